@@ -17,6 +17,9 @@
 # SEPARATE_UNITS names files that are compiled on their own instead. A word none of them knows stops configuring.
 
 include(${CMAKE_CURRENT_LIST_DIR}/ClientArguments.cmake)
+# The vocabulary's own files (precompiled headers, the moc wrapper) lie beside it, wherever the including project is:
+# tests/buildvocabulary includes it from a project of its own.
+set(CLIENT_VOCABULARY_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # GCC takes every file of a unity batch for a header and would warn about each test fixture in an anonymous
 # namespace (-Wsubobject-linkage); in a source file that is what the fixture should be.
@@ -36,11 +39,11 @@ target_compile_definitions(client_area_settings INTERFACE ELPP_THREAD_SAFE ELPP_
                                                           ELPP_DISABLE_DEFAULT_CRASH_HANDLING)
 
 function(_client_pch_carrier name header)
-  add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  add_library(${name} STATIC ${CLIENT_VOCABULARY_DIR}/pch.cpp)
   target_link_libraries(${name} PUBLIC client_area_settings ${ARGN})
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
   target_compile_options(${name} PRIVATE ${CLIENT_WARNINGS})
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/${header})
+  target_precompile_headers(${name} PRIVATE ${CLIENT_VOCABULARY_DIR}/${header})
 endfunction()
 _client_pch_carrier(client_pch pch.h Qt5::Core)
 _client_pch_carrier(client_gui_pch pch_gui.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::Quick)
@@ -71,7 +74,7 @@ endfunction()
 function(_client_moc_wrapper path)
   _client_shell_words(CLIENT_MOC_DROPPED_FOLDERS ${ARGN})
   _client_shell_words(CLIENT_MOC_COMMAND "${CLIENT_MOC_EXECUTABLE}")
-  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-without-system-headers.sh.in ${path} @ONLY
+  configure_file(${CLIENT_VOCABULARY_DIR}/moc-without-system-headers.sh.in ${path} @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()
 

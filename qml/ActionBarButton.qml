@@ -25,23 +25,13 @@ Item {
     width: ZarnoStyle.actionBarSlotSize
     height: ZarnoStyle.actionBarSlotSize
 
-    // A dragged button leaves the bar's clipped list: its face moves onto the game window item, keeping its place
-    // on the screen, and comes back when the drag ends.
-    readonly property bool dragging: mouseArea.drag.active
-    onDraggingChanged: dragging ? liftFace() : putFaceBack()
-    function liftFace() {
-        var gameWindowItem = controller ? controller.gameWindowQuickItem : null
-        if (!gameWindowItem)
-            return
-        var at = buttonFace.mapToItem(gameWindowItem, 0, 0)
-        buttonFace.parent = gameWindowItem
-        buttonFace.x = at.x
-        buttonFace.y = at.y
-    }
-    function putFaceBack() {
-        buttonFace.parent = actionButton
-        buttonFace.x = 0
-        buttonFace.y = 0
+    // A dragged button leaves the bar's clipped list: its face is drawn on the game window item while dragged.
+    ZarnoDragLift {
+        id: faceLift
+        item: buttonFace
+        home: actionButton
+        dragParent: actionButton.controller ? actionButton.controller.gameWindowQuickItem : null
+        active: mouseArea.drag.active
     }
 
     function trigger() {
@@ -131,7 +121,7 @@ Item {
             source: "/images/1pixel-down-frame.png"
         }
         Image {
-            objectName: "spellIcon"
+            objectName: "assignedSpellIcon"
             anchors.centerIn: parent
             width: 32; height: 32
             visible: actionButton.buttonType === ActionButton.SPELL
@@ -267,12 +257,12 @@ Item {
             repeatTimer.stop()
             actionButton.repeating = false
             buttonFace.Drag.drop()
-            actionButton.putFaceBack()
+            faceLift.putBack()
         }
         onCanceled: {
             repeatTimer.stop()
             actionButton.repeating = false
-            actionButton.putFaceBack()
+            faceLift.putBack()
         }
         onPositionChanged: if (drag.active) repeatTimer.stop()
     }
@@ -309,9 +299,6 @@ Item {
                                          modelData.actionBarID, modelData.actionButtonID)
             } else if (source && source.objectName === "spellIcon") {
                 controller.onSpellIconDropped(modelData.actionButtonID, source.spellId)
-            } else if (drop.keys.indexOf(ZarnoStyle.dragKeySpell) >= 0) {
-                // A spell of a drag of the platform carries its id as data.
-                controller.onSpellIconDropped(modelData.actionButtonID, parseInt(drop.getDataAsString(ZarnoStyle.dragKeySpell)))
             } else {
                 controller.onDropped(modelData.actionButtonID)
             }

@@ -18,20 +18,7 @@ ZarnoSidebarWidget {
     initialContentHeight: 3 + 19 + 3 + 2 * rowHeight + bossList.spacing + 3
     highlightFocus: controller ? controller.hasFocus : false
 
-    // Asked for when the widget is shown: the keyboard goes into the search field, or back to the game while the
-    // field is hidden (no bosses yet), so that it is never left nowhere.
-    function focusSearchField() {
-        if (searchField.visible)
-            searchField.forceActiveFocus()
-        else if (controller)
-            controller.releaseFocus()
-    }
-
-    Connections {
-        target: bossTracker.controller
-        ignoreUnknownSignals: true
-        function onRequestWidgetControlToTakeFocus() { bossTracker.focusSearchField() }
-    }
+    keyboardField: searchField
 
     extraHeaderButtons: [
         ZarnoIconButton {
@@ -57,15 +44,7 @@ ZarnoSidebarWidget {
         height: visible ? 19 : 0
         visible: bossTracker.hasBosses
         onTextChanged: if (bossTracker.controller) bossTracker.controller.requestFilterByBossName(text)
-        // The widget holds the game's keyboard exactly while its field has it.
-        onActiveFocusChanged: {
-            if (!bossTracker.controller)
-                return
-            if (activeFocus)
-                bossTracker.controller.takeFocus()
-            else
-                bossTracker.controller.releaseFocus()
-        }
+        onActiveFocusChanged: bossTracker.holdKeyboardWhile(activeFocus)
         Keys.onEscapePressed: if (bossTracker.controller) bossTracker.controller.releaseFocus()
     }
 

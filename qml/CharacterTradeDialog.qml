@@ -14,11 +14,16 @@ ZarnoDialog {
     property string pickingState: "None"
     readonly property var configuration: controller ? controller.auctionConfiguration : null
     readonly property var character: controller ? controller.characterData : null
-    readonly property bool minimumBidValid: configuration !== null
-        && bidField.acceptableInput && parseInt(bidField.text) >= configuration.minimumMinimumBid
+    readonly property bool minimumBidValid: bidField.acceptableInput && bidAllowed(bidField.text)
     readonly property int stepNumber: dialogState === "Conditions" ? 1 : (dialogState === "Configuration" ? 2 : 3)
 
     function close() { if (controller) controller.requestClose() }
+    // A bid from the floor up to the largest the server takes (unsigned 32 bits); the floor itself may pass 2^31,
+    // beyond an IntValidator's range.
+    function bidAllowed(text) {
+        var bid = parseInt(text)
+        return configuration !== null && bid >= configuration.minimumMinimumBid && bid <= 4294967295
+    }
     function imageOfStatus(status) {
         return status === 0 ? "qrc:/images/icon-yes.png"
             : (status === 1 ? "qrc:/images/icon-no.png" : "qrc:/images/icon-exclamationmark.png")
@@ -187,15 +192,13 @@ ZarnoDialog {
                         ZarnoTextField {
                             id: bidField
                             objectName: "minimumBidField"
-                            // The floor is unsigned; the validator's bounds are signed 32 bits.
-                            validator: IntValidator {
-                                bottom: Math.min(configuration ? configuration.minimumMinimumBid : 0, 2147483647)
-                            }
-                            text: configuration ? configuration.minimumBid : ""
+                            validator: RegularExpressionValidator { regularExpression: /[0-9]{1,10}/ }
+                            // Whole digits also past 2^31, where a number would turn into its exponent form.
+                            text: configuration ? configuration.minimumBid.toString() : ""
                             ToolTip.visible: hovered
                             ToolTip.text: qsTrId("charactertrade_tooltip_minimum_bid")
-                                .arg(configuration ? configuration.minimumMinimumBid : 0)
-                            onEditingFinished: if (acceptableInput) configuration.minimumBid = parseInt(text)
+                                .arg(configuration ? configuration.minimumMinimumBid.toString() : "0")
+                            onEditingFinished: if (dialog.bidAllowed(text)) configuration.minimumBid = parseInt(text)
                         }
                         Row {
                             spacing: ZarnoStyle.marginRelated

@@ -26,7 +26,7 @@ FocusScope {
     readonly property int tabWidth: ZarnoStyle.chatTabWidth
     readonly property int halfTabWidth: ZarnoStyle.chatTabWidth / 2
 
-    layer.enabled: typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
+    layer.enabled: ZarnoStyle.uiCachingEnabled
 
     function onSelectAllChatInput() {
         chatInput.selectAll()

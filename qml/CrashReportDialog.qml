@@ -31,12 +31,10 @@ ZarnoDialog {
         ScrollView {
             width: parent.width
             height: 130
-            TextArea {
+            ZarnoTextArea {
                 objectName: "submittedInformation"
                 readOnly: true
                 wrapMode: TextEdit.Wrap
-                color: ZarnoStyle.textColor
-                font.pixelSize: ZarnoStyle.fontPixelSize
                 text: controller ? controller.submittedInformation : ""
             }
         }
@@ -56,11 +54,9 @@ ZarnoDialog {
         ScrollView {
             width: parent.width
             height: 70
-            TextArea {
+            ZarnoTextArea {
                 objectName: "logMessages"
                 readOnly: true
-                color: ZarnoStyle.textColor
-                font.pixelSize: ZarnoStyle.fontPixelSize
                 text: controller ? controller.logMessages : ""
             }
         }

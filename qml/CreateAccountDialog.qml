@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import QtWebEngine 1.10
 import QtWebChannel 1.15
 import com.halvorn.qmlcomponents 1.0
@@ -26,6 +27,10 @@ ZarnoDialog {
         && accountCreationStage === 0 && passwordField.activeFocus && passwordField.text !== ""
     readonly property string currentDisplay: showRecaptchaV2 ? "RecaptchaV2"
         : (accountCreationStage === 0 ? "FillForm" : "SelectWorld")
+
+    // A line of the form: its label, field, mark and buttons share one vertical centre, as fields and radio buttons
+    // are taller than the words beside them.
+    component FormRow: RowLayout { spacing: ZarnoStyle.marginRelated }
 
     // The eye at the right end of both password fields: it shows or hides the two passwords together.
     component ShowPasswordButton: ZarnoIconButton {
@@ -107,8 +112,7 @@ ZarnoDialog {
             Image { source: "qrc:/images/bannerright.png" }
         }
 
-        // The form. Each row centres its label, field, mark and buttons on one line: fields and radio buttons are
-        // taller than the words beside them.
+        // The form, one form row a line.
         Column {
             objectName: "fillForm"
             visible: dialog.currentDisplay === "FillForm"
@@ -116,17 +120,14 @@ ZarnoDialog {
             spacing: ZarnoStyle.marginRelated
 
             ZarnoText { font.bold: true; text: qsTrId("create_account_caption") }
-            Row {
-                spacing: ZarnoStyle.marginRelated
+            FormRow {
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ZarnoStyle.lableTextWidth
+                    Layout.preferredWidth: ZarnoStyle.lableTextWidth
                     text: qsTrId("email_address")
                 }
                 ZarnoTextField {
                     id: emailField
                     objectName: "emailField"
-                    anchors.verticalCenter: parent.verticalCenter
                     maximumLength: ZarnoStyle.eMailAdressLength
                     allowSpaces: false
                     readOnly: dialog.startPlayingProcessing
@@ -138,7 +139,6 @@ ZarnoDialog {
                 }
                 Image {
                     objectName: "emailMark"
-                    anchors.verticalCenter: parent.verticalCenter
                     source: dialog.markImage(controller && controller.eMailDataValid)
                 }
                 // The 500 ms delay (ZarnoStyle.textAsyncValidationDealy) runs on the controller's clock.
@@ -147,17 +147,14 @@ ZarnoDialog {
                     function onSettled() { controller.updateAccountEmail(emailField.text) }
                 }
             }
-            Row {
-                spacing: ZarnoStyle.marginRelated
+            FormRow {
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ZarnoStyle.lableTextWidth
+                    Layout.preferredWidth: ZarnoStyle.lableTextWidth
                     text: qsTrId("password")
                 }
                 ZarnoTextField {
                     id: passwordField
                     objectName: "passwordField"
-                    anchors.verticalCenter: parent.verticalCenter
                     maximumLength: ZarnoStyle.passwordLength
                     echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
                     readOnly: dialog.startPlayingProcessing
@@ -170,26 +167,21 @@ ZarnoDialog {
                 }
                 Image {
                     objectName: "passwordMark"
-                    anchors.verticalCenter: parent.verticalCenter
                     source: dialog.markImage(controller && controller.passwordValid)
                 }
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
                     text: controller ? controller.passwordStrength : ""
                     color: controller ? controller.passwordStrengthColor : "black"
                 }
             }
-            Row {
-                spacing: ZarnoStyle.marginRelated
+            FormRow {
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ZarnoStyle.lableTextWidth
+                    Layout.preferredWidth: ZarnoStyle.lableTextWidth
                     text: qsTrId("repeat_password")
                 }
                 ZarnoTextField {
                     id: repeatField
                     objectName: "repeatField"
-                    anchors.verticalCenter: parent.verticalCenter
                     maximumLength: ZarnoStyle.passwordLength
                     echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
                     readOnly: dialog.startPlayingProcessing
@@ -205,7 +197,6 @@ ZarnoDialog {
                 }
                 Image {
                     objectName: "repeatMark"
-                    anchors.verticalCenter: parent.verticalCenter
                     source: dialog.markImage(controller && controller.passwordValid && repeatField.text === passwordField.text)
                 }
                 Connections {
@@ -213,11 +204,9 @@ ZarnoDialog {
                     function onSettled() { controller.updateAccountPasswords(passwordField.text, repeatField.text) }
                 }
             }
-            Row {
-                spacing: ZarnoStyle.marginRelated
+            FormRow {
                 ZarnoCheckBox {
                     objectName: "termsCheckBox"
-                    anchors.verticalCenter: parent.verticalCenter
                     enabled: !dialog.startPlayingProcessing
                     checked: controller ? controller.termsAndServicesAccepted : false
                     onCheckedChanged: {
@@ -226,31 +215,26 @@ ZarnoDialog {
                     }
                 }
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 300
+                    Layout.preferredWidth: 300
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
                     text: qsTrId("create_account_dialog_terms_and_services_which_is_long_text")
                     onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
                 }
                 Image {
-                    anchors.verticalCenter: parent.verticalCenter
                     source: dialog.markImage(controller && controller.termsAndServicesAccepted)
                 }
             }
 
             ZarnoText { font.bold: true; text: qsTrId("create_account_dialog_create_character_caption") }
-            Row {
-                spacing: ZarnoStyle.marginRelated
+            FormRow {
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ZarnoStyle.lableTextWidth
+                    Layout.preferredWidth: ZarnoStyle.lableTextWidth
                     text: qsTrId("create_account_dialog_character_name_label")
                 }
                 ZarnoTextField {
                     id: nameField
                     objectName: "nameField"
-                    anchors.verticalCenter: parent.verticalCenter
                     maximumLength: ZarnoStyle.maxCharacterNameLength
                     allowSpaces: true
                     text: controller ? controller.characterName : ""
@@ -262,7 +246,6 @@ ZarnoDialog {
                 }
                 Image {
                     objectName: "nameMark"
-                    anchors.verticalCenter: parent.verticalCenter
                     source: dialog.markImage(controller && controller.characterNameValid)
                 }
                 Connections {
@@ -271,7 +254,6 @@ ZarnoDialog {
                 }
                 ZarnoButton {
                     objectName: "suggestNameButton"
-                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("create_account_dialog_suggest_create_account_dialog_character_name_label")
                     onClicked: {
                         if (!controller.asyncOperationInProgress && !dialog.startPlayingProcessing)
@@ -279,16 +261,13 @@ ZarnoDialog {
                     }
                 }
             }
-            Row {
-                spacing: ZarnoStyle.marginRelated
+            FormRow {
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ZarnoStyle.lableTextWidth
+                    Layout.preferredWidth: ZarnoStyle.lableTextWidth
                     text: qsTrId("create_account_dialog_character_sex_label")
                 }
                 RadioButton {
                     objectName: "maleButton"
-                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("male")
                     enabled: !dialog.startPlayingProcessing
                     checked: controller ? controller.characterSexMale : true
@@ -296,36 +275,30 @@ ZarnoDialog {
                 }
                 RadioButton {
                     objectName: "femaleButton"
-                    anchors.verticalCenter: parent.verticalCenter
                     text: "female"
                     enabled: !dialog.startPlayingProcessing
                     checked: controller ? !controller.characterSexMale : false
                     onToggled: if (checked) controller.characterSexMale = false
                 }
-                Image { anchors.verticalCenter: parent.verticalCenter; source: dialog.markImage(true) }
+                Image { source: dialog.markImage(true) }
             }
-            Row {
-                spacing: ZarnoStyle.marginRelated
+            FormRow {
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ZarnoStyle.lableTextWidth
+                    Layout.preferredWidth: ZarnoStyle.lableTextWidth
                     text: qsTrId("create_account_dialog_character_world_label")
                 }
                 ZarnoText {
                     objectName: "worldText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ZarnoStyle.textFieldWidth
+                    Layout.preferredWidth: ZarnoStyle.textFieldWidth
                     text: controller ? controller.selectedWorld + " (" + controller.selectedWorldRegion + ")" : ""
                 }
                 // Follows the selection; an empty world name is no selection.
                 Image {
                     objectName: "worldMark"
-                    anchors.verticalCenter: parent.verticalCenter
                     source: dialog.markImage(dialog.isWorldSelected)
                 }
                 ZarnoButton {
                     objectName: "changeWorldButton"
-                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("create_account_dialog_change_world_label")
                     onClicked: dialog.enterWorldSelection()
                 }
@@ -385,26 +358,21 @@ ZarnoDialog {
             spacing: ZarnoStyle.marginRelated
 
             ZarnoText { font.bold: true; text: qsTrId("create_account_dialog_select_a_game_world") }
-            Row {
-                spacing: ZarnoStyle.marginRelated
+            FormRow {
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("create_account_dialog_world_region_label")
                 }
                 ComboBox {
                     objectName: "regionFilter"
-                    anchors.verticalCenter: parent.verticalCenter
                     model: controller ? controller.worldRegions : []
                     currentIndex: controller ? controller.selectedWorldRegionFilterIndex : 0
                     onActivated: { controller.updateWorldRegionFilter(index); reselectTimer.restart() }
                 }
                 ZarnoText {
-                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("create_account_dialog_pvp_type_label")
                 }
                 ComboBox {
                     objectName: "pvpTypeFilter"
-                    anchors.verticalCenter: parent.verticalCenter
                     model: controller ? controller.worldPvPTypes : []
                     currentIndex: controller ? controller.selectedWorldPvPTypeFilterIndex : 0
                     onActivated: { controller.updateWorldPvPTypeFilter(index); reselectTimer.restart() }

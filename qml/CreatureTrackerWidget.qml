@@ -59,11 +59,14 @@ ZarnoSidebarWidget {
 
             RaceAppearanceInstanceRenderer {
                 id: raceImage
+                objectName: "raceFigure"
                 anchors { left: parent.left; top: parent.top }
                 width: 16
                 height: 16
                 raceID: model.raceID
+                // Walking on the spot needs the animation running too, or the figure stands in its first frame.
                 moving: true
+                animated: true
             }
             ZarnoText {
                 objectName: "creatureName"

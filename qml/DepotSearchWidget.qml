@@ -37,14 +37,6 @@ ZarnoSidebarWidget {
                                  .arg(Number(count).toLocaleString(Qt.locale("en_US"), "f", 0))
                                  .arg(locationWords[location])
     }
-    // The keyboard goes into the search field, or back to the game while the search face is not shown, so that it
-    // is never left nowhere.
-    function focusSearchField() {
-        if (searchFace.visible)
-            categorySelection.setFocusToSearchTextField()
-        else if (controller)
-            controller.releaseFocus()
-    }
     function selectCategoryIfAny(index) {
         if (index > -1)
             categorySelection.selectCategoryIndex(index)
@@ -56,13 +48,14 @@ ZarnoSidebarWidget {
     minContentHeight: Math.max(searchFaceMinimumHeight, detailFaceMinimumHeight)
     levelUpButtonVisible: detailShown
     highlightFocus: controller ? controller.hasFocus : false
+    // Hidden with the search face.
+    keyboardField: categorySelection.searchTextField
 
     onDetailShownChanged: selectedLocation = Qt.binding(function() { return preferredLocation })
 
     Connections {
         target: depotSearch.controller
         ignoreUnknownSignals: true
-        function onRequestWidgetControlToTakeFocus() { depotSearch.focusSearchField() }
         function onCategoryListSelectionRequest(index) { depotSearch.selectCategoryIfAny(index) }
     }
 

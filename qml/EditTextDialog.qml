@@ -90,7 +90,7 @@ ZarnoDialog {
             height: 200
             clip: true
 
-            TextArea {
+            ZarnoTextArea {
                 id: editArea
                 objectName: "editArea"
                 property bool cursorPlaced: false
@@ -108,11 +108,8 @@ ZarnoDialog {
 
                 text: dialog.uiData ? dialog.uiData.editText : ""
                 readOnly: !dialog.editable
-                selectByMouse: true
                 wrapMode: TextEdit.Wrap
-                textFormat: TextEdit.PlainText
                 color: ZarnoStyle.captionTextColor
-                font.pixelSize: ZarnoStyle.fontPixelSize
                 background: Rectangle { color: "#202020"; border.color: ZarnoStyle.dialogBorderColor }
 
                 // The limit holds for typed and pasted text alike. It is read from the data itself: while the view

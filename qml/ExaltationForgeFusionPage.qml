@@ -205,9 +205,9 @@ Item {
 
                 Row {
                     id: resourceRow
+                    readonly property var resources: page.controller ? page.controller.resourceObjectsModel : null
                     // Without convergence a lone candidate is shown as the object itself: the grid is for choosing.
-                    // The repeater counts the rows at once; a hidden grid counts them only when it is laid out.
-                    readonly property bool singleResource: !page.convergence && resourceSlots.count <= 1
+                    readonly property bool singleResource: !page.convergence && (!resources || resources.count <= 1)
                     spacing: ZarnoStyle.marginRelated
                     ExaltationForgeObjectGrid {
                         objectName: "resourceObjects"
@@ -216,7 +216,7 @@ Item {
                         // One row of cells with the grid's margins, so that up to four objects need no scroll bar.
                         height: 40
                         compareTier: false
-                        model: page.controller ? page.controller.resourceObjectsModel : null
+                        model: resourceRow.resources
                         selectedTypeId: page.controller ? page.controller.resourceObjectTypeId : 0
                         onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.resourceObjectSelected(typeId) }
                         onHovered: function(inside) { page.hover(inside, page.readOnlyArea(page.resourceHover())) }
@@ -228,9 +228,9 @@ Item {
                         height: 38
                         color: "#202020"
                         border.color: ZarnoStyle.dialogBorderColor
+                        // The lone candidate's object view, made only while it is the lone one.
                         Repeater {
-                            id: resourceSlots
-                            model: page.controller ? page.controller.resourceObjectsModel : null
+                            model: resourceRow.singleResource ? resourceRow.resources : null
                             delegate: ContainerSlot {
                                 anchors.centerIn: parent
                                 slotText: model.countString !== undefined ? model.countString : ""

@@ -247,18 +247,26 @@ Item {
 
     function openAction(action) { pendingAction = action }
     function closeAction() { pendingAction = ZarnoEnums.HouseActionNone }
+    // The row of a house, asked of the model: the list makes delegates only for the rows in sight, and a house
+    // chosen from outside (the map, a context) may lie far below them.
+    function rowOfHouse(id) {
+        var model = houseList.model
+        if (!model || id === 0)
+            return -1
+        var role = model.houseIdEnumValue
+        for (var row = 0; row < model.rowCount(); ++row) {
+            if (model.data(model.index(row, 0), role) === id)
+                return row
+        }
+        return -1
+    }
     function selectCurrentHouseRow() {
         if (!controller)
             return
-        var id = controller.currentHouseId
-        for (var row = 0; row < houseList.count; ++row) {
-            var item = houseList.itemAtIndex(row)
-            if (item && item.house.houseId === id) {
-                houseList.currentIndex = row
-                return
-            }
-        }
-        houseList.currentIndex = -1
+        var row = rowOfHouse(controller.currentHouseId)
+        houseList.currentIndex = row
+        if (row >= 0)
+            houseList.positionViewAtIndex(row, ListView.Contain)
     }
 
     onControllerChanged: {
@@ -486,6 +494,9 @@ Item {
                     objectName: "houseFloorSlider"
                     Layout.alignment: Qt.AlignHCenter
                     currentLayer: 7
+                    // Only the house's own floors.
+                    minimumLayer: page.controller ? page.controller.minimumHouseLayer : 0
+                    maximumLayer: page.controller ? page.controller.maximumHouseLayer : layerCount - 1
                     // Follows the camera's floor; moving the slider moves the camera within the house's floors.
                     Connections {
                         target: houseCamera

@@ -1,4 +1,4 @@
-import QtQuick 2.5
+import QtQuick 2.8
 import QtQuick.Window 2.2
 import QtGraphicalEffects 1.0
 import com.halvorn.qmlcomponents 1.0
@@ -49,8 +49,8 @@ Item {
             }
 
             // Never shown itself: it cuts the light map to the world's area as the blend's foreground. The light
-            // map has one unit per field, so a scale of 32 makes each field one block; the map window controller
-            // moves it under the visible fields every frame.
+            // map has one unit per field, scaled by 32 to the fields and filtered smoothly, so the light fades from
+            // field to field; the map window controller moves it under the visible fields every frame.
             Item {
                 id: lightMapContainer
                 objectName: "lightmapContainer"
@@ -65,11 +65,14 @@ Item {
             }
 
             // Night, caves and lamps: the light map multiplies the drawn world. Inactive, nothing of it is built.
+            // The blend is a shader effect: on the software scene graph it would draw the map black, whatever
+            // renderer the options name, and before the item is in a window the scene graph is not known yet.
             Loader {
                 id: lightBlendLoader
                 objectName: "lightBlendLoader"
                 anchors.fill: parent
                 active: mapWindowRoot.controller !== null && mapWindowRoot.controller.useLightMap
+                        && GraphicsInfo.api !== GraphicsInfo.Unknown && GraphicsInfo.api !== GraphicsInfo.Software
                 sourceComponent: Blend {
                     objectName: "lightBlend"
                     source: shownWorld
@@ -77,12 +80,14 @@ Item {
                     mode: "multiply"
 
                     // The world map at the pixels it covers on the screen: blended at its own size and scaled
-                    // afterwards, every sprite's edge would be smeared across the scaled pixels.
+                    // afterwards, every sprite's edge would be smeared across the scaled pixels. Each screen pixel
+                    // takes its one texel unfiltered, so no edge is softened on the way.
                     ShaderEffectSource {
                         id: shownWorld
                         readonly property real pixelsPerUnit: mapWindowRoot.scaleFactor * Screen.devicePixelRatio
                         sourceItem: worldMap
                         visible: false
+                        smooth: false
                         textureSize: Qt.size(Math.round(worldMap.width * pixelsPerUnit),
                                              Math.round(worldMap.height * pixelsPerUnit))
                     }

@@ -27,6 +27,7 @@ Item {
     property int selectedItemTier: 0
     readonly property bool hasSelectedItem: selectedItemId !== 0
     readonly property string nameFilter: searchField.text
+    readonly property Item searchTextField: searchField
     readonly property int minimumHeight: 260
 
     signal categorySelected(int categoryId, bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,

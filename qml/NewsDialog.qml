@@ -133,13 +133,14 @@ ZarnoDialog {
                                                           : "/images/skin/classic/button-expand-12x12-up.png"
                             }
                             Text {
+                                objectName: "newsHeadlineText"
                                 anchors { left: expandButton.right; right: parent.right; verticalCenter: parent.verticalCenter }
                                 horizontalAlignment: Text.AlignHCenter
                                 textFormat: Text.RichText
                                 wrapMode: Text.NoWrap
                                 clip: true
                                 font: ZarnoStyle.defaultTextFont
-                                color: entryBox.entry.isRead ? ZarnoStyle.textColor : "white"
+                                color: entryBox.entry.isRead ? ZarnoStyle.captionTextColor : "white"
                                 text: entryBox.entry.stylesheet + entryBox.entry.headline
                             }
                             MouseArea {

@@ -60,16 +60,18 @@ ZarnoOptionsPage {
 
     Row {
         spacing: ZarnoStyle.marginRelated
-        ToolTip.text: qsTrId("hotkeyoptions_chat_mode_help")
+        // The help belongs to the pair: either button shows it.
         ZarnoRadioButton {
             objectName: "chatModeOn"
             text: qsTrId("hotkeyoptions_chat_mode_on")
+            helpText: qsTrId("hotkeyoptions_chat_mode_help")
             checked: !page.optionsSet || page.optionsSet.chatModeOn
             onToggled: if (page.optionsSet && checked) page.optionsSet.chatModeOn = true
         }
         ZarnoRadioButton {
             objectName: "chatModeOff"
             text: qsTrId("hotkeyoptions_chat_mode_off")
+            helpText: qsTrId("hotkeyoptions_chat_mode_help")
             checked: !!page.optionsSet && !page.optionsSet.chatModeOn
             onToggled: if (page.optionsSet && checked) page.optionsSet.chatModeOn = false
         }

@@ -225,33 +225,37 @@ ZarnoDialog {
                             delegate: Item {
                                 objectName: "bonusTile"
                                 width: 32
-                                height: 44
-                                Image {
-                                    width: 32
-                                    height: 32
-                                    source: "image://resting-area-bonuses-levels/" + index
-                                    Rectangle {
-                                        anchors.fill: parent
-                                        visible: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength
-                                        color: "#a0000000"
+                                // Room for the picture and both banners: a bonus of a long streak may need premium
+                                // too, and a free player is to see both reasons, one under the other.
+                                height: 32 + 2 * (1 + 10)
+                                Column {
+                                    spacing: 1
+                                    Image {
+                                        width: 32
+                                        height: 32
+                                        source: "image://resting-area-bonuses-levels/" + index
+                                        Rectangle {
+                                            anchors.fill: parent
+                                            visible: modelData.isLockedByPremium
+                                                     || modelData.isLockedByRewardStreakLength
+                                            color: "#a0000000"
+                                        }
                                     }
-                                }
-                                Image {
-                                    objectName: "premiumBanner"
-                                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                                    visible: modelData.isLockedByPremium
-                                    source: visible ? "/images/dailyreward/banner-premium.png" : ""
-                                }
-                                Image {
-                                    objectName: "daysBanner"
-                                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                                    visible: modelData.isLockedByRewardStreakLength && !modelData.isLockedByPremium
-                                    source: visible ? "/images/dailyreward/banner-days.png" : ""
-                                    ZarnoText {
-                                        anchors.centerIn: parent
-                                        font.pixelSize: ZarnoStyle.fontPixelSize - 2
-                                        text: modelData.neededRewardStreakLength
-                                        color: ZarnoStyle.captionTextColor
+                                    Image {
+                                        objectName: "premiumBanner"
+                                        visible: modelData.isLockedByPremium
+                                        source: visible ? "/images/dailyreward/banner-premium.png" : ""
+                                    }
+                                    Image {
+                                        objectName: "daysBanner"
+                                        visible: modelData.isLockedByRewardStreakLength
+                                        source: visible ? "/images/dailyreward/banner-days.png" : ""
+                                        ZarnoText {
+                                            anchors.centerIn: parent
+                                            font.pixelSize: ZarnoStyle.fontPixelSize - 2
+                                            text: modelData.neededRewardStreakLength
+                                            color: ZarnoStyle.captionTextColor
+                                        }
                                     }
                                 }
                                 MouseArea {

@@ -87,7 +87,7 @@ ZarnoDialog {
                     text: dialog.slotData ? dialog.slotData.countString : ""
                 }
             }
-            Slider {
+            ZarnoPlainSlider {
                 id: amountSlider
                 objectName: "amountSlider"
                 Layout.fillWidth: true

@@ -16,10 +16,16 @@ Item {
     readonly property int level: corner ? corner.level : 0
     readonly property bool socketEnabled: corner !== null && corner.socketBezelSource.toString() !== ""
 
+    // The socket's backdrop lies between the large perk and the vessel. Its picture is 96 pixels wide, but so near
+    // the wheel's top and bottom edge it is drawn only as large as fits whole inside the wheel: the page has no room
+    // above or below the wheel (the tab bar and the buttons lie there), and a picture cut at the edge would show a
+    // straight side.
+    readonly property point socketCentre: Qt.point((largePerkCentre.x + vesselCentre.x) / 2,
+                                                   (largePerkCentre.y + vesselCentre.y) / 2)
+    readonly property real socketSide: Math.max(0, Math.min(96, 2 * Math.min(socketCentre.x, width - socketCentre.x,
+                                                                             socketCentre.y, height - socketCentre.y)))
+
     anchors.fill: parent
-    // The socket's backdrop reaches past the wheel's box at the top and bottom; cut at the box's edge it stays off the
-    // tab bar above the wheel and the buttons below it.
-    clip: true
 
     // The pictures of one quarter, by its postfix.
     function frontBackdrop(stage) {
@@ -57,10 +63,10 @@ Item {
 
     Image {
         objectName: "socketBackdrop"
-        width: 96
-        height: 96
-        x: (cornerItem.largePerkCentre.x + cornerItem.vesselCentre.x) / 2 - width / 2
-        y: (cornerItem.largePerkCentre.y + cornerItem.vesselCentre.y) / 2 - height / 2
+        width: cornerItem.socketSide
+        height: cornerItem.socketSide
+        x: cornerItem.socketCentre.x - width / 2
+        y: cornerItem.socketCentre.y - height / 2
         source: cornerItem.socketBackdrop(cornerItem.socketEnabled)
     }
     Image {

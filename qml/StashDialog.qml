@@ -19,19 +19,30 @@ ZarnoDialog {
 
     function closeDialog() { if (controller) controller.closeButtonClicked() }
 
-    // A change of a filter shows the list from the top; other changes keep the scroll position.
+    // A filter the player changes shows the grid from the top; other changes keep the scroll position. The
+    // controller's own filter signals cannot tell: it announces the category index with every refresh of the stash.
     property bool filterJustChanged: false
+    function setFilter(propertyName, value) {
+        if (!controller || controller[propertyName] === value)
+            return
+        filterJustChanged = true
+        controller[propertyName] = value
+    }
+    // The grid gets its content here rather than through a binding: a new model resets the view to its top, so
+    // the place is read before and put back after, never past the end (a shorter content shows from the top).
+    function showContent() {
+        var top = filterJustChanged
+        filterJustChanged = false
+        var position = grid.contentY - grid.originY
+        grid.model = controller ? controller.stashContent : []
+        grid.forceLayout()
+        var room = Math.max(0, grid.contentHeight - grid.height)
+        grid.contentY = grid.originY + (top ? 0 : Math.min(position, room))
+    }
+    onControllerChanged: showContent()
     Connections {
         target: dialog.controller
-        function onNameFilterChanged() { dialog.filterJustChanged = true }
-        function onCategoryFilterIndexChanged() { dialog.filterJustChanged = true }
-        function onTraderFilterIndexChanged() { dialog.filterJustChanged = true }
-        function onDisplaydStashContentChanged() {
-            var top = dialog.filterJustChanged || grid.contentHeight <= grid.height
-            var position = grid.contentY
-            dialog.filterJustChanged = false
-            Qt.callLater(function() { grid.contentY = top ? 0 : Math.min(position, Math.max(0, grid.contentHeight - grid.height)) })
-        }
+        function onDisplaydStashContentChanged() { dialog.showContent() }
     }
 
     ColumnLayout {
@@ -49,8 +60,7 @@ ZarnoDialog {
                 model: dialog.controller ? dialog.controller.categoryFilterModel : []
                 currentIndex: dialog.controller ? dialog.controller.categoryFilterIndex : 0
                 onActivated: {
-                    if (dialog.controller)
-                        dialog.controller.categoryFilterIndex = index
+                    dialog.setFilter("categoryFilterIndex", index)
                     currentIndex = Qt.binding(function() { return dialog.controller ? dialog.controller.categoryFilterIndex : 0 })
                 }
             }
@@ -61,8 +71,7 @@ ZarnoDialog {
                 model: dialog.controller ? dialog.controller.traderFilterModel : []
                 currentIndex: dialog.controller ? dialog.controller.traderFilterIndex : 0
                 onActivated: {
-                    if (dialog.controller)
-                        dialog.controller.traderFilterIndex = index
+                    dialog.setFilter("traderFilterIndex", index)
                     currentIndex = Qt.binding(function() { return dialog.controller ? dialog.controller.traderFilterIndex : 0 })
                 }
                 // A trader's name may be longer than the box: it ends in an ellipsis, the whole entry in the tooltip.
@@ -92,7 +101,7 @@ ZarnoDialog {
                 Timer {
                     id: searchTimer
                     interval: ZarnoStyle.searchDelayInMs
-                    onTriggered: if (dialog.controller) dialog.controller.nameFilter = searchField.text
+                    onTriggered: dialog.setFilter("nameFilter", searchField.text)
                 }
                 ZarnoButton {
                     id: clearButton
@@ -120,7 +129,6 @@ ZarnoDialog {
                 cellWidth: dialog.cellSize
                 cellHeight: dialog.cellSize
                 clip: true
-                model: dialog.controller ? dialog.controller.stashContent : []
                 delegate: ContainerSlot {
                     width: 34
                     height: 34

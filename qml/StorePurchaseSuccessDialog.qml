@@ -74,14 +74,10 @@ ZarnoDialog {
             ScrollView {
                 Layout.fillWidth: true
                 Layout.preferredHeight: ZarnoStyle.successButtonSize
-                TextArea {
+                ZarnoTextArea {
                     objectName: "message"
                     readOnly: true
                     wrapMode: TextEdit.Wrap
-                    textFormat: TextEdit.PlainText
-                    color: ZarnoStyle.textColor
-                    font.pixelSize: ZarnoStyle.fontPixelSize
-                    font.family: "Verdana"
                     text: controller ? controller.message : ""
                     background: null
                 }

@@ -51,7 +51,7 @@ ZarnoDialog {
             objectName: "transferableAmount"
             text: qsTrId("store_gift_zarno_coins_transferable_amount").arg(dialog.formatted(dialog.transferable))
         }
-        Slider {
+        ZarnoPlainSlider {
             id: amount
             objectName: "amount"
             Layout.fillWidth: true

@@ -138,7 +138,7 @@ ZarnoDialog {
         property var table: null
         readonly property var offer: table ? table.selectedOffer : null
         readonly property int maximum: offer ? dialog.floorToPacket(offer.maximumAcceptAmount) : 0
-        Slider {
+        ZarnoPlainSlider {
             id: acceptSlider
             objectName: "acceptAmount"
             Layout.fillWidth: true
@@ -190,7 +190,7 @@ ZarnoDialog {
                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,12}/ }
                 onTextChanged: dialog.requestMaximum()
             }
-            Slider {
+            ZarnoPlainSlider {
                 id: amountSlider
                 objectName: "offerAmount"
                 Layout.fillWidth: true

@@ -70,17 +70,9 @@ ZarnoSidebarWidget {
         function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() { npcTrade.savedContentY = goodsList.contentY }
         function onRequestPositionViewAtBeginning() { goodsList.positionViewAtBeginning() }
         function onAmountPreselectedChanged() { amountSlider.showAmount(npcTrade.controller.amountPreselected) }
-        function onRequestWidgetControlToTakeFocus() { npcTrade.focusNameFilter() }
     }
 
-    // Asked for when the widget is shown: the keyboard goes into the name filter, or back to the game while the
-    // filter is hidden, so that it is never left nowhere.
-    function focusNameFilter() {
-        if (nameFilter.visible)
-            nameFilter.forceActiveFocus()
-        else if (controller)
-            controller.releaseFocus()
-    }
+    keyboardField: nameFilter
 
     Lenshelp {
         objectName: "npcTradeLenshelp"
@@ -162,7 +154,7 @@ ZarnoSidebarWidget {
         ListView {
             id: goodsList
             objectName: "goodsList"
-            anchors { left: parent.left; right: parent.right; top: currencyRow.bottom; bottom: nameFilter.visible ? nameFilter.top : amountRow.top; topMargin: 3; bottomMargin: 3 }
+            anchors { left: parent.left; right: parent.right; top: currencyRow.bottom; bottom: nameFilter.visible ? nameFilter.top : amountSlider.top; topMargin: 3; bottomMargin: 3 }
             clip: true
             model: npcTrade.goods
             currentIndex: -1
@@ -227,87 +219,81 @@ ZarnoSidebarWidget {
         ZarnoTextField {
             id: nameFilter
             objectName: "nameFilter"
-            anchors { left: parent.left; right: parent.right; bottom: amountRow.top; bottomMargin: 3 }
+            anchors { left: parent.left; right: parent.right; bottom: amountSlider.top; bottomMargin: 3 }
             height: 19
             visible: npcTrade.filterShown
             onVisibleChanged: text = ""
             onTextChanged: if (npcTrade.controller) npcTrade.controller.requestFilterByName(text)
-            // The widget holds the game's keyboard exactly while its field has it.
-            onActiveFocusChanged: {
-                if (!npcTrade.controller)
-                    return
-                if (activeFocus)
-                    npcTrade.controller.takeFocus()
-                else
-                    npcTrade.controller.releaseFocus()
-            }
+            onActiveFocusChanged: npcTrade.holdKeyboardWhile(activeFocus)
             Keys.onEscapePressed: if (npcTrade.controller) npcTrade.controller.releaseFocus()
         }
 
         // The slider has a line of its own: beside the label and the field it kept a few pixels of travel for
-        // amounts up to thousands. Its handle is as high as the line.
-        ColumnLayout {
-            id: amountRow
-            anchors { left: parent.left; right: parent.right; bottom: priceRow.top; bottomMargin: 3 }
-            spacing: 3
-            // Linear up to 50 over half the width, the larger amounts in coarser steps.
-            ZarnoNonLinearSlider {
-                id: amountSlider
-                objectName: "amountSlider"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 20
-                handle.implicitWidth: 20
-                handle.implicitHeight: 20
-                minimumAmount: Math.min(1, npcTrade.currentMaximum)
-                maximumAmount: npcTrade.currentMaximum
-                linearMaximum: 50
-                linearShare: 0.5
-                exponentialMidpoint: 0.1
-                stepSizes: [[2000, 1000], [500, 100], [200, 25], [100, 10], [50, 5]]
-                enabled: npcTrade.currentMaximum > 0
-                onAmountMoved: {
-                    if (movedAmount > 0 && !npcTrade.reselecting && npcTrade.controller)
-                        npcTrade.controller.setAmountPreselected(movedAmount)
-                }
-            }
-            RowLayout {
-                spacing: 4
-                ZarnoText { text: qsTrId("npc_trade_amount") }
-                // Five digits fit: the field keeps only a narrow margin around them.
-                ZarnoTextField {
-                    id: amountField
-                    objectName: "amountField"
-                    Layout.preferredWidth: 44
-                    Layout.preferredHeight: 19
-                    leftPadding: 3
-                    rightPadding: 3
-                    topPadding: 0
-                    bottomPadding: 0
-                    horizontalAlignment: TextInput.AlignRight
-                    validator: IntValidator { bottom: 0; top: 10000 }
-                    text: npcTrade.controller ? npcTrade.controller.amountPreselected : "0"
-                    onEditingFinished: if (npcTrade.controller) npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
-                }
+        // amounts up to thousands. Its handle is as high as the line. Linear up to 50 over half the width, the larger
+        // amounts in coarser steps.
+        ZarnoNonLinearSlider {
+            id: amountSlider
+            objectName: "amountSlider"
+            anchors { left: parent.left; right: parent.right; bottom: amountRow.top; bottomMargin: 3 }
+            height: 20
+            handle.implicitWidth: 20
+            handle.implicitHeight: 20
+            minimumAmount: Math.min(1, npcTrade.currentMaximum)
+            maximumAmount: npcTrade.currentMaximum
+            linearMaximum: 50
+            linearShare: 0.5
+            exponentialMidpoint: 0.1
+            stepSizes: [[2000, 1000], [500, 100], [200, 25], [100, 10], [50, 5]]
+            enabled: npcTrade.currentMaximum > 0
+            onAmountMoved: {
+                if (movedAmount > 0 && !npcTrade.reselecting && npcTrade.controller)
+                    npcTrade.controller.setAmountPreselected(movedAmount)
             }
         }
 
-        Row {
-            id: priceRow
+        // The amount's field with its label under the slider.
+        RowLayout {
+            id: amountRow
+            objectName: "amountRow"
             anchors { left: parent.left; right: parent.right; bottom: balanceRow.top; bottomMargin: 3 }
             height: 16
             spacing: 4
-            ZarnoText { text: qsTrId("npc_trade_price") }
-            ZarnoText {
-                objectName: "priceText"
-                text: npcTrade.controller ? npcTrade.controller.buyOrSellPrice : ""
+            ZarnoText { text: qsTrId("npc_trade_amount") }
+            // Five digits fit: the field keeps only a narrow margin around them, and is no higher than the words.
+            ZarnoTextField {
+                id: amountField
+                objectName: "amountField"
+                Layout.preferredWidth: 44
+                Layout.preferredHeight: 16
+                leftPadding: 3
+                rightPadding: 3
+                topPadding: 0
+                bottomPadding: 0
+                horizontalAlignment: TextInput.AlignRight
+                verticalAlignment: TextInput.AlignVCenter
+                validator: IntValidator { bottom: 0; top: 10000 }
+                text: npcTrade.controller ? npcTrade.controller.amountPreselected : "0"
+                onEditingFinished: if (npcTrade.controller) npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
             }
+            Item { Layout.fillWidth: true }
         }
 
-        RowLayout {
+        // The price above the balance, beside the selected good and the button that trades: the two lines share the
+        // height of the good's slot, so that the slider's own line takes no room from the goods list.
+        GridLayout {
             id: balanceRow
             anchors { left: parent.left; right: selectedSlot.left; rightMargin: 4; bottom: parent.bottom }
             height: 34
-            spacing: 4
+            columns: 2
+            columnSpacing: 4
+            rowSpacing: 0
+            ZarnoText { text: qsTrId("npc_trade_price") }
+            ZarnoText {
+                objectName: "priceText"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: npcTrade.controller ? npcTrade.controller.buyOrSellPrice : ""
+            }
             ZarnoText {
                 text: npcTrade.controller !== null && npcTrade.controller.currencyIsGold ? qsTrId("npc_trade_currency_gold")
                                                                                          : qsTrId("npc_trade_currency_stock")

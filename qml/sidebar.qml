@@ -21,6 +21,13 @@ Item {
     // The height before the latest change, to tell how much of a loss the free height absorbs.
     property int previousHeight: 0
 
+    // The client switches this off while it places the window, so that a size the window only passes through closes
+    // no widget: the bounds checks stop at once and come back 50 ms after it is switched on again. A check asked for
+    // meanwhile (or a loss of height) waits until then and runs once, against the height the window ended with.
+    property bool triggerCheckBoundsEnabled: true
+    property bool boundsChecksActive: true
+    property bool boundsCheckWaiting: false
+
     width: ZarnoStyle.sidebarWidth
     implicitWidth: ZarnoStyle.sidebarWidth
     Layout.preferredWidth: ZarnoStyle.sidebarWidth
@@ -30,7 +37,10 @@ Item {
 
     // Called by the controller when the player has entered the world; the panes call it whenever they change height.
     function onApplyWindowBounds() {
-        boundsCheckTimer.restart()
+        if (boundsChecksActive)
+            boundsCheckTimer.restart()
+        else
+            boundsCheckWaiting = true
     }
 
     function applyWindowBounds() {
@@ -86,15 +96,46 @@ Item {
         var loss = previousHeight - newHeight
         var freeBefore = Math.max(0, previousHeight - usedHeight)
         previousHeight = newHeight
-        if (loss > freeBefore)
+        if (loss <= freeBefore)
+            return
+        if (boundsChecksActive)
             widgetPane.tryShrinkTaktikShrinkEachBeforeClose(loss - freeBefore)
+        else
+            boundsCheckWaiting = true
     }
     Component.onCompleted: previousHeight = Math.floor(height)
 
+    onTriggerCheckBoundsEnabledChanged: {
+        if (triggerCheckBoundsEnabled) {
+            boundsCheckResumeTimer.restart()
+            return
+        }
+        boundsCheckResumeTimer.stop()
+        boundsChecksActive = false
+        if (boundsCheckTimer.running) {
+            boundsCheckTimer.stop()
+            boundsCheckWaiting = true
+        }
+    }
+
     Timer {
         id: boundsCheckTimer
+        objectName: "boundsCheckTimer"
         interval: 1
         onTriggered: sidebar.applyWindowBounds()
+    }
+
+    Timer {
+        id: boundsCheckResumeTimer
+        objectName: "boundsCheckResumeTimer"
+        interval: 50
+        onTriggered: {
+            sidebar.boundsChecksActive = true
+            if (sidebar.boundsCheckWaiting) {
+                sidebar.boundsCheckWaiting = false
+                sidebar.onApplyWindowBounds()
+            }
+        }
     }
 
     Rectangle {

@@ -13,11 +13,11 @@ ZarnoSidebarWidget {
 
     caption: qsTrId("skills_caption")
 
-    // A value above its base is green, below it red, and nothing left grey, as on the status bar.
+    // A value above its base is green, below it red, and nothing left grey, in the status bar's style colours.
     function valueColor(colorType) {
-        return colorType === SkillsWidgetEntryData.MODIFIER_POSITIVE ? "#40ff40"
-             : colorType === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? "#ff4040"
-             : colorType === SkillsWidgetEntryData.MODIFIER_ZERO ? "#808080"
+        return colorType === SkillsWidgetEntryData.MODIFIER_POSITIVE ? ZarnoStyle.skillValueAboveBaseColor
+             : colorType === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? ZarnoStyle.modifierNegativeColor
+             : colorType === SkillsWidgetEntryData.MODIFIER_ZERO ? ZarnoStyle.dimmedTextColor
              : ZarnoStyle.textColor
     }
     initialContentHeight: 200

@@ -31,22 +31,14 @@ ListView {
         width: ListView.view ? ListView.view.width : 0
         height: 34
 
-        // A dragged icon leaves the clipped list: it moves into the drag parent, keeping its place on the screen,
-        // and comes back to its row when the drag ends.
-        readonly property bool dragging: dragArea.drag.active
-        onDraggingChanged: dragging ? liftIcon() : putIconBack()
-        function liftIcon() {
-            if (!spellList.dragParent)
-                return
-            var at = icon.mapToItem(spellList.dragParent, 0, 0)
-            icon.parent = spellList.dragParent
-            icon.x = at.x
-            icon.y = at.y
-        }
-        function putIconBack() {
-            icon.parent = row
-            icon.x = 1
-            icon.y = 1
+        // A dragged icon leaves the clipped list for the drag parent while it is dragged.
+        ZarnoDragLift {
+            id: iconLift
+            item: icon
+            home: row
+            homePosition: Qt.point(1, 1)
+            dragParent: spellList.dragParent
+            active: dragArea.drag.active
         }
 
         // The dragged icon: a drop target knows it by its name and reads the spell from it.
@@ -88,9 +80,9 @@ ListView {
             onPressed: row.ListView.view.currentIndex = index
             onReleased: {
                 icon.Drag.drop()
-                row.putIconBack()
+                iconLift.putBack()
             }
-            onCanceled: row.putIconBack()
+            onCanceled: iconLift.putBack()
         }
     }
 }

@@ -16,7 +16,7 @@ Rectangle {
     implicitHeight: content.implicitHeight + 4
     color: ZarnoStyle.dialogBackgroundColor
     // Redrawn only when a value changes, not with every frame of the map beside it.
-    layer.enabled: typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
+    layer.enabled: ZarnoStyle.uiCachingEnabled
 
     MouseArea {
         anchors.fill: parent

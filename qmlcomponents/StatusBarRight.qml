@@ -11,7 +11,7 @@ Rectangle {
     implicitWidth: 120
     color: ZarnoStyle.dialogBackgroundColor
     // Redrawn only when a value changes, not with every frame of the map beside it.
-    layer.enabled: typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
+    layer.enabled: ZarnoStyle.uiCachingEnabled
 
     MouseArea {
         anchors.fill: parent

@@ -27,7 +27,7 @@ Item {
         width: Math.max(28, implicitWidth)
         text: skill.entry ? skill.entry.valueString : ""
         color: !skill.entry ? ZarnoStyle.textColor
-             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_POSITIVE ? "#40ff40"
+             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_POSITIVE ? ZarnoStyle.skillValueAboveBaseColor
              : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? ZarnoStyle.modifierNegativeColor
              : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_ZERO ? ZarnoStyle.dimmedTextColor
              : ZarnoStyle.textColor

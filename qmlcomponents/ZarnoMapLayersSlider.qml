@@ -2,13 +2,16 @@ import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // The floor slider: floor 0 (highest) at the top, 15 at the bottom. A click or drag on the track picks the floor
-// under the mouse, the wheel steps one floor.
+// under the mouse, the wheel steps one floor; neither goes past the floors the slider allows.
 Item {
     id: slider
 
     property int currentLayer: 0
     property string tooltip: ""
     readonly property int layerCount: 16
+    // The floors the user may pick; a view of one building limits them to its own.
+    property int minimumLayer: 0
+    property int maximumLayer: layerCount - 1
 
     implicitWidth: 14
     implicitHeight: 64
@@ -18,7 +21,7 @@ Item {
         return Math.max(0, Math.min(layerCount - 1, layer))
     }
     function setLayer(layer) {
-        layer = Math.max(0, Math.min(layerCount - 1, layer))
+        layer = Math.max(minimumLayer, Math.min(maximumLayer, layer))
         if (layer !== currentLayer)
             currentLayer = layer
     }

@@ -1,12 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
 
 // A slider over whole amounts from minimumAmount to maximumAmount whose scale is linear up to linearMaximum over the
 // first linearShare of its width and exponential above it, so that small amounts are easy to pick and large ones
 // still reachable. exponentialMidpoint is the share of the exponential range reached halfway through the exponential
 // part (0.5 makes it linear). An amount snaps to the step of the first [threshold, step] pair of stepSizes whose
 // threshold it reaches (largest threshold first), else to whole numbers. The handle's value is the position, 0 to 1.
-Slider {
+ZarnoPlainSlider {
     id: control
 
     property int minimumAmount: 0
@@ -18,9 +19,6 @@ Slider {
 
     // The user moved the handle to this amount.
     signal amountMoved(int movedAmount)
-
-    // The style draws a disabled groove and handle as live ones, as it does for the house slider.
-    opacity: enabled ? 1 : 0.5
 
     // The exponential part maps t (0 to 1) to (r^t - 1) / (r - 1) of its range; r puts the midpoint where asked.
     function exponentialBase() {

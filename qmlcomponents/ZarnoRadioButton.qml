@@ -8,6 +8,8 @@ RadioButton {
 
     // Labels that come from a server or a name are shown as Text.PlainText.
     property int textFormat: Text.AutoText
+    // Shown as a tooltip while the pointer is over the button, as the check box shows its own.
+    property string helpText: ""
 
     contentItem: Text {
         text: radio.text
@@ -19,4 +21,6 @@ RadioButton {
         verticalAlignment: Text.AlignVCenter
         opacity: radio.enabled ? 1 : 0.5
     }
+    ToolTip.visible: hovered && helpText !== ""
+    ToolTip.text: helpText
 }

@@ -37,7 +37,7 @@ Item {
                   rightMargin: ZarnoStyle.sideBarPanelHorizontalBorderDistance
                   topMargin: ZarnoStyle.sideBarPanelVerticalDistance / 2 }
         height: childrenRect.height
-        layer.enabled: typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
+        layer.enabled: ZarnoStyle.uiCachingEnabled
     }
 
     // Beneath the content, so that the content's own mouse areas keep their clicks; a drag on the panel's free

@@ -59,7 +59,7 @@ Item {
     z: headerArea.dragging ? 1 : 0
 
     layer.enabled: allowUICaching && !changingHeight && !resizeStrip.pressed && !resizeGrip.pressed
-                   && typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
+                   && ZarnoStyle.uiCachingEnabled
 
     // Runs a height change with the cached layer off, so that the change is drawn at once.
     function changeHeight(newHeight) {
@@ -121,6 +121,31 @@ Item {
     function requestMoveToSidebar(sidebarId) {
         if (widgetController !== null)
             widgetController.onRequestMoveToSidebar(sidebarId)
+    }
+
+    // A widget with a text field of its own names it here. Asked by its controller to take the keyboard, the widget
+    // gives it to the field while the field is shown, or back to the game, so that it is never left nowhere.
+    property Item keyboardField: null
+    function giveKeyboardToField() {
+        if (keyboardField && keyboardField.visible)
+            keyboardField.forceActiveFocus()
+        else if (widgetController)
+            widgetController.releaseFocus()
+    }
+    // The field calls this when its active focus changes: the widget holds the game's keyboard exactly while the
+    // field has it.
+    function holdKeyboardWhile(fieldHasFocus) {
+        if (!widgetController)
+            return
+        if (fieldHasFocus)
+            widgetController.takeFocus()
+        else
+            widgetController.releaseFocus()
+    }
+    Connections {
+        target: widget.keyboardField ? widget.widgetController : null
+        ignoreUnknownSignals: true
+        function onRequestWidgetControlToTakeFocus() { widget.giveKeyboardToField() }
     }
 
     function highlightFlash() {

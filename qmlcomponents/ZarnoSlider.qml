@@ -34,15 +34,13 @@ Column {
               + (control.offAtMinimum && slider.value === control.from ? qsTrId("off") : slider.value + control.unit)
         opacity: control.enabled ? 1 : 0.5
     }
-    Slider {
+    ZarnoPlainSlider {
         id: slider
         width: parent.width
         from: control.from
         to: control.to
         stepSize: control.stepSize
         value: shownValue()
-        // The style draws a disabled groove and handle as live ones (Qt 5's palette has no disabled colours).
-        opacity: control.enabled ? 1 : 0.5
         onMoved: {
             if (control.target) {
                 var Stored = slider.value / control.displayFactor

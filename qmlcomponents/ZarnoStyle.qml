@@ -61,6 +61,9 @@ QtObject {
     // enough to read 4.5:1 on the dialog greys, which red2 does not even on black; red2 stays for the rich texts that
     // name it.
     readonly property color negativeTextColor: "#ff6b6b"
+    // A skill's value above its base, on the status bar and in the skills widget alike; below its base it takes the
+    // "Negative" colour and with nothing left the dimmed text colour.
+    readonly property color skillValueAboveBaseColor: "#40ff40"
     // A gain or loss: the hunting session's balance.
     readonly property color modifierPositiveColor: green1
     readonly property color modifierNegativeColor: negativeTextColor
@@ -148,6 +151,10 @@ QtObject {
     readonly property var textColors: ({ "Default": "#F4F4F4" })
     readonly property int buttonWidthBroad: 86
     readonly property font defaultTextFont: Qt.font({ family: "Verdana", pixelSize: 11, bold: true })
+
+    // The client publishes "UICachingEnabled", false on the software scene graph: panels, widgets, the status bar
+    // and the chat render into a cached layer only while it is true. A view without the name draws directly.
+    readonly property bool uiCachingEnabled: typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
 
     // Drag keys: a drop area takes a drag only when one of its keys is among the drag's.
     readonly property string dragKeyMoveZarnoObject: "application/x-move-zarno-object"

@@ -7,7 +7,8 @@ TextField {
     id: field
 
     property bool allowSpaces: true
-    // The shared right-click menu (cut, copy, paste, delete, select all) once the game window published it.
+    // The shared right-click menu (cut, copy, paste, delete, select all) once the game window published it; copy
+    // and cut go through the client's clipboard handler.
     property bool contextMenuEnabled: true
     readonly property bool hasSelection: selectedText.length > 0
 
@@ -20,31 +21,11 @@ TextField {
     font.pixelSize: ZarnoStyle.fontPixelSize
     font.family: "Verdana"
     validator: RegularExpressionValidator { regularExpression: field.allowSpaces ? /.*/ : /[^\s]*/ }
-    // Copy and cut go through the client's clipboard handler, which never takes text out of a password field.
-    Keys.onPressed: {
-        if (!(event.modifiers & Qt.ControlModifier) || (event.key !== Qt.Key_C && event.key !== Qt.Key_X))
-            return
-        if (typeof zarnoTextCopyController !== "undefined" && zarnoTextCopyController) {
-            if (event.key === Qt.Key_C)
-                zarnoTextCopyController.copyFromTextInputQmlItemIfPossible(field)
-            else
-                zarnoTextCopyController.cutFromTextInputQmlItemIfPossible(field)
-        }
-        event.accepted = true
-    }
+    Keys.onPressed: menuArea.handleCopyKeys(event)
     background: Rectangle {
         color: ZarnoStyle.captionBackgroundColor
         border.color: field.activeFocus ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
     }
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.RightButton
-        onClicked: {
-            if (field.contextMenuEnabled && typeof zarnoContextMenuController !== "undefined"
-                    && zarnoContextMenuController) {
-                zarnoContextMenuController.showContextMenuForTextInputQmlItem(field)
-            }
-        }
-    }
+    ZarnoTextMenuArea { id: menuArea }
 }

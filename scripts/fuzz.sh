@@ -60,7 +60,7 @@ run_target() {
       fi
     done < "$folder/options"
   fi
-  # Frames reach 64 KiB, so inputs must be able to hold a whole one.
+  # Frames reach 64 KiB, so inputs must be able to hold a whole one; a target's options (read last) may raise it.
   LSAN_OPTIONS="suppressions=$suppressions" taskset -c "$core" \
     "$build/tests/fuzz/$target/${target}_fuzz" "$work" "$folder/corpus" \
     -max_total_time="$seconds" -max_len=70000 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \

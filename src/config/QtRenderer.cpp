@@ -7,7 +7,7 @@ namespace zarno::config {
 uint32_t supportedRendererMask = 0;
 int32_t activeRenderer = 0;
 
-bool isRendererSupported(int Renderer)
+bool isRendererAvailable(int Renderer)
 {
     switch (static_cast<EQtRenderer>(Renderer)) {
     case EQtRenderer::Automatic:

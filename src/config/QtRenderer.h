@@ -25,7 +25,7 @@ extern int32_t activeRenderer;
 
 // Whether the machine supports a renderer, by supportedRendererMask; the automatic choice and the software
 // scene graph are always available. Throws std::invalid_argument for a value that is no EQtRenderer.
-bool isRendererSupported(int Renderer);
+bool isRendererAvailable(int Renderer);
 
 QString qtRendererDisplayName(int Renderer);
 QString antialiasingModeDisplayName(int Mode);

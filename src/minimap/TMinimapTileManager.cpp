@@ -46,33 +46,57 @@ std::shared_ptr<TMinimapTile> TMinimapTileManager::cachedTile(const TMinimapTile
     return Found == m_Cache.end() ? nullptr : Found->second;
 }
 
-std::shared_ptr<TMinimapTile> TMinimapTileManager::getTile(const TMinimapTileID& TileCoordinate)
+std::shared_ptr<TMinimapTile> TMinimapTileManager::tileFromCacheOrStorage(const TMinimapTileID& TileCoordinate)
 {
     if (auto pTile = cachedTile(TileCoordinate)) {
         return pTile;
     }
     // The storage and the disk belong to the GUI thread; another thread only reads the cache.
-    if (QThread::currentThread() != thread()) {
+    if (QThread::currentThread() != thread() || !m_pTileStorage) {
         return nullptr;
     }
-    if (m_pTileStorage) {
-        const auto& Tiles = m_pTileStorage->getTiles();
-        if (const auto Found = Tiles.find(TileCoordinate); Found != Tiles.end() && Found->second) {
-            onLoadingMinimapTileSucceeded(*Found->second);
-            return cachedTile(TileCoordinate);
-        }
+    const auto& Tiles = m_pTileStorage->getTiles();
+    if (const auto Found = Tiles.find(TileCoordinate); Found != Tiles.end() && Found->second) {
+        onLoadingMinimapTileSucceeded(*Found->second);
+        return cachedTile(TileCoordinate);
     }
-    if (m_Pending.insert(TileCoordinate).second && m_pDiskIO) {
+    return nullptr;
+}
+
+void TMinimapTileManager::requestTileFromDisk(const TMinimapTileID& TileCoordinate)
+{
+    if (QThread::currentThread() != thread()) {
+        return;
+    }
+    if (!m_pDiskIO) {
+        const std::lock_guard<std::mutex> Lock(m_Mutex);
+        m_Missing.insert(TileCoordinate);
+        return;
+    }
+    if (m_Pending.insert(TileCoordinate).second) {
         m_pDiskIO->loadTileFromFileSystemIfItExists(TileCoordinate);
     }
+}
+
+std::shared_ptr<TMinimapTile> TMinimapTileManager::getTile(const TMinimapTileID& TileCoordinate)
+{
+    if (auto pTile = tileFromCacheOrStorage(TileCoordinate)) {
+        return pTile;
+    }
+    requestTileFromDisk(TileCoordinate);
     return nullptr;
 }
 
 std::optional<QImage> TMinimapTileManager::minimapTileImage(
     const zarno::worldmap::TWorldMapCoordinate& Coordinate, qint32 TileKind)
 {
-    const auto pTile = getTile(Coordinate);
+    const auto pTile = tileFromCacheOrStorage(Coordinate);
     if (!pTile) {
+        // A renderer asks for every frame without a picture: a tile that is not on the disk must not be read again
+        // and again.
+        if (!isMinimapTileMissing(Coordinate)) {
+            requestTileFromDisk(Coordinate);
+        }
         return std::nullopt;
     }
     if (TileKind == 0) {
@@ -82,6 +106,12 @@ std::optional<QImage> TMinimapTileManager::minimapTileImage(
         return pTile->getUnexploredMaskImage();
     }
     return QImage();
+}
+
+bool TMinimapTileManager::isMinimapTileMissing(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const
+{
+    const std::lock_guard<std::mutex> Lock(m_Mutex);
+    return m_Missing.count(Coordinate) != 0;
 }
 
 void TMinimapTileManager::invalidateTileSprites(const TMinimapTileID& TileCoordinate)
@@ -102,13 +132,19 @@ void TMinimapTileManager::onLoadingMinimapTileSucceeded(TMinimapTile MinimapTile
     {
         const std::lock_guard<std::mutex> Lock(m_Mutex);
         m_Cache[Coordinate] = std::move(pCopy);
+        m_Missing.erase(Coordinate);
     }
     m_Pending.erase(Coordinate);
 }
 
 void TMinimapTileManager::onLoadingMinimapTileFailed(TMinimapTileID MinimapTileID)
 {
-    m_Pending.erase(MinimapTileID);
+    // An answer nobody waits for any more changes nothing.
+    if (m_Pending.erase(MinimapTileID) == 0) {
+        return;
+    }
+    const std::lock_guard<std::mutex> Lock(m_Mutex);
+    m_Missing.insert(MinimapTileID);
 }
 
 void TMinimapTileManager::onMinimapTileChangedInStorage(std::shared_ptr<TMinimapTile> pMinimapTile)
@@ -130,8 +166,10 @@ void TMinimapTileManager::handleGameAction(std::shared_ptr<zarno::input::IGameAc
             ? nullptr
             : dynamic_cast<const zarno::sprites::TMinimapTileSpritesheetIdentifier*>(pRemove->spriteIdentifier().get());
         if (pIdentifier != nullptr) {
+            // Whatever was known of the tile goes with its pictures: a missing one may be on the disk by now.
             const std::lock_guard<std::mutex> Lock(m_Mutex);
             m_Cache.erase(pIdentifier->coordinate());
+            m_Missing.erase(pIdentifier->coordinate());
         }
     } else if (pGameAction->type() == zarno::input::TGameActionLoadDefaultMinimapTilesFromResources::Type) {
         const auto* pLoad

@@ -32,8 +32,10 @@ public:
 
     // Empty while the tile is not available yet: the sprite side asks again later.
     virtual std::shared_ptr<TMinimapTile> getTile(const TMinimapTileID& TileCoordinate);
+    // Unlike getTile, asks the disk no more for a tile whose load failed.
     std::optional<QImage> minimapTileImage(
         const zarno::worldmap::TWorldMapCoordinate& Coordinate, qint32 TileKind) override;
+    bool isMinimapTileMissing(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const override;
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -49,12 +51,18 @@ public Q_SLOTS:
 private:
     void invalidateTileSprites(const TMinimapTileID& TileCoordinate);
     std::shared_ptr<TMinimapTile> cachedTile(const TMinimapTileID& TileCoordinate) const;
+    // The cached copy, or on the GUI thread a new copy of the storage's tile; empty otherwise.
+    std::shared_ptr<TMinimapTile> tileFromCacheOrStorage(const TMinimapTileID& TileCoordinate);
+    // Asks the disk once per pending load, on the GUI thread; without a disk the tile is missing at once.
+    void requestTileFromDisk(const TMinimapTileID& TileCoordinate);
 
     std::shared_ptr<TMinimapDiskIO> m_pDiskIO;
     std::shared_ptr<TMinimapTileStorage> m_pTileStorage;
     mutable std::mutex m_Mutex;
     std::map<TMinimapTileID, std::shared_ptr<TMinimapTile>> m_Cache;
     std::set<TMinimapTileID> m_Pending;
+    // Tiles whose load failed, until a load succeeds or their sprites are dropped; read under the lock.
+    std::set<TMinimapTileID> m_Missing;
 };
 
 } // namespace zarno::minimap

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zarno::protobuf::protocol {
 
@@ -23,14 +24,14 @@ inline void appendUnknownVarint(std::string& UnknownFields, int FieldNumber, std
     Coded.WriteVarint64(static_cast<std::uint64_t>(Value));
 }
 
-// The last varint kept under the field's number, as a parse takes the last of repeated scalar values; nothing
-// when there is none or the kept bytes end early.
-inline std::optional<std::uint64_t> findUnknownVarint(const std::string& UnknownFields, int FieldNumber)
+// Every varint kept under the field's number, in the order they were kept; the reading stops where the kept bytes
+// end early.
+inline std::vector<std::uint64_t> unknownVarints(const std::string& UnknownFields, int FieldNumber)
 {
     using google::protobuf::internal::WireFormatLite;
     google::protobuf::io::CodedInputStream Input(
         reinterpret_cast<const std::uint8_t*>(UnknownFields.data()), static_cast<int>(UnknownFields.size()));
-    std::optional<std::uint64_t> Found;
+    std::vector<std::uint64_t> Found;
     for (std::uint32_t Tag = Input.ReadTag(); Tag != 0; Tag = Input.ReadTag()) {
         const bool Wanted = WireFormatLite::GetTagFieldNumber(Tag) == FieldNumber
             && WireFormatLite::GetTagWireType(Tag) == WireFormatLite::WIRETYPE_VARINT;
@@ -39,10 +40,21 @@ inline std::optional<std::uint64_t> findUnknownVarint(const std::string& Unknown
             break;
         }
         if (Wanted) {
-            Found = Value;
+            Found.push_back(Value);
         }
     }
     return Found;
+}
+
+// The last varint kept under the field's number, as a parse takes the last of repeated scalar values; nothing
+// when there is none or the kept bytes end early.
+inline std::optional<std::uint64_t> findUnknownVarint(const std::string& UnknownFields, int FieldNumber)
+{
+    const std::vector<std::uint64_t> Found = unknownVarints(UnknownFields, FieldNumber);
+    if (Found.empty()) {
+        return std::nullopt;
+    }
+    return Found.back();
 }
 
 // An enum field's number as it was read: the declared value when the field is set, else an undeclared one kept
@@ -56,6 +68,16 @@ int rawEnumValue(const TRecord& Record, bool Has, TEnum Value, int FieldNumber)
         }
     }
     return static_cast<int>(Value);
+}
+
+// The numbers of a repeated enum field that its enumeration does not declare, in the order they were read.
+template <typename TRecord> std::vector<int> undeclaredEnumValues(const TRecord& Record, int FieldNumber)
+{
+    std::vector<int> Values;
+    for (const std::uint64_t Kept : unknownVarints(Record.unknown_fields(), FieldNumber)) {
+        Values.push_back(static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(Kept))));
+    }
+    return Values;
 }
 
 } // namespace zarno::protobuf::protocol

@@ -286,17 +286,16 @@ void TProtobufServerMessageTranslator::readLoginSuccess(GameserverMessageLoginSu
     Message.set_player_data_flag(m_pDeviceReader->readBool());
     Message.set_store_image_base_url(readString());
     Message.set_credit_packet_size(m_pDeviceReader->readUInt16());
-    if (const auto WorldType = checkedEnumValue<WORLD_TYPE>(m_pDeviceReader->readUInt8(), WORLD_TYPE_IsValid)) {
-        Message.set_world_type(*WorldType);
-    }
+    // An undeclared world type is kept for the game handler, which refuses it rather than take it for open PvP.
+    setOrKeepEnum(Message, &GameserverMessageLoginSuccess::set_world_type, WORLD_TYPE_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageLoginSuccess::kWorldTypeFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readSessionEndInformation(GameserverMessageSessionEndInformation& Message)
 {
-    if (const auto Reason
-        = checkedEnumValue<SESSION_END_INFORMATION>(m_pDeviceReader->readUInt8(), SESSION_END_INFORMATION_IsValid)) {
-        Message.set_reason(*Reason);
-    }
+    // Kept when undeclared: read as the default it would end the session as a confirmed quit.
+    setOrKeepEnum(Message, &GameserverMessageSessionEndInformation::set_reason, SESSION_END_INFORMATION_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageSessionEndInformation::kReasonFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readLoginChallenge(GameserverMessageLoginChallenge& Message)
@@ -342,10 +341,9 @@ void TProtobufServerMessageTranslator::readSpecialContainersAvailable(
 
 void TProtobufServerMessageTranslator::readBugReportsAllowed(GameserverMessageBugReportsAllowed& Message)
 {
-    if (const auto Allowed
-        = checkedEnumValue<BUGREPORTSALLOWED>(m_pDeviceReader->readUInt8(), BUGREPORTSALLOWED_IsValid)) {
-        Message.set_bug_reports_allowed(*Allowed);
-    }
+    // Kept when undeclared: read as the default it would allow reports the server did not allow.
+    setOrKeepEnum(Message, &GameserverMessageBugReportsAllowed::set_bug_reports_allowed, BUGREPORTSALLOWED_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageBugReportsAllowed::kBugReportsAllowedFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readDead(GameserverMessageDead& Message)

@@ -206,7 +206,9 @@ void TProtobufServerMessageTranslator::readEditText(GameserverMessageEditText& M
 
 void TProtobufServerMessageTranslator::readEditList(GameserverMessageEditList& Message)
 {
-    setEnum(Message, &GameserverMessageEditList::set_list_type, EListType_IsValid, m_pDeviceReader->readUInt8());
+    // Kept when undeclared, for the edit handler to refuse: read as the default it would open a list of type 0.
+    setOrKeepEnum(Message, &GameserverMessageEditList::set_list_type, EListType_IsValid, m_pDeviceReader->readUInt8(),
+        GameserverMessageEditList::kListTypeFieldNumber);
     Message.set_edit_id(m_pDeviceReader->readUInt32());
     Message.set_text(readString());
 }

@@ -196,8 +196,9 @@ void TProtobufServerMessageTranslator::readXpChanged(GameserverMessageXpChanged&
 void TProtobufServerMessageTranslator::readPremiumTrigger(GameserverMessagePremiumTrigger& Message)
 {
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
-        setEnum(Message, &GameserverMessagePremiumTrigger::add_features, PREMIUM_TRIGGER_IsValid,
-            m_pDeviceReader->readUInt8());
+        // An undeclared feature is kept among the unknown fields, for the premium handler to refuse.
+        setOrKeepEnum(Message, &GameserverMessagePremiumTrigger::add_features, PREMIUM_TRIGGER_IsValid,
+            m_pDeviceReader->readUInt8(), GameserverMessagePremiumTrigger::kFeaturesFieldNumber);
     }
 }
 

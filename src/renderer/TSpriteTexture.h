@@ -28,6 +28,8 @@ public:
 
     // Must not be reused: made from a placeholder image, or dropped from the cache on request.
     bool temporary = false;
+    // Made from a sprite exempt from the texture budget: the cache neither counts nor trims it.
+    bool isExemptFromTextureBudget = false;
 
 private:
     std::shared_ptr<QSGTexture> m_pTexture;

@@ -42,6 +42,8 @@ TSpriteTextureCache::TSpriteTextureCache()
 
 quint32 TSpriteTextureCache::pixelCount(const TSpriteTexture& Texture)
 {
+    if (Texture.isExemptFromTextureBudget)
+        return 0;
     const QRect& Image = Texture.imageRect();
     return static_cast<quint32>(Image.width()) * static_cast<quint32>(Image.height());
 }
@@ -62,7 +64,7 @@ void TSpriteTextureCache::trim(double Fraction)
         // A texture a node still shows stays, and counts as used now.
         if (It->second.texture.use_count() > 1)
             It->second.lastUsedFrame = frame;
-        else
+        else if (!It->second.texture->isExemptFromTextureBudget)
             Candidates.push_back(It);
     }
     std::stable_sort(Candidates.begin(), Candidates.end(),

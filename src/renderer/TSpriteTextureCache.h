@@ -49,13 +49,14 @@ public:
 
     TSpriteTextureCache();
 
-    // Pixels of a texture's image. Counted in 32 bits: a 256 x 256 texture must not count as nothing.
+    // Pixels of a texture's image, none for a texture exempt from the budget. Counted in 32 bits: a 256 x 256
+    // texture must not count as nothing.
     static quint32 pixelCount(const TSpriteTexture& Texture);
 
     // Starts a new frame: one more trim may run.
     void beginFrame();
-    // Frees the least recently used strong textures that nobody else holds until Fraction x usedPixels pixels
-    // are free; at most once per frame.
+    // Frees the least recently used strong textures that nobody else holds and that count against the budget until
+    // Fraction x usedPixels pixels are free; at most once per frame.
     void trim(double Fraction);
 
     // A strong hit is stamped with the current frame.

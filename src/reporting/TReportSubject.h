@@ -5,8 +5,8 @@
 
 namespace zarno::gamewindow {
 
-// Who or what a rule-violation report is about. Name and bot reports carry only the name; statement and hireling
-// reports fill the numbers field by field.
+// Who or what a rule-violation report is about. Name and bot reports carry only the name; statement, hireling and
+// text reports fill the rest field by field.
 struct TReportSubject
 {
     TReportSubject() = default;
@@ -19,6 +19,7 @@ struct TReportSubject
     qint32 firstNumber = 0;
     // The value a statement report carries besides its text.
     qint32 secondNumber = 0;
+    // The reported text's identifier for text reports.
     qint32 thirdNumber = 0;
 };
 

@@ -22,6 +22,8 @@ public:
 
     bool useAtlas = true;
     bool trimTransparentBorder = false;
+    // Its texture is not counted against the texture provider's memory budget and is not trimmed to meet it.
+    bool isExemptFromTextureBudget = false;
     // A stand-in picture until the real one is available: its texture is never reused.
     bool isPlaceholder = false;
 

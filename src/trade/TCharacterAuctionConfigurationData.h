@@ -17,7 +17,8 @@ struct TCharacterAuctionConfigurationData
         quint8 Zero = 0;
     };
 
-    qint32 MinimumBid = 0;
+    // Unsigned as the server sends the floor, which may pass 2^31.
+    quint32 MinimumBid = 0;
     // Seconds since the epoch, unsigned as the server sends the bounds (they pass 2^31 in 2038).
     quint32 AuctionEndTimestamp = 0;
     std::vector<THighlightedObject> Items;

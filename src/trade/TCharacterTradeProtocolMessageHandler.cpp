@@ -113,7 +113,7 @@ void TCharacterTradeProtocolMessageHandler::sendAction(
     Message.set_action(static_cast<ECharacterTradeConfigurationActionType>(static_cast<int>(Action)));
     if (pConfiguration != nullptr) {
         CharacterTradeConfigurationRequest& Request = *Message.mutable_request();
-        Request.set_minimum_bid(static_cast<quint32>(std::max(pConfiguration->MinimumBid, 0)));
+        Request.set_minimum_bid(pConfiguration->MinimumBid);
         Request.set_auction_end_timestamp(pConfiguration->AuctionEndTimestamp);
         for (const THighlightedObject& Item : pConfiguration->Items) {
             HighlightsItemType& Entry = *Request.add_selected_items();

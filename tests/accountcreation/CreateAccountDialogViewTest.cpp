@@ -213,3 +213,33 @@ TEST_F(CreateAccountDialogViewTest, TheChallengePagesCallbackStartsPlayingWithIt
 }
 
 } // namespace
+
+// Each line of the form centres its label, field, mark and buttons on one height, and the fields of the labelled
+// lines start in one column behind their labels.
+TEST_F(CreateAccountDialogViewTest, EachLineOfTheFormCentresItsPartsAndTheFieldsStartInOneColumn)
+{
+    openWithTwoWorlds(true);
+    m_Window.grabWindow();
+    QQuickItem* pForm = viewItem("fillForm");
+    ASSERT_NE(pForm, nullptr);
+    int Lines = 0;
+    for (QQuickItem* pLine : pForm->childItems()) {
+        if (!pLine->isVisible() || pLine->childItems().size() < 2 || pLine->objectName() == "banner") {
+            continue;
+        }
+        ++Lines;
+        const qreal Centre = pLine->height() / 2;
+        for (const QQuickItem* pPart : pLine->childItems()) {
+            if (pPart->isVisible() && pPart->height() > 0) { // a picture this program cannot load has no size
+                EXPECT_NEAR(pPart->y() + pPart->height() / 2, Centre, 0.5)
+                    << Lines << " " << pPart->metaObject()->className();
+            }
+        }
+    }
+    EXPECT_GE(Lines, 7) << "the account, terms, character and footer lines";
+
+    const qreal FieldColumn = viewItem("emailField")->mapToScene(QPointF()).x();
+    for (const char* pField : { "passwordField", "repeatField", "nameField", "maleButton", "worldText" }) {
+        EXPECT_EQ(viewItem(pField)->mapToScene(QPointF()).x(), FieldColumn) << pField;
+    }
+}

@@ -34,6 +34,7 @@
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
+#include "support/TScopedActiveRenderer.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -479,9 +480,8 @@ TEST(GameClientProcessWideSettings, EffectMissileAndMarkDurationsComeFromTheConf
 
 TEST(GameClientLayerCaching, OffOnlyUnderTheSoftwareSceneGraph)
 {
-    const int32_t Saved = zarno::config::activeRenderer;
     for (const auto& [Renderer, Caching] : { std::pair { 0, true }, { 1, true }, { 2, true }, { 3, false } }) {
-        zarno::config::activeRenderer = Renderer;
+        const testsupport::TScopedActiveRenderer Chosen(static_cast<zarno::config::EQtRenderer>(Renderer));
         QQmlEngine Engine;
         TCoreTestClient Client(&Engine, std::make_shared<zarno::config::TClientOptions>());
         Client.start(0);
@@ -489,7 +489,6 @@ TEST(GameClientLayerCaching, OffOnlyUnderTheSoftwareSceneGraph)
         ASSERT_TRUE(Value.isValid()) << Renderer;
         EXPECT_EQ(Value.toBool(), Caching) << Renderer;
     }
-    zarno::config::activeRenderer = Saved;
 }
 
 TEST_F(GameClientCoreTest, KeyboardChecksComeBackWithEachSession)

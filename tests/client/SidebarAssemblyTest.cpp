@@ -159,14 +159,33 @@ TEST_F(SidebarAssemblyTest, ThePlayersCreatureMakesEverySidebarCheckItsBounds)
     m_Client.changePrimaryGameSession(nullptr);
 }
 
-TEST_F(SidebarAssemblyTest, WindowPlacementSwitchesTheBoundsCheckOfEverySidebar)
+TEST_F(SidebarAssemblyTest, WindowPlacementPausesTheBoundsCheckOfEverySidebar)
 {
     m_Client.m_pSidebarManager->openAdditionalSidebar(QStringLiteral("right"));
+    const auto timerOf = [](const zarno::gamewindow::TSidebarController& Sidebar, const char* pName) {
+        return Sidebar.sidebarQuickItem()->findChild<QObject*>(QLatin1String(pName));
+    };
+    ASSERT_EQ(m_Client.m_pSidebarManager->sidebars().size(), 2U);
 
     m_Client.setSidebarsTriggerCheckBoundsEnabled(false);
 
     for (const auto& Entry : m_Client.m_pSidebarManager->sidebars()) {
+        QObject* pCheck = timerOf(*Entry.second, "boundsCheckTimer");
+        ASSERT_NE(pCheck, nullptr);
         EXPECT_FALSE(Entry.second->sidebarQuickItem()->property("triggerCheckBoundsEnabled").toBool());
+        Q_EMIT Entry.second->checkBounds();
+        EXPECT_FALSE(pCheck->property("running").toBool()) << "a check while the window is placed";
+    }
+
+    // Switched on again, the checks come back 50 ms later.
+    m_Client.setSidebarsTriggerCheckBoundsEnabled(true);
+
+    for (const auto& Entry : m_Client.m_pSidebarManager->sidebars()) {
+        QObject* pResume = timerOf(*Entry.second, "boundsCheckResumeTimer");
+        ASSERT_NE(pResume, nullptr);
+        EXPECT_TRUE(pResume->property("running").toBool());
+        EXPECT_EQ(pResume->property("interval").toInt(), 50);
+        EXPECT_FALSE(timerOf(*Entry.second, "boundsCheckTimer")->property("running").toBool());
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -161,6 +162,18 @@ QQuickItem* startupGlow(const zarno::client::TGameApplication& Application)
         Application.mainWindow()->contentItem(), QStringLiteral("startupGlow"));
 }
 
+// What the start-up glow's loader made: the glow effect, another item, or nothing.
+QQuickItem* startupGlowEffect(const zarno::client::TGameApplication& Application)
+{
+    const QQuickItem* pLoader = startupGlow(Application);
+    return pLoader != nullptr ? qvariant_cast<QQuickItem*>(pLoader->property("item")) : nullptr;
+}
+
+bool isGlowEffect(const QQuickItem* pItem)
+{
+    return pItem != nullptr && QByteArray(pItem->metaObject()->className()).startsWith("Glow_QMLTYPE");
+}
+
 // The window draws its first frame before the game client starts, and a close asked for meanwhile reaches the client
 // once it exists: the window closes and the loop ends as for any close.
 TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwhileIsKept)
@@ -202,11 +215,37 @@ TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwh
     EXPECT_FALSE(GlowAtTheFirstFrame);
     ASSERT_NE(startupGlow(Application), nullptr);
     EXPECT_TRUE(startupGlow(Application)->isVisible());
+    // Off-screen there is no OpenGL: the client runs on the software scene graph, which has no shaders to build.
+    EXPECT_EQ(Application.mainWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    EXPECT_EQ(startupGlowEffect(Application), nullptr);
     EXPECT_TRUE(VisibleRightAfterRequest) << "the close waits for the client";
 
     QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(Application.mainWindow()->isVisible());
+    pApplication.reset();
+}
+
+// On the virtual X server with Mesa the client draws with OpenGL: the start-up glow is a glow effect, made at once so
+// that its shaders exist before anything could hook the driver.
+TEST(GameApplicationOpenGL, TheStartupGlowIsAGlowEffectWhereShadersRun)
+{
+    const TFreshBaseDirectory BaseDirectory;
+    int Count = 1;
+    auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, Arguments);
+    zarno::client::TGameApplication& Application = *pApplication;
+    Application.setFirstFrameWaitLimit(300000);
+    Application.loadClientWindow();
+    ASSERT_NE(Application.gameClient(), nullptr);
+    ASSERT_EQ(Application.mainWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    const QQuickItem* pGlow = startupGlowEffect(Application);
+    ASSERT_NE(pGlow, nullptr) << "the loader made nothing";
+    EXPECT_TRUE(isGlowEffect(pGlow)) << pGlow->metaObject()->className();
+    EXPECT_TRUE(startupGlow(Application)->isVisible());
+
+    QTimer::singleShot(0, [&Application] { Application.mainWindow()->close(); });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
     pApplication.reset();
 }
 

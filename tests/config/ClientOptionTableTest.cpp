@@ -99,15 +99,15 @@ TEST(QtRenderer, AvailabilityFollowsThePlatformFlags)
 {
     const uint32_t Saved = supportedRendererMask;
     supportedRendererMask = 0;
-    EXPECT_TRUE(isRendererSupported(0));
-    EXPECT_TRUE(isRendererSupported(3));
-    EXPECT_FALSE(isRendererSupported(1));
-    EXPECT_FALSE(isRendererSupported(5));
+    EXPECT_TRUE(isRendererAvailable(0));
+    EXPECT_TRUE(isRendererAvailable(3));
+    EXPECT_FALSE(isRendererAvailable(1));
+    EXPECT_FALSE(isRendererAvailable(5));
     supportedRendererMask = 0x01 | 0x04 | 0x20;
-    EXPECT_TRUE(isRendererSupported(1));
-    EXPECT_TRUE(isRendererSupported(2));
-    EXPECT_TRUE(isRendererSupported(4));
-    EXPECT_THROW(isRendererSupported(6), std::invalid_argument);
+    EXPECT_TRUE(isRendererAvailable(1));
+    EXPECT_TRUE(isRendererAvailable(2));
+    EXPECT_TRUE(isRendererAvailable(4));
+    EXPECT_THROW(isRendererAvailable(6), std::invalid_argument);
     supportedRendererMask = Saved;
     EXPECT_EQ(qtRendererDisplayName(5), "renderer_anglev2");
     EXPECT_EQ(qtRendererDisplayName(9), "dummy_unknown");

@@ -4,10 +4,13 @@
 #include "appearances/instances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
+#include "client/RegisterQmlTypes.h"
 #include "config/TClientOptions.h"
 #include "config/hotkeys/BuiltInHotkeyOptions.h"
 #include "config/hotkeys/StaticActionTable.h"
 #include "config/hotkeys/TZarnoHotkeyActionSettingQmlWrapper.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "gamewindow/options/TAssignObjectActionDialogController.h"
 #include "gamewindow/options/TAssignSpellActionDialogController.h"
 #include "gamewindow/options/TAssignTextActionDialogController.h"
@@ -17,9 +20,6 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
-#include "gameactions/actions/client/TGameActionSimple.h"
-#include "client/RegisterQmlTypes.h"
 #include "player/TSpellInfoStorage.h"
 #include "support/EventLoop.h"
 
@@ -30,6 +30,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -544,3 +545,53 @@ TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
     EXPECT_EQ(pPageArea->property("contentY").toReal(), 0.0) << "and so does the page";
 }
 
+// The chat-mode help shows as the page's other help texts do: as the tooltip of the control under the pointer,
+// here either of the two chat-mode buttons.
+TEST_F(HotkeysPage, TheChatModeButtonsShowTheirHelpUnderThePointer)
+{
+    prepareQuickDocuments();
+    QQmlEngine Engine;
+    QQmlPropertyMap Controller;
+    Controller.insert(QStringLiteral("hotkeyOptions"), QVariant::fromValue<QObject*>(&m_Page));
+    QQuickWindow Window;
+    Window.resize(560, 440);
+    QQmlComponent Component(&Engine, QUrl(QStringLiteral("qrc:/qml/OptionsPageHotkeys.qml")));
+    QObject* pObject = Component.beginCreate(Engine.rootContext());
+    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
+    pObject->setProperty("controller", QVariant::fromValue<QObject*>(&Controller));
+    const std::unique_ptr<QQuickItem> pRoot(qobject_cast<QQuickItem*>(pObject));
+    pRoot->setParentItem(Window.contentItem());
+    pRoot->setSize(Window.size());
+    Component.completeCreate();
+    Window.show();
+    ASSERT_TRUE(testsupport::waitUntil([&Window] { return Window.isExposed(); }));
+
+    // A control's tooltip is the attached object among its children.
+    const auto toolTipOf = [](const QObject* pControl) -> QObject* {
+        for (QObject* pChild : pControl->children()) {
+            if (pChild->inherits("QQuickToolTipAttached")) {
+                return pChild;
+            }
+        }
+        return nullptr;
+    };
+    const auto hover = [&Window](const QPoint& Position) {
+        QTest::mouseMove(&Window, Position);
+        testsupport::processEventsFor(0);
+    };
+    for (const char* pButton : { "chatModeOn", "chatModeOff" }) {
+        SCOPED_TRACE(pButton);
+        auto* pRadio = pRoot->findChild<QQuickItem*>(QString::fromLatin1(pButton));
+        ASSERT_NE(pRadio, nullptr);
+        // The off-screen platform asks for no hover effects, which a desktop has: the button follows the pointer
+        // as it does there.
+        pRadio->setProperty("hoverEnabled", true);
+        hover(QPoint(Window.width() - 2, Window.height() - 2));
+        hover(pRadio->mapToScene(QPointF(pRadio->width() / 2, pRadio->height() / 2)).toPoint());
+        ASSERT_TRUE(pRadio->property("hovered").toBool());
+        const QObject* pTip = toolTipOf(pRadio);
+        ASSERT_NE(pTip, nullptr) << "no help at all";
+        EXPECT_TRUE(pTip->property("visible").toBool());
+        EXPECT_EQ(pTip->property("text").toString(), qtTrId("hotkeyoptions_chat_mode_help"));
+    }
+}

@@ -20,6 +20,7 @@
 #include "protobuf/gameclient_features_metatypes.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "support/TScopedActiveRenderer.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
@@ -255,7 +256,6 @@ std::vector<QQuickItem*> bestiaryViewItems(QQuickItem* pRoot, const QString& Nam
 // on the race's own page.
 TEST_F(BestiaryTabTest, RaceFiguresMoveOnlyWhereTheRendererDrawsEffects)
 {
-    const int32_t Renderer = zarno::config::activeRenderer;
     std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
         QUrl(QStringLiteral("qrc:/qml/MonstersDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
     ASSERT_NE(pView, nullptr);
@@ -264,7 +264,7 @@ TEST_F(BestiaryTabTest, RaceFiguresMoveOnlyWhereTheRendererDrawsEffects)
         = { { zarno::config::EQtRenderer::DesktopOpenGL, true }, { zarno::config::EQtRenderer::SoftwareSceneGraph, false } };
     for (const auto& [Chosen, Moving] : Rows) {
         SCOPED_TRACE(static_cast<int>(Chosen));
-        zarno::config::activeRenderer = static_cast<int32_t>(Chosen);
+        const testsupport::TScopedActiveRenderer InForce(Chosen);
         giveRaces("Slime", 2);
         // The cells of the rows before go.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -280,6 +280,5 @@ TEST_F(BestiaryTabTest, RaceFiguresMoveOnlyWhereTheRendererDrawsEffects)
         const QQuickItem* pSingle = Single.front();
         EXPECT_EQ(pSingle->property("animated").toBool(), Moving);
     }
-    zarno::config::activeRenderer = Renderer;
     pView.reset();
 }

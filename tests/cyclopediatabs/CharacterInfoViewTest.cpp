@@ -45,10 +45,10 @@ protected:
         m_pView = m_Harness.load("import QtQuick 2.15\nItem {\n width: 800; height: 600\n"
                                  " Loader { objectName: \"page\"; anchors.fill: parent;"
                                  " source: \"qrc:/qml/CharacterInfoDialog.qml\" }\n}\n");
-        if (m_pView != nullptr) {
-            m_pPage = zarno::qmlcomponents::findDescendantItem(m_pView, QStringLiteral("page"))
-                          ->property("item")
-                          .value<QQuickItem*>();
+        QQuickItem* pLoader
+            = m_pView != nullptr ? zarno::qmlcomponents::findDescendantItem(m_pView, QStringLiteral("page")) : nullptr;
+        if (pLoader != nullptr) {
+            m_pPage = pLoader->property("item").value<QQuickItem*>();
         }
         if (m_pPage != nullptr) {
             m_pPage->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));

@@ -3,11 +3,13 @@
 #include "cyclopedia/StaticData.h"
 #include "cyclopedia/THousesStorage.h"
 #include "game/session/TGameWorldVolumeStorage.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "gamewindow/houses/THousesInfoDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/appearance/TWorldMapCameraViewportQmlType.h"
+#include "support/EventLoop.h"
 #include "support/TManualClock.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
@@ -390,6 +392,65 @@ TEST_F(HousesTab, AViewMadeAgainStartsAtTheChosenHouse)
         pAgain->findChild<QObject*>(QStringLiteral("houseCamera")));
     ASSERT_NE(pCamera, nullptr);
     EXPECT_EQ(pCamera->viewport().center(), zarno::worldmap::TWorldMapSubfieldCoordinate(300 * 32, 300 * 32, 7));
+}
+
+// A house chosen from outside the list (the map, a context) whose row lies far below the rows in sight: its row
+// becomes current and comes into sight, and the details show that house.
+TEST_F(HousesTab, AHouseChosenFromOutsideIsFoundBeyondTheRowsInSight)
+{
+    zarno::cyclopedia::TStaticContentInformation StaticData;
+    for (quint32 Number = 1; Number <= 60; ++Number) {
+        StaticData.houses.push_back(housesTabStaticHouse(200 + Number, QStringLiteral("Thornwick Row %1").arg(Number),
+            QStringLiteral("Thornwick"), 1000, TWorldMapCoordinate(700 + Number, 700, 7)));
+    }
+    zarno::assets::storeStaticData(StaticData);
+    const auto pSession = std::make_shared<THousesTabTestSession>();
+    m_Tab.connectToGameSession(pSession);
+
+    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/HousesInfoDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+    ASSERT_NE(pView, nullptr);
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+    auto* pList = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("houseList"));
+    auto* pTitle = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("houseTitle"));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(pTitle, nullptr);
+    m_Window.resize(1000, 700);
+    m_Window.show();
+    ASSERT_TRUE(testsupport::waitUntil([pList] { return pList->height() > 0; }));
+    m_Tab.setTownFilter(QStringLiteral("Thornwick"));
+    QMetaObject::invokeMethod(pList, "forceLayout");
+    ASSERT_LT(pList->height(), 60 * 30) << "the rows do not all fit in sight";
+    ASSERT_EQ(pList->property("count").toInt(), 60);
+
+    m_Tab.makeHouseVisible(260);
+    EXPECT_EQ(m_Tab.currentHouseId(), 260U);
+    EXPECT_EQ(pList->property("currentIndex").toInt(), 59) << "the last row, by numeric name order";
+    EXPECT_EQ(pTitle->property("text").toString(), QStringLiteral("Thornwick Row 60"));
+    QMetaObject::invokeMethod(pList, "forceLayout");
+    auto* pCurrent = qvariant_cast<QQuickItem*>(pList->property("currentItem"));
+    ASSERT_NE(pCurrent, nullptr);
+    const qreal Top = pList->property("contentY").toReal();
+    EXPECT_GE(pCurrent->y(), Top);
+    EXPECT_LE(pCurrent->y() + pCurrent->height(), Top + pList->height() + 0.5) << "the row is in sight";
+}
+
+// The floor slider goes no higher and no lower than the house's own floors (101: floors 6 and 7).
+TEST_F(HousesTab, TheFloorSliderKeepsToTheHousesFloors)
+{
+    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/HousesInfoDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+    ASSERT_NE(pView, nullptr);
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+    auto* pSlider = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("houseFloorSlider"));
+    ASSERT_NE(pSlider, nullptr);
+    m_Tab.selectHouse(101);
+    const std::pair<int, int> Rows[] = { { 0, 6 }, { 15, 7 }, { 6, 6 }, { 3, 6 }, { 9, 7 } };
+    for (const auto& [Picked, Shown] : Rows) {
+        SCOPED_TRACE(Picked);
+        QMetaObject::invokeMethod(pSlider, "setLayer", Q_ARG(QVariant, Picked));
+        EXPECT_EQ(pSlider->property("currentLayer").toInt(), Shown);
+    }
 }
 
 TEST_F(HousesTab, MakingAHouseVisibleOpensItsTownAndKindAndTheMapButtonShowsItsEntrance)

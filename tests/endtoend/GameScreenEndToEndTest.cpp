@@ -216,6 +216,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 // The build folder's stage, where the staged resources and texts are.
@@ -239,6 +240,10 @@ constexpr int CentreZ = 7;
 constexpr int MarkedX = CentreX + 2;
 constexpr int MarkedY = CentreY + 1;
 constexpr quint16 WritableBoard = 302;
+// A lamp drawn like the plain ground, whose white light of 5 lights its own field fully and one field less for each
+// field of distance.
+constexpr quint16 Lamp = 303;
+constexpr quint32 LampLightIntensity = 5;
 
 // Monsters of the battle-list row, each on its own field near the player: id, name, field.
 struct TEndToEndMonster
@@ -278,6 +283,11 @@ QByteArray endToEndAppearances()
     Builder::addFrameGroup(Board, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1,
         PlainGroundSprite);
     Board.mutable_flags()->mutable_write()->set_max_text_length(200);
+    auto& LampType = File.addObject(Lamp);
+    Builder::addFrameGroup(
+        LampType, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, PlainGroundSprite);
+    LampType.mutable_flags()->mutable_light()->set_brightness(LampLightIntensity);
+    LampType.mutable_flags()->mutable_light()->set_color(215);
     // The supply stash, an unmovable container under the standard file's special id.
     auto& Stash = File.addObject(EndToEndSupplyStash);
     Builder::addFrameGroup(Stash, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 23);
@@ -286,9 +296,18 @@ QByteArray endToEndAppearances()
     return File.bytes();
 }
 
+// What the light tests add to the world around the player.
+struct TEndToEndLightFixtures
+{
+    // A lamp stands on this field of the player's floor.
+    std::optional<QPoint> lamp;
+    // A ground on the floor above the player's field roofs him over.
+    bool roofAbovePlayer = false;
+};
+
 // The full map around (100, 200, 7), written field by field: the surface floor comes first, column by column
-// from (92, 194), each column from north to south; the seven floors above are empty.
-QByteArray endToEndFullMap(bool WithMonsters = false)
+// from (92, 194), each column from north to south; the seven floors above are empty but for a roof.
+QByteArray endToEndFullMap(bool WithMonsters = false, const TEndToEndLightFixtures& Light = {})
 {
     testsupport::TFakeServerMessage Map(100);
     Map.u16(CentreX).u16(CentreY).u8(CentreZ);
@@ -297,6 +316,9 @@ QByteArray endToEndFullMap(bool WithMonsters = false)
             const int X = CentreX - 8 + Column;
             const int Y = CentreY - 6 + Row;
             Map.u16(X == MarkedX && Y == MarkedY ? MarkedGround : PlainGround);
+            if (Light.lamp == QPoint(X, Y)) {
+                Map.u16(Lamp);
+            }
             if (X == CentreX && Y == CentreY) {
                 // The player as a full creature: marker 97, no replaced creature, its identifier, type player,
                 // name, health, facing south, the plain outfit without colours or add-ons, no mount, no light,
@@ -317,10 +339,24 @@ QByteArray endToEndFullMap(bool WithMonsters = false)
             Map.u16(0xFF00);
         }
     }
-    // Seven empty floors of 18 x 14 fields: an end marker is one field, its low byte the empty fields after it.
-    for (int Left = 7 * 18 * 14; Left > 0; Left -= 256) {
-        Map.u16(static_cast<quint16>(0xFF00 + qMin(Left, 256) - 1));
+    // The seven floors of 18 x 14 fields above, empty: an end marker is one field, its low byte the empty fields after
+    // it.
+    const auto emptyFields = [&Map](int Count) {
+        for (int Left = Count; Left > 0; Left -= 256) {
+            Map.u16(static_cast<quint16>(0xFF00 + qMin(Left, 256) - 1));
+        }
+    };
+    constexpr int FloorFields = 18 * 14;
+    if (!Light.roofAbovePlayer) {
+        emptyFields(7 * FloorFields);
+        return Map.bytes();
     }
+    // Each floor up starts one field further east and south: on floor 6 the field above the player's is the eighth
+    // column's sixth field.
+    constexpr int RoofField = 7 * 14 + 5;
+    emptyFields(RoofField);
+    Map.u16(PlainGround).u16(0xFF00);
+    emptyFields(7 * FloorFields - RoofField - 1);
     return Map.bytes();
 }
 
@@ -619,14 +655,14 @@ protected:
     }
 
     // Logs in, sends the player and the map and waits for the game screen; pSession is the live session.
-    void enterTheGame(std::shared_ptr<zarno::game::IGameSession>& pSession)
+    void enterTheGame(std::shared_ptr<zarno::game::IGameSession>& pSession, const QByteArray& Map = endToEndFullMap())
     {
         ASSERT_NO_FATAL_FAILURE(logIn());
         ASSERT_TRUE(testsupport::waitUntil([&] {
             pSession = m_pClient->primaryGameSession();
             return pSession && m_World.isLoggedIn(1);
         }));
-        m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+        m_World.broadcast(endToEndPlayerData() + Map);
         ASSERT_TRUE(testsupport::waitUntil([&] {
             return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
         })) << "the game screen did not follow the player's creature";
@@ -822,7 +858,41 @@ protected:
         return true;
     }
 
+    // Enters a world drawn from Map under the ambient light (intensity, web-safe colour); the player carries only the
+    // light every player has, of 2.
+    void enterUnderAmbientLightOnly(const QByteArray& Map, quint8 Intensity, quint8 Colour)
+    {
+        m_pClient->clientOptions()->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
+        std::shared_ptr<zarno::game::IGameSession> pSession;
+        enterTheGame(pSession, Map);
+        if (!HasFatalFailure()) {
+            m_World.broadcast(testsupport::TFakeServerMessage(130).u8(Intensity).u8(Colour).bytes());
+        }
+    }
+
+    // Grabs frames until Wanted holds for the last one, or the wait ends.
+    void grabUntil(const std::function<bool()>& Wanted)
+    {
+        testsupport::waitUntil(
+            [&] {
+                m_Frame = m_Window.grabWindow();
+                return Wanted();
+            },
+            10000);
+    }
+
+    // The share of its own brightness that the middle of a field keeps in the last frame; Unlit is what is drawn
+    // there.
+    double litShare(int X, int Y, const QColor& Unlit) const
+    {
+        const QColor Found = m_Frame.pixelColor(fieldCentre(*worldMapItem(), X, Y).toPoint());
+        return double(endToEndBrightness(Found)) / endToEndBrightness(Unlit);
+    }
+
     const int m_Ground = endToEndBrightness(endToEndSpriteColor(PlainGroundSprite));
+    const QColor m_GroundColour = endToEndSpriteColor(PlainGroundSprite);
+    // What the player's field shows: the player.
+    const QColor m_PlayerColour = endToEndSpriteColor(42);
     QImage m_Frame;
 };
 
@@ -854,8 +924,56 @@ TEST_F(LightEndToEndTest, AWhiteDaylightOfFullIntensityLeavesTheMapBright)
     EXPECT_GT(Day.beside * 10, m_Ground * 7);
     EXPECT_LE(Day.far, m_Ground);
     // The blended world keeps the sharp edges of the scaled map.
-    ASSERT_NE(worldMapItem()->parentItem()->scale(), 1.0);
+    const qreal Scale = worldMapItem()->parentItem()->scale();
+    ASSERT_NE(Scale, 1.0);
     EXPECT_TRUE(fieldEdgeIsSharp());
+    // The blend takes the drawn world at the pixels it covers on the screen, one texel for each pixel, unfiltered.
+    const QQuickItem* pBlend = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("lightBlend"));
+    ASSERT_NE(pBlend, nullptr) << "no blend where shaders run";
+    const QObject* pWorld = pBlend->property("source").value<QObject*>();
+    ASSERT_NE(pWorld, nullptr);
+    EXPECT_FALSE(pWorld->property("smooth").toBool());
+    EXPECT_EQ(pWorld->property("textureSize").toSize(), QSize(qRound(15 * 32 * Scale), qRound(11 * 32 * Scale)));
+}
+
+// At night a lamp three fields east of the player lights its own field fully and one fifth less for each field of
+// distance, down to the light every player has on the player's own field. A light map one field off would show the
+// lamp's field at 0.8 and the player's at 0.6 or 0.2, the field between them at 1.0 or 0.6.
+TEST_F(LightEndToEndTest, AtNightALampThreeFieldsFromThePlayerLightsItsOwnFieldAndFadesTowardsThePlayer)
+{
+    const QPoint LampField(CentreX + 3, CentreY);
+    TEndToEndLightFixtures Fixtures;
+    Fixtures.lamp = LampField;
+    ASSERT_NO_FATAL_FAILURE(enterUnderAmbientLightOnly(endToEndFullMap(false, Fixtures), 0, 215));
+    const auto lampField = [&] { return litShare(LampField.x(), LampField.y(), m_GroundColour); };
+    const auto between = [&] { return litShare(LampField.x() - 1, LampField.y(), m_GroundColour); };
+    const auto playerField = [&] { return litShare(CentreX, CentreY, m_PlayerColour); };
+    grabUntil([&] { return lampField() > 0.9 && std::abs(between() - 0.8) < 0.07 && playerField() < 0.5; });
+    EXPECT_GT(lampField(), 0.9);
+    EXPECT_NEAR(between(), 0.8, 0.07);
+    EXPECT_NEAR(playerField(), 0.4, 0.07) << "the player's own light and the lamp's, both 2 fifths there";
+    EXPECT_LT(litShare(CentreX - 6, CentreY - 4, m_GroundColour), 0.25) << "the night far from both";
+}
+
+// By day a roof over the player keeps the sky's light off his field: indoors the daylight is cut to three quarters of
+// three quarters, while the open sky around him loses a quarter at most to drifting clouds.
+TEST_F(LightEndToEndTest, ByDayARoofOverThePlayerDarkensOnlyHisField)
+{
+    TEndToEndLightFixtures Fixtures;
+    Fixtures.roofAbovePlayer = true;
+    ASSERT_NO_FATAL_FAILURE(enterUnderAmbientLightOnly(endToEndFullMap(false, Fixtures), 255, 215));
+    const auto covered = [&] { return litShare(CentreX, CentreY, m_PlayerColour); };
+    const QPoint Around[] = { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } };
+    const auto open
+        = [&](const QPoint& Step) { return litShare(CentreX + Step.x(), CentreY + Step.y(), m_GroundColour); };
+    grabUntil([&] {
+        return std::abs(covered() - 0.5625) < 0.06
+            && std::all_of(std::begin(Around), std::end(Around), [&](const QPoint& Step) { return open(Step) > 0.7; });
+    });
+    EXPECT_NEAR(covered(), 0.5625, 0.06);
+    for (const QPoint& Step : Around) {
+        EXPECT_GT(open(Step), 0.7) << Step.x() << ", " << Step.y();
+    }
 }
 
 // The world map of the live session fills the minimap's tiles; the minimap panel centres on the player, and a left

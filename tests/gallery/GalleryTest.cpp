@@ -66,6 +66,7 @@
 #include "news/TEventsStorage.h"
 #include "news/TNewsData.h"
 #include "news/TNewsStorage.h"
+#include "player/TPlayerData.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "gamewindow/outfits/TConfigureCreaturePodiumDialogController.h"
@@ -365,13 +366,31 @@ QByteArray galleryStaticMapData()
         .bytes();
 }
 
-// The player's data: full hit points and mana, level 8.
-QByteArray galleryPlayerData()
+// The player's data: full hit points and mana, level 8, and the free capacity in hundredths.
+QByteArray galleryPlayerData(quint32 FreeCapacity = 40000)
 {
     return testsupport::TFakeServerMessage(160)
-        .u32(150).u32(150).u32(40000).u32(1000).u32(0).u16(8).u8(50).u16(100).u16(0).u16(0).u16(100).u32(35)
+        .u32(150).u32(150).u32(FreeCapacity).u32(1000).u32(0).u16(8).u8(50).u16(100).u16(0).u16(0).u16(100).u32(35)
         .u32(35).u8(100).u16(2520).u16(220).u16(0).u16(0).u16(0).u8(0).u32(0).u32(0)
         .bytes();
+}
+
+// The player's skills, so that the status bar and the skills widget show values in their colours: the magic level
+// (of base 3) as given, the sword fighting lowered below its base and the mana leech with nothing left of its base.
+QByteArray galleryPlayerSkills(quint16 MagicLevel = 5)
+{
+    testsupport::TFakeServerMessage Skills(161);
+    // Magic level, fist, club, sword, axe, distance, shielding, fishing: value and base, each 40% to its next.
+    const quint16 Fighting[][2] = { { MagicLevel, 3 }, { 12, 12 }, { 10, 10 }, { 18, 20 }, { 10, 10 }, { 10, 10 },
+        { 15, 15 }, { 10, 10 } };
+    for (const auto& Skill : Fighting) {
+        Skills.u16(Skill[0]).u16(Skill[1]).u16(Skill[1]).u16(4000);
+    }
+    // Critical hit chance and extra damage, life and mana leech, in hundredths of a percent: value and base.
+    Skills.u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(200);
+    // No magic boosts; onslaught, ruse, momentum and transcendence; the capacity and its base.
+    Skills.u8(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u32(47000).u32(47000);
+    return Skills.bytes();
 }
 
 // The player's basic data: a premium knight who learned a few spells of his vocation and of every vocation.
@@ -1544,7 +1563,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_World.isLoggedIn(1); })) << "no world login";
     // Daylight, full and white (web-safe colour 215): without it the world stands in the dark of level 0.
-    m_World.broadcast(galleryPlayerBasics() + galleryPlayerData() + galleryFullMap()
+    m_World.broadcast(galleryPlayerBasics() + galleryPlayerData() + galleryPlayerSkills() + galleryFullMap()
         + testsupport::TFakeServerMessage(130).u8(255).u8(215).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
@@ -1715,6 +1734,15 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             ASSERT_TRUE(clickSelectorButton(QStringLiteral("lootAnalyserButton"), true))
                 << "the selector's button did not open the loot analyser";
         }
+        if (Widget.type == zarno::gamewindow::SKILLS) {
+            // The rows the widget opens with show a value below its base and one with nothing left: the magic level
+            // weakened under its base, and no capacity left to carry.
+            m_World.broadcast(galleryPlayerData(0) + galleryPlayerSkills(2));
+            ASSERT_TRUE(testsupport::waitUntil([this] {
+                const auto pPlayer = m_pClient->primaryGameSession()->getPlayerData();
+                return pPlayer->getFreeCapacity() == 0 && pPlayer->getSkill(4).Value == 2;
+            })) << "the weakened skills did not arrive";
+        }
         if (Widget.type == zarno::gamewindow::PARTY_HUNT_ANALYSER) {
             // The server reports the party's hunt while the analyser is shown.
             m_World.broadcast(galleryPartyHunt());
@@ -1723,6 +1751,12 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             })) << "the party's hunt did not arrive";
         }
         snap(QString::fromLatin1(Widget.name));
+        if (Widget.type == zarno::gamewindow::SKILLS) {
+            m_World.broadcast(galleryPlayerData() + galleryPlayerSkills());
+            ASSERT_TRUE(testsupport::waitUntil([this] {
+                return m_pClient->primaryGameSession()->getPlayerData()->getFreeCapacity() > 0;
+            })) << "the player's capacity did not come back";
+        }
         if (Widget.type == zarno::gamewindow::UNJUSTIFIED_POINTS) {
             // The skull goes again, so that the later pictures show the player as before.
             m_World.broadcast(galleryPlayerSkull(0));

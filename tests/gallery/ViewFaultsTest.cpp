@@ -6,9 +6,12 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "support/TStagedViewTest.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QTest>
 
 #include <memory>
 
@@ -59,6 +62,10 @@ const TPlantedView PlantedViews[] = {
     { "words under a light veil", EViewFault::LowContrast, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             Rectangle { width: 200; height: 30; color: "#80ffffff"; ZarnoText { text: "Chosen row" } } })" },
+    { "grey words on a light picture", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Image { width: 200; height: 30; source: "image://flat/e0e0e0"
+                ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Lanterns along the pier" } } })" },
     { "a price the player cannot pay in the old red", EViewFault::LowContrast, R"(
         ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { text: "1,200 gold"; color: "#d33c3c" } })" },
     { "a chosen row on a mid grey", EViewFault::LowContrast, R"(
@@ -115,7 +122,7 @@ const TPlantedView PlantedViews[] = {
 // moved by buttons of its own, a check box inside a bordered frame, a row's amount field with its words in its
 // padding, a row's object slot with its count in the slot's corner, checked and unchecked mode buttons, enabled and
 // disabled, an object that fills its large place or is shrunk into a small one, a form row's label centred on its
-// choice, large words and a placeholder that need only 3:1, and disabled words.
+// choice, words on a dark picture, large words and a placeholder that need only 3:1, and disabled words.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 340
         Column { width: parent.width; spacing: 4
@@ -151,6 +158,8 @@ const char* const SoundView = R"(
             Row { spacing: 4
                 ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Sex" }
                 ZarnoRadioButton { text: "male" } }
+            Image { width: 200; height: 20; source: "image://flat/1c1c1c"
+                ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Words on a dark picture" } }
             ZarnoText { text: "Sale"; color: "#d33c3c"; font.pixelSize: 24 }
             ZarnoText { text: "Ends today"; color: "#d33c3c"; font { pixelSize: 19; bold: true } }
             ZarnoTextField { width: 120; placeholderText: "Type to search" }
@@ -163,16 +172,40 @@ const char* const SoundView = R"(
                     ZarnoText { anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         text: "Ctrl+G" } } } } })";
 
+// Pictures of one colour for the planted views: "image://flat/e0e0e0" is a light grey one.
+class TFlatPictureProvider : public QQuickImageProvider
+{
+public:
+    TFlatPictureProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+
+    QImage requestImage(const QString& Id, QSize* pSize, const QSize&) override
+    {
+        QImage Picture(16, 16, QImage::Format_RGB32);
+        Picture.fill(QColor(QLatin1Char('#') + Id));
+        if (pSize != nullptr) {
+            *pSize = Picture.size();
+        }
+        return Picture;
+    }
+};
+
 class ViewFaultsTest : public testsupport::TStagedViewTest
 {
 protected:
     void SetUp() override
     {
         collectWarnings(m_Engine, m_Warnings);
+        m_Engine.addImageProvider(QStringLiteral("flat"), new TFlatPictureProvider);
         // The object renderers draw the standard file's objects.
         m_Engine.rootContext()->setContextProperty(
             QStringLiteral("AppearanceInstanceGenericStorageManager"), &m_Storages);
         m_Window.resize(640, 480);
+        // Shown, so that the contrast check can draw it and read the pixels behind words on a picture.
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
     }
 
     // The view made from Body, laid out as the next frame shows it.

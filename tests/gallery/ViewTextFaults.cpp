@@ -3,12 +3,15 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -64,8 +67,8 @@ QColor windowColor(const QQuickItem* pItem)
 }
 
 // The colour behind Point before the item at Index is painted: the nearest opaque rectangle with the translucent
-// ones over it, the window where there is none. Nothing when a picture or another painter lies between: its colour
-// is not known here.
+// ones over it, the window where there is none. Nothing when a picture or another painter lies between: its colours
+// are read from the rendered pixels instead.
 std::optional<QColor> backdropAt(const TShownView& View, std::size_t Index, const QPointF& Point)
 {
     std::vector<TLayer> Veils;
@@ -113,7 +116,69 @@ qreal leastContrastFor(const QQuickItem* pText)
     return Large ? LeastLargeTextContrast : LeastContrast;
 }
 
-void checkContrast(const TShownView& View, std::size_t Index, std::vector<TViewFault>& Faults)
+// The window as it is drawn without its texts: what lies behind each word. The texts are hidden by their opacity,
+// which moves nothing, and shown again at once.
+QImage pictureWithoutTexts(const TShownView& View)
+{
+    std::vector<std::pair<QQuickItem*, qreal>> Hidden;
+    QQuickWindow* pWindow = nullptr;
+    for (const TShownItem& Entry : View.items) {
+        if (isText(Entry.item)) {
+            // The check only looks; it puts back every opacity it takes away.
+            auto* pText = const_cast<QQuickItem*>(Entry.item);
+            Hidden.emplace_back(pText, pText->opacity());
+            pText->setOpacity(0);
+            pWindow = pText->window();
+        }
+    }
+    QImage Picture = pWindow != nullptr ? pWindow->grabWindow() : QImage();
+    // The software scene graph draws into its backing store, which the off-screen platform shows only through the
+    // screen.
+    if (Picture.isNull() && pWindow != nullptr && pWindow->screen() != nullptr) {
+        Picture = pWindow->screen()->grabWindow(pWindow->winId()).toImage();
+    }
+    for (const auto& [pText, Opacity] : Hidden) {
+        pText->setOpacity(Opacity);
+    }
+    return Picture;
+}
+
+// The rendered backdrop of the words: the pixel behind them that the words' colour stands out from least, once the
+// darkest or lightest tenth (a rim, a glyph or an icon the words touch) is set aside. Nothing outside the picture.
+std::optional<QColor> renderedBackdrop(const QImage& Picture, const QRectF& Words, const QColor& Color, qreal Alpha)
+{
+    const qreal Scale = Picture.devicePixelRatio();
+    const QRect Pixels = QRectF(Words.topLeft() * Scale, Words.size() * Scale).toAlignedRect() & Picture.rect();
+    if (Pixels.isEmpty()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<qreal, QRgb>> Ratios;
+    Ratios.reserve(static_cast<std::size_t>(Pixels.width()) * static_cast<std::size_t>(Pixels.height()));
+    for (int Y = Pixels.top(); Y <= Pixels.bottom(); ++Y) {
+        for (int X = Pixels.left(); X <= Pixels.right(); ++X) {
+            const QColor Behind = QColor(Picture.pixel(X, Y));
+            Ratios.emplace_back(contrastRatio(blended(Color, Alpha, Behind), Behind), Behind.rgb());
+        }
+    }
+    const auto Tenth = Ratios.begin() + static_cast<std::ptrdiff_t>(Ratios.size() / 10);
+    std::nth_element(Ratios.begin(), Tenth, Ratios.end(),
+        [](const auto& First, const auto& Second) { return First.first < Second.first; });
+    return QColor(Tenth->second);
+}
+
+// Words drawn with an opaque outline (a count on an object) are read against the outline, whatever lies behind it.
+std::optional<QColor> outlineOf(const QQuickItem* pText)
+{
+    constexpr int OutlineStyle = 1;
+    if (!pText->inherits("QQuickText") || pText->property("style").toInt() != OutlineStyle) {
+        return std::nullopt;
+    }
+    const QColor Outline = pText->property("styleColor").value<QColor>();
+    return Outline.alpha() == 255 ? std::optional<QColor>(Outline) : std::nullopt;
+}
+
+void checkContrast(const TShownView& View, std::size_t Index, const std::function<const QImage&()>& Rendered,
+    std::vector<TViewFault>& Faults)
 {
     const TShownItem& Entry = View.items[Index];
     const QColor Color = Entry.item->property("color").value<QColor>();
@@ -122,19 +187,28 @@ void checkContrast(const TShownView& View, std::size_t Index, std::vector<TViewF
     if (Alpha < 0.1) {
         return;
     }
-    const std::optional<QColor> Backdrop = backdropAt(View, Index, Entry.visible.center());
+    std::optional<QColor> Backdrop = outlineOf(Entry.item);
+    QString Behind = QStringLiteral("on its outline %1");
+    if (!Backdrop) {
+        Backdrop = backdropAt(View, Index, Entry.visible.center());
+        Behind = QStringLiteral("on %1");
+    }
+    if (!Backdrop) {
+        Backdrop = renderedBackdrop(Rendered(), Entry.visible, Color, Alpha);
+        Behind = QStringLiteral("on the picture behind it, %1 there");
+    }
     if (!Backdrop) {
         return;
     }
     const qreal Ratio = contrastRatio(blended(Color, Alpha, *Backdrop), *Backdrop);
     if (Ratio < leastContrastFor(Entry.item)) {
         addTextFault(Faults, EViewFault::LowContrast,
-            QStringLiteral("%1 reads %2:1, %3 at %4% on %5")
+            QStringLiteral("%1 reads %2:1, %3 at %4% %5")
                 .arg(describe(Entry.item))
                 .arg(Ratio, 0, 'f', 1)
                 .arg(Color.name())
                 .arg(qRound(Alpha * 100))
-                .arg(Backdrop->name()));
+                .arg(Behind.arg(Backdrop->name())));
     }
 }
 
@@ -420,10 +494,18 @@ void findDefaultStyleTexts(const TShownView& View, std::vector<TViewFault>& Faul
 
 void findLowContrastTexts(const TShownView& View, std::vector<TViewFault>& Faults)
 {
+    // The window is drawn without its texts once, when the first words on a picture need it.
+    std::optional<QImage> Rendered;
+    const std::function<const QImage&()> rendered = [&]() -> const QImage& {
+        if (!Rendered) {
+            Rendered = pictureWithoutTexts(View);
+        }
+        return *Rendered;
+    };
     for (std::size_t Index = 0; Index < View.items.size(); ++Index) {
         const TShownItem& Entry = View.items[Index];
         if (isText(Entry.item) && Entry.item->isEnabled() && !Entry.visible.isEmpty()) {
-            checkContrast(View, Index, Faults);
+            checkContrast(View, Index, rendered, Faults);
         }
     }
 }

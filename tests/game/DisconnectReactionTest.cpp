@@ -1,15 +1,13 @@
 #include "authentication/TAuthenticationProcessController.h"
-#include "worldlogin/TGameserverLoginProcessController.h"
-#include "worldlogin/TLoginProtocolMessageHandler.h"
+#include "client/RegisterQmlTypes.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/session/TGameserverGameSession.h"
+#include "gameactions/actions/client/TGameActionQuitGame.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
-#include "client/RegisterQmlTypes.h"
-#include "gameactions/actions/client/TGameActionQuitGame.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "sessioninterface/ESessionEndInformation.h"
@@ -20,6 +18,8 @@
 #include "support/TManualClock.h"
 #include "support/TManualTickSource.h"
 #include "support/livesession/TLiveGameSession.h"
+#include "worldlogin/TGameserverLoginProcessController.h"
+#include "worldlogin/TLoginProtocolMessageHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +311,42 @@ TEST_F(DisconnectReactionTest, AfterTheChallengeNothingIsRetriedAndTheBoxSaysHow
             LoggedIn ? "<connection_lost_caption>" : "<connection_failed_caption>");
         m_pReaction->connectionLostDialog()->onDialogButtonClicked(TMessageDialogButton::OK, false);
         EXPECT_FALSE(isShown(m_pReaction->connectionLostDialog()));
+    }
+}
+
+// The server names why it ends the session, then closes. A reason the record does not declare is refused, so the
+// close is a lost connection with its box; read as the record's default it would pass for a confirmed quit and
+// quietly return to the character list.
+TEST_F(DisconnectReactionTest, AnEndReasonFromTheServerThatTheRecordLacksEndsAsALostConnection)
+{
+    const struct
+    {
+        const char* pName;
+        quint8 Reason;
+        bool ReturnsToSelection;
+        bool Box;
+    } Cases[] = {
+        { "character trade", static_cast<quint8>(ESessionEndInformation::CharacterTrade), true, false },
+        { "undeclared 50", 50, false, true },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        m_Server.setLoginAnswer(TFakeGameServer::ELoginAnswer::Success);
+        const int FirstConnection = m_Server.connectionCount();
+        startSession();
+        QSignalSpy SessionGone(m_pLive->pSession.get(), &IGameSession::disconnected);
+        ASSERT_TRUE(updateUntil([&] { return m_pReaction->isLoginSuccessful(); }));
+        m_Server.broadcast(testsupport::TFakeServerMessage(0x18).u8(Case.Reason));
+        for (int Index = FirstConnection; Index < m_Server.connectionCount(); ++Index) {
+            m_Server.connection(Index)->close();
+        }
+        ASSERT_TRUE(updateUntil([&] { return SessionGone.count() > 0; }));
+        EXPECT_EQ(m_pReaction->isReturnToCharacterSelectionSet(), Case.ReturnsToSelection);
+        EXPECT_EQ(isShown(m_pReaction->connectionLostDialog()), Case.Box);
+        if (Case.Box) {
+            EXPECT_EQ(viewProperty(m_pReaction->connectionLostDialog(), "caption"), "<connection_lost_caption>");
+            m_pReaction->connectionLostDialog()->onDialogButtonClicked(TMessageDialogButton::OK, false);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
 #include "player/dialogs/TEditTextProtocolMessageHandler.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameserver_player_chat.pb.h"
@@ -143,6 +144,7 @@ TEST_F(EditTextProtocolMessageHandler, KnownListTypesPassBothWays)
 TEST_F(EditTextProtocolMessageHandler, AnUnknownListTypeIsRefusedAndNothingIsSent)
 {
     QSignalSpy Sent(&Handler, &TEditTextProtocolMessageHandler::sendEditList);
+    QSignalSpy Requested(&Handler, &TEditTextProtocolMessageHandler::requestEditListDialog);
     for (const int Value : { 4, -1 }) {
         try {
             Handler.sendEditListMessage(1, "x", static_cast<EEditListType>(Value));
@@ -150,10 +152,23 @@ TEST_F(EditTextProtocolMessageHandler, AnUnknownListTypeIsRefusedAndNothingIsSen
         } catch (const std::invalid_argument& Error) {
             EXPECT_STREQ(Error.what(), "Invalid enum value");
         }
-        // The protocol's list type is a closed enumeration, so the receiving side meets an unknown value only here.
         EXPECT_THROW(zarno::game::editListTypeFromProtocol(Value), std::invalid_argument);
+
+        // The record's enumeration is closed: an undeclared type arrives among its unknown fields, as the server
+        // translator and a parse keep it, and must not open a list of the field's default type 0.
+        zarno::protobuf::protocol::GameserverMessageEditList Incoming;
+        zarno::protobuf::protocol::appendUnknownVarint(*Incoming.mutable_unknown_fields(),
+            zarno::protobuf::protocol::GameserverMessageEditList::kListTypeFieldNumber, Value);
+        Incoming.set_edit_id(9);
+        try {
+            Handler.handleEditListMessage(Incoming);
+            ADD_FAILURE() << "no exception for a received " << Value;
+        } catch (const std::invalid_argument& Error) {
+            EXPECT_STREQ(Error.what(), "Invalid enum value");
+        }
     }
     EXPECT_EQ(Sent.count(), 0);
+    EXPECT_EQ(Requested.count(), 0);
 }
 
 TEST_F(EditTextProtocolMessageHandler, TextsAndGuildMessagesPassThroughEmptyOrNot)

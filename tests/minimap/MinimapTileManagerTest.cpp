@@ -81,6 +81,48 @@ TEST_F(MinimapTileManager, AMissAsksTheDiskOnceAndAFailureLetsItAskAgain)
     EXPECT_EQ(m_pDiskIO->m_Requested.size(), 2U);
 }
 
+// A renderer asks for a tile's picture in every frame until it gets one: the disk is read once per load, and a tile
+// that is not on the disk is missing from then on instead of being read again.
+TEST_F(MinimapTileManager, TheSpriteSideReadsTheDiskOnceAndAFailedLoadMarksTheTileMissing)
+{
+    for (int Frame = 0; Frame < 3; ++Frame) {
+        EXPECT_FALSE(m_Manager.minimapTileImage(m_Tile, 0).has_value());
+        EXPECT_FALSE(m_Manager.isMinimapTileMissing(m_Tile)) << "still loading";
+    }
+    EXPECT_EQ(m_pDiskIO->m_Requested.size(), 1U);
+
+    Q_EMIT m_pDiskIO->loadingMinimapTileFailed(m_Tile);
+    for (int Frame = 0; Frame < 3; ++Frame) {
+        EXPECT_FALSE(m_Manager.minimapTileImage(m_Tile, 1).has_value());
+        EXPECT_TRUE(m_Manager.isMinimapTileMissing(m_Tile));
+    }
+    EXPECT_EQ(m_pDiskIO->m_Requested.size(), 1U) << "a tile that is not on the disk is not read again";
+
+    // A failure nobody waits for marks nothing.
+    const TWorldMapCoordinate Elsewhere(768, 768, 7);
+    Q_EMIT m_pDiskIO->loadingMinimapTileFailed(Elsewhere);
+    EXPECT_FALSE(m_Manager.isMinimapTileMissing(Elsewhere));
+
+    // Dropping the tile's pictures forgets the mark: the disk is asked once more, and a load that succeeds shows.
+    m_Manager.handleGameAction(std::make_shared<zarno::input::TGameActionRemoveSpriteIdentifierFromCache>(
+        std::make_unique<zarno::sprites::TMinimapTileSpritesheetIdentifier>(m_Tile, 0, 0.03125F)));
+    EXPECT_FALSE(m_Manager.isMinimapTileMissing(m_Tile));
+    EXPECT_FALSE(m_Manager.minimapTileImage(m_Tile, 0).has_value());
+    EXPECT_EQ(m_pDiskIO->m_Requested.size(), 2U);
+    Q_EMIT m_pDiskIO->loadingMinimapTileSucceeded(TMinimapTile(m_Tile));
+    EXPECT_TRUE(m_Manager.minimapTileImage(m_Tile, 0).has_value());
+    EXPECT_FALSE(m_Manager.isMinimapTileMissing(m_Tile));
+}
+
+TEST_F(MinimapTileManager, WithoutADiskATileNotInTheStorageIsMissingAtOnce)
+{
+    TMinimapTileManager WithoutDisk(nullptr, m_pStorage);
+    EXPECT_FALSE(WithoutDisk.minimapTileImage(m_Tile, 0).has_value());
+    EXPECT_TRUE(WithoutDisk.isMinimapTileMissing(m_Tile));
+    m_pStorage->setFieldData(TWorldMapCoordinate(520, 770, 7), QColor(255, 0, 0), 90, false, false);
+    EXPECT_TRUE(WithoutDisk.minimapTileImage(m_Tile, 0).has_value()) << "the storage goes before the mark";
+}
+
 TEST_F(MinimapTileManager, ADiskAnswerInvalidatesTheSpritesThenCachesOneCopy)
 {
     EXPECT_EQ(m_Manager.getTile(m_Tile), nullptr);

@@ -1,4 +1,5 @@
 #include "ServerPipelineFixture.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
@@ -102,17 +103,30 @@ TEST(LoginMessageReaders, DeadReadsTheFairFightFactorOnlyAfterARegularDeath)
     EXPECT_FALSE(Undeclared.applicable_for_subsequent_blessing());
 }
 
-TEST(LoginMessageReaders, EnumerationBytesAreStoredWhenDeclaredAndDroppedOtherwise)
+// An undeclared byte is not stored (the setters refuse it) but kept among the unknown fields, where the handlers
+// find and refuse it instead of taking the field's default.
+TEST(LoginMessageReaders, EnumerationBytesAreStoredWhenDeclaredAndKeptAsUnknownOtherwise)
 {
     EXPECT_EQ(readWhole<GameserverMessageSessionEndInformation>(QByteArray::fromHex("1864")).reason(),
         SESSION_END_INFORMATION_REJECTQUITGAME);
-    EXPECT_FALSE(readWhole<GameserverMessageSessionEndInformation>(QByteArray::fromHex("1832")).has_reason());
+    const auto EndInformation = readWhole<GameserverMessageSessionEndInformation>(QByteArray::fromHex("1832"));
+    EXPECT_FALSE(EndInformation.has_reason());
+    EXPECT_EQ(rawEnumValue(EndInformation, false, EndInformation.reason(),
+                  GameserverMessageSessionEndInformation::kReasonFieldNumber),
+        0x32);
     EXPECT_EQ(readWhole<GameserverMessageBugReportsAllowed>(QByteArray::fromHex("1A03")).bug_reports_allowed(),
         BUGREPORTSALLOWED_TOOMANYREPORTS);
-    EXPECT_FALSE(readWhole<GameserverMessageBugReportsAllowed>(QByteArray::fromHex("1A04")).has_bug_reports_allowed());
+    const auto Allowed = readWhole<GameserverMessageBugReportsAllowed>(QByteArray::fromHex("1A04"));
+    EXPECT_FALSE(Allowed.has_bug_reports_allowed());
+    EXPECT_EQ(rawEnumValue(Allowed, false, Allowed.bug_reports_allowed(),
+                  GameserverMessageBugReportsAllowed::kBugReportsAllowedFieldNumber),
+        4);
     const auto LoginSuccess = readWhole<GameserverMessageLoginSuccess>(
         TFakeServerMessage(23).raw(QByteArray(4 + 2 + 15 + 2, '\0')).string("").u16(0).u8(9));
     EXPECT_FALSE(LoginSuccess.has_world_type());
+    EXPECT_EQ(rawEnumValue(
+                  LoginSuccess, false, LoginSuccess.world_type(), GameserverMessageLoginSuccess::kWorldTypeFieldNumber),
+        9);
 }
 
 TEST(LoginMessageReaders, FlagPairs)

@@ -231,6 +231,15 @@ TEST(ChatMessageReaders, ChannelsTextsAndHints)
                     M.set_edit_id(2);
                     M.set_text("Ann");
                 }) },
+        // An undeclared list type is kept among the unknown fields, for the edit handler to refuse.
+        { "edit list of an undeclared type", wireBytes("97 04 02000000 0300'Ann'"),
+            expectedEnvelope<GameserverMessageEditList>(151,
+                [](auto& M) {
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageEditList::kListTypeFieldNumber, 4);
+                    M.set_edit_id(2);
+                    M.set_text("Ann");
+                }) },
         { "game news", wireBytes("98 03000000 01"),
             expectedEnvelope<GameserverMessageShowGameNews>(152,
                 [](auto& M) {

@@ -98,10 +98,13 @@ TEST(PlayerStateMessageReaders, SmallMessages)
                 }) },
         { "premium trigger count 0 is one byte", wireBytes("9E 00 EE"),
             expectedEnvelope<GameserverMessagePremiumTrigger>(158, [](auto&) {}), 1 },
+        // An undeclared feature is kept among the unknown fields, for the premium handler to refuse.
         { "premium trigger", wireBytes("9E 03 01 FF 27"),
             expectedEnvelope<GameserverMessagePremiumTrigger>(158,
                 [](auto& M) {
                     M.add_features(PREMIUM_TRIGGER_TRAIN_OFFLINE);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessagePremiumTrigger::kFeaturesFieldNumber, 0xFF);
                     M.add_features(PREMIUM_SKILL_WHEEL);
                 }) },
     });

@@ -26,12 +26,14 @@ Column {
     ZarnoTextField { objectName: "textFieldDisabled"; text: "heal friend"; enabled: false }
     ZarnoNonLinearSlider { objectName: "amountSlider"; width: 200; maximumAmount: 100 }
     ZarnoNonLinearSlider { objectName: "amountSliderDisabled"; width: 200; maximumAmount: 100; enabled: false }
+    ZarnoPlainSlider { objectName: "plainSlider"; width: 200 }
+    ZarnoPlainSlider { objectName: "plainSliderDisabled"; width: 200; enabled: false }
 })";
 
 class HouseControlsDisabledLookTest : public qmlcomponentstest::TQmlViewTest
 {
 protected:
-    void SetUp() override
+    void showControls()
     {
         ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Controls.qml"), QString::fromUtf8(ControlsDocument)));
     }
@@ -74,9 +76,15 @@ protected:
         if (pControl != nullptr && *Owner != '\0') {
             pControl = pControl->property(Owner).value<QQuickItem*>();
         }
+        return drawnOpacity(pControl, Part);
+    }
+
+    static qreal drawnOpacity(const QQuickItem* pControl, const char* Part)
+    {
         const auto* pPart = pControl != nullptr ? pControl->property(Part).value<QQuickItem*>() : nullptr;
         if (pPart == nullptr || !pPart->isVisible()) {
-            ADD_FAILURE() << Name << " draws no " << Part;
+            ADD_FAILURE() << qPrintable(pControl != nullptr ? pControl->objectName() : QString()) << " draws no "
+                          << Part;
             return -1;
         }
         qreal Opacity = 1.0;
@@ -85,12 +93,23 @@ protected:
         }
         return Opacity;
     }
+
+    static void collectNamed(QQuickItem* pItem, const QString& Name, std::vector<QQuickItem*>& Found)
+    {
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (pChild->objectName() == Name) {
+                Found.push_back(pChild);
+            }
+            collectNamed(pChild, Name, Found);
+        }
+    }
 };
 
 // A disabled control reads as disabled by every word it draws and by the parts the player handles: a bright label,
 // value, handle or field beside dimmed arrows looks like a control the player could change.
 TEST_F(HouseControlsDisabledLookTest, EveryWordAndHandledPartOfADisabledControlIsDimmed)
 {
+    ASSERT_NO_FATAL_FAILURE(showControls());
     const struct
     {
         const char* control;
@@ -103,6 +122,7 @@ TEST_F(HouseControlsDisabledLookTest, EveryWordAndHandledPartOfADisabledControlI
         { "slider", 1, "slider", { "handle", "background" } },
         { "textField", 1, "", { "background" } },
         { "amountSlider", 0, "", { "handle", "background" } },
+        { "plainSlider", 0, "", { "handle", "background" } },
     };
     for (const auto& Control : Controls) {
         const std::string Enabled = Control.control;
@@ -122,6 +142,47 @@ TEST_F(HouseControlsDisabledLookTest, EveryWordAndHandledPartOfADisabledControlI
                 << Enabled << " draws its " << Part << " dimmed";
             EXPECT_LE(partOpacity(Disabled, Control.owner, Part), 0.5)
                 << Disabled << " draws its " << Part << " bright";
+        }
+    }
+}
+
+// The sliders of the views, each in its view as the game loads it: a disabled one beside a live one must not look
+// alike (the market's accept sliders wait for an offer to be chosen).
+TEST_F(HouseControlsDisabledLookTest, EverySliderOfTheViewsIsDimmedWhileDisabled)
+{
+    const struct
+    {
+        const char* view;
+        const char* slider;
+        std::size_t count;
+        bool enabled;
+    } Sliders[] = {
+        { "market.qml", "acceptAmount", 2, false },
+        { "market.qml", "offerAmount", 1, true },
+        { "SelectObjectAmountDialog.qml", "amountSlider", 1, true },
+        { "TransferCreditsDialog.qml", "amount", 1, true },
+    };
+    for (const auto& Slider : Sliders) {
+        SCOPED_TRACE(std::string(Slider.view) + " " + Slider.slider);
+        // A document of its own per view: the engine keeps what it loaded from a file name.
+        ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Shown%1").arg(QLatin1String(Slider.view)),
+            QStringLiteral("import QtQuick 2.15\nLoader { source: \"qrc:/qml/%1\" }").arg(QLatin1String(Slider.view))));
+        std::vector<QQuickItem*> Found;
+        collectNamed(m_pView->rootObject(), QString::fromLatin1(Slider.slider), Found);
+        ASSERT_EQ(Found.size(), Slider.count);
+        const char* const Parts[] = { "handle", "background" };
+        for (QQuickItem* pSlider : Found) {
+            ASSERT_EQ(pSlider->isEnabled(), Slider.enabled);
+            for (const char* Part : Parts) {
+                if (Slider.enabled) {
+                    EXPECT_DOUBLE_EQ(drawnOpacity(pSlider, Part), 1.0)
+                        << "the live slider draws its " << Part << " dimmed";
+                }
+            }
+            pSlider->setEnabled(false);
+            for (const char* Part : Parts) {
+                EXPECT_LE(drawnOpacity(pSlider, Part), 0.5) << "the disabled slider draws its " << Part << " bright";
+            }
         }
     }
 }

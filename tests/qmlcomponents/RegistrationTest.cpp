@@ -2,6 +2,7 @@
 #include "config/QtRenderer.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
+#include "support/TScopedActiveRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -153,10 +154,9 @@ TEST_F(RegistrationTest, ClipboardHelperReadsGarbageAsAnEmptyObjectAndAnnouncesC
 
 TEST_F(RegistrationTest, GlobalConstantsTellTheSoftwareRendererOnly)
 {
-    const int32_t Previous = zarno::config::activeRenderer;
     for (const auto Renderer : { zarno::config::EQtRenderer::SoftwareSceneGraph,
              zarno::config::EQtRenderer::DesktopOpenGL, zarno::config::EQtRenderer::SoftwareOpenGL }) {
-        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        const testsupport::TScopedActiveRenderer Chosen(Renderer);
         qmlcomponentstest::TQmlDocumentFixture Documents; // a new engine reads the value afresh
         std::unique_ptr<QObject> pRoot(
             Documents.createObject("import QtQml 2.2\nimport com.halvorn.qmlcomponents 1.0\n"
@@ -165,7 +165,6 @@ TEST_F(RegistrationTest, GlobalConstantsTellTheSoftwareRendererOnly)
         EXPECT_EQ(pRoot->property("value"), QVariant(Renderer == zarno::config::EQtRenderer::SoftwareSceneGraph))
             << static_cast<int>(Renderer);
     }
-    zarno::config::activeRenderer = Previous;
 }
 
 } // namespace

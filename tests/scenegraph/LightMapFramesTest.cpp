@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -73,7 +75,9 @@ TEST_F(LightMapFrames, WithoutALightMapOnlyTheMagentaFillShows)
     EXPECT_EQ(Frame.pixelColor(48, 16), QColor(Qt::black));
 }
 
-TEST_F(LightMapFrames, EveryFieldIsOneBlockOfItsColour)
+// Scaled up, the light map is filtered smoothly where shaders run: each field shows its colour in its middle, and the
+// light fades from field to field instead of changing in 32-pixel blocks.
+TEST_F(LightMapFrames, EveryFieldShowsItsColourInItsMiddleAndTheLightFadesToItsNeighbours)
 {
     auto pLight = std::make_shared<TLightMap>(
         zarno::worldmap::TWorldMapCoordinate(100, 100, 7), 3, 2, 0.0F, 1.0F, 1.0F, 1.0F, QColor(Qt::white), true, 0);
@@ -91,10 +95,26 @@ TEST_F(LightMapFrames, EveryFieldIsOneBlockOfItsColour)
     EXPECT_EQ(pItem->width(), 3.0) << "one unit per field";
     EXPECT_EQ(pItem->height(), 2.0);
     const QImage Frame = Harness.grabFrame();
+    // A pixel's middle lies half a pixel past the field's middle, a sixty-fourth of the way to the next field.
+    const auto near = [](const QColor& Found, const QColor& Wanted) {
+        return std::abs(Found.red() - Wanted.red()) <= 8 && std::abs(Found.green() - Wanted.green()) <= 8
+            && std::abs(Found.blue() - Wanted.blue()) <= 8;
+    };
     for (int Row = 0; Row < 2; ++Row) {
         for (int Column = 0; Column < 3; ++Column) {
             const QColor Field = Expected.pixelColor(Column, Row);
-            EXPECT_EQ(Frame.pixelColor(32 * Column + 16, 32 * Row + 16).rgb(), Field.rgb()) << Column << "," << Row;
+            const QColor Found = Frame.pixelColor(32 * Column + 16, 32 * Row + 16);
+            EXPECT_TRUE(near(Found, Field))
+                << Column << "," << Row << ": " << qPrintable(Found.name()) << " for " << qPrintable(Field.name());
+        }
+    }
+    // On both sides of the border between the red and the green field, a mix of the two. The software scene graph,
+    // where the client shows no light map, scales without filtering.
+    if (Harness.window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        for (const int X : { 31, 32 }) {
+            const QColor Border = Frame.pixelColor(X, 16);
+            EXPECT_GT(Border.red(), 64) << X << ": " << qPrintable(Border.name());
+            EXPECT_GT(Border.green(), 64) << X << ": " << qPrintable(Border.name());
         }
     }
     EXPECT_EQ(Frame.pixelColor(120, 16), QColor(Qt::black)) << "nothing beyond the map";

@@ -36,6 +36,7 @@ public:
         pSprite->useAtlas = useAtlas;
         pSprite->trimTransparentBorder = trim;
         pSprite->isPlaceholder = placeholder;
+        pSprite->isExemptFromTextureBudget = exempt;
         return pSprite;
     }
 
@@ -43,6 +44,7 @@ public:
     bool useAtlas = true;
     bool trim = false;
     bool placeholder = false;
+    bool exempt = false;
     mutable int questions = 0;
 };
 
@@ -151,6 +153,37 @@ TEST(SpriteTextureProvider, StandAloneTexturesAreHeldWeaklyAndPinTheBudget)
     EXPECT_EQ(Provider.texture(resource("own.png")), pOwn) << "held weakly while a node shows it";
     pOwn.reset();
     EXPECT_FALSE(pCache->findWeak(resource("own.png")));
+}
+
+TEST(SpriteTextureProvider, TexturesExemptFromTheBudgetAreNeitherCountedNorTrimmed)
+{
+    auto pPictures = std::make_shared<TPreparedPictures>();
+    pPictures->picture = solidPicture(128, 128);
+    pPictures->exempt = true;
+    TSceneWindowHarness Harness(pPictures, true);
+    Harness.grabFrame();
+    zarno::renderer::TSpriteTextureProvider& Provider = *Harness.textureProvider();
+    const auto& pCache = Provider.cache();
+
+    auto pExempt = Provider.texture(resource("exempt.png"));
+    ASSERT_TRUE(pExempt);
+    EXPECT_TRUE(pExempt->isExemptFromTextureBudget);
+    EXPECT_EQ(pCache->usedPixels, 0U);
+
+    pPictures->exempt = false;
+    auto pCounted = Provider.texture(resource("counted.png"));
+    ASSERT_TRUE(pCounted);
+    EXPECT_FALSE(pCounted->isExemptFromTextureBudget);
+    EXPECT_EQ(pCache->usedPixels, 16384U);
+
+    // Shown by no node, both could go; only the counted one goes to meet the budget.
+    pExempt.reset();
+    pCounted.reset();
+    pCache->beginFrame();
+    pCache->trim(1.0);
+    EXPECT_TRUE(pCache->findStrong(resource("exempt.png")));
+    EXPECT_FALSE(pCache->findStrong(resource("counted.png")));
+    EXPECT_EQ(pCache->usedPixels, 0U);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "shared/platform/IClockService.h"
 #include "sprites/ISpriteIdentifier.h"
 #include "sprites/TSpritesheetManager.h"
+#include "support/TScopedActiveRenderer.h"
 #include "support/scene/TSceneWindowHarness.h"
 #include "support/scene/TSolidSpriteFixture.h"
 
@@ -285,13 +286,11 @@ TEST_F(AppearanceRenderers, GraphicEffectsNeedARendererWithShaders)
     auto* pRenderer = load<TAppearanceInstanceRenderer>(R"(AppearanceInstanceRenderer { objectName: "renderer" })");
     ASSERT_NE(pRenderer, nullptr);
     EXPECT_FALSE(pRenderer->rendererSupportsGraphicEffects()) << "this program runs the software scene graph";
-    const int32_t Active = zarno::config::activeRenderer;
     for (const auto Renderer : { zarno::config::EQtRenderer::DesktopOpenGL, zarno::config::EQtRenderer::SoftwareOpenGL,
              zarno::config::EQtRenderer::AngleV1 }) {
-        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        const testsupport::TScopedActiveRenderer Chosen(Renderer);
         EXPECT_TRUE(pRenderer->rendererSupportsGraphicEffects()) << static_cast<int>(Renderer);
     }
-    zarno::config::activeRenderer = Active;
 }
 
 TEST_F(AppearanceRenderers, RacesAreNamedAndDrawnFromTheRaceTables)

@@ -1,6 +1,7 @@
 #include "shared/Logging.h"
 #include "shared/SoundLogCategories.h"
 #include "shared/crash/TCrashHandler.h"
+#include "support/TScopedLoggingRules.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -117,10 +118,11 @@ TEST_F(LoggingTest, SoundCategoriesAreSilentUnlessTheRulesEnableThem)
     }
     EXPECT_TRUE(logLines().isEmpty()) << logLines().join('|').toStdString();
 
-    QLoggingCategory::setFilterRules(QStringLiteral("sound.music.debug=true"));
-    qCDebug(zarno::sound::logCategorySoundMusic) << "music starts";
-    qCDebug(zarno::sound::logCategorySound) << "still silent";
-    QLoggingCategory::setFilterRules(QString());
+    {
+        const testsupport::TScopedLoggingRules Rules(QStringLiteral("sound.music.debug=true"));
+        qCDebug(zarno::sound::logCategorySoundMusic) << "music starts";
+        qCDebug(zarno::sound::logCategorySound) << "still silent";
+    }
     qCDebug(zarno::sound::logCategorySoundMusic) << "silent again";
     const QStringList Lines = logLines();
     ASSERT_EQ(Lines.size(), 1) << Lines.join('|').toStdString();

@@ -22,6 +22,19 @@ protected:
     {
         return callQml(Widget.widgetQuickItem(), pFunction, { Amount }).toInt();
     }
+    QObject* sidebarTimer(const char* pName) const
+    {
+        return sidebar(0).sidebarQuickItem()->findChild<QObject*>(QLatin1String(pName));
+    }
+    // Runs a running timer of the document now instead of waiting for it; false when it was not running.
+    static bool fireTimer(QObject* pTimer)
+    {
+        if (!pTimer->property("running").toBool()) {
+            return false;
+        }
+        pTimer->setProperty("running", false);
+        return QMetaObject::invokeMethod(pTimer, "triggered");
+    }
 };
 
 TEST_F(SidebarFittingTest, APlainWidgetIsFiftySevenHighAndNineteenMinimized)
@@ -119,6 +132,53 @@ TEST_F(SidebarFittingTest, ALowerWindowShrinksTheLowestWidgetsThenClosesThemGoin
         setSidebarHeight(300);
         EXPECT_EQ(heightsIn(0), Case.Expected) << Case.pName;
         EXPECT_EQ(Lowest.Closes, Case.Expected.size() < Case.Heights.size() ? 1 : 0) << Case.pName;
+    }
+}
+
+// While the client places the window, a height the window only passes through closes nothing; 50 ms after the checks
+// are switched on again the sidebar fits its widgets to the height the window ended with.
+TEST_F(SidebarFittingTest, WhileTheWindowIsPlacedTheBoundsChecksWaitAndThenFitTheFinalHeight)
+{
+    const struct
+    {
+        int FinalHeight;
+        std::vector<int> Expected;
+    } Cases[] = {
+        { 350, { 100, 100, 100 } },
+        // 50 too many: the lowest widget gives 43 down to its minimum and then closes.
+        { 250, { 100, 100 } },
+    };
+    QQuickItem* pSidebar = sidebar(0).sidebarQuickItem();
+    QObject* pCheck = sidebarTimer("boundsCheckTimer");
+    QObject* pResume = sidebarTimer("boundsCheckResumeTimer");
+    ASSERT_NE(pCheck, nullptr);
+    ASSERT_NE(pResume, nullptr);
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.FinalHeight);
+        m_Widgets.clear();
+        setSidebarHeight(400);
+        for (int Row = 0; Row < 3; ++Row) {
+            addWidget(0, 100);
+        }
+        // A check asked for just before stops at once with the others.
+        Q_EMIT sidebar(0).checkBounds();
+        ASSERT_TRUE(pCheck->property("running").toBool());
+        pSidebar->setProperty("triggerCheckBoundsEnabled", false);
+        EXPECT_FALSE(pCheck->property("running").toBool());
+
+        setSidebarHeight(200);
+        Q_EMIT sidebar(0).checkBounds();
+        EXPECT_FALSE(pCheck->property("running").toBool());
+        EXPECT_EQ(heightsIn(0), (std::vector<int> { 100, 100, 100 }));
+        setSidebarHeight(Case.FinalHeight);
+
+        pSidebar->setProperty("triggerCheckBoundsEnabled", true);
+        EXPECT_EQ(pResume->property("interval").toInt(), 50);
+        Q_EMIT sidebar(0).checkBounds();
+        EXPECT_FALSE(pCheck->property("running").toBool()) << "not before the 50 ms";
+        ASSERT_TRUE(fireTimer(pResume));
+        ASSERT_TRUE(fireTimer(pCheck)) << "the check that waited";
+        EXPECT_EQ(heightsIn(0), Case.Expected);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "skillwheel/rules/ExportCode.h"
+#include "support/TScopedActiveRenderer.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <QQmlComponent>
@@ -455,10 +456,9 @@ TEST_F(SkillWheelPageTest, ThePageDocumentLoadsWithTheWheelAndItsPanels)
 TEST_F(SkillWheelPageTest, TheWheelBlendsOnlyWhereShadersRun)
 {
     using zarno::config::EQtRenderer;
-    const int32_t Active = zarno::config::activeRenderer;
     for (const EQtRenderer Renderer : { EQtRenderer::SoftwareSceneGraph, EQtRenderer::DesktopOpenGL }) {
         const bool Software = Renderer == EQtRenderer::SoftwareSceneGraph;
-        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        const testsupport::TScopedActiveRenderer Chosen(Renderer);
         QQmlEngine Engine;
         QQmlComponent Document(&Engine, QUrl(QStringLiteral("qrc:/qml/SkillWheel.qml")));
         std::unique_ptr<QObject> pView(Document.beginCreate(Engine.rootContext()));
@@ -469,7 +469,6 @@ TEST_F(SkillWheelPageTest, TheWheelBlendsOnlyWhereShadersRun)
         ASSERT_NE(pCanvas, nullptr);
         EXPECT_EQ(pCanvas->isVisible(), Software);
     }
-    zarno::config::activeRenderer = Active;
 }
 
 // What of the item the player sees, in the wheel's coordinates: cut by every clipping item from it up to the wheel.
@@ -498,7 +497,8 @@ void collectSeenPictures(const QQuickItem* pItem, const QQuickItem* pWheel, std:
 }
 
 // The wheel fills its whole box, and the page has no room around it: a picture beyond the box would lie over the
-// tab bar above or the buttons below.
+// tab bar above or the buttons below, and one cut by a clip at the box's edge would show a straight side. Each
+// picture's own rectangle must lie inside the box.
 TEST_F(SkillWheelPageTest, EveryPictureOfTheWheelStaysInsideItsBox)
 {
     m_pSession->giveWheel(wheelWithOpenTopLeftVessel(), 700);
@@ -519,10 +519,10 @@ TEST_F(SkillWheelPageTest, EveryPictureOfTheWheelStaysInsideItsBox)
     int Sockets = 0;
     const QRectF Box = QRectF(0, 0, pWheel->width(), pWheel->height()).adjusted(-0.5, -0.5, 0.5, 0.5);
     for (const QQuickItem* pPicture : Pictures) {
-        const QRectF Seen = seenInWheel(pPicture, pWheel);
-        EXPECT_TRUE(Box.contains(Seen)) << qPrintable(pPicture->objectName()) << " "
-                                        << pPicture->metaObject()->className() << " is seen at " << Seen.x() << ", "
-                                        << Seen.y() << " (" << Seen.width() << " x " << Seen.height() << ")";
+        const QRectF Own = pWheel->mapRectFromItem(pPicture, QRectF(0, 0, pPicture->width(), pPicture->height()));
+        EXPECT_TRUE(Box.contains(Own)) << qPrintable(pPicture->objectName()) << " "
+                                       << pPicture->metaObject()->className() << " lies at " << Own.x() << ", "
+                                       << Own.y() << " (" << Own.width() << " x " << Own.height() << ")";
         Sockets += pPicture->objectName() == QLatin1String("socketBackdrop") ? 1 : 0;
     }
     EXPECT_EQ(Sockets, 4) << "each corner shows its socket's backdrop";

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -94,12 +95,14 @@ inline ::skillwheel::TSkillWheel wheelWithOpenTopLeftVessel()
     return wheelWith({ { 14, 50 }, { 13, 75 }, { 12, 100 }, { 6, 150 }, { 8, 75 }, { 2, 100 } });
 }
 
-// Views on the software scene graph with the shipped English texts, pictures and icon strips; a QML warning fails.
+// Views on the software scene graph with the shipped English texts, pictures and icon strips, in the program's own
+// default locale (the preset table sorts by it); a QML warning fails.
 class SkillWheelViewTest : public testsupport::TStagedViewTest
 {
 protected:
     void SetUp() override
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         zarno::shared::registerImageProviders(m_Engine);
         collectWarnings(m_Engine, m_Warnings);
@@ -109,8 +112,11 @@ protected:
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+        QLocale::setDefault(m_Locale);
         EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
     }
+
+    QLocale m_Locale;
 
     QStringList m_Warnings;
     QQmlEngine m_Engine;

@@ -1,5 +1,6 @@
 #include "sound/SoundLogging.h"
 #include "support/TLogCapture.h"
+#include "support/TScopedLoggingRules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,12 @@ TEST(SoundLogging, FailuresAreOnAndDebugLinesOffUnlessTheRulesAskForThem)
         EXPECT_EQ(Log.messages(), QStringList { "zarno.sound: sound warning" });
     }
 
-    QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true"));
     testsupport::TLogCapture Log;
-    qCDebug(lcSound) << "music starts";
-    QLoggingCategory::setFilterRules(QString());
+    {
+        const testsupport::TScopedLoggingRules Rules(QStringLiteral("zarno.sound.debug=true"));
+        qCDebug(lcSound) << "music starts";
+    }
+    qCDebug(lcSound) << "silent again";
     EXPECT_EQ(Log.messages(), QStringList { "zarno.sound: music starts" });
 }
 

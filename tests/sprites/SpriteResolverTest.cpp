@@ -11,6 +11,7 @@
 #include "minimap/TMinimapTileManager.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "qmlcomponents/scenegraph/TSpriteResolver.h"
+#include "sprites/IMinimapTileImageSource.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/TImageResourceSpriteIdentifier.h"
 #include "sprites/TMinimapTileSpritesheetIdentifier.h"
@@ -177,6 +178,58 @@ TEST_F(SpriteResolver, EffectWrappersTintAndSilhouette)
     EXPECT_EQ(qAlpha(Silhouette.pixel(40, 0)), 0);
 }
 
+// Resolves every identifier but an effect wrapper to a prepared sprite, so that a wrapper wraps it.
+class TPreparedSpriteResolver : public TSpriteResolver
+{
+public:
+    TPreparedSpriteResolver()
+        : TSpriteResolver(nullptr, nullptr)
+    {
+    }
+    TSpritePointer resolve(const ISpriteIdentifier& Identifier) const override
+    {
+        return Identifier.kind() == 5 ? TSpriteResolver::resolve(Identifier) : prepared;
+    }
+    TSpritePointer prepared;
+};
+
+TEST(SpriteResolverEffectWrappers, TheWrappedSpritesFlagsAndScaleCarryOver)
+{
+    TPreparedSpriteResolver Resolver;
+    const TEffectWrapperSpritesheetIdentifier Tinted(
+        std::make_unique<TImageResourceSpriteIdentifier>(QStringLiteral("lamp.png"), QRect(0, 0, 32, 32)), 0,
+        QColor(Qt::red));
+    const struct
+    {
+        const char* name;
+        bool useAtlas;
+        bool trimTransparentBorder;
+        bool isExemptFromTextureBudget;
+    } Cases[] = {
+        { "as made", true, false, false },
+        { "own texture", false, false, false },
+        { "trimmed", true, true, false },
+        { "exempt from the budget", true, false, true },
+    };
+    for (const auto& Case : Cases) {
+        QImage Picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+        Picture.fill(Qt::white);
+        auto pPrepared = std::make_shared<TSingleSprite>(Picture, 2.0);
+        pPrepared->useAtlas = Case.useAtlas;
+        pPrepared->trimTransparentBorder = Case.trimTransparentBorder;
+        pPrepared->isExemptFromTextureBudget = Case.isExemptFromTextureBudget;
+        Resolver.prepared = pPrepared;
+        const auto pWrapper = Resolver.resolve(Tinted);
+        ASSERT_TRUE(pWrapper) << Case.name;
+        EXPECT_EQ(pWrapper->useAtlas, Case.useAtlas) << Case.name;
+        EXPECT_EQ(pWrapper->trimTransparentBorder, Case.trimTransparentBorder) << Case.name;
+        EXPECT_EQ(pWrapper->isExemptFromTextureBudget, Case.isExemptFromTextureBudget) << Case.name;
+        EXPECT_EQ(pWrapper->scale(), 2.0) << Case.name;
+    }
+    EXPECT_FALSE(TSingleSprite(QImage(1, 1, QImage::Format_ARGB32), 1.0).isExemptFromTextureBudget)
+        << "false when made";
+}
+
 TEST_F(SpriteResolver, MasksColourTheBaseAndLayersComposeOnlyWhenAllSheetsAreThere)
 {
     QImage Sheet(64, 32, QImage::Format_ARGB32);
@@ -212,12 +265,55 @@ TEST_F(SpriteResolver, MasksColourTheBaseAndLayersComposeOnlyWhenAllSheetsAreThe
     EXPECT_EQ(pComposed->image().pixel(0, 0), qRgb(200, 100, 50));
 }
 
-TEST(SpriteResolverMinimapTiles, AMissingTileIsNotResolvedYetAndAStoredOneGivesItsImages)
+// A minimap tile source that answers as the test says: with a picture, loading, or missing.
+class TAnsweringTileSource : public IMinimapTileImageSource
+{
+public:
+    std::optional<QImage> minimapTileImage(const zarno::worldmap::TWorldMapCoordinate&, qint32) override
+    {
+        return picture;
+    }
+    bool isMinimapTileMissing(const zarno::worldmap::TWorldMapCoordinate&) const override { return missing; }
+
+    std::optional<QImage> picture;
+    bool missing = false;
+};
+
+TEST(SpriteResolverMinimapTiles, ALoadingTileIsNotResolvedYetAndAMissingOneIsBlack)
+{
+    auto pSource = std::make_shared<TAnsweringTileSource>();
+    TSpriteResolver Resolver(nullptr, pSource);
+    const TMinimapTileSpritesheetIdentifier Colors(zarno::worldmap::TWorldMapCoordinate(256, 256, 7), 0, 0.03125F);
+    EXPECT_EQ(Resolver.resolve(Colors), nullptr) << "asked again while the tile loads";
+
+    pSource->missing = true;
+    const auto pMissing = Resolver.resolve(Colors);
+    ASSERT_TRUE(pMissing);
+    EXPECT_FALSE(pMissing->isPlaceholder) << "its texture is kept, so the tile is not asked for again";
+    EXPECT_FLOAT_EQ(pMissing->scale(), 0.03125F);
+    const QImage Black = pMissing->image();
+    EXPECT_EQ(Black.size(), QSize(256, 256));
+    EXPECT_EQ(Black.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(Black.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(Black.pixel(255, 255), qRgb(0, 0, 0));
+
+    QImage Tile(256, 256, QImage::Format_ARGB32_Premultiplied);
+    Tile.fill(Qt::green);
+    pSource->picture = Tile;
+    const auto pTile = Resolver.resolve(Colors);
+    ASSERT_TRUE(pTile);
+    EXPECT_EQ(pTile->image().pixelColor(9, 9), QColor(Qt::green)) << "a picture goes before the mark";
+}
+
+TEST(SpriteResolverMinimapTiles, WithoutAnythingToLoadFromATileIsBlackUntilTheStorageHoldsIt)
 {
     auto pStorage = std::make_shared<zarno::minimap::TMinimapTileStorage>();
     TSpriteResolver Resolver(nullptr, std::make_shared<zarno::minimap::TMinimapTileManager>(nullptr, pStorage));
     const TMinimapTileSpritesheetIdentifier Colors(zarno::worldmap::TWorldMapCoordinate(256, 256, 7), 0, 0.03125F);
-    EXPECT_EQ(Resolver.resolve(Colors), nullptr);
+    const auto pMissing = Resolver.resolve(Colors);
+    ASSERT_TRUE(pMissing);
+    EXPECT_EQ(pMissing->image().size(), QSize(256, 256));
+    EXPECT_EQ(pMissing->image().pixel(128, 128), qRgb(0, 0, 0));
 
     pStorage->setFieldData(zarno::worldmap::TWorldMapCoordinate(300, 270, 7), QColor(255, 0, 0), 100, false, false);
     const auto pSprite = Resolver.resolve(Colors);

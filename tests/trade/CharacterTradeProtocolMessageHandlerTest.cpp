@@ -320,7 +320,7 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, RequestsForgetWhatTheAnswerWill
     m_Updated.clear();
 
     zarno::trade::TCharacterAuctionConfigurationData Configuration;
-    Configuration.MinimumBid = -5; // never sent below zero
+    Configuration.MinimumBid = 3000000000U; // past 2^31 - 1, sent whole
     Configuration.AuctionEndTimestamp = 2147483653U; // past 2^31 - 1, sent whole
     Configuration.Items = { { 3031, 2 } };
     Configuration.StoreItems = { { 42, 0 } };
@@ -339,7 +339,7 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, RequestsForgetWhatTheAnswerWill
     EXPECT_EQ(m_Sent[1].action(), REQUEST_HIGHLIGHTS);
     for (const auto& Message : { m_Sent[2], m_Sent[3] }) {
         const auto& Request = Message.request();
-        EXPECT_EQ(Request.minimum_bid(), 0U);
+        EXPECT_EQ(Request.minimum_bid(), 3000000000U);
         EXPECT_EQ(Request.auction_end_timestamp(), 2147483653U);
         ASSERT_EQ(Request.selected_items_size(), 1);
         EXPECT_EQ(Request.selected_items(0).upgrade_tier(), 2U);

@@ -1,5 +1,6 @@
 #include "TTestAppearanceTypes.h"
 #include "support/TManualClock.h"
+#include "support/TScopedActiveRenderer.h"
 
 #include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
@@ -332,10 +333,10 @@ TEST_F(WorldMapRenderProvider, WithoutLightEffectsOrOnTheSoftwareSceneGraphThere
     ASSERT_NE(Provider.lightMap(), nullptr);
     EXPECT_EQ(Provider.lightMap()->width(), 3);
 
-    const int32_t Renderer = zarno::config::activeRenderer;
-    zarno::config::activeRenderer = int32_t(zarno::config::EQtRenderer::SoftwareSceneGraph);
-    prepare(Volume);
-    zarno::config::activeRenderer = Renderer;
+    {
+        const testsupport::TScopedActiveRenderer Software(zarno::config::EQtRenderer::SoftwareSceneGraph);
+        prepare(Volume);
+    }
     EXPECT_EQ(Provider.lightMap(), nullptr);
     EXPECT_EQ(Provider.lightnessAt(Centre), 255);
 }

@@ -91,7 +91,6 @@ const TStrip STRIPS[] = {
     { "images/store-icons-inline.png", 0, 12 },
     { "images/automap-indicator-maplayers.png", 14, 30 },
     { "images/icons-skills.png", 0, 9 },
-    { "images/containerslot-glowingborders.png", 0, 34 },
     { "images/containerslot-coloredges.png", 0, 34 },
     { "images/icons-charactertrade-highlights.png", 0, 16 },
     { "images/tiers-strip.png", 9, 8 },
@@ -653,6 +652,54 @@ bool writeConsolePictures(const QDir& Output, QStringList& Files)
         && savePicture(Output, QStringLiteral("images/console-tab-passive.png"), paintConsoleTab(false), Files);
 }
 
+// The frame of a box that words are written on (a news entry): a dark fill that the dialogs' light text reads on,
+// inside a light rim and a dark one, which a border image of 4 pixels keeps at the corners and stretches between.
+QImage paintWordsFrame()
+{
+    QImage Image(12, 12, QImage::Format_ARGB32);
+    Image.fill(QColor("#1c1c1c"));
+    QPainter Painter(&Image);
+    Painter.setPen(QColor("#787878"));
+    Painter.drawRect(Image.rect().adjusted(0, 0, -1, -1));
+    Painter.setPen(QColor("#101010"));
+    Painter.drawRect(Image.rect().adjusted(1, 1, -2, -2));
+    return Image;
+}
+
+// The loot value marks of an object slot, one 34-pixel cell per value level in the strip's hues: a glow along the
+// cell's edges around a clear middle, where the object or the value's words stand.
+QImage paintGlowingBorders()
+{
+    constexpr int Side = 34;
+    constexpr int Cells = 10;
+    QImage Image(Side * Cells, Side, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    for (int Cell = 0; Cell < Cells; ++Cell) {
+        const QRect Frame(Cell * Side, 0, Side, Side);
+        QColor Glow = QColor::fromHsv(36 * Cell, 200, 220);
+        Painter.setPen(Glow);
+        Painter.drawRect(Frame.adjusted(0, 0, -1, -1));
+        Painter.drawRect(Frame.adjusted(1, 1, -2, -2));
+        Glow.setAlpha(110);
+        Painter.setPen(Glow);
+        Painter.drawRect(Frame.adjusted(2, 2, -3, -3));
+    }
+    return Image;
+}
+
+// The banner under a reward that a longer streak unlocks: dark to its bronze rim, so that the number of days written
+// across it reads.
+QImage paintDaysBanner()
+{
+    QImage Image(32, 10, QImage::Format_ARGB32);
+    Image.fill(QColor("#2a2418"));
+    QPainter Painter(&Image);
+    Painter.setPen(QColor("#6a5020"));
+    Painter.drawRect(Image.rect().adjusted(0, 0, -1, -1));
+    return Image;
+}
+
 // The pictures the QML documents and the code name by path: the buttons of the bars (each "-up" with its pressed
 // "-down"), the small icons, the answer marks, the account banner, the logo, the empty inventory slots, the
 // damage resistance icons, the map's resource sprites and the mouse cursors.
@@ -751,7 +798,6 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/news/icon-news-support.png", 16, 16, "S" },
         { "images/skin/classic/button-expand-12x12-up.png", 12, 12, "+" },
         { "images/skin/classic/button-expand-12x12-down.png", 12, 12, "-" },
-        { "images/skin/classic/widget-borderimage.png", 12, 12, "" },
         // The prey dialog and widget: tabs, currencies, empty slots, bonuses, stars and automatic extension.
         { "images/skin/classic/icon-prey-widget.png", 16, 16, "Pr" },
         { "images/icon-prey-preycreature.png", 20, 20, "P" },
@@ -852,7 +898,6 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/dailyreward/icon-dailyrewardjoker.png", 12, 12, "J" },
         { "images/dailyreward/icon-instantrewardaccess.png", 12, 12, "I" },
         { "images/dailyreward/banner-premium.png", 32, 10, "Premium" },
-        { "images/dailyreward/banner-days.png", 32, 10, "" },
         { "images/dailyreward/arrow-active.png", 10, 10, ">" },
         { "images/dailyreward/arrow-inactive.png", 10, 10, ">" },
         { "images/dailyreward/loop-arrow-active.png", 120, 10, "" },
@@ -866,6 +911,11 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         if (!savePicture(Output, Path, Image, Files)) {
             return false;
         }
+    }
+    if (!savePicture(Output, QStringLiteral("images/skin/classic/widget-borderimage.png"), paintWordsFrame(), Files)
+        || !savePicture(Output, QStringLiteral("images/containerslot-glowingborders.png"), paintGlowingBorders(), Files)
+        || !savePicture(Output, QStringLiteral("images/dailyreward/banner-days.png"), paintDaysBanner(), Files)) {
+        return false;
     }
     // The pattern over an object that drops only during special events: every other pixel darkened.
     {

@@ -11,6 +11,7 @@
 #include "gameactions/contexts/TGameActionContextHelper.h"
 #include "player/TSpellInfoStorage.h"
 #include "player/TSpellModification.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameclient_session_metatypes.h"
@@ -67,15 +68,24 @@ void TGameProtocolMessageHandler::handleLoginSuccessMessage(
     setMovementParameters(LoginSuccessMessage.beat_duration(), LoginSuccessMessage.speed_formula_a(),
         LoginSuccessMessage.speed_formula_b(), LoginSuccessMessage.speed_formula_c());
     Q_EMIT settingHintsFromServer(LoginSuccessMessage.can_change_pvp_frame_setting());
-    Q_EMIT worldTypeReceived(zarno::protocol::fromProtobuf(LoginSuccessMessage.world_type()));
+    // The raw number, so that a world type the record does not declare is refused, not taken for open PvP.
+    const int WorldType = zarno::protobuf::protocol::rawEnumValue(LoginSuccessMessage,
+        LoginSuccessMessage.has_world_type(), LoginSuccessMessage.world_type(),
+        zarno::protobuf::protocol::GameserverMessageLoginSuccess::kWorldTypeFieldNumber);
+    Q_EMIT worldTypeReceived(
+        zarno::protocol::fromProtobuf(static_cast<zarno::protobuf::protocol::WORLD_TYPE>(WorldType)));
     Q_EMIT loginSuccess();
 }
 
 void TGameProtocolMessageHandler::handleSessionEndInformationMessage(
     zarno::protobuf::protocol::GameserverMessageSessionEndInformation SessionEndInformationMessage)
 {
-    const auto Reason = static_cast<ESessionEndInformation>(
-        zarno::protocol::sessionEndInformationTable().toInternal(SessionEndInformationMessage.reason()));
+    // The raw number, so that an undeclared reason is refused rather than read as a confirmed quit.
+    const int RawReason = zarno::protobuf::protocol::rawEnumValue(SessionEndInformationMessage,
+        SessionEndInformationMessage.has_reason(), SessionEndInformationMessage.reason(),
+        zarno::protobuf::protocol::GameserverMessageSessionEndInformation::kReasonFieldNumber);
+    const auto Reason
+        = static_cast<ESessionEndInformation>(zarno::protocol::sessionEndInformationTable().toInternal(RawReason));
     Q_EMIT sessionEndInformation(Reason);
 }
 

@@ -1079,7 +1079,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pBestiaryTrackerProtocolMessageHandler
         = std::make_shared<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pCreatureTrackerStorage);
     m_pReportingStorage = std::make_shared<zarno::reporting::TReportingStorage>();
-    m_pBugReportProtocolMessageHandler = std::make_shared<zarno::reporting::TBugReportProtocolMessageHandler>();
+    m_pBugReportProtocolMessageHandler
+        = std::make_shared<zarno::reporting::TBugReportProtocolMessageHandler>(m_pReportingStorage);
     m_pTeamFinderStorage = std::make_shared<zarno::teamfinder::TTeamFinderStorage>();
     m_pTeamFinderProtocolMessageHandler
         = std::make_shared<zarno::teamfinder::TTeamFinderProtocolMessageHandler>(m_pTeamFinderStorage);
@@ -1356,8 +1357,9 @@ void TGameSessionBase::connectProtocolMessageHandlers()
             &zarno::sound::TSoundProtocolMessageHandler::handleSoundTriggerMessage);
     }
     connectSkillWheelMessages();
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBugReportsAllowedMessage, m_pReportingStorage.get(),
-        &zarno::reporting::TReportingStorage::handleBugReportsAllowedMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBugReportsAllowedMessage,
+        m_pBugReportProtocolMessageHandler.get(),
+        &zarno::reporting::TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage);
 }
 
 void TGameSessionBase::connectPlayerMessages()

@@ -22,6 +22,7 @@
 #include <QVector2D>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace zarno::gamewindow {
@@ -219,7 +220,8 @@ QString TProgressWidgetController::timeToNextLevel() const
     if (!(Rate > 0.0)) {
         return QStringLiteral("-");
     }
-    const double Minutes = static_cast<double>(experienceStillNeeded()) / Rate;
+    // Whole minutes first: 5999.5 minutes still read 99 hours and 59 minutes.
+    const double Minutes = std::floor(std::max(0.0, static_cast<double>(experienceStillNeeded()) / Rate));
     if (Minutes > static_cast<double>(ProgressLongestMinutesToNextLevel)) {
         return QStringLiteral("-");
     }

@@ -23,6 +23,9 @@ TUpgradeableObjectModel::TUpgradeableObjectModel(std::shared_ptr<zarno::config::
     setSourceModel(m_pObjects.get());
     setDynamicSortFilter(true);
     sort(0, Qt::AscendingOrder);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &TUpgradeableObjectModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &TUpgradeableObjectModel::countChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &TUpgradeableObjectModel::countChanged);
 }
 
 TUpgradeableObjectModel::~TUpgradeableObjectModel()

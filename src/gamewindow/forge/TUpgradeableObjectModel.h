@@ -32,6 +32,8 @@ class TAppearanceInstanceListModel;
 class TUpgradeableObjectModel : public QSortFilterProxyModel
 {
     Q_OBJECT
+    // How many objects the grid shows, for views that only need to know how many there are.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     explicit TUpgradeableObjectModel(std::shared_ptr<zarno::config::TClientOptions> pClientOptions);
@@ -47,6 +49,10 @@ public:
     // Re-runs the filter.
     void setExcludedTypeIds(const std::set<quint16>& TypeIds);
     const std::set<quint16>& excludedTypeIds() const { return m_ExcludedTypeIds; }
+    int count() const { return rowCount(); }
+
+Q_SIGNALS:
+    void countChanged();
 
 protected:
     bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override;

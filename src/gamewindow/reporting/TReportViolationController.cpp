@@ -1,6 +1,5 @@
 #include "gamewindow/reporting/TReportViolationController.h"
 
-#include "gamewindow/GamewindowLogging.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
@@ -9,6 +8,7 @@
 #include "gameactions/actions/player/TGameActionReportHireling.h"
 #include "gameactions/actions/player/TGameActionReportStatement.h"
 #include "gameactions/actions/player/TGameActionReportText.h"
+#include "gamewindow/GamewindowLogging.h"
 #include "protocol/types/EChatmessageMode.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "sessioninterface/IGameSession.h"
@@ -147,34 +147,32 @@ void TReportViolationController::handleGameAction(std::shared_ptr<zarno::input::
     if (!pGameAction) {
         return;
     }
-    TSubject Subject;
     switch (pGameAction->type()) {
     case input::GAMEACTION_ReportStatement: {
         const auto& Report = static_cast<const zarno::input::TGameActionReportStatement&>(*pGameAction);
-        Subject.characterName = Report.characterName();
-        Subject.statement = Report.reportedText();
-        Subject.statementId = Report.statementId();
+        TReportSubject Subject(Report.characterName());
+        Subject.reportedStatement = Report.reportedText();
+        Subject.secondNumber = static_cast<qint32>(Report.statementId());
         showReportDialog(StatementReport, Subject);
         return;
     }
     case input::GAMEACTION_ReportName:
     case input::GAMEACTION_ReportBot:
-        Subject.characterName
-            = static_cast<const zarno::input::TGameActionReportCharacter&>(*pGameAction).characterName();
-        showReportDialog(pGameAction->type() == input::GAMEACTION_ReportName ? NameReport : BotReport, Subject);
+        showReportDialog(pGameAction->type() == input::GAMEACTION_ReportName ? NameReport : BotReport,
+            TReportSubject(static_cast<const zarno::input::TGameActionReportCharacter&>(*pGameAction).characterName()));
         return;
     case input::GAMEACTION_ReportHireling: {
         const auto& Report = static_cast<const zarno::input::TGameActionReportHireling&>(*pGameAction);
-        Subject.characterName = Report.hirelingName();
-        Subject.hirelingId = static_cast<quint32>(Report.creatureId());
+        TReportSubject Subject(Report.hirelingName());
+        Subject.firstNumber = Report.creatureId();
         showReportDialog(HirelingReport, Subject);
         return;
     }
     case input::GAMEACTION_ReportText: {
         const auto& Report = static_cast<const zarno::input::TGameActionReportText&>(*pGameAction);
-        Subject.characterName = Report.characterName();
-        Subject.statement = Report.reportedText();
-        Subject.textId = Report.textIdentifier();
+        TReportSubject Subject(Report.characterName());
+        Subject.reportedStatement = Report.reportedText();
+        Subject.thirdNumber = static_cast<qint32>(Report.textIdentifier());
         showReportDialog(TextReport, Subject);
         return;
     }
@@ -201,7 +199,7 @@ void TReportViolationController::refuseTooSoon()
         input::GAMEACTION_AddMapWindowTextMessage, Text, Color));
 }
 
-void TReportViolationController::showReportDialog(int ReportKind, const TSubject& Subject)
+void TReportViolationController::showReportDialog(int ReportKind, const TReportSubject& Subject)
 {
     const QDateTime Now = m_pClockService ? m_pClockService->currentDateTime() : QDateTime::currentDateTime();
     if (m_LastReportTime.isValid() && m_LastReportTime.msecsTo(Now) < MinimumReportIntervalMilliseconds) {
@@ -281,24 +279,24 @@ void TReportViolationController::submitReport(const QString& Comment, const QStr
     case NameReport:
         break;
     case StatementReport:
-        StatementId = m_Subject.statementId;
+        StatementId = static_cast<quint32>(m_Subject.secondNumber);
         break;
     case BotReport:
         // A bot report has nothing to translate.
         SentTranslation.clear();
         break;
     case HirelingReport:
-        HirelingId = m_Subject.hirelingId;
+        HirelingId = static_cast<quint32>(m_Subject.firstNumber);
         break;
     case TextReport:
-        TextId = m_Subject.textId;
+        TextId = static_cast<quint32>(m_Subject.thirdNumber);
         break;
     default:
         closeDialog();
         return;
     }
     try {
-        pHandler->reportRuleViolation(m_ReportKind, m_SelectedReason.reasonId, m_Subject.characterName, Comment,
+        pHandler->reportRuleViolation(m_ReportKind, m_SelectedReason.reasonId, m_Subject.reportedName, Comment,
             SentTranslation, StatementId, HirelingId, TextId);
     } catch (const std::exception& Error) {
         // Only a report without a chosen rule gets here; the view sends only with one.

@@ -2,6 +2,7 @@
 
 #include "gamewindow/reporting/TRuleViolationReason.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
+#include "reporting/TReportSubject.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QDateTime>
@@ -41,16 +42,6 @@ class TReportViolationController : public TDialogControllerBase
 public:
     enum EReportKind { NameReport = 0, StatementReport = 1, BotReport = 2, HirelingReport = 3, TextReport = 4 };
 
-    // Who or what is reported; identifiers the kind does not use stay 0.
-    struct TSubject
-    {
-        QString characterName;
-        QString statement;
-        quint32 hirelingId = 0;
-        quint32 statementId = 0;
-        quint32 textId = 0;
-    };
-
     TReportViolationController(
         std::shared_ptr<::shared::IClockService> pClockService, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
     ~TReportViolationController() override;
@@ -60,7 +51,7 @@ public:
     std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
 
     // Opens the wizard for a report, or refuses it with a message while the last report is too recent.
-    void showReportDialog(int ReportKind, const TSubject& Subject);
+    void showReportDialog(int ReportKind, const TReportSubject& Subject);
     // The rules offered for a kind, in the wizard's order; none for an unknown kind.
     static std::vector<TRuleViolationReason> ruleViolationReasonsForKind(int ReportKind);
     // "name", "statement", "bot", "hireling" or "text"; raises std::invalid_argument for any other kind.
@@ -72,8 +63,9 @@ public:
     QString selectedReportReasonName() const { return m_SelectedReason.name; }
     QString selectedReportReasonDescription() const { return m_SelectedReason.description; }
     int selectedReportReasonId() const { return m_SelectedReason.reasonId; }
-    QString reportedCharacterName() const { return m_Subject.characterName; }
-    QString reportedStatement() const { return m_Subject.statement; }
+    const TReportSubject& reportSubject() const { return m_Subject; }
+    QString reportedCharacterName() const { return m_Subject.reportedName; }
+    QString reportedStatement() const { return m_Subject.reportedStatement; }
     QDateTime lastReportTime() const { return m_LastReportTime; }
 
     Q_INVOKABLE void submitReport(const QString& Comment, const QString& Translation);
@@ -102,7 +94,9 @@ private:
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;
     int m_ReportKind = NameReport;
-    TSubject m_Subject;
+    // Hireling reports carry the creature id in the first number, statement reports the statement's value in the
+    // second and text reports the text's identifier in the third.
+    TReportSubject m_Subject;
     TRuleViolationReason m_SelectedReason;
     QDateTime m_LastReportTime;
 };

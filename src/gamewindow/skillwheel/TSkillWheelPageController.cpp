@@ -13,8 +13,9 @@
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/ExportCode.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -71,43 +72,6 @@ std::vector<TMessageDialogButton> yesNoAsOkCancelButtons()
 }
 
 } // namespace
-
-int naturalPresetNameOrder(const QString& Left, const QString& Right)
-{
-    int L = 0;
-    int R = 0;
-    while (L < Left.size() && R < Right.size()) {
-        if (Left[L].isDigit() && Right[R].isDigit()) {
-            // Runs of digits compare by their value: leading zeros aside, the longer run is the larger number.
-            const int LeftStart = L;
-            const int RightStart = R;
-            while (L < Left.size() && Left[L].isDigit()) {
-                ++L;
-            }
-            while (R < Right.size() && Right[R].isDigit()) {
-                ++R;
-            }
-            const QString LeftDigits
-                = Left.mid(LeftStart, L - LeftStart).remove(QRegularExpression(QStringLiteral("^0+")));
-            const QString RightDigits
-                = Right.mid(RightStart, R - RightStart).remove(QRegularExpression(QStringLiteral("^0+")));
-            if (LeftDigits.size() != RightDigits.size()) {
-                return LeftDigits.size() < RightDigits.size() ? -1 : 1;
-            }
-            if (const int Digits = LeftDigits.compare(RightDigits); Digits != 0) {
-                return Digits;
-            }
-            continue;
-        }
-        const int Characters = QString::compare(Left.mid(L, 1), Right.mid(R, 1), Qt::CaseInsensitive);
-        if (Characters != 0) {
-            return Characters;
-        }
-        ++L;
-        ++R;
-    }
-    return (Left.size() - L) - (Right.size() - R);
-}
 
 unsigned skillGridTileIndex(int GridTileQML)
 {
@@ -889,8 +853,13 @@ void TSkillWheelPageController::updatePresetsInfoModelIfNeeded()
         }
         Total = totalSkillPoints();
     }
-    std::stable_sort(Rows.begin(), Rows.end(), [](const TPresetInfo& Left, const TPresetInfo& Right) {
-        return naturalPresetNameOrder(Left.name, Right.name) < 0;
+    // Names as the player's language orders them: runs of digits by their value, case aside ("Hunt 9" before
+    // "hunt 10"), an accented letter beside its plain one.
+    QCollator Collator { QLocale() };
+    Collator.setNumericMode(true);
+    Collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(Rows.begin(), Rows.end(), [&Collator](const TPresetInfo& Left, const TPresetInfo& Right) {
+        return Collator.compare(Left.name, Right.name) < 0;
     });
     m_pPresetInfoModel->setTotalSkillPoints(Total);
     m_pPresetInfoModel->setItems(Rows);

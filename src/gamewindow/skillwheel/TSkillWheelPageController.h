@@ -270,8 +270,6 @@ private:
     QString m_PendingPresetName;
 };
 
-// Names in natural order, case aside: runs of digits compare by value ("Hunt 9" before "hunt 10").
-int naturalPresetNameOrder(const QString& Left, const QString& Right);
 // The tile a QML ESkillGridTile names; a value outside 0 to 35 throws std::runtime_error "unhandled enum value".
 unsigned skillGridTileIndex(int GridTileQML);
 // The points one add or remove step moves: 1000 with Ctrl and Shift, 100 with Ctrl, 10 with Shift, else 1.

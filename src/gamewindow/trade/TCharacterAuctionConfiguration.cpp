@@ -11,7 +11,7 @@ TCharacterAuctionConfiguration::TCharacterAuctionConfiguration(QObject* pParent)
 
 TCharacterAuctionConfiguration::~TCharacterAuctionConfiguration() = default;
 
-void TCharacterAuctionConfiguration::setMinimumBid(int MinimumBid)
+void TCharacterAuctionConfiguration::setMinimumBid(quint32 MinimumBid)
 {
     if (MinimumBid != m_MinimumBid) {
         m_MinimumBid = MinimumBid;

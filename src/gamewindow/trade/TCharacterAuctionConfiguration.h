@@ -14,8 +14,9 @@ namespace zarno::gamewindow {
 class TCharacterAuctionConfiguration : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int minimumBid READ minimumBid WRITE setMinimumBid NOTIFY configurationChanged)
-    // The bid floor and the auction end times are unsigned as the server sends them: the ends pass 2^31 in 2038.
+    // The bid, its floor and the auction end times are unsigned as the server sends and takes them: a floor may pass
+    // 2^31, and the ends pass it in 2038.
+    Q_PROPERTY(uint minimumBid READ minimumBid WRITE setMinimumBid NOTIFY configurationChanged)
     Q_PROPERTY(uint minimumMinimumBid READ minimumMinimumBid NOTIFY configurationChanged)
     Q_PROPERTY(
         uint auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY configurationChanged)
@@ -28,8 +29,8 @@ public:
     explicit TCharacterAuctionConfiguration(QObject* pParent = nullptr);
     ~TCharacterAuctionConfiguration() override;
 
-    int minimumBid() const { return m_MinimumBid; }
-    void setMinimumBid(int MinimumBid);
+    quint32 minimumBid() const { return m_MinimumBid; }
+    void setMinimumBid(quint32 MinimumBid);
     quint32 minimumMinimumBid() const { return m_MinimumMinimumBid; }
     quint32 auctionEndTimestamp() const { return m_AuctionEnd; }
     void setAuctionEndTimestamp(quint32 AuctionEnd);
@@ -39,7 +40,7 @@ public:
     quint32 maximumAuctionEndTimestamp() const { return m_MaximumAuctionEnd; }
 
     // Silent setters for the dialog controller, which announces its changes itself.
-    void storeMinimumBid(qint32 Value) { m_MinimumBid = Value; }
+    void storeMinimumBid(quint32 Value) { m_MinimumBid = Value; }
     void storeMinimumMinimumBid(quint32 Value) { m_MinimumMinimumBid = Value; }
     void storeAuctionEnd(quint32 Value) { m_AuctionEnd = Value; }
     void storeAuctionEndRange(quint32 Minimum, quint32 Maximum)
@@ -63,7 +64,7 @@ Q_SIGNALS:
     void selectedItemsChanged();
 
 private:
-    qint32 m_MinimumBid = 0;
+    quint32 m_MinimumBid = 0;
     quint32 m_MinimumMinimumBid = 0;
     quint32 m_AuctionEnd = 0;
     quint32 m_MinimumAuctionEnd = 0;

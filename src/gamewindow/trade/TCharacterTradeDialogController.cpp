@@ -21,9 +21,6 @@
 #include <QLocale>
 #include <QUrl>
 
-#include <algorithm>
-#include <limits>
-
 namespace zarno::gamewindow {
 
 namespace {
@@ -349,10 +346,8 @@ void TCharacterTradeDialogController::updateBaseData()
     }
     Configuration.storeMinimumMinimumBid(Base.MinimumBid);
     Q_EMIT Configuration.configurationChanged();
-    // The bid the player types is an int; a floor beyond it raises the bid as far as an int goes.
-    if (static_cast<qint64>(Configuration.minimumBid()) < static_cast<qint64>(Base.MinimumBid)) {
-        Configuration.storeMinimumBid(
-            static_cast<qint32>(std::min<quint32>(Base.MinimumBid, std::numeric_limits<qint32>::max())));
+    if (Configuration.minimumBid() < Base.MinimumBid) {
+        Configuration.storeMinimumBid(Base.MinimumBid);
         Q_EMIT Configuration.configurationChanged();
     }
 }

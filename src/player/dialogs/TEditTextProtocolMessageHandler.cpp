@@ -3,6 +3,7 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameserver_player_chat_metatypes.h"
@@ -80,7 +81,10 @@ void TEditTextProtocolMessageHandler::handleEditTextMessage(
 void TEditTextProtocolMessageHandler::handleEditListMessage(
     zarno::protobuf::protocol::GameserverMessageEditList EditListMessage)
 {
-    const EEditListType ListType = editListTypeFromProtocol(EditListMessage.list_type());
+    // The raw number: an undeclared list type is refused, not opened (and answered) as a list of type 0.
+    const EEditListType ListType = editListTypeFromProtocol(
+        zarno::protobuf::protocol::rawEnumValue(EditListMessage, EditListMessage.has_list_type(),
+            EditListMessage.list_type(), zarno::protobuf::protocol::GameserverMessageEditList::kListTypeFieldNumber));
     Q_EMIT requestEditListDialog(EditListMessage.edit_id(), QString::fromStdString(EditListMessage.text()), ListType);
 }
 

@@ -1,6 +1,7 @@
 #include "player/premium/TPremiumProtocolMessageHandler.h"
 
 #include "player/premium/TPremiumTimeStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_player_chat_metatypes.h"
 
 namespace zarno::game {
@@ -24,6 +25,11 @@ void TPremiumProtocolMessageHandler::handlePremiumTriggerMessage(
     Features.reserve(static_cast<std::size_t>(Message.features_size()));
     for (const int Trigger : Message.features()) {
         Features.push_back(convertPremiumFeature(Trigger));
+    }
+    // A feature the record does not declare is kept among its unknown fields; the first of them is refused.
+    for (const int Undeclared : zarno::protobuf::protocol::undeclaredEnumValues(
+             Message, zarno::protobuf::protocol::GameserverMessagePremiumTrigger::kFeaturesFieldNumber)) {
+        convertPremiumFeature(Undeclared);
     }
     Q_EMIT newPremiumFeatureList(Features);
 }

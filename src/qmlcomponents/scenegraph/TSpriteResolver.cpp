@@ -48,9 +48,11 @@ QRgb colourOfMaskPixel(QRgb Mask, const std::array<QColor, 4>& Colors)
 TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
     std::shared_ptr<IMinimapTileImageSource> pMinimapTiles, QObject* pParent)
     : QObject(pParent)
+    , m_MissingTileImage(256, 256, QImage::Format_ARGB32_Premultiplied)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
     , m_pMinimapTiles(std::move(pMinimapTiles))
 {
+    m_MissingTileImage.fill(Qt::black);
     m_Timer.setSingleShot(true);
     m_Timer.setInterval(0);
     connect(&m_Timer, &QTimer::timeout, this, &TSpriteResolver::processPendingRequests);
@@ -272,11 +274,14 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveMinimapTile(
     const std::optional<QImage> Image = m_pMinimapTiles
         ? m_pMinimapTiles->minimapTileImage(Identifier.coordinate(), Identifier.tileKind())
         : std::nullopt;
-    if (!Image) {
-        // Not resolved yet: the tile may be on its way from the disk, and the request is retried.
+    if (Image) {
+        return std::make_shared<TSingleSprite>(*Image, Identifier.scale());
+    }
+    // Not resolved yet while the tile may be on its way from the disk: the request is retried.
+    if (m_pMinimapTiles && !m_pMinimapTiles->isMinimapTileMissing(Identifier.coordinate())) {
         return {};
     }
-    return std::make_shared<TSingleSprite>(*Image, Identifier.scale());
+    return std::make_shared<TSingleSprite>(m_MissingTileImage, Identifier.scale());
 }
 
 TSpriteResolver::TSpritePointer TSpriteResolver::resolveEffectWrapper(
@@ -315,6 +320,7 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveEffectWrapper(
     auto pSprite = std::make_shared<TSingleSprite>(Image, pWrapped->scale());
     pSprite->useAtlas = pWrapped->useAtlas;
     pSprite->trimTransparentBorder = pWrapped->trimTransparentBorder;
+    pSprite->isExemptFromTextureBudget = pWrapped->isExemptFromTextureBudget;
     pSprite->isPlaceholder = pWrapped->isPlaceholder;
     return pSprite;
 }

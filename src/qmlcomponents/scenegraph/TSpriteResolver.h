@@ -73,6 +73,8 @@ private:
     // The baseplate image from the assets' resources; loaded on every call.
     static QImage highlightBaseplateImage();
 
+    // What a minimap tile that does not exist shows: 256 x 256 black pixels.
+    QImage m_MissingTileImage;
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<IMinimapTileImageSource> m_pMinimapTiles;
     QTimer m_Timer;

@@ -120,6 +120,7 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::texture(const zarno::spr
         return {};
 
     auto pTexture = std::make_shared<TSpriteTexture>(pQtTexture, Rect.topLeft(), pSprite->scale());
+    pTexture->isExemptFromTextureBudget = pSprite->isExemptFromTextureBudget;
     if (pSprite->isPlaceholder) {
         pTexture->temporary = true;
         return pTexture;

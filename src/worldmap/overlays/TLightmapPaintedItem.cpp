@@ -17,8 +17,6 @@ TLightmapPaintedItem::TLightmapPaintedItem(QQuickItem* pParent)
     setFlag(QQuickItem::ItemHasContents);
     setTransformOrigin(QQuickItem::TopLeft);
     setFillColor(Qt::magenta);
-    // Scaled up, each field stays one block of one colour: no filtering between neighbouring fields.
-    setSmooth(false);
     setWidth(1);
     setHeight(1);
 }

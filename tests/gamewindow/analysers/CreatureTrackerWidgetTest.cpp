@@ -1,18 +1,18 @@
-#include "support/TManualClock.h"
 #include "TWidgetTestSession.h"
 #include "bossbestiary/TBossTrackerStorage.h"
+#include "client/RegisterQmlTypes.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "gamewindow/analysers/TCreatureTrackerModel.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "client/RegisterQmlTypes.h"
+#include "support/TManualClock.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -312,5 +312,39 @@ TEST_F(CreatureTrackerWidgetTest, AtItsFirstHeightTheWidgetShowsTwoWholeRows)
         ASSERT_NE(pRowItem, nullptr) << pRow;
         const QRectF Row = pRowItem->mapRectToScene(QRectF(0, 0, pRowItem->width(), pRowItem->height()));
         EXPECT_TRUE(Shown.contains(Row)) << pRow << ": the widget's first height cuts the row off";
+    }
+}
+
+// Tracked creatures walk on the spot in both trackers: the figure of every row moves and its animation runs, or it
+// would stand in its first picture.
+TEST_F(CreatureTrackerWidgetTest, EveryTrackedCreatureWalksOnTheSpot)
+{
+    m_pSession->pCreatures->trackedMonsters = { trackedCreature(31, QStringLiteral("Reed Crawler"), 3, 10),
+        trackedCreature(35, QStringLiteral("Moss Beetle"), 0, 10) };
+    trackBosses({ trackedCreature(32, QStringLiteral("Gloom Warden"), 1, 5),
+        trackedCreature(33, QStringLiteral("Reed Hag"), 2, 5) });
+    for (const auto Mode :
+        { TCreatureTrackerWidgetController::Bestiary, TCreatureTrackerWidgetController::Bosstiary }) {
+        SCOPED_TRACE(static_cast<int>(Mode));
+        TCreatureTrackerWidgetController Widget(m_Window.contentItem(), &m_Engine, Mode);
+        Widget.connectToGameSession(m_pSession);
+        QQuickItem* pWidget = Widget.widgetQuickItem();
+        ASSERT_NE(pWidget, nullptr);
+        pWidget->setParentItem(m_Window.contentItem());
+        pWidget->setWidth(170);
+        pWidget->setProperty("widgetHeight", 120);
+        QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("trackedCreatures"));
+        ASSERT_NE(pList, nullptr);
+        QMetaObject::invokeMethod(pList, "forceLayout");
+
+        for (const char* pRow : { "trackedCreature0", "trackedCreature1" }) {
+            QQuickItem* pRowItem = zarno::qmlcomponents::findDescendantItem(pWidget, QString::fromLatin1(pRow));
+            ASSERT_NE(pRowItem, nullptr) << pRow;
+            const QQuickItem* pFigure
+                = zarno::qmlcomponents::findDescendantItem(pRowItem, QStringLiteral("raceFigure"));
+            ASSERT_NE(pFigure, nullptr) << pRow;
+            EXPECT_TRUE(pFigure->property("moving").toBool()) << pRow;
+            EXPECT_TRUE(pFigure->property("animated").toBool()) << pRow << ": the figure stands still";
+        }
     }
 }

@@ -3,21 +3,28 @@
 #include "appearances/TAppearanceMarketProperties.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TNpcTradeData.h"
+#include "client/RegisterQmlTypes.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerGameActionProvider.h"
 #include "container/TQMLItemSlotData.h"
 #include "container/TStashStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
-#include "gamewindow/container/TStashDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "gamewindow/container/TStashDialogController.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "player/dialogs/TTraderStorage.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/net/ImageUrls.h"
+#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 
 #include <map>
@@ -26,15 +33,19 @@ namespace {
 
 using zarno::gamewindow::TStashDialogController;
 
-// Market types: a mana draught (potions, 10), a Sapphire (valuables, 15) and a coin that shows as another picture.
+// Market types: a mana draught (potions, 10), a Sapphire (valuables, 15) and a coin that shows as another picture;
+// for a grid taller than the dialog, Ropes more types of rope (tools, 19) from type 20000 on.
 class TStashAppearances : public zarno::appearances::TAppearancesManager
 {
 public:
-    TStashAppearances()
+    explicit TStashAppearances(int Ropes = 0)
     {
-        add(7620, "mana draught", 10, 0);
-        add(3029, "Sapphire", 15, 0);
-        add(3043, "crystal token", 15, 3044);
+        add(7620, QStringLiteral("mana draught"), 10, 0);
+        add(3029, QStringLiteral("Sapphire"), 15, 0);
+        add(3043, QStringLiteral("crystal token"), 15, 3044);
+        for (int Rope = 0; Rope < Ropes; ++Rope) {
+            add(quint16(20000 + Rope), QStringLiteral("rope %1").arg(Rope, 3, 10, QLatin1Char('0')), 19, 0);
+        }
     }
     const zarno::appearances::TAppearanceType& appearanceType(
         zarno::appearances::EAppearanceKind, const quint16& Id) const override
@@ -47,11 +58,11 @@ public:
     }
 
 private:
-    void add(quint16 Id, const char* Name, int Category, quint16 ShowAs)
+    void add(quint16 Id, const QString& Name, int Category, quint16 ShowAs)
     {
         zarno::appearances::TAppearanceType Type;
         Type.id = Id;
-        Type.name = QString::fromLatin1(Name);
+        Type.name = Name;
         Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
         Type.marketProperties->category = static_cast<zarno::appearances::EObjectCategory>(Category);
         Type.marketProperties->showAsObjectId = ShowAs;
@@ -283,6 +294,54 @@ TEST_F(StashDialogTest, LootValueMarksFollowTheColouringStyle)
     }
     EXPECT_TRUE(zarno::shared::containerSlotGlowingBorderUrl(3).endsWith(QStringLiteral("/2")))
         << zarno::shared::containerSlotGlowingBorderUrl(3).toStdString();
+}
+
+// The grid keeps its place while the stash changes under it (the player takes one object out, and the refresh
+// announces the category again), and goes to the top when the player picks another category.
+TEST_F(StashDialogTest, TheGridKeepsItsPlaceUntilThePlayerChangesAFilter)
+{
+    static const bool Ready = [] {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+        return true;
+    }();
+    ASSERT_TRUE(Ready);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(800, 600);
+    Window.show();
+    TStashDialogController Dialog { m_pMouse, std::make_shared<TStashAppearances>(200), m_pTraders, m_pOptions, &Engine,
+        Window.contentItem() };
+    Dialog.setGameSession(m_pSession);
+    zarno::container::TObjectCountStorage::TObjectCounts Counts;
+    for (quint16 Rope = 0; Rope < 200; ++Rope) {
+        Counts[{ quint16(20000 + Rope), 0 }] = 5;
+    }
+    stash(Counts);
+    Dialog.showDialog();
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    QQuickItem* pGrid = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("stashGrid"));
+    QQuickItem* pCategories
+        = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("categoryFilter"));
+    ASSERT_NE(pGrid, nullptr);
+    ASSERT_NE(pCategories, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([pGrid] { return pGrid->height() > 0; }));
+    QMetaObject::invokeMethod(pGrid, "forceLayout");
+    ASSERT_GT(pGrid->property("contentHeight").toReal(), pGrid->height() + 150);
+    const auto scrolled = [pGrid] {
+        testsupport::processEventsFor(0);
+        return pGrid->property("contentY").toReal() - pGrid->property("originY").toReal();
+    };
+
+    pGrid->setProperty("contentY", pGrid->property("originY").toReal() + 150);
+    Counts[{ 20007, 0 }] = 4;
+    stash(Counts);
+    EXPECT_EQ(scrolled(), 150.0) << "a new count keeps the grid where the player looks";
+
+    ASSERT_EQ(Dialog.categoryFilterModel().size(), 2);
+    QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, 1));
+    EXPECT_EQ(Dialog.categoryFilterIndex(), 1);
+    EXPECT_EQ(scrolled(), 0.0) << "the player's filter shows the grid from the top";
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "shared/images/ImageStrips.h"
 #include "support/AppearanceRendererFilters.h"
 #include "support/TIdleGameSession.h"
+#include "support/TScopedActiveRenderer.h"
 #include "support/TStagedViewTest.h"
 #include "support/TSteppedAnimationDriver.h"
 
@@ -529,7 +530,8 @@ TEST_F(ExaltationForgeTest, EveryTabOfTheForgeLoadsWithoutAWarningAndASessionCha
 }
 
 // Without convergence a lone resource candidate is shown as the object itself, several as a grid to choose from;
-// with convergence the grid shows even one, a row of candidates without a scroll bar over them.
+// with convergence the grid shows even one, a row of candidates without a scroll bar over them. Only the lone
+// candidate has an object view of its own.
 TEST_F(ExaltationForgeTest, ALoneResourceShowsAsTheObjectAndAGridShowsItsRowWhole)
 {
     using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
@@ -563,12 +565,14 @@ TEST_F(ExaltationForgeTest, ALoneResourceShowsAsTheObjectAndAGridShowsItsRowWhol
     Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
     ASSERT_EQ(Dialog.fusionPage().resourceObjects().rowCount(), 2);
     EXPECT_FALSE(pSingle->isVisible()) << "two candidates are a choice";
+    EXPECT_TRUE(shownTypes().empty()) << "no hidden object view is made for a choice";
     EXPECT_TRUE(pGrid->isVisible());
 
     Dialog.fusionPage().setConvergenceFusionEnabled(true);
     Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
     ASSERT_EQ(Dialog.fusionPage().resourceObjects().rowCount(), 1);
     EXPECT_FALSE(pSingle->isVisible());
+    EXPECT_TRUE(shownTypes().empty());
     EXPECT_TRUE(pGrid->isVisible());
     const auto* pCells = pGrid->findChild<QQuickItem*>(QStringLiteral("objectGrid"));
     ASSERT_NE(pCells, nullptr);
@@ -692,10 +696,9 @@ TEST_F(ExaltationForgeTest, TheResultObjectTakesItsTierWhenTheArrowsEnd)
 TEST_F(ExaltationForgeTest, TheResultCoversAreColourOverlaysUnlessTheSceneGraphIsSoftware)
 {
     using zarno::config::EQtRenderer;
-    const int32_t Active = zarno::config::activeRenderer;
     for (const EQtRenderer Renderer : { EQtRenderer::SoftwareSceneGraph, EQtRenderer::DesktopOpenGL }) {
         const bool Software = Renderer == EQtRenderer::SoftwareSceneGraph;
-        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        const testsupport::TScopedActiveRenderer Chosen(Renderer);
         QQmlEngine Engine;
         zarno::gamewindow::TExaltationResultDialogController Result(&Engine, m_Window.contentItem(), m_pOptions);
         zarno::exaltation::TExaltationResultInfo Transfer;
@@ -716,7 +719,6 @@ TEST_F(ExaltationForgeTest, TheResultCoversAreColourOverlaysUnlessTheSceneGraphI
         }
         Result.requestClose();
     }
-    zarno::config::activeRenderer = Active;
 }
 
 // With antialiasing on, every object the forge draws scaled (the result dialog's, the fusion preview, the transfer

@@ -22,11 +22,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -153,6 +157,37 @@ TEST_F(NewsDialogTest, TwentyFiveEntriesArePagedByTensAndTheViewShowsThreeOfThre
     pDialog->showNewsWithLowerIndex();
     pDialog->showNewsWithLowerIndex();
     EXPECT_EQ(pDialog->queriedEntriesBegin(), 0u);
+}
+
+// A read headline stands in the style's caption colour, an unread one in white.
+TEST_F(NewsDialogTest, ReadHeadlinesTakeTheCaptionColourAndUnreadOnesWhite)
+{
+    QQmlEngine Engine;
+    auto pDialog = makeDialog(&Engine);
+    hold(newsDocument("SUPPORT", 2));
+    m_pStorage->entryById(1)->setIsRead(true);
+    pDialog->showDialog();
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+
+    std::map<uint, QColor> HeadlineColours;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        if (pItem->objectName() == QLatin1String("newsEntry")) {
+            const auto* pEntry = qobject_cast<zarno::news::TNewsEntry*>(pItem->property("entry").value<QObject*>());
+            const auto* pHeadline = pItem->findChild<QQuickItem*>(QStringLiteral("newsHeadlineText"));
+            if (pEntry != nullptr && pHeadline != nullptr) {
+                HeadlineColours[pEntry->id()] = pHeadline->property("color").value<QColor>();
+            }
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            collect(pChild);
+        }
+    };
+    collect(pDialog->dialogItem());
+    ASSERT_EQ(HeadlineColours.size(), 2u);
+    QQmlExpression Caption(
+        qmlContext(pDialog->dialogItem()), pDialog->dialogItem(), QStringLiteral("ZarnoStyle.captionTextColor"));
+    EXPECT_EQ(HeadlineColours[1], Caption.evaluate().value<QColor>());
+    EXPECT_EQ(HeadlineColours[2], QColor(Qt::white));
 }
 
 TEST_F(NewsDialogTest, ClosingMarksEverythingReadAndRaisesTheNewestReadEntry)

@@ -26,8 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -75,6 +73,7 @@ protected:
     }
     void TearDown() override
     {
+        m_pSpellList.reset();
         m_pBar.reset();
         zarno::gamewindow::TContextMenuController::setInstance(nullptr);
         EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n'));
@@ -149,18 +148,34 @@ protected:
     void press(uint ButtonId) { mouse(QEvent::MouseButtonPress, centreOf(ButtonId), Qt::LeftButton, Qt::LeftButton); }
     void release(QPointF Point) { mouse(QEvent::MouseButtonRelease, Point, Qt::LeftButton, Qt::NoButton); }
     void moveHeld(QPointF Point) { mouse(QEvent::MouseMove, Point, Qt::NoButton, Qt::LeftButton); }
-    // A drag of the spell list (a drag of the platform) dropped onto the point.
-    void dropSpell(QPointF Point, zarno::game::ESpell SpellId)
+    // The spell list widget below the bar, as the game window holds it; returns the dragged icon of its selected
+    // (first) spell.
+    QQuickItem* showSpellList()
     {
-        QMimeData Data;
-        Data.setData(QStringLiteral("application/x-spell"), QByteArray::number(SpellId));
-        const QPoint At = Point.toPoint();
-        QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_Window, &Enter);
-        QDragMoveEvent Move(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_Window, &Move);
-        QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_Window, &Drop);
+        m_Window.resize(700, 600);
+        m_Root.setSize(QSizeF(700, 600));
+        m_pSpellList = std::make_unique<zarno::gamewindow::TSpellListWidgetController>(
+            &m_Spells, m_Window.contentItem(), &m_Engine);
+        m_pSpellList->spellListProxy().setShowUnknownSpells(true);
+        QQuickItem* pWidget = m_pSpellList->widgetQuickItem();
+        pWidget->setParentItem(&m_Root);
+        pWidget->setPosition(QPointF(0, 60));
+        pWidget->setWidth(176);
+        pWidget->setProperty("widgetHeight", 500);
+        m_Window.grabWindow();
+        QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("spellList"));
+        auto* pRow = pList != nullptr ? pList->property("currentItem").value<QQuickItem*>() : nullptr;
+        return pRow != nullptr ? pRow->findChild<QQuickItem*>(QStringLiteral("spellIcon")) : nullptr;
+    }
+    // The item dragged by the mouse from its centre and dropped onto the point.
+    void dragOnto(const QQuickItem* pItem, QPointF Point)
+    {
+        const QPointF From = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        mouse(QEvent::MouseButtonPress, From, Qt::LeftButton, Qt::LeftButton);
+        moveHeld(From + QPointF(8, 0));
+        moveHeld(Point - QPointF(2, 0));
+        moveHeld(Point);
+        release(Point);
         QCoreApplication::processEvents();
     }
     // A game object dragged out of a container and dropped onto the point.
@@ -196,6 +211,7 @@ protected:
     std::shared_ptr<gamewindowtest::TActionBarTestSession> m_pSession
         = std::make_shared<gamewindowtest::TActionBarTestSession>(&m_Spells);
     std::unique_ptr<TActionBarController> m_pBar;
+    std::unique_ptr<zarno::gamewindow::TSpellListWidgetController> m_pSpellList;
     int m_Triggers = 0;
 };
 
@@ -392,12 +408,15 @@ TEST_F(ActionBarButtonViewTest, OnlyUnlockedAssignedButtonsDragAndOnlyAfterFourP
 TEST_F(ActionBarButtonViewTest, DropsSwapButtonsAssignSpellsAndAskForObjectsButNotOnALockedBar)
 {
     assignText(2, "north");
-    const zarno::game::ESpell SpellId = gamewindowtest::plainSpell(true).enumId;
+    QQuickItem* pSpellIcon = showSpellList();
+    ASSERT_NE(pSpellIcon, nullptr);
+    const int SpellId = pSpellIcon->property("spellId").toInt();
+    ASSERT_GT(SpellId, 0);
 
     // Locked: every route is refused.
     m_pOptions->setBoolOption(EClientOption::actionBarBottomLocked, true);
     QCoreApplication::processEvents();
-    dropSpell(centreOf(5), SpellId);
+    dragOnto(pSpellIcon, centreOf(5));
     dropObject(centreOf(6));
     EXPECT_EQ(m_pBar->button(5)->type(), TActionButtonController::EMPTY);
     EXPECT_EQ(m_pBar->assignObjectDialog().dialogItem(), nullptr);
@@ -422,9 +441,9 @@ TEST_F(ActionBarButtonViewTest, DropsSwapButtonsAssignSpellsAndAskForObjectsButN
     EXPECT_EQ(m_pOptions->getCurrentActionBarOptions().mappings().at(1).at(4).chatText, QStringLiteral("north"));
 
     // A spell from the spell list.
-    dropSpell(centreOf(5), SpellId);
+    dragOnto(pSpellIcon, centreOf(5));
     EXPECT_EQ(m_pBar->button(5)->type(), TActionButtonController::SPELL);
-    EXPECT_EQ(m_pBar->button(5)->spell(), SpellId);
+    EXPECT_EQ(int(m_pBar->button(5)->spell()), SpellId);
 
     // A game object: the bar asks how to use it.
     dropObject(centreOf(6));
@@ -479,22 +498,9 @@ TEST_F(ActionBarButtonViewTest, ADraggedButtonIsDrawnWithItsContentOnTheGameWind
 // pointer on the game window; dropped onto a button it assigns the spell and goes back to its row.
 TEST_F(ActionBarButtonViewTest, ASpellIconDraggedOutOfTheSpellListFollowsThePointerOntoAButton)
 {
-    m_Window.resize(700, 600);
-    m_Root.setSize(QSizeF(700, 600));
-    zarno::gamewindow::TSpellListWidgetController SpellList(&m_Spells, m_Window.contentItem(), &m_Engine);
-    SpellList.spellListProxy().setShowUnknownSpells(true);
-    QQuickItem* pWidget = SpellList.widgetQuickItem();
-    pWidget->setParentItem(&m_Root);
-    pWidget->setPosition(QPointF(0, 60));
-    pWidget->setWidth(176);
-    pWidget->setProperty("widgetHeight", 500);
-    m_Window.grabWindow();
-    QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("spellList"));
-    ASSERT_NE(pList, nullptr);
-    auto* pRow = pList->property("currentItem").value<QQuickItem*>();
-    ASSERT_NE(pRow, nullptr) << "the first spell is selected";
-    QQuickItem* pIcon = pRow->findChild<QQuickItem*>(QStringLiteral("spellIcon"));
-    ASSERT_NE(pIcon, nullptr);
+    QQuickItem* pIcon = showSpellList();
+    ASSERT_NE(pIcon, nullptr) << "the first spell is selected";
+    QQuickItem* pRow = pIcon->parentItem();
     const int SpellId = pIcon->property("spellId").toInt();
     ASSERT_GT(SpellId, 0);
 

@@ -1,5 +1,4 @@
-#include "gamewindow/reporting/TReportViolationController.h"
-#include "gamewindow/shell/TDialogStackController.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
 #include "gameactions/actions/player/TGameActionReportCharacter.h"
@@ -7,9 +6,11 @@
 #include "gameactions/actions/player/TGameActionReportStatement.h"
 #include "gameactions/actions/player/TGameActionReportText.h"
 #include "gameactions/contexts/TGameActionContextHelper.h"
+#include "gamewindow/reporting/TReportViolationController.h"
+#include "gamewindow/shell/TDialogStackController.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_map.pb.h"
-#include "client/RegisterQmlTypes.h"
+#include "reporting/TReportSubject.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
@@ -135,6 +136,60 @@ TEST_F(ReportViolationControllerTest, EachReportActionOpensItsKindWithItsSubject
     EXPECT_EQ(m_Controller.dialogItem(), nullptr);
     EXPECT_TRUE(TReportViolationController::ruleViolationReasonsForKind(5).empty());
     EXPECT_THROW(TReportViolationController::dialogTypeOfKind(5), std::invalid_argument);
+}
+
+// Each report action becomes a report subject: name and bot reports are made from the name alone (a null statement,
+// all numbers 0); a hireling's creature id goes into the first number, a statement's value into the second and a
+// text's identifier into the third, and each reaches the report message unchanged, also above 2^31.
+TEST_F(ReportViolationControllerTest, EachReportActionBuildsItsReportSubjectAndSendsItsNumbers)
+{
+    struct TCase
+    {
+        const char* pName;
+        std::shared_ptr<zarno::input::IGameAction> pAction;
+        QString statement;
+        bool statementIsNull;
+        std::vector<qint32> numbers;
+        std::vector<quint32> sentIds; // statement, hireling, text
+    };
+    const std::vector<TCase> Cases = {
+        { "statement",
+            std::make_shared<zarno::input::TGameActionReportStatement>("Corvin", "buy gold cheap", 0x80000077U),
+            "buy gold cheap", false, { 0, static_cast<qint32>(0x80000077U), 0 }, { 0x80000077U, 0, 0 } },
+        { "name",
+            std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportName, "Corvin"),
+            "", true, { 0, 0, 0 }, { 0, 0, 0 } },
+        { "bot",
+            std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportBot, "Corvin"),
+            "", true, { 0, 0, 0 }, { 0, 0, 0 } },
+        { "hireling",
+            std::make_shared<zarno::input::TGameActionReportHireling>(
+                zarno::input::GAMEACTION_ReportHireling, "Corvin", static_cast<qint32>(0x80000005U)),
+            "", true, { static_cast<qint32>(0x80000005U), 0, 0 }, { 0, 0x80000005U, 0 } },
+        { "text", std::make_shared<zarno::input::TGameActionReportText>("Corvin", 9, "a sign"), "a sign", false,
+            { 0, 0, 9 }, { 0, 0, 9 } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        // The server confirmed the last report, so the next one opens at once.
+        zarno::protobuf::protocol::GameserverMessageMessage Confirmation;
+        Confirmation.set_mode(zarno::protobuf::protocol::CHATMESSAGE_MODE_REPORT);
+        m_pSession->handler().handleMessageMessage(Confirmation);
+        m_Controller.handleGameAction(Case.pAction);
+        const zarno::gamewindow::TReportSubject& Subject = m_Controller.reportSubject();
+        EXPECT_EQ(Subject.reportedName, QStringLiteral("Corvin"));
+        EXPECT_EQ(Subject.reportedStatement, Case.statement);
+        EXPECT_EQ(Subject.reportedStatement.isNull(), Case.statementIsNull);
+        EXPECT_EQ(
+            (std::vector<qint32> { Subject.firstNumber, Subject.secondNumber, Subject.thirdNumber }), Case.numbers);
+
+        m_Controller.selectReportReason(0);
+        m_Controller.submitReport(QStringLiteral("c"), QStringLiteral("t"));
+        ASSERT_FALSE(m_Sent.empty());
+        const auto& Sent = m_Sent.back();
+        EXPECT_EQ(Sent.character_name(), "Corvin");
+        EXPECT_EQ((std::vector<quint32> { Sent.statement_id(), Sent.hireling_id(), Sent.text_id() }), Case.sentIds);
+    }
 }
 
 TEST_F(ReportViolationControllerTest, TheFieldsOfEachKindAndTheBotReportsOneReasonWithoutTranslation)

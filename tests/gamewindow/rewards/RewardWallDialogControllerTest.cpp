@@ -1,17 +1,17 @@
 #include "ClientStageDir.h"
+#include "client/RegisterQmlTypes.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "dailyreward/TDailyRewardStorage.h"
-#include "dailyreward/TQmlObjectToPick.h"
-#include "gamewindow/rewards/TDailyRewardPickItemsDialogController.h"
-#include "gamewindow/rewards/TRewardWallDialogController.h"
-#include "gamewindow/shell/StyleColors.h"
-#include "gamewindow/shell/TMessageDialogButton.h"
-#include "client/RegisterQmlTypes.h"
 #include "dailyreward/TGameActionCollectPickItemsDailyReward.h"
+#include "dailyreward/TQmlObjectToPick.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "gamewindow/rewards/TDailyRewardPickItemsDialogController.h"
+#include "gamewindow/rewards/TRewardWallDialogController.h"
+#include "gamewindow/shell/StyleColors.h"
+#include "gamewindow/shell/TMessageDialogButton.h"
 #include "player/TPlayerData.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "shared/text/DurationFormatting.h"
@@ -35,6 +35,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -480,6 +482,63 @@ TEST_F(RewardWallDialogControllerTest, APremiumChangeSwitchesTheTilesBeforeItIsA
     EXPECT_TRUE(m_Wall.isPremium());
     EXPECT_TRUE(BoostWhenAnnounced);
     m_Wall.closeDialog();
+}
+
+// A free player sees every reason why a bonus is shut: a bonus of a streak longer than the free one shows the
+// premium banner and the days banner, one under the other inside the tile.
+TEST_F(RewardWallDialogControllerTest, ABonusShutByPremiumAndByTheStreakShowsBothBanners)
+{
+    TRewardWallDialogController Wall(m_pClock, &m_Engine, m_Window.contentItem());
+    Wall.setGameSession(m_pSession);
+    Wall.setPremiumTimeStorage(m_pPremium);
+    storage().setMaxFreeRewardStreakLength(3);
+    storage().setRewardStreakLength(2);
+    struct
+    {
+        quint16 needed;
+        bool premium;
+        bool days;
+    } const Tiles[] = { { 1, false, false }, { 3, false, true }, { 7, true, true } };
+    for (const auto& Tile : Tiles)
+        storage().addRestingAreaBonus(Tile.needed, QStringLiteral("Bonus"));
+    m_Window.resize(700, 800);
+    m_Window.show();
+    Wall.showDialog();
+    ASSERT_NE(Wall.dialogItem(), nullptr);
+
+    std::vector<QQuickItem*> Shown;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        if (pItem->objectName() == QStringLiteral("bonusTile"))
+            Shown.push_back(pItem);
+        for (QQuickItem* pChild : pItem->childItems())
+            collect(pChild);
+    };
+    collect(Wall.dialogItem());
+    ASSERT_EQ(Shown.size(), std::size(Tiles));
+    // The banners take their places under the picture once the window has laid the tiles out.
+    const QQuickItem* pLastPremium = findViewItem(Shown.back(), QStringLiteral("premiumBanner"));
+    ASSERT_NE(pLastPremium, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([pLastPremium] { return pLastPremium->y() >= 32; }));
+    const auto sceneRect
+        = [](const QQuickItem* pItem) { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
+    for (std::size_t Index = 0; Index < Shown.size(); ++Index) {
+        SCOPED_TRACE(Tiles[Index].needed);
+        QQuickItem* pPremium = findViewItem(Shown[Index], QStringLiteral("premiumBanner"));
+        QQuickItem* pDays = findViewItem(Shown[Index], QStringLiteral("daysBanner"));
+        ASSERT_TRUE(pPremium != nullptr && pDays != nullptr);
+        EXPECT_EQ(pPremium->isVisible(), Tiles[Index].premium);
+        EXPECT_EQ(pDays->isVisible(), Tiles[Index].days);
+        for (const QQuickItem* pBanner : { pPremium, pDays }) {
+            if (pBanner->isVisible()) {
+                EXPECT_GT(pBanner->height(), 0.0);
+                EXPECT_TRUE(sceneRect(Shown[Index]).contains(sceneRect(pBanner))) << "the banner leaves its tile";
+            }
+        }
+        if (pPremium->isVisible() && pDays->isVisible()) {
+            EXPECT_FALSE(sceneRect(pPremium).intersects(sceneRect(pDays))) << "one banner covers the other";
+        }
+    }
+    Wall.closeDialog();
 }
 
 TEST_F(RewardWallDialogControllerTest, TheStoreButtonsOpenTheStoreAtTheirOffers)

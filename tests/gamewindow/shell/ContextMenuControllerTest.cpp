@@ -92,11 +92,7 @@ QStringList hintsOf(const TContextMenuController& Menu)
 class ContextMenuControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {

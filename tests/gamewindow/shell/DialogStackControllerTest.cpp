@@ -40,11 +40,7 @@ protected:
 class DialogStackControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {

@@ -4,9 +4,13 @@
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TEditTextController.h"
 #include "gamewindow/shell/TEditTextUIData.h"
+#include "gamewindow/shell/TTextCopyController.h"
 #include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
 #include "gameactions/actions/player/TGameActionReportText.h"
 #include "player/dialogs/TEditTextProtocolMessageHandler.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
@@ -15,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -46,11 +54,7 @@ constexpr quint16 EditTextLetter = 3505;
 class EditTextControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     void SetUp() override
     {
         m_SavedSpecialIds = zarno::appearances::specialMeaningAppearanceIds;
@@ -255,5 +259,67 @@ TEST_F(EditTextControllerTest, TheCursorGoesToTheEndOfAnEditableTextAndToTheStar
         ASSERT_NE(pArea, nullptr);
         ASSERT_TRUE(pArea->hasActiveFocus());
         EXPECT_EQ(pArea->property("cursorPosition").toInt(), Case.cursor);
+    }
+}
+
+// The text of a letter or a book is the module's text area: a right click opens the client's text menu with what
+// the text allows, and Control+C and Control+X go through the client's copy controller, as in a one-line field.
+TEST_F(EditTextControllerTest, TheTextOpensTheClientsTextMenuAndCopiesThroughTheClient)
+{
+    m_Window.resize(500, 500);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    zarno::gamewindow::TContextMenuController Menu(&m_Engine, m_Window.contentItem());
+    zarno::gamewindow::TTextCopyController Copy;
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoTextCopyController"), &Copy);
+    QStringList Copied;
+    QObject::connect(&Copy, &zarno::gamewindow::TTextCopyController::publishGameAction,
+        [&Copied](std::shared_ptr<zarno::input::IGameAction> pAction) {
+            const auto* pCopy = dynamic_cast<const zarno::input::TGameActionCopyTextToClipboard*>(pAction.get());
+            ASSERT_NE(pCopy, nullptr);
+            Copied << pCopy->text();
+        });
+    QGuiApplication::clipboard()->clear();
+    const auto Writable = [](zarno::appearances::TAppearanceType& Type) { Type.writable = true; };
+    const auto WriteOnce = [](zarno::appearances::TAppearanceType& Type) { Type.writableOnce = true; };
+    const struct
+    {
+        const char* name;
+        quint16 id;
+        std::function<void(zarno::appearances::TAppearanceType&)> flags;
+        QStringList menu;
+        QStringList copiedThenCut;
+        QString textAfterCut;
+    } Cases[] = {
+        { "an editable text", 101, Writable, { "cut_text", "copy", "---", "delete_text", "---", "select_all_text" },
+            { "Ledger ", "Ledger " }, "of the mill" },
+        { "a read-only text", 100, WriteOnce, { "copy", "---", "select_all_text" }, { "Ledger " },
+            "Ledger of the mill" },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_Controller.showEditTextDialog(
+            17, QStringLiteral("Ledger of the mill"), 512, editTextObject(Case.id, Case.flags), "", false, "");
+        QQuickItem* pArea = viewChild("editArea");
+        ASSERT_NE(pArea, nullptr);
+        QMetaObject::invokeMethod(pArea, "select", Q_ARG(int, 0), Q_ARG(int, 7));
+
+        QTest::mouseClick(&m_Window, Qt::RightButton, {}, pArea->mapToScene(QPointF(20, 10)).toPoint());
+        QStringList Texts;
+        for (const zarno::gamewindow::TContextMenuEntryItem* pEntry : Menu.entries()) {
+            Texts << (pEntry->isSeparator() ? QStringLiteral("---") : pEntry->text());
+        }
+        EXPECT_EQ(Texts, Case.menu);
+
+        Copied.clear();
+        for (const int Key : { Qt::Key_C, Qt::Key_X }) {
+            QKeyEvent Press(QEvent::KeyPress, Key, Qt::ControlModifier);
+            QCoreApplication::sendEvent(pArea, &Press);
+        }
+        EXPECT_EQ(Copied, Case.copiedThenCut);
+        EXPECT_EQ(pArea->property("text").toString(), Case.textAfterCut);
+        Menu.onRequestClose();
+        Menu.clearEntries();
+        m_Controller.abortEditing();
     }
 }

@@ -37,7 +37,6 @@ protected:
     GenericEnterTextDialogTest()
     {
         static const bool Ready = [] {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
             zarno::qmlcomponents::registerQmlTypes();
             return true;
         }();

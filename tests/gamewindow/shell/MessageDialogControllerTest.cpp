@@ -23,12 +23,7 @@ namespace {
 class MessageDialogControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // Off-screen there is no OpenGL; the software scene graph draws the shown window.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {

@@ -85,11 +85,7 @@ TServerModalDialogData modalDialogData(quint32 Identifier, int ChoiceCount, int 
 class ServerModalDialogTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override { m_Controller.connectToGameSession(m_pSession); }
 

@@ -106,8 +106,6 @@ protected:
 class TargetSelectionTest : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
-
     void SetUp() override
     {
         m_Window.resize(200, 200);

@@ -25,11 +25,7 @@ using zarno::gamewindow::TTextCopyController;
 class TextCopyControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {

@@ -31,11 +31,7 @@ public:
 class WaitDialogControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override { QCoreApplication::installTranslator(&m_Translator); }
     void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }

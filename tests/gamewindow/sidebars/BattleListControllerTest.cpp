@@ -14,6 +14,7 @@
 #include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/TManualClock.h"
+#include "support/TScopedActiveRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -191,10 +192,9 @@ TEST_F(BattleListControllerTest, AFiendishNameGlowsOnlyWhereShadersRun)
     Fiend.isFiendishMonster = true;
     Fiend.isInViewport = true;
     m_Model.updateDrawCommands({ Fiend });
-    const int32_t Active = zarno::config::activeRenderer;
     for (const EQtRenderer Renderer : { EQtRenderer::SoftwareSceneGraph, EQtRenderer::DesktopOpenGL }) {
         const bool Software = Renderer == EQtRenderer::SoftwareSceneGraph;
-        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        const testsupport::TScopedActiveRenderer Chosen(Renderer);
         QQmlEngine Engine;
         Engine.rootContext()->setContextProperty(QStringLiteral("battleRows"), &m_Model);
         QQmlComponent Document(&Engine);
@@ -214,5 +214,4 @@ TEST_F(BattleListControllerTest, AFiendishNameGlowsOnlyWhereShadersRun)
         EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Grim Fiend"));
         EXPECT_EQ(QQmlProperty::read(pName, QStringLiteral("layer.enabled")).toBool(), !Software);
     }
-    zarno::config::activeRenderer = Active;
 }

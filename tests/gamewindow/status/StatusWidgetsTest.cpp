@@ -32,7 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -356,6 +358,7 @@ TEST_F(StatusWidgetsTest, ProgressGaugeTargetAndTimeToNextLevel)
     const std::vector<std::pair<qint64, QString>> Cases = {
         { 59 * 60 + 30, QStringLiteral("59 min") },
         { 60 * 60 + 30, QStringLiteral("1 h 0 min") },
+        { 5999 * 60 + 30, QStringLiteral("99 h 59 min") }, // half a minute short of 100 hours
         { 100 * 3600, QStringLiteral("-") },
     };
     for (const auto& [Needed, Expected] : Cases) {
@@ -541,6 +544,7 @@ TEST_F(StatusWidgetsTest, SkillsRowsShowTheirIconValueColourAndChangeAndHideWhen
 {
     m_pSession->pPlayerData->setSkill(4, 12, 10, 10, 0);
     m_pSession->pPlayerData->setSkill(13, 8, 10, 10, 0);
+    m_pSession->pPlayerData->setSkill(14, 0, 10, 10, 0);
     TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     QList<QQuickItem*> Rows;
@@ -563,17 +567,26 @@ TEST_F(StatusWidgetsTest, SkillsRowsShowTheirIconValueColourAndChangeAndHideWhen
     constexpr int Gain = 2;
     constexpr int MagicLevel = 13;
     constexpr int Sword = 16;
+    constexpr int Axe = 17;
     ASSERT_EQ(entry(MagicLevel)->skillType(), 4);
     ASSERT_EQ(entry(Sword)->skillType(), 13);
+    ASSERT_EQ(entry(Axe)->skillType(), 14);
 
     QQuickItem* pMagicValue = part(MagicLevel, "skillValue");
     QQuickItem* pSwordValue = part(Sword, "skillValue");
+    QQuickItem* pAxeValue = part(Axe, "skillValue");
     QQuickItem* pMagicIcon = part(MagicLevel, "skillIcon");
     QQuickItem* pLevelIcon = part(Level, "skillIcon");
     QQuickItem* pGainHighlight = part(Gain, "changeHighlight");
-    ASSERT_TRUE(pMagicValue && pSwordValue && pMagicIcon && pLevelIcon && pGainHighlight);
-    EXPECT_EQ(pMagicValue->property("color").value<QColor>(), QColor("#40ff40"));
-    EXPECT_EQ(pSwordValue->property("color").value<QColor>(), QColor("#ff4040"));
+    ASSERT_TRUE(pMagicValue && pSwordValue && pAxeValue && pMagicIcon && pLevelIcon && pGainHighlight);
+    // The status bar's colours, which read 4.5:1 on the widget's background.
+    const auto styleColour = [pMagicValue](const char* pName) {
+        QQmlExpression Colour(qmlContext(pMagicValue), pMagicValue, QStringLiteral("ZarnoStyle.") + QLatin1String(pName));
+        return Colour.evaluate().value<QColor>();
+    };
+    EXPECT_EQ(pMagicValue->property("color").value<QColor>(), styleColour("skillValueAboveBaseColor"));
+    EXPECT_EQ(pSwordValue->property("color").value<QColor>(), styleColour("modifierNegativeColor"));
+    EXPECT_EQ(pAxeValue->property("color").value<QColor>(), styleColour("dimmedTextColor"));
     EXPECT_TRUE(pMagicIcon->isVisible());
     EXPECT_EQ(pMagicIcon->property("source").toUrl(), QUrl(entry(MagicLevel)->iconSource()));
     EXPECT_FALSE(pLevelIcon->isVisible()) << "the level has no icon";

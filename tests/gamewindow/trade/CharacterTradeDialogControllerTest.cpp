@@ -167,7 +167,7 @@ TEST_F(CharacterTradeDialogControllerTest, OpeningAsksForConditionsThenConfigura
     EXPECT_EQ(m_Sent[0].action(), zarno::protobuf::protocol::REQUEST_BASE_DATA);
     EXPECT_EQ(m_Sent[1].action(), zarno::protobuf::protocol::REQUEST_HIGHLIGHTS);
     EXPECT_TRUE(m_pSession->pStorage->firstItemList().empty());
-    EXPECT_EQ(m_Controller.configuration()->minimumBid(), 0);
+    EXPECT_EQ(m_Controller.configuration()->minimumBid(), 0U);
     EXPECT_EQ(m_Controller.configuration()->selectedHighlightCount(), 0);
     EXPECT_EQ(m_Controller.configuration()->selectedItemCount(), 0);
     EXPECT_TRUE(m_Controller.hasUnfulfilledConditions());
@@ -201,9 +201,9 @@ TEST_F(CharacterTradeDialogControllerTest, BaseDataBringsAuctionEndAndBidIntoThe
     struct TCase
     {
         quint32 AuctionEndBefore;
-        qint32 BidBefore;
+        quint32 BidBefore;
         quint32 AuctionEndAfter;
-        qint32 BidAfter;
+        quint32 BidAfter;
     };
     const TCase Cases[] = {
         { 0, 0, 5000, 57 }, // fresh dialog: the latest end, the lowest bid
@@ -253,8 +253,8 @@ TEST_F(CharacterTradeDialogControllerTest, AuctionEndsBeyondTheSignedRangeReachT
     EXPECT_EQ(m_Sent[0].request().auction_end_timestamp(), Earliest + 900U);
 }
 
-// The view shows an end after January 2038 in local and server time, and a bid floor past 2^31 - 1 keeps its
-// field's validator at the highest bid it can take instead of wrapping to a negative floor.
+// The view shows an end after January 2038 in local and server time, and takes a bid from the floor up to the
+// largest unsigned 32-bit number also when the floor lies past 2^31 - 1; the server is asked about the bid typed.
 TEST_F(CharacterTradeDialogControllerTest, TheViewShowsEndsAndBidFloorsPastTheSignedRange)
 {
     constexpr quint32 End = 2147483653U;
@@ -268,21 +268,38 @@ TEST_F(CharacterTradeDialogControllerTest, TheViewShowsEndsAndBidFloorsPastTheSi
     const QString Local
         = QLocale::c().toString(QDateTime::fromSecsSinceEpoch(End, Qt::LocalTime), QStringLiteral("yyyy-MM-dd, HH:mm"));
     EXPECT_EQ(pEnd->property("text").toString(), Local + QStringLiteral(" / 2038-01-19, 04:14 CET"));
-
-    auto* pBid = pDialog->findChild<QQuickItem*>(QStringLiteral("minimumBidField"));
-    ASSERT_NE(pBid, nullptr);
-    const QObject* pValidator = pBid->property("validator").value<QObject*>();
-    ASSERT_NE(pValidator, nullptr);
-    const struct
-    {
-        quint32 floor;
-        int bottom;
-    } Floors[] = { { 57, 57 }, { 2147483647U, 2147483647 }, { 3000000000U, 2147483647 } };
-    for (const auto& Floor : Floors) {
-        m_pSession->pStorage->setBaseData(baseData(End - 86400U, End, Floor.floor));
-        EXPECT_EQ(pValidator->property("bottom").toInt(), Floor.bottom) << Floor.floor;
-    }
     m_Controller.closeDialog();
+
+    for (const quint64 Floor : { 57ULL, 2147483647ULL, 3000000000ULL }) {
+        SCOPED_TRACE(Floor);
+        m_Controller.showDialog();
+        pDialog = m_Controller.dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        auto* pBid = pDialog->findChild<QQuickItem*>(QStringLiteral("minimumBidField"));
+        ASSERT_NE(pBid, nullptr);
+        m_pSession->pStorage->setBaseData(baseData(End - 86400U, End, static_cast<quint32>(Floor)));
+        EXPECT_EQ(m_Controller.configuration()->minimumBid(), Floor) << "a lower bid is raised to the floor";
+        EXPECT_EQ(pBid->property("text").toString(), QString::number(Floor));
+        EXPECT_TRUE(pDialog->property("minimumBidValid").toBool());
+
+        const struct
+        {
+            quint64 typed;
+            bool valid;
+        } Bids[] = { { Floor - 1, false }, { Floor + 1, true }, { 4294967295ULL, true }, { 4294967296ULL, false } };
+        for (const auto& Bid : Bids) {
+            pBid->setProperty("text", QString::number(Bid.typed));
+            EXPECT_EQ(pDialog->property("minimumBidValid").toBool(), Bid.valid) << Bid.typed;
+        }
+        pBid->setProperty("text", QString::number(Floor + 1));
+        ASSERT_TRUE(QMetaObject::invokeMethod(pBid, "editingFinished"));
+        EXPECT_EQ(m_Controller.configuration()->minimumBid(), Floor + 1);
+        m_Sent.clear();
+        m_Controller.requestCheckConfiguration();
+        ASSERT_EQ(m_Sent.size(), 1U);
+        EXPECT_EQ(m_Sent[0].request().minimum_bid(), Floor + 1);
+        m_Controller.closeDialog();
+    }
 }
 
 TEST_F(CharacterTradeDialogControllerTest, PickedHighlightsMoveFromTheListToTheOverviewAndBack)

@@ -52,6 +52,9 @@ public:
         static const std::map<QByteArray, QString> Texts = {
             { "npc_trade_item_price", QStringLiteral("%1 each") },
             { "npc_trade_item_price_and_weight", QStringLiteral("%1 each, weight %2") },
+            { "npc_trade_price", QStringLiteral("Price:") },
+            { "npc_trade_amount", QStringLiteral("Amount:") },
+            { "npc_trade_currency_gold", QStringLiteral("Gold:") },
         };
         const auto Found = Texts.find(QByteArray(SourceText));
         return Found != Texts.end() ? Found->second : QString();
@@ -323,6 +326,43 @@ TEST_F(NPCTradeControllerTest, TheAmountHandleTravelsMostOfTheWidgetsWidthOnItsO
     EXPECT_GE(Travel, 0.7 * pItem->width()) << "the handle travels " << Travel << " px";
     EXPECT_GE(pHandle->y(), 0.0);
     EXPECT_LE(pHandle->y() + pHandle->height(), pSlider->height());
+}
+
+// At the widget's first size the goods list is as high as before the slider had a line of its own (65 px: one good
+// whole and all but 5 px of the next): the price shares the balance's lines beside the selected good, and the
+// amount's field takes the price's line. Each lies whole inside the widget, the price unelided.
+TEST_F(NPCTradeControllerTest, AtItsFirstSizeTheGoodsListShowsAsManyGoodsAsBeforeTheSliderHadItsOwnLine)
+{
+    const auto pWidget = openWidget();
+    offer({ { TAppearancesFileBuilder::PlainObject, "iron lantern", 10, 3, 0 },
+        { TAppearancesFileBuilder::CumulativeObject, "lamp oil", 20, 1, 0 } });
+    pWidget->traderObjectSelected(TAppearancesFileBuilder::PlainObject, 0);
+    QQuickItem* pItem = pWidget->widgetQuickItem();
+    pItem->setParentItem(m_Window.contentItem());
+    pItem->setProperty("widgetHeight", pItem->property("initialHeight"));
+    m_Window.resize(400, 400);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Window.grabWindow();
+
+    const auto* pList = pItem->findChild<QQuickItem*>(QStringLiteral("goodsList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_GE(pList->height(), 65.0) << "the list is " << pList->height() << " px high";
+
+    const QRectF Widget(0, 0, pItem->width(), pItem->height());
+    for (const char* pName : { "amountField", "priceText", "balanceText" }) {
+        const auto* pPart = pItem->findChild<QQuickItem*>(QString::fromLatin1(pName));
+        ASSERT_NE(pPart, nullptr) << pName;
+        const QRectF Part = pItem->mapRectFromItem(pPart, QRectF(0, 0, pPart->width(), pPart->height()));
+        EXPECT_TRUE(Widget.contains(Part))
+            << pName << " lies at " << Part.x() << ", " << Part.y() << " (" << Part.width() << " x " << Part.height()
+            << ") in the widget of " << pItem->width() << " x " << pItem->height();
+        // The balance of a rich character is elided as it was before the price joined its lines.
+        EXPECT_TRUE(pPart->objectName() == QLatin1String("balanceText") || !pPart->property("truncated").toBool())
+            << pName << " is elided";
+    }
+    const auto* pField = pItem->findChild<QQuickItem*>(QStringLiteral("amountField"));
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("1"));
 }
 
 // Above 100 pieces the player is asked first, unless that question is turned off.

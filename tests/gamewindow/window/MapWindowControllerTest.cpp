@@ -23,6 +23,7 @@
 #include "gamewindow/shell/TLenshelpManager.h"
 #include "renderer/TWorldMapCamera.h"
 #include "support/TIdleGameSession.h"
+#include "support/TScopedActiveRenderer.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
 #include "worldmap/TWorldMapPicker.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -36,6 +37,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -427,22 +429,22 @@ TEST_F(MapWindowControllerTest, TheOverlaysStackInTheirOrderAndTheNumbersFollowT
 TEST_F(MapWindowControllerTest, TheSoftwareRendererTurnsTheLightMapOff)
 {
     m_pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
-    const int Before = zarno::config::activeRenderer;
     QSignalSpy Changed(m_pController.get(), &TMapWindowController::renderOptionsChanged);
-    zarno::config::activeRenderer = 1;
+    testsupport::TScopedActiveRenderer Renderer(zarno::config::EQtRenderer::DesktopOpenGL);
     m_pController->onMapWindowControllerOptionsChanged();
     EXPECT_TRUE(m_pController->useLightMap());
-    zarno::config::activeRenderer = 3;
+    Renderer.choose(zarno::config::EQtRenderer::SoftwareSceneGraph);
     m_pController->onMapWindowControllerOptionsChanged();
     EXPECT_FALSE(m_pController->useLightMap());
     m_pController->onMapWindowControllerOptionsChanged();
     EXPECT_EQ(Changed.count(), 1) << "unchanged options are not announced";
-    zarno::config::activeRenderer = Before;
 }
 
 // The light map is never shown by itself: it lies scaled to whole fields in a hidden container of the world's size
-// that cuts it off, and the blend that multiplies it over the world exists only while the light map is in use.
-TEST_F(MapWindowControllerTest, TheLightMapLiesScaledInAHiddenContainerAndItsBlendReplacesTheMapOnlyWhileInUse)
+// that cuts it off, and the blend that multiplies it over the world exists only while the light map is in use and the
+// scene graph runs shaders. This window draws with the software scene graph: whatever renderer the options name, the
+// blend stays away, since it would draw the map black there (the end-to-end light tests see it under OpenGL).
+TEST_F(MapWindowControllerTest, TheLightMapLiesScaledInAHiddenContainerAndItsBlendNeedsAShaderSceneGraph)
 {
     QQuickItem* pLight = zarno::qmlcomponents::findDescendantItem(m_pPane, "lightmap");
     QQuickItem* pWorld = zarno::qmlcomponents::findDescendantItem(m_pPane, "worldmap");
@@ -456,18 +458,18 @@ TEST_F(MapWindowControllerTest, TheLightMapLiesScaledInAHiddenContainerAndItsBle
     EXPECT_EQ(QRectF(pContainer->position(), pContainer->size()), QRectF(pWorld->position(), pWorld->size()));
     EXPECT_EQ(pLoader->parentItem(), pWorld->parentItem());
 
-    const int Before = zarno::config::activeRenderer;
+    ASSERT_EQ(m_Window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     m_pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
-    for (const int Renderer : { 1, 3, 1 }) {
-        zarno::config::activeRenderer = Renderer;
+    using zarno::config::EQtRenderer;
+    testsupport::TScopedActiveRenderer Renderer(EQtRenderer::DesktopOpenGL);
+    for (const EQtRenderer Named : { EQtRenderer::DesktopOpenGL, EQtRenderer::SoftwareSceneGraph }) {
+        Renderer.choose(Named);
         m_pController->onMapWindowControllerOptionsChanged();
-        const bool InUse = Renderer != 3;
-        EXPECT_EQ(pLoader->property("active").toBool(), InUse) << Renderer;
-        EXPECT_EQ(pLoader->property("item").value<QObject*>() != nullptr, InUse) << Renderer;
-        EXPECT_EQ(pWorld->isVisible(), !InUse) << Renderer;
+        EXPECT_EQ(m_pController->useLightMap(), Named != EQtRenderer::SoftwareSceneGraph) << int(Named);
+        EXPECT_FALSE(pLoader->property("active").toBool()) << int(Named);
+        EXPECT_EQ(pLoader->property("item").value<QObject*>(), nullptr) << int(Named);
+        EXPECT_TRUE(pWorld->isVisible()) << int(Named);
     }
-    zarno::config::activeRenderer = Before;
-    m_pController->onMapWindowControllerOptionsChanged();
 }
 
 // Each frame the light map's first field goes where the viewport volume's first field is drawn: the container's
@@ -476,8 +478,7 @@ TEST_F(MapWindowControllerTest, EachFrameMovesTheLightMapUnderTheVisibleFields)
 {
     QQuickItem* pLight = zarno::qmlcomponents::findDescendantItem(m_pPane, "lightmap");
     ASSERT_NE(pLight, nullptr);
-    const int Before = zarno::config::activeRenderer;
-    zarno::config::activeRenderer = 1;
+    const testsupport::TScopedActiveRenderer Renderer(zarno::config::EQtRenderer::DesktopOpenGL);
     m_pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
     m_pController->onMapWindowControllerOptionsChanged();
     ASSERT_TRUE(m_pController->useLightMap());
@@ -503,7 +504,6 @@ TEST_F(MapWindowControllerTest, EachFrameMovesTheLightMapUnderTheVisibleFields)
     pViewport->setCenterSubfieldCoordinate({ 32040, 32040, 7 });
     m_pController->updateBeforeRenderFrame();
     EXPECT_EQ(pLight->position(), Frames[2].position);
-    zarno::config::activeRenderer = Before;
 }
 
 // The options' antialiasing mode is the filter the scaled map is drawn with: smooth for antialiasing only.

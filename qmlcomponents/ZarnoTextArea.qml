@@ -1,0 +1,23 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// A multi-line text area of the theme, editable or read-only, with the one-line field's right-click menu and its
+// copy and cut through the client's clipboard handler. Its text is plain: what it shows comes from the server, a
+// crash report or the player, never markup.
+TextArea {
+    id: area
+
+    // The shared right-click menu (cut, copy, paste, delete, select all) once the game window published it.
+    property bool contextMenuEnabled: true
+    readonly property bool hasSelection: selectedText.length > 0
+
+    color: ZarnoStyle.textColor
+    selectByMouse: true
+    textFormat: TextEdit.PlainText
+    font.pixelSize: ZarnoStyle.fontPixelSize
+    font.family: "Verdana"
+    Keys.onPressed: menuArea.handleCopyKeys(event)
+
+    ZarnoTextMenuArea { id: menuArea }
+}

@@ -1,0 +1,1 @@
+// The source file of the sample calls; never compiled.
