@@ -132,6 +132,27 @@ protected:
         Q_UNUSED(Prepared)
     }
 
+    // Shows the page in Window as the options dialog does, with the page as its controller's hotkey options.
+    std::unique_ptr<QQuickItem> showPage(QQmlEngine& Engine, QQmlPropertyMap& Controller, QQuickWindow& Window)
+    {
+        prepareQuickDocuments();
+        Controller.insert(QStringLiteral("hotkeyOptions"), QVariant::fromValue<QObject*>(&m_Page));
+        Window.resize(560, 440);
+        QQmlComponent Component(&Engine, QUrl(QStringLiteral("qrc:/qml/OptionsPageHotkeys.qml")));
+        QObject* pObject = Component.beginCreate(Engine.rootContext());
+        if (pObject == nullptr) {
+            ADD_FAILURE() << Component.errorString().toStdString();
+            return nullptr;
+        }
+        pObject->setProperty("controller", QVariant::fromValue<QObject*>(&Controller));
+        std::unique_ptr<QQuickItem> pRoot(qobject_cast<QQuickItem*>(pObject));
+        pRoot->setParentItem(Window.contentItem());
+        pRoot->setSize(Window.size());
+        Component.completeCreate();
+        Window.show();
+        return pRoot;
+    }
+
     TRow* rowOf(const TZarnoHotkeyActionSetting& Setting) const
     {
         for (TRow* pRow : m_Page.rows()) {
@@ -470,18 +491,9 @@ TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
 
     QQmlEngine Engine;
     QQmlPropertyMap Controller;
-    Controller.insert(QStringLiteral("hotkeyOptions"), QVariant::fromValue<QObject*>(&m_Page));
     QQuickWindow Window;
-    Window.resize(560, 440);
-    QQmlComponent Component(&Engine, QUrl(QStringLiteral("qrc:/qml/OptionsPageHotkeys.qml")));
-    QObject* pObject = Component.beginCreate(Engine.rootContext());
-    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
-    pObject->setProperty("controller", QVariant::fromValue<QObject*>(&Controller));
-    const std::unique_ptr<QQuickItem> pRoot(qobject_cast<QQuickItem*>(pObject));
-    pRoot->setParentItem(Window.contentItem());
-    pRoot->setSize(Window.size());
-    Component.completeCreate();
-    Window.show();
+    const std::unique_ptr<QQuickItem> pRoot = showPage(Engine, Controller, Window);
+    ASSERT_NE(pRoot, nullptr);
     auto* pTableView = pRoot->findChild<QQuickItem*>(QStringLiteral("hotkeyTable"));
     ASSERT_NE(pTableView, nullptr);
 
@@ -552,18 +564,9 @@ TEST_F(HotkeysPage, TheChatModeButtonsShowTheirHelpUnderThePointer)
     prepareQuickDocuments();
     QQmlEngine Engine;
     QQmlPropertyMap Controller;
-    Controller.insert(QStringLiteral("hotkeyOptions"), QVariant::fromValue<QObject*>(&m_Page));
     QQuickWindow Window;
-    Window.resize(560, 440);
-    QQmlComponent Component(&Engine, QUrl(QStringLiteral("qrc:/qml/OptionsPageHotkeys.qml")));
-    QObject* pObject = Component.beginCreate(Engine.rootContext());
-    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
-    pObject->setProperty("controller", QVariant::fromValue<QObject*>(&Controller));
-    const std::unique_ptr<QQuickItem> pRoot(qobject_cast<QQuickItem*>(pObject));
-    pRoot->setParentItem(Window.contentItem());
-    pRoot->setSize(Window.size());
-    Component.completeCreate();
-    Window.show();
+    const std::unique_ptr<QQuickItem> pRoot = showPage(Engine, Controller, Window);
+    ASSERT_NE(pRoot, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&Window] { return Window.isExposed(); }));
 
     // A control's tooltip is the attached object among its children.
