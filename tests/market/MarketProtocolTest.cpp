@@ -48,10 +48,10 @@ TEST_F(MarketProtocolTest, ABrowseForTypeZeroSendsNothing)
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_DepotSearchRetrieve));
     Actions.handleGameAction(nullptr);
     EXPECT_TRUE(m_Browses.empty());
-    Actions.handleGameAction(std::make_shared<zarno::input::TGameActionMarketBrowse>(3410, 1, 2));
+    Actions.handleGameAction(std::make_shared<zarno::input::TGameActionMarketBrowse>(4440, 1, 2));
     ASSERT_EQ(m_Browses.size(), 1u);
     EXPECT_EQ(m_Browses[0].browse_type(), protocol::SINGLE_OBJECT);
-    EXPECT_EQ(m_Browses[0].object().type_id(), 3410u);
+    EXPECT_EQ(m_Browses[0].object().type_id(), 4440u);
     EXPECT_TRUE(m_Browses[0].object().has_upgrade_tier());
     EXPECT_EQ(m_Browses[0].object().upgrade_tier(), 2u);
     m_pHandler->requestBrowseOwnOffers();
@@ -63,8 +63,8 @@ TEST_F(MarketProtocolTest, ABrowseForTypeZeroSendsNothing)
 
 TEST_F(MarketProtocolTest, CreateAlwaysCarriesAmountPriceAndAnonymity)
 {
-    m_pHandler->requestCreateOffer({ EMarketOfferType::Sell, { 7620, false, 0 }, 0, 0, false });
-    m_pHandler->requestCreateOffer({ EMarketOfferType::Buy, { 7620, false, 0 }, 5, 100, true });
+    m_pHandler->requestCreateOffer({ EMarketOfferType::Sell, { 4460, false, 0 }, 0, 0, false });
+    m_pHandler->requestCreateOffer({ EMarketOfferType::Buy, { 4460, false, 0 }, 5, 100, true });
     ASSERT_EQ(m_Creates.size(), 2u);
     EXPECT_EQ(static_cast<int>(m_Creates[0].offer_type()), 1);
     EXPECT_EQ(static_cast<int>(m_Creates[1].offer_type()), 0);
@@ -80,26 +80,26 @@ TEST_F(MarketProtocolTest, EnterFillsTheCountsAndOpensTheDialog)
     QSignalSpy Open(m_pHandler.get(), &TMarketProtocolMessageHandler::requestOpenMarketDialog);
     protocol::GameserverMessageMarketEnter Message;
     Message.set_active_offer_count(3);
-    for (const auto& Entry : { std::make_pair(7620u, 4u), std::make_pair(7620u, 9u) }) {
+    for (const auto& Entry : { std::make_pair(4460u, 4u), std::make_pair(4460u, 9u) }) {
         auto* pItem = Message.add_available_items();
         pItem->mutable_object()->set_type_id(Entry.first);
         pItem->set_count(Entry.second);
     }
     auto* pTiered = Message.add_available_items();
-    pTiered->mutable_object()->set_type_id(3410);
+    pTiered->mutable_object()->set_type_id(4440);
     pTiered->mutable_object()->set_upgrade_tier(1);
     pTiered->set_count(2);
     m_pHandler->handleMarketEnterMessage(Message);
     EXPECT_EQ(Open.count(), 1);
     EXPECT_EQ(m_pStorage->activeOfferCount(), 3);
-    EXPECT_EQ(m_pStorage->objectCount(7620), 9) << "the later entry of one key wins";
-    EXPECT_EQ(m_pStorage->objectCount(3410, 1), 2);
+    EXPECT_EQ(m_pStorage->objectCount(4460), 9) << "the later entry of one key wins";
+    EXPECT_EQ(m_pStorage->objectCount(4440, 1), 2);
 }
 
 TEST_F(MarketProtocolTest, DetailsSwapAugmentsAndImbuementSlotsAndSumTheDays)
 {
     protocol::GameserverMessageMarketDetail Message;
-    Message.mutable_object()->set_type_id(3410);
+    Message.mutable_object()->set_type_id(4440);
     Message.mutable_asset_info()->set_armor("12");
     Message.mutable_asset_info()->set_imbuement_slots("2");
     Message.mutable_asset_info()->set_augments("none");
@@ -112,7 +112,7 @@ TEST_F(MarketProtocolTest, DetailsSwapAugmentsAndImbuementSlotsAndSumTheDays)
     }
     m_pHandler->handleMarketDetailMessage(Message);
     const auto& Details = m_pStorage->itemDetails();
-    EXPECT_EQ(Details.item.typeId, 3410);
+    EXPECT_EQ(Details.item.typeId, 4440);
     EXPECT_EQ(Details.detailTexts[0], "12");
     EXPECT_TRUE(Details.detailTexts[1].isEmpty()) << "a missing field leaves its text empty";
     EXPECT_EQ(Details.detailTexts[15], "none");
@@ -131,7 +131,7 @@ TEST_F(MarketProtocolTest, BrowseAnswersGoToTheirList)
     auto* pOffer = Message.add_sell_offers();
     pOffer->mutable_offer_id()->set_timestamp(1700000000);
     pOffer->mutable_offer_id()->set_counter(3);
-    pOffer->mutable_object()->set_type_id(7620);
+    pOffer->mutable_object()->set_type_id(4460);
     pOffer->set_amount(5);
     pOffer->set_piece_price(120);
     pOffer->set_character_name("Ilvara");

@@ -14,15 +14,15 @@ namespace {
 
 using namespace zarno::market;
 
-// A cumulative potion (7620), a plain shield (3410) and the premium coin (22118).
+// A cumulative potion (4460), a plain shield (4440) and the premium coin (24410).
 class TMarketAppearances : public zarno::appearances::TAppearancesManager
 {
 public:
     TMarketAppearances()
     {
-        add(7620, true);
-        add(3410, false);
-        add(22118, true);
+        add(4460, true);
+        add(4440, false);
+        add(24410, true);
     }
     const zarno::appearances::TAppearanceType& appearanceType(
         zarno::appearances::EAppearanceKind, const quint16& Id) const override
@@ -55,7 +55,7 @@ TMarketOffer marketOffer(EMarketOfferType Type, quint64 Price, quint32 Timestamp
     Offer.piecePrice = Price;
     Offer.terminationTimestamp = Timestamp;
     Offer.amount = Amount;
-    Offer.item = { 7620, false, 0 };
+    Offer.item = { 4460, false, 0 };
     return Offer;
 }
 
@@ -70,7 +70,7 @@ std::vector<quint32> timestampsOf(const std::vector<TMarketOffer>& Offers)
 class MarketStorageTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = 22118; }
+    void SetUp() override { zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = 24410; }
     void TearDown() override { zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = 0; }
 
     void setGold(qint64 Gold)
@@ -87,7 +87,7 @@ TEST_F(MarketStorageTest, OffersSortBestPriceFirstAndOlderFirst)
 {
     using T = EMarketOfferType;
     // Time stamp 5 is the older of the two offers at 120.
-    m_Storage.updateOffers({ 7620, false, 0 },
+    m_Storage.updateOffers({ 4460, false, 0 },
         { { marketOffer(T::Buy, 100, 1), marketOffer(T::Buy, 120, 9), marketOffer(T::Buy, 120, 5) },
             { marketOffer(T::Sell, 100, 1), marketOffer(T::Sell, 120, 9), marketOffer(T::Sell, 120, 5) } });
     EXPECT_EQ(timestampsOf(m_Storage.offers().first), (std::vector<quint32> { 5, 9, 1 }));
@@ -97,16 +97,16 @@ TEST_F(MarketStorageTest, OffersSortBestPriceFirstAndOlderFirst)
 TEST_F(MarketStorageTest, ARepeatedBrowseMergesAndAnotherItemReplaces)
 {
     using T = EMarketOfferType;
-    m_Storage.updateOffers({ 7620, false, 0 }, { { marketOffer(T::Buy, 100, 1), marketOffer(T::Buy, 90, 2) }, {} });
+    m_Storage.updateOffers({ 4460, false, 0 }, { { marketOffer(T::Buy, 100, 1), marketOffer(T::Buy, 90, 2) }, {} });
     // Amount 0 removes the matching offer; an unknown offer of amount 0 is dropped; a known one is overwritten.
-    m_Storage.updateOffers({ 7620, false, 0 },
+    m_Storage.updateOffers({ 4460, false, 0 },
         { { marketOffer(T::Buy, 100, 1, 0), marketOffer(T::Buy, 50, 7, 0), marketOffer(T::Buy, 95, 2, 4) }, {} });
     ASSERT_EQ(m_Storage.offers().first.size(), 1u);
     EXPECT_EQ(m_Storage.offers().first[0].amount, 4u);
     EXPECT_EQ(m_Storage.offers().first[0].piecePrice, 95u);
 
-    for (const TMarketItemKey& Other : { TMarketItemKey { 3410, false, 0 }, TMarketItemKey { 7620, true, 0 } }) {
-        m_Storage.updateOffers({ 7620, false, 0 }, { { marketOffer(T::Buy, 100, 1) }, {} });
+    for (const TMarketItemKey& Other : { TMarketItemKey { 4440, false, 0 }, TMarketItemKey { 4460, true, 0 } }) {
+        m_Storage.updateOffers({ 4460, false, 0 }, { { marketOffer(T::Buy, 100, 1) }, {} });
         m_Storage.updateOffers(Other, { { marketOffer(T::Buy, 60, 3, 0), marketOffer(T::Buy, 70, 4) }, {} });
         EXPECT_EQ(timestampsOf(m_Storage.offers().first), (std::vector<quint32> { 4 })) << Other.typeId;
     }
@@ -121,7 +121,7 @@ TEST_F(MarketStorageTest, AMergedBrowseIsInOrderWhereverTheNewAndRepricedOffersF
         std::vector<TMarketOffer> Buy = Sell;
         for (auto& Offer : Buy)
             Offer.offerType = T::Buy;
-        m_Storage.updateOffers({ 7620, false, 0 }, { Buy, Sell });
+        m_Storage.updateOffers({ 4460, false, 0 }, { Buy, Sell });
     };
     browse({ marketOffer(T::Sell, 100, 1), marketOffer(T::Sell, 120, 2), marketOffer(T::Sell, 140, 3) });
     browse({ marketOffer(T::Sell, 110, 4), marketOffer(T::Sell, 95, 5), marketOffer(T::Sell, 150, 6) });
@@ -203,8 +203,8 @@ TEST_F(MarketStorageTest, AMergeMeetsNothingOfAnEarlierOne)
     std::vector<TMarketOffer> Many;
     for (quint32 Stamp = 1; Stamp <= 40; ++Stamp)
         Many.push_back(marketOffer(T::Buy, 10, Stamp));
-    m_Storage.updateOffers({ 7620, false, 0 }, { { marketOffer(T::Buy, 10, 50) }, {} });
-    m_Storage.updateOffers({ 7620, false, 0 }, { Many, {} });
+    m_Storage.updateOffers({ 4460, false, 0 }, { { marketOffer(T::Buy, 10, 50) }, {} });
+    m_Storage.updateOffers({ 4460, false, 0 }, { Many, {} });
     ASSERT_EQ(m_Storage.offers().first.size(), 41u);
 
     // As many identities again, so the table has the same size: the earlier stamps are unknown to this item.
@@ -212,8 +212,8 @@ TEST_F(MarketStorageTest, AMergeMeetsNothingOfAnEarlierOne)
     for (quint32 Stamp = 1; Stamp <= 40; ++Stamp)
         Gone.push_back(marketOffer(T::Buy, 10, Stamp, Stamp == 2 ? 5 : 0));
     Gone.push_back(marketOffer(T::Buy, 10, 60, 0));
-    m_Storage.updateOffers({ 3410, false, 0 }, { { marketOffer(T::Buy, 10, 60) }, {} });
-    m_Storage.updateOffers({ 3410, false, 0 }, { Gone, {} });
+    m_Storage.updateOffers({ 4440, false, 0 }, { { marketOffer(T::Buy, 10, 60) }, {} });
+    m_Storage.updateOffers({ 4440, false, 0 }, { Gone, {} });
     ASSERT_EQ(m_Storage.offers().first.size(), 1u);
     EXPECT_EQ(m_Storage.offers().first[0].terminationTimestamp, 2u);
     EXPECT_EQ(m_Storage.offers().first[0].amount, 5u);
@@ -244,16 +244,16 @@ TEST_F(MarketStorageTest, NewOfferLimits)
     };
     using T = EMarketOfferType;
     const std::vector<TRow> Rows {
-        { "sell with 19 gold", 19, T::Sell, 7620, 100, 10, 0 },
-        { "sell limited by the fee", 1000, T::Sell, 7620, 100, 1000, 50 },
-        { "sell at price 0", 1000000, T::Sell, 7620, 100, 0, 0 },
-        { "sell with plenty of gold", 1000000, T::Sell, 7620, 100, 5, 100 },
-        { "buy with the fee on top", 10020, T::Buy, 7620, 0, 1000, 9 },
-        { "non-cumulative per-offer limit", 1000000000, T::Sell, 3410, 5000, 1, 2000 },
-        { "a high price lowers the limit", 1000000000, T::Sell, 3410, 5000, 999999999999ULL / 1000, 1000 },
-        { "a doubled price beyond 64 bits", 100000, T::Sell, 3410, 5000, 0x8000000000000000ULL, 0 },
-        { "buy with a fortune at 1 gold", std::numeric_limits<qint64>::max(), T::Buy, 7620, 0, 1, 64000 },
-        { "negative gold", -5, T::Buy, 7620, 0, 1, 0 },
+        { "sell with 19 gold", 19, T::Sell, 4460, 100, 10, 0 },
+        { "sell limited by the fee", 1000, T::Sell, 4460, 100, 1000, 50 },
+        { "sell at price 0", 1000000, T::Sell, 4460, 100, 0, 0 },
+        { "sell with plenty of gold", 1000000, T::Sell, 4460, 100, 5, 100 },
+        { "buy with the fee on top", 10020, T::Buy, 4460, 0, 1000, 9 },
+        { "non-cumulative per-offer limit", 1000000000, T::Sell, 4440, 5000, 1, 2000 },
+        { "a high price lowers the limit", 1000000000, T::Sell, 4440, 5000, 999999999999ULL / 1000, 1000 },
+        { "a doubled price beyond 64 bits", 100000, T::Sell, 4440, 5000, 0x8000000000000000ULL, 0 },
+        { "buy with a fortune at 1 gold", std::numeric_limits<qint64>::max(), T::Buy, 4460, 0, 1, 64000 },
+        { "negative gold", -5, T::Buy, 4460, 0, 1, 0 },
     };
     for (const auto& Row : Rows) {
         setGold(Row.gold);
@@ -271,14 +271,14 @@ TEST_F(MarketStorageTest, CoinsCountFromTheCreditBalanceAndSurviveClosing)
     m_Storage.setCoinCount(250);
     m_Storage.setCoinCount(250);
     EXPECT_EQ(Counts.count(), 1);
-    EXPECT_EQ(m_Storage.objectCount(22118), 250);
-    EXPECT_EQ(m_Storage.objectCount(22118, 3), 250);
+    EXPECT_EQ(m_Storage.objectCount(24410), 250);
+    EXPECT_EQ(m_Storage.objectCount(24410, 3), 250);
     m_Storage.setActiveOfferCount(4);
     m_Storage.clear();
-    EXPECT_EQ(m_Storage.objectCount(22118), 250);
+    EXPECT_EQ(m_Storage.objectCount(24410), 250);
     EXPECT_EQ(m_Storage.activeOfferCount(), 0);
     m_Storage.setCoinCount(0);
-    EXPECT_EQ(m_Storage.objectCount(22118), 0);
+    EXPECT_EQ(m_Storage.objectCount(24410), 0);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ public:
     {
         add(2854, "moss pack", true, false);
         add(4051, "dead rat", true, true);
-        add(3410, "oak shield", false, false);
+        add(4440, "oak shield", false, false);
     }
     const zarno::appearances::TAppearanceType& appearanceType(
         zarno::appearances::EAppearanceKind, const quint16& Id) const override
@@ -148,7 +148,7 @@ TEST_F(ManageLootContainerDialogTest, OnlyAContainerInAnInventoryOrContainerSlot
         { "pack in a container slot", Slot, 2854, true },
         { "pack in the inventory", std::make_shared<TLocationInventoryGameActionContext>(3), 2854, true },
         { "monster corpse", Slot, 4051, false },
-        { "no container", Slot, 3410, false },
+        { "no container", Slot, 4440, false },
         { "pack on the map",
             std::make_shared<TLocationWorldMapCoordinateContext>(
                 zarno::worldmap::TWorldMapCoordinate { 1000, 1000, 7 }),

@@ -40,9 +40,9 @@ class TStashAppearances : public zarno::appearances::TAppearancesManager
 public:
     explicit TStashAppearances(int Ropes = 0)
     {
-        add(7620, QStringLiteral("mana draught"), 10, 0);
-        add(3029, QStringLiteral("Sapphire"), 15, 0);
-        add(3043, QStringLiteral("crystal token"), 15, 3044);
+        add(4460, QStringLiteral("mana draught"), 10, 0);
+        add(4420, QStringLiteral("Sapphire"), 15, 0);
+        add(4430, QStringLiteral("crystal token"), 15, 4431);
         for (int Rope = 0; Rope < Ropes; ++Rope) {
             add(quint16(20000 + Rope), QStringLiteral("rope %1").arg(Rope, 3, 10, QLatin1Char('0')), 19, 0);
         }
@@ -95,7 +95,7 @@ public:
         : TItemPriceStorage(nullptr, nullptr)
     {
     }
-    int getLootValueTier(quint16 TypeId) override { return TypeId == 3029 ? 3 : 0; }
+    int getLootValueTier(quint16 TypeId) override { return TypeId == 4420 ? 3 : 0; }
 };
 
 class TStashSession : public gamewindowtest::TWidgetTestSession
@@ -167,25 +167,25 @@ TEST_F(StashDialogTest, AnEmptyStashOffersOnlyAll)
 
 TEST_F(StashDialogTest, TheSelectedCategoryFollowsOrFallsBackToAll)
 {
-    stash({ { { 7620, 0 }, 20 }, { { 3029, 0 }, 3 } });
+    stash({ { { 4460, 0 }, 20 }, { { 4420, 0 }, 3 } });
     ASSERT_EQ(m_Controller.categoryFilterModel().size(), 3);
     // "Potions" sorts before "Valuables".
     m_Controller.setCategoryFilterIndex(2);
-    EXPECT_EQ(shownTypes(), (std::vector<int> { 3029 }));
+    EXPECT_EQ(shownTypes(), (std::vector<int> { 4420 }));
 
-    stash({ { { 3029, 0 }, 3 } });
+    stash({ { { 4420, 0 }, 3 } });
     EXPECT_EQ(m_Controller.categoryFilterIndex(), 1) << "the category stays selected at its new place";
-    stash({ { { 7620, 0 }, 20 } });
+    stash({ { { 4460, 0 }, 20 } });
     EXPECT_EQ(m_Controller.categoryFilterIndex(), 0) << "a vanished category falls back to all";
-    EXPECT_EQ(shownTypes(), (std::vector<int> { 7620 }));
+    EXPECT_EQ(shownTypes(), (std::vector<int> { 4460 }));
 }
 
 TEST_F(StashDialogTest, TheNameFilterIgnoresCase)
 {
-    stash({ { { 7620, 0 }, 20 }, { { 3029, 0 }, 3 } });
+    stash({ { { 4460, 0 }, 20 }, { { 4420, 0 }, 3 } });
     QSignalSpy Rebuilt(&m_Controller, &TStashDialogController::displaydStashContentChanged);
     m_Controller.setNameFilter("sapph");
-    EXPECT_EQ(shownTypes(), (std::vector<int> { 3029 }));
+    EXPECT_EQ(shownTypes(), (std::vector<int> { 4420 }));
     m_Controller.setNameFilter("sapph");
     EXPECT_EQ(Rebuilt.count(), 1) << "the same filter again rebuilds nothing";
 }
@@ -198,7 +198,7 @@ TEST_F(StashDialogTest, FreeSlotsAndClosing)
     m_pSession->pStash->setRemainingDepotStashSlots(65535);
     EXPECT_TRUE(m_Controller.hasUnlimitedSize());
 
-    stash({ { { 7620, 0 }, 20 } });
+    stash({ { { 4460, 0 }, 20 } });
     m_Controller.closeDialog();
     EXPECT_TRUE(m_pSession->pStash->objectCounts().empty()) << "the client keeps no stash counts while closed";
     EXPECT_TRUE(m_Controller.stashContent().isEmpty());
@@ -208,21 +208,21 @@ TEST_F(StashDialogTest, FreeSlotsAndClosing)
 
 TEST_F(StashDialogTest, AShowAsTypeShowsTheOtherPictureButClicksWithItsOwn)
 {
-    stash({ { { 3043, 0 }, 2 } });
+    stash({ { { 4430, 0 }, 2 } });
     ASSERT_EQ(m_Controller.stashContent().size(), 1);
     const auto* pEntry = static_cast<zarno::container::TQMLItemSlotData*>(m_Controller.stashContent().at(0));
-    EXPECT_EQ(pEntry->typeID(), 3043);
-    EXPECT_EQ(pEntry->displayTypeID(), 3044);
+    EXPECT_EQ(pEntry->typeID(), 4430);
+    EXPECT_EQ(pEntry->displayTypeID(), 4431);
 
     QSignalSpy Published(&m_Controller, &TStashDialogController::publishGameAction);
     m_Controller.slotClicked(pEntry->typeID(), Qt::LeftButton, 0);
-    EXPECT_EQ(m_pSession->pActions->askedTypes, (std::vector<quint16> { 3043 }));
+    EXPECT_EQ(m_pSession->pActions->askedTypes, (std::vector<quint16> { 4430 }));
     EXPECT_EQ(Published.count(), 1);
 }
 
 TEST_F(StashDialogTest, AMarketBrowseClosesTheStash)
 {
-    stash({ { { 7620, 0 }, 20 } });
+    stash({ { { 4460, 0 }, 20 } });
     m_Controller.handleGameAction(
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_DepotSearchRetrieve));
     EXPECT_FALSE(m_pSession->pStash->objectCounts().empty());
@@ -235,9 +235,9 @@ TEST_F(StashDialogTest, AMarketBrowseClosesTheStash)
 // the same position in the trader names.
 TEST_F(StashDialogTest, TheTraderFilterShowsWhatTheTraderOfTheRowBuys)
 {
-    m_pTraders->addObjectTypes({ stashBoughtType(3029, { "Tamru" }), stashBoughtType(7620, { "Zadu" }),
-        stashBoughtType(3043, { "Zadu", "Valindara" }) });
-    stash({ { { 7620, 0 }, 20 }, { { 3029, 0 }, 3 }, { { 3043, 0 }, 2 } });
+    m_pTraders->addObjectTypes({ stashBoughtType(4420, { "Tamru" }), stashBoughtType(4460, { "Zadu" }),
+        stashBoughtType(4430, { "Zadu", "Valindara" }) });
+    stash({ { { 4460, 0 }, 20 }, { { 4420, 0 }, 3 }, { { 4430, 0 }, 2 } });
     const auto rowOf = [this](const char* pTrader) {
         return m_Controller.traderFilterModel().indexOf(QStringLiteral("%1 %2").arg(qtTrId("bought_by"), pTrader));
     };
@@ -248,10 +248,10 @@ TEST_F(StashDialogTest, TheTraderFilterShowsWhatTheTraderOfTheRowBuys)
         std::vector<int> shown;
     };
     const TRow Rows[] = {
-        { "no trader filter", 0, { 3043, 7620, 3029 } },
-        { "Tamru", rowOf("Tamru"), { 3029 } },
-        { "Zadu", rowOf("Zadu"), { 3043, 7620 } },
-        { "Valindara", rowOf("Valindara"), { 3043 } },
+        { "no trader filter", 0, { 4430, 4460, 4420 } },
+        { "Tamru", rowOf("Tamru"), { 4420 } },
+        { "Zadu", rowOf("Zadu"), { 4430, 4460 } },
+        { "Valindara", rowOf("Valindara"), { 4430 } },
         { "Talila buys none of them", rowOf("Talila"), {} },
     };
     for (const TRow& Row : Rows) {
@@ -283,8 +283,8 @@ TEST_F(StashDialogTest, LootValueMarksFollowTheColouringStyle)
         SCOPED_TRACE(Row.pName);
         m_pOptions->setIntOption(zarno::config::colorizeLootStyle, Row.style);
         // New counts rebuild the content; the style alone does not.
-        stash({ { { 7620, 0 }, 20 }, { { 3029, 0 }, ++Count } });
-        ASSERT_EQ(shownTypes(), (std::vector<int> { 7620, 3029 }));
+        stash({ { { 4460, 0 }, 20 }, { { 4420, 0 }, ++Count } });
+        ASSERT_EQ(shownTypes(), (std::vector<int> { 4460, 4420 }));
         const auto* pDraught = static_cast<zarno::container::TQMLItemSlotData*>(m_Controller.stashContent().at(0));
         const auto* pSapphire = static_cast<zarno::container::TQMLItemSlotData*>(m_Controller.stashContent().at(1));
         EXPECT_EQ(pSapphire->lootvalueImageSourceUnderItem(), Row.under);

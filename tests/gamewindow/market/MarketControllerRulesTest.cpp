@@ -55,12 +55,12 @@ public:
     std::shared_ptr<zarno::exaltation::TExaltationStorage> getExaltationStorage() const override { return pExaltation; }
     zarno::market::TMarketStorage& storage() const { return *m_pMarketStorage; }
 
-    // A cumulative mana draught (7620, potions), a rune (3155, runes) and a shield of classification 1 (3410, shields).
+    // A cumulative mana draught (4460, potions), a rune (3155, runes) and a shield of classification 1 (4440, shields).
     std::shared_ptr<TMarketTestAppearances> pAppearances = []() {
         auto pTypes = std::make_shared<TMarketTestAppearances>();
-        pTypes->add(7620, "mana draught", true, zarno::appearances::EObjectCategory::POTIONS);
+        pTypes->add(4460, "mana draught", true, zarno::appearances::EObjectCategory::POTIONS);
         pTypes->add(3155, "sudden rune", true, zarno::appearances::EObjectCategory::RUNES);
-        pTypes->add(3410, "oak shield", false, zarno::appearances::EObjectCategory::SHIELDS, 1);
+        pTypes->add(4440, "oak shield", false, zarno::appearances::EObjectCategory::SHIELDS, 1);
         return pTypes;
     }();
     std::shared_ptr<zarno::exaltation::TExaltationStorage> pExaltation
@@ -180,7 +180,7 @@ TEST_F(MarketControllerRulesTest, DubiousOffersAreJudgedAgainstEnoughSales)
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.pName);
         zarno::market::TMarketItemDetails Details;
-        Details.item = { 7620, false, 0 };
+        Details.item = { 4460, false, 0 };
         Details.sellStatistics = marketRulesStatistics(Row.transactions, Row.days, Row.average);
         m_pSession->storage().setItemDetails(Details);
         zarno::market::TMarketOffer Offer;
@@ -208,7 +208,7 @@ TEST_F(MarketControllerRulesTest, DetailAndStatisticsLinesFollowTheDetailOrder)
     m_pMarket->onMarketFilterSelected("shield", false, false, false, false, false);
     m_pMarket->open();
     zarno::market::TMarketItemDetails Details;
-    Details.item = { 3410, true, 1 };
+    Details.item = { 4440, true, 1 };
     Details.detailTexts[14] = QStringLiteral("42.00 oz");
     Details.detailTexts[0] = QStringLiteral("5");
     Details.detailTexts[4] = QStringLiteral("A sturdy shield");
@@ -282,7 +282,7 @@ TEST_F(MarketControllerRulesTest, DetailsForAnItemFromElsewhereNarrowTheEmptyLis
     ASSERT_EQ(Selected.count(), 1);
     EXPECT_EQ(Selected.at(0).at(0).toInt(), 0);
 
-    Details.item = { 7620, false, 0 };
+    Details.item = { 4460, false, 0 };
     m_pSession->storage().setItemDetails(Details);
     EXPECT_EQ(m_pMarket->itemList().rowCount(), 1);
     EXPECT_EQ(m_pMarket->itemList().displayTypeIDAt(0), 3155);

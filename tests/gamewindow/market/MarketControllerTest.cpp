@@ -50,12 +50,12 @@ public:
     zarno::game::TPlayerData& player() const { return *m_pPlayerData; }
     zarno::store::TStoreStorage& store() const { return *m_pStoreStorage; }
 
-    // Two market types: a cumulative potion (7620) and a shield (3410).
+    // Two market types: a cumulative potion (4460) and a shield (4440).
     std::shared_ptr<TMarketTestAppearances> pAppearances = []() {
         auto pTypes = std::make_shared<TMarketTestAppearances>();
-        pTypes->add(7620, "mana draught", true, zarno::appearances::EObjectCategory::POTIONS);
-        pTypes->add(3410, "oak shield", false, zarno::appearances::EObjectCategory::POTIONS);
-        pTypes->setCyclopediaType(7620, 7621);
+        pTypes->add(4460, "mana draught", true, zarno::appearances::EObjectCategory::POTIONS);
+        pTypes->add(4440, "oak shield", false, zarno::appearances::EObjectCategory::POTIONS);
+        pTypes->setCyclopediaType(4460, 4461);
         return pTypes;
     }();
 };
@@ -135,7 +135,7 @@ TEST_F(MarketControllerTest, TheItemListCountsWhatTheServerSaysTheDepotHoldsByTh
     // The draught's cyclopedia entry is another type: the market counts and trades the draught itself.
     zarno::protobuf::protocol::GameserverMessageMarketEnter Enter;
     auto& Draughts = *Enter.add_available_items();
-    Draughts.mutable_object()->set_type_id(7620);
+    Draughts.mutable_object()->set_type_id(4460);
     Draughts.set_count(350);
     m_pSession->handler().handleMarketEnterMessage(Enter);
     m_pMarket->onMarketFilterSelected("draught", false, false, false, false, false);
@@ -163,13 +163,13 @@ TEST_F(MarketControllerTest, ASellOfferAtPriceZeroCannotBeTaken)
     m_pSession->player().setBankGoldBalance(5000);
     zarno::market::TMarketOffer Free;
     Free.offerType = zarno::market::EMarketOfferType::Sell;
-    Free.item = { 7620, false, 0 };
+    Free.item = { 4460, false, 0 };
     Free.amount = 4;
     Free.terminationTimestamp = 1;
     zarno::market::TMarketOffer Priced = Free;
     Priced.piecePrice = 1000;
     Priced.terminationTimestamp = 2;
-    m_pSession->storage().updateOffers({ 7620, false, 0 }, { {}, { Free, Priced } });
+    m_pSession->storage().updateOffers({ 4460, false, 0 }, { {}, { Free, Priced } });
     const auto& Sell = m_pMarket->displayOffers(TMarketController::OffersSell);
     ASSERT_EQ(Sell.size(), 2u);
     EXPECT_EQ(Sell[0]->maximumAcceptAmount(), 0);
@@ -194,14 +194,14 @@ TEST_F(MarketControllerTest, TheCreationFormTexts)
 TEST_F(MarketControllerTest, CreateSendsTheSelectedItemAndAnUnknownTypeIsLoggedNotThrown)
 {
     m_pMarket->open();
-    m_pMarket->onMarketCategoryItemSelected(7620, 0);
+    m_pMarket->onMarketCategoryItemSelected(4460, 0);
     EXPECT_NO_THROW(m_pMarket->onMarketOfferCreate("swap", 1, 10, false));
     EXPECT_NO_THROW(m_pMarket->onMarketOfferMaximumAmountRequest("swap", 10));
     EXPECT_TRUE(m_Creates.empty());
     m_pMarket->onMarketOfferCreate("sell", 3, 25, true);
     ASSERT_EQ(m_Creates.size(), 1u);
     EXPECT_EQ(static_cast<int>(m_Creates[0].offer_type()), 1);
-    EXPECT_EQ(m_Creates[0].object().type_id(), 7620u);
+    EXPECT_EQ(m_Creates[0].object().type_id(), 4460u);
     EXPECT_EQ(m_Creates[0].amount(), 3u);
 }
 
@@ -226,7 +226,7 @@ TEST_F(MarketControllerTest, ClosingForgetsTheVisitSoTheNextHistoryReplaces)
 // The premium coins trade in the store's packets, every other object singly.
 TEST_F(MarketControllerTest, OnlyTheCoinsTradeInTheStoresPackets)
 {
-    constexpr quint16 Coins = 22118;
+    constexpr quint16 Coins = 24410;
     zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = Coins;
     m_pMarket->open();
     const struct
@@ -236,7 +236,7 @@ TEST_F(MarketControllerTest, OnlyTheCoinsTradeInTheStoresPackets)
         qint64 packetSize;
         int tradePacketSize;
     } Rows[] = {
-        { "a potion", 7620, 25, 1 },
+        { "a potion", 4460, 25, 1 },
         { "the coins", Coins, 25, 25 },
         { "the coins without a packet size", Coins, 0, 1 },
         { "nothing selected", 0, 25, 1 },
