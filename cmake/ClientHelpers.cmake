@@ -11,6 +11,9 @@
 #   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB] [SEPARATE_UNITS ...] [ENVIRONMENT V=x ...])
 #       one GoogleTest executable <NAME>_tests run by ctest (off-screen Qt, or Xvfb with XVFB), with extra
 #       environment variables when given
+#   add_client_xvfb_test(NAME opengl PROGRAM clientapplication_tests [FILTER Suite.*] [ENVIRONMENT V=x ...])
+#       one ctest entry that runs a test program on a virtual X server with Mesa's software driver (what XVFB of
+#       add_client_test makes); FILTER runs only the tests its GoogleTest filter names, for a second entry of a program
 #   add_client_benchmark(NAME xtea [QT_MAIN] [SOURCES ...] DEPENDS ... [SEPARATE_UNITS ...])
 #       one Google Benchmark executable, built but not run by ctest; QT_MAIN gives it a main with a QCoreApplication
 # Every target gets AUTOMOC, the warnings, a shared precompiled header and a unity build (see below);
@@ -333,19 +336,29 @@ function(add_client_test)
   target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
   # The client's code comes from the shared library; the program holds its own tests.
   if(ARG_XVFB)
-    add_test(NAME ${ARG_NAME} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${target}>)
-    set(xvfb_environment "LIBGL_ALWAYS_SOFTWARE=1")
-    # Under the leak checker Mesa's software driver stays loaded until exit: unloaded, it takes the globals that still
-    # point at two small blocks of its own with it, and they are reported as a leak of an unknown module.
-    if(CLIENT_SANITIZE AND CLIENT_MESA_SOFTWARE_DRIVER)
-      list(APPEND xvfb_environment "LD_PRELOAD=${CLIENT_MESA_SOFTWARE_DRIVER}" "ASAN_OPTIONS=verify_asan_link_order=0")
-    endif()
-    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${xvfb_environment};${ARG_ENVIRONMENT}")
+    add_client_xvfb_test(NAME ${ARG_NAME} PROGRAM ${target} ENVIRONMENT ${ARG_ENVIRONMENT})
   else()
     add_test(NAME ${ARG_NAME} COMMAND ${target})
     set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
   endif()
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT 600)
+endfunction()
+
+function(add_client_xvfb_test)
+  cmake_parse_arguments(ARG "" "NAME;PROGRAM;FILTER" "ENVIRONMENT" ${ARGN})
+  client_refuse_unknown_arguments(add_client_xvfb_test ${ARG_UNPARSED_ARGUMENTS})
+  set(filter)
+  if(ARG_FILTER)
+    set(filter --gtest_filter=${ARG_FILTER})
+  endif()
+  add_test(NAME ${ARG_NAME} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${ARG_PROGRAM}> ${filter})
+  set(xvfb_environment "LIBGL_ALWAYS_SOFTWARE=1")
+  # Under the leak checker Mesa's software driver stays loaded until exit: unloaded, it takes the globals that still
+  # point at two small blocks of its own with it, and they are reported as a leak of an unknown module.
+  if(CLIENT_SANITIZE AND CLIENT_MESA_SOFTWARE_DRIVER)
+    list(APPEND xvfb_environment "LD_PRELOAD=${CLIENT_MESA_SOFTWARE_DRIVER}" "ASAN_OPTIONS=verify_asan_link_order=0")
+  endif()
+  set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${xvfb_environment};${ARG_ENVIRONMENT}" TIMEOUT 600)
 endfunction()
 
 function(add_client_benchmark)

@@ -57,16 +57,12 @@ GridLayout {
             color: scrollButton.down ? "#303030" : ZarnoStyle.captionBackgroundColor
             border.color: ZarnoStyle.dialogBorderColor
         }
-        // Disabled buttons take no hover, so the tooltip sits in an area of its own.
-        MouseArea {
-            id: tooltipArea
+        // Disabled at the bar's end it gets no hover; its tooltip follows the pointer through the window then.
+        Tooltip {
             anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
+            showWhileDisabled: true
+            text: scrollButton.tooltip
         }
-        ToolTip.visible: tooltipArea.containsMouse && tooltip !== ""
-        ToolTip.text: tooltip
-        ToolTip.delay: 500
     }
 
     onVisibleSlotsChanged: if (buttonList.currentIndex > lastFirstIndex) showIndex(lastFirstIndex)

@@ -265,25 +265,19 @@ Item {
             faceLift.putBack()
         }
         onPositionChanged: if (drag.active) repeatTimer.stop()
+
+        // A press ends it, so a drag never carries it along.
+        Tooltip {
+            id: tooltip
+            objectName: "tooltip"
+            anchors.fill: parent
+            text: actionButton.displayOptions !== null && actionButton.displayOptions.allowTooltip && modelData
+                  ? modelData.tooltip : ""
+            useRichText: true
+            maxWidth: ZarnoStyle.restrictedTooltipWidth
+        }
     }
 
-    ToolTip {
-        id: tooltip
-        objectName: "tooltip"
-        visible: mouseArea.containsMouse && displayOptions !== null && displayOptions.allowTooltip && !mouseArea.drag.active
-                 && (!mouseArea.pressed || (modelData !== null && modelData.isEquipeAction && actionButton.equippedShown))
-        delay: 500
-        contentItem: Text {
-            text: visible && modelData ? modelData.tooltip : ""
-            textFormat: Text.RichText
-            wrapMode: Text.Wrap
-            width: Math.min(implicitWidth, ZarnoStyle.restrictedTooltipWidth)
-            color: ZarnoStyle.tooltipTextColor
-            font.family: ZarnoStyle.tooltipFontFamily
-            font.pixelSize: ZarnoStyle.tooltipFontPixelSize
-        }
-        background: Rectangle { color: ZarnoStyle.tooltipBackgroundColor }
-    }
 
     DropArea {
         id: dropArea

@@ -22,7 +22,10 @@ AbstractButton {
         color: ZarnoStyle.captionBackgroundColor
         border.color: ZarnoStyle.dialogBorderColor
     }
-    ToolTip.visible: hovered
-    ToolTip.delay: 500
-    ToolTip.text: locked ? qsTrId("actionbar_button_locked_tooltip") : qsTrId("actionbar_button_unlocked_tooltip")
+    Tooltip {
+        anchors.fill: parent
+        text: lockButton.locked
+              ? qsTrId("actionbar_button_locked_tooltip")
+              : qsTrId("actionbar_button_unlocked_tooltip")
+    }
 }

@@ -110,9 +110,7 @@ ZarnoDialog {
                     enabled: equip.checked
                     checked: dialog.controller !== null && dialog.controller.smartModeEnabled
                     hoverEnabled: true
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
-                    ToolTip.text: qsTrId("hotkeys_equip_smart_mode_toolitp")
+                    helpText: qsTrId("hotkeys_equip_smart_mode_toolitp")
                 }
                 ZarnoRadioButton {
                     id: useObject

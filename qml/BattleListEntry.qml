@@ -76,16 +76,12 @@ Item {
         layer.enabled: model.isFiendishMonster && !GlobalConstants.isSoftwareRenderer
         layer.effect: Glow { radius: 3; samples: 7; color: "#C03030"; spread: 0.3 }
 
-        MouseArea {
-            id: nameHover
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
-        }
-        ToolTip.visible: nameHover.containsMouse && nameText.truncated
-        ToolTip.delay: 500
         // The name comes from the server: shown as typed, never as markup.
-        ToolTip.text: TextHelper.plainTextAsRichText(model.creatureName)
+        Tooltip {
+            anchors.fill: parent
+            text: (nameText.truncated) ? TextHelper.plainTextAsRichText(model.creatureName) : ""
+            useRichText: true
+        }
     }
 
     Row {

@@ -83,14 +83,10 @@ ZarnoDialog {
                                     sourceDown: "/images/button-store-small-down.png"
                                     onClicked: dialog.controller.requestOpenStoreWithBlessingOffer(modelData.blessingId)
                                 }
-                                MouseArea {
-                                    id: blessingArea
+                                Tooltip {
                                     anchors.fill: parent
-                                    hoverEnabled: true
-                                    acceptedButtons: Qt.NoButton
+                                    text: modelData.blessingName
                                 }
-                                ToolTip.visible: blessingArea.containsMouse
-                                ToolTip.text: modelData.blessingName
                             }
                             ZarnoText {
                                 objectName: "charges"
@@ -99,15 +95,11 @@ ZarnoDialog {
                                 visible: modelData.blessingCharges > 0
                                 text: qsTrId("blessings_dialog_charges_value").arg(modelData.blessingCharges)
                                                                               .arg(modelData.blessingChargesFromStore)
-                                MouseArea {
-                                    id: chargesArea
+                                Tooltip {
                                     anchors.fill: parent
-                                    hoverEnabled: true
-                                    acceptedButtons: Qt.NoButton
+                                    text: qsTrId("blessings_dialog_charges_tooltip").arg(modelData.blessingCharges)
+                                              .arg(modelData.blessingChargesFromStore)
                                 }
-                                ToolTip.visible: chargesArea.containsMouse
-                                ToolTip.text: qsTrId("blessings_dialog_charges_tooltip").arg(modelData.blessingCharges)
-                                                                                        .arg(modelData.blessingChargesFromStore)
                             }
                         }
                     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
+import "modelrows.js" as ModelRows
 
 // The boss slots tab of the cyclopedia: the boss points with the loot bonus they give, then the first slot, the
 // boosted boss and the second slot. A slot is locked, offers the bosses to choose from, or shows its boss with a
@@ -12,6 +13,11 @@ Item {
 
     implicitWidth: 1110
     implicitHeight: 560
+
+    // For the slot columns: an inline component does not see the document's script imports.
+    function rowOfBoss(bossList, raceID) {
+        return ModelRows.rowWithValue(bossList, bossList.raceIDRoleEnumValue, raceID)
+    }
 
     component Caption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor; textFormat: Text.PlainText }
 
@@ -61,14 +67,12 @@ Item {
     }
 
     component RarityIcon: Image {
+        id: rarityIcon
         property string tooltip: ""
         MouseArea {
-            id: rarityHover
             anchors.fill: parent
-            hoverEnabled: true
+            Tooltip { anchors.fill: parent; text: rarityIcon.tooltip }
         }
-        ToolTip.visible: rarityHover.containsMouse && tooltip !== ""
-        ToolTip.text: tooltip
     }
 
     // One boss slot, read from its own slot object and boss list.
@@ -87,14 +91,10 @@ Item {
                 bossGrid.currentIndex = -1
                 return
             }
-            for (var row = 0; row < bossList.rowCount(); ++row) {
-                if (bossList.data(bossList.index(row, 0), bossList.raceIDRoleEnumValue) === selectedRaceID) {
-                    bossGrid.currentIndex = row
-                    return
-                }
-            }
-            selectedRaceID = 0
-            bossGrid.currentIndex = -1
+            var row = page.rowOfBoss(bossList, selectedRaceID)
+            if (row < 0)
+                selectedRaceID = 0
+            bossGrid.currentIndex = row
         }
 
         width: 360

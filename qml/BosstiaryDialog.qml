@@ -156,9 +156,11 @@ Item {
                         id: legendHover
                         anchors.fill: parent
                         hoverEnabled: true
+                        Tooltip {
+                            anchors.fill: parent
+                            text: qsTrId(modelData.tooltip)
+                        }
                     }
-                    ToolTip.visible: legendHover.containsMouse
-                    ToolTip.text: qsTrId(modelData.tooltip)
                 }
             }
         }
@@ -197,9 +199,11 @@ Item {
                         id: rarityHover
                         anchors.fill: parent
                         hoverEnabled: true
+                        Tooltip {
+                            anchors.fill: parent
+                            text: model.bossRarityTooltip
+                        }
                     }
-                    ToolTip.visible: rarityHover.containsMouse
-                    ToolTip.text: model.bossRarityTooltip
                 }
                 Item {
                     id: look
@@ -247,8 +251,9 @@ Item {
                         // The switch follows the server's next list.
                         checked = Qt.binding(function() { return model.tracked })
                     }
-                    ToolTip.visible: hovered
-                    ToolTip.text: model.tracked ? qsTrId("bosstiary_untrack_boss_tooltip") : qsTrId("bosstiary_track_boss_tooltip")
+                    helpText: model.tracked
+                          ? qsTrId("bosstiary_untrack_boss_tooltip")
+                          : qsTrId("bosstiary_track_boss_tooltip")
                 }
             }
         }

@@ -96,11 +96,13 @@ ZarnoDialogFrameWithCaption {
         }
         color: ZarnoStyle.captionBackgroundColor
         border.color: ZarnoStyle.dialogBorderColor
-        TextEdit {
+        ZarnoTextArea {
             id: comment
             objectName: "commentField"
             anchors { fill: parent; margins: 3 }
-            color: ZarnoStyle.textColor
+            // The frame around it is the dialog's own.
+            padding: 0
+            leftPadding: 0
             wrapMode: TextEdit.Wrap
             focus: true
             onTextChanged: if (length > 1024) remove(1024, length)

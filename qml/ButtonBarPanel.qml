@@ -129,8 +129,10 @@ ZarnoSidebarPanel {
             border.color: "#f0c040"
             border.width: 2
         }
-        ToolTip.visible: hovered && tooltipText !== ""
-        ToolTip.text: tooltipText
+        Tooltip {
+            anchors.fill: parent
+            text: barButton.tooltipText
+        }
         // What the button is for, in lens-help mode.
         Lenshelp {
             anchors.fill: parent

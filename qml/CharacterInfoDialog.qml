@@ -57,14 +57,7 @@ Item {
                 color: row ? row.progressBarColor : "transparent"
             }
         }
-        MouseArea {
-            id: rowTip
-            anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            hoverEnabled: true
-        }
-        ToolTip.visible: rowTip.containsMouse && row && row.tooltip !== ""
-        ToolTip.text: row ? row.tooltip : ""
+        Tooltip { anchors.fill: parent; text: parent.row ? parent.row.tooltip : "" }
     }
 
     // The achievements of one kind unlocked so far: "x / y" over a bar filled as far.
@@ -253,9 +246,14 @@ Item {
                                 width: 32
                                 height: 32
                                 source: badgeIcon
-                                ToolTip.visible: badgeTip.containsMouse
-                                ToolTip.text: TextHelper.plainTextAsRichText(badgeName)
-                                MouseArea { id: badgeTip; anchors.fill: parent; hoverEnabled: true }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    Tooltip {
+                                        anchors.fill: parent
+                                        text: TextHelper.plainTextAsRichText(badgeName)
+                                        useRichText: true
+                                    }
+                                }
                             }
                         }
                     }
@@ -303,9 +301,10 @@ Item {
                             Image { width: 16; height: 16; source: modelData.iconSource }
                             ZarnoText { text: modelData.damageTypeName + " " + modelData.reductionPercentString }
                         }
-                        MouseArea { id: reductionTip; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                        ToolTip.visible: reductionTip.containsMouse
-                        ToolTip.text: modelData.tooltipText
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.tooltipText
+                        }
                     }
                 }
                 ZarnoButton {
@@ -693,9 +692,15 @@ Item {
                             anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
                             text: modelData.textOnSprite
                         }
-                        ToolTip.visible: slotTip.containsMouse && modelData.objectName !== ""
-                        ToolTip.text: modelData.objectInformation
-                        MouseArea { id: slotTip; anchors.fill: parent; hoverEnabled: true }
+                        MouseArea {
+                            id: slotTip
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            Tooltip {
+                                anchors.fill: parent
+                                text: (modelData.objectName !== "") ? modelData.objectInformation : ""
+                            }
+                        }
                     }
                 }
             }

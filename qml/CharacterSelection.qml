@@ -240,9 +240,15 @@ ZarnoDialogFrameWithCaption {
                             anchors { left: nameText.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
                             visible: modelData.isMainCharacter
                             source: "/images/maincharacter.png"
-                            MouseArea { id: mainMarkHover; anchors.fill: parent; hoverEnabled: true }
-                            ToolTip.visible: mainMarkHover.containsMouse
-                            ToolTip.text: qsTrId("characterselection_maincharacter_tooltip")
+                            MouseArea {
+                                id: mainMarkHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: qsTrId("characterselection_maincharacter_tooltip")
+                                }
+                            }
                         }
                         Image {
                             objectName: "pinButton"
@@ -257,10 +263,13 @@ ZarnoDialogFrameWithCaption {
                                 onClicked: if (dialog.controller)
                                                dialog.controller.onPinnedChanged(modelData.characterName,
                                                                                  !modelData.isPinned)
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: modelData.isPinned
+                                          ? qsTrId("characterselection_unpin_character_tooltip")
+                                          : qsTrId("characterselection_pin_character_tooltip")
+                                }
                             }
-                            ToolTip.visible: pinHover.containsMouse
-                            ToolTip.text: modelData.isPinned ? qsTrId("characterselection_unpin_character_tooltip")
-                                                             : qsTrId("characterselection_pin_character_tooltip")
                         }
                     }
                     Item {
@@ -286,9 +295,15 @@ ZarnoDialogFrameWithCaption {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: modelData.isHidden
                                 source: "/images/icon-status-hidden.png"
-                                MouseArea { id: hiddenHover; anchors.fill: parent; hoverEnabled: true }
-                                ToolTip.visible: hiddenHover.containsMouse
-                                ToolTip.text: qsTrId("characterselection_hidden_tooltip")
+                                MouseArea {
+                                    id: hiddenHover
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    Tooltip {
+                                        anchors.fill: parent
+                                        text: qsTrId("characterselection_hidden_tooltip")
+                                    }
+                                }
                             }
                         }
                     }

@@ -195,9 +195,11 @@ ZarnoDialog {
                             validator: RegularExpressionValidator { regularExpression: /[0-9]{1,10}/ }
                             // Whole digits also past 2^31, where a number would turn into its exponent form.
                             text: configuration ? configuration.minimumBid.toString() : ""
-                            ToolTip.visible: hovered
-                            ToolTip.text: qsTrId("charactertrade_tooltip_minimum_bid")
-                                .arg(configuration ? configuration.minimumMinimumBid.toString() : "0")
+                            Tooltip {
+                                anchors.fill: parent
+                                text: qsTrId("charactertrade_tooltip_minimum_bid")
+                                          .arg(configuration ? configuration.minimumMinimumBid.toString() : "0")
+                            }
                             onEditingFinished: if (dialog.bidAllowed(text)) configuration.minimumBid = parseInt(text)
                         }
                         Row {
@@ -350,13 +352,13 @@ ZarnoDialog {
                     }
                     Column {
                         spacing: ZarnoStyle.marginRelated
-                        ComboBox {
+                        ZarnoPlainComboBox {
                             id: hourBox
                             objectName: "auctionEndHour"
                             model: 24
                             displayText: (currentIndex < 10 ? "0" : "") + currentIndex
                         }
-                        ComboBox { id: minuteBox; objectName: "auctionEndMinute"; model: ["00", "15", "30", "45"] }
+                        ZarnoPlainComboBox { id: minuteBox; objectName: "auctionEndMinute"; model: ["00", "15", "30", "45"] }
                     }
                 }
                 Row {

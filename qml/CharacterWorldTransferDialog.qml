@@ -22,7 +22,16 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
+    // Return and Enter press the page's default button, and only while it is enabled.
+    function pressDefaultButton() {
+        var button = page === 1 ? nextButton : buyButton
+        if (button.enabled)
+            button.clicked()
+    }
+
     Keys.onEscapePressed: { if (controller) controller.requestClose(); event.accepted = true }
+    Keys.onReturnPressed: { pressDefaultButton(); event.accepted = true }
+    Keys.onEnterPressed: { pressDefaultButton(); event.accepted = true }
 
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -60,7 +69,7 @@ ZarnoDialogFrameWithCaption {
                 // The target worlds; the first is chosen when the list arrives.
                 Row {
                     spacing: ZarnoStyle.marginRelated
-                    ComboBox {
+                    ZarnoPlainComboBox {
                         id: worldBox
                         objectName: "worldComboBox"
                         width: 300
@@ -98,6 +107,7 @@ ZarnoDialogFrameWithCaption {
             Row {
                 spacing: ZarnoStyle.marginRelated
                 Rectangle {
+                    objectName: "confirmBox"
                     width: 12; height: 12
                     color: dialog.confirmed ? ZarnoStyle.textColor : "transparent"
                     border.color: ZarnoStyle.dialogBorderColor
@@ -116,12 +126,16 @@ ZarnoDialogFrameWithCaption {
             onClicked: dialog.page = 1
         }
         DialogTextButton {
+            id: nextButton
+            objectName: "nextButton"
             visible: dialog.page === 1
             enabled: controller ? controller.canTransfer && dialog.worlds.length > 0 : false
             text: qsTrId("next")
             onClicked: if (enabled) dialog.page = 2
         }
         DialogTextButton {
+            id: buyButton
+            objectName: "buyButton"
             visible: dialog.page === 2
             enabled: dialog.confirmed
             text: qsTrId("store_buy_now")

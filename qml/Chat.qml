@@ -37,6 +37,12 @@ FocusScope {
     function onTriggerScrollSecondaryChatListToEnd() {
         secondaryOutput.scrollToEnd()
     }
+    // The picture of a tab scroll button on the given side, "up" or "down": it flashes while a tab hidden on that
+    // side has just taken a line (2) and is marked while one holds unread lines (3).
+    function tabScrollPicture(side, highlight, phase) {
+        var mark = highlight === 2 ? "-flash" : highlight === 3 ? "-update" : ""
+        return "/images/console-button" + side + mark + "-" + phase + ".png"
+    }
     // Every change of focus or mode settles once the event that caused it is through.
     function settleFocus() {
         focusTimer.restart()
@@ -74,16 +80,25 @@ FocusScope {
         signal clicked(int button, int modifiers)
 
         source: buttonMouse.pressed || checked ? downSource : upSource
-        ToolTip.visible: buttonMouse.containsMouse && tooltip !== ""
-        ToolTip.delay: ZarnoStyle.guiHelpTooltipDelayInMs
-        ToolTip.text: tooltip
 
         MouseArea {
             id: buttonMouse
             anchors.fill: parent
             hoverEnabled: true
             onClicked: consoleButton.clicked(mouse.button, mouse.modifiers)
+            Tooltip {
+                anchors.fill: parent
+                text: consoleButton.tooltip
+            }
         }
+    }
+
+    // A channel view of the console, in its split, with room on the right for the scroll bar.
+    component ConsoleOutput: ChatOutput {
+        SplitView.minimumWidth: 100
+        leftMargin: ZarnoStyle.chatTextToFrameMargin
+        rightMargin: ZarnoStyle.chatTextToFrameMargin + 30
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
     }
 
     // The tab bar: it reaches over the frame's top edge so that the current tab joins the console.
@@ -104,29 +119,9 @@ FocusScope {
 
             anchors { left: parent.left; top: parent.top }
             visible: !tabList.atXBeginning
-            upSource: "/images/console-buttonleft-up.png"
-            downSource: "/images/console-buttonleft-down.png"
+            upSource: chat.tabScrollPicture("left", highlight, "up")
+            downSource: chat.tabScrollPicture("left", highlight, "down")
             tooltip: qsTrId("chat_move_channels_right_tooltip")
-            state: highlight === 2 ? "FLASHING" : highlight === 3 ? "UPDATE" : "IDLE"
-            states: [
-                State { name: "IDLE" },
-                State {
-                    name: "FLASHING"
-                    PropertyChanges {
-                        target: scrollLeftButton
-                        upSource: "/images/console-buttonleft-flash-up.png"
-                        downSource: "/images/console-buttonleft-flash-down.png"
-                    }
-                },
-                State {
-                    name: "UPDATE"
-                    PropertyChanges {
-                        target: scrollLeftButton
-                        upSource: "/images/console-buttonleft-update-up.png"
-                        downSource: "/images/console-buttonleft-update-down.png"
-                    }
-                }
-            ]
             onClicked: tabList.contentX = Math.max(0, tabList.contentX - chat.tabWidth)
         }
 
@@ -213,7 +208,7 @@ FocusScope {
                     }
                 }
 
-                MouseArea {
+                ZarnoTabMouseArea {
                     id: tabMouse
 
                     // The list's right end widens by the controls on the right once the tab was pulled past it.
@@ -295,29 +290,9 @@ FocusScope {
 
                 opacity: tabList.atXEnd ? 0 : 1
                 enabled: !tabList.atXEnd
-                upSource: "/images/console-buttonright-up.png"
-                downSource: "/images/console-buttonright-down.png"
+                upSource: chat.tabScrollPicture("right", highlight, "up")
+                downSource: chat.tabScrollPicture("right", highlight, "down")
                 tooltip: qsTrId("chat_move_channels_left_tooltip")
-                state: highlight === 2 ? "FLASHING" : highlight === 3 ? "UPDATE" : "IDLE"
-                states: [
-                    State { name: "IDLE" },
-                    State {
-                        name: "FLASHING"
-                        PropertyChanges {
-                            target: scrollRightButton
-                            upSource: "/images/console-buttonright-flash-up.png"
-                            downSource: "/images/console-buttonright-flash-down.png"
-                        }
-                    },
-                    State {
-                        name: "UPDATE"
-                        PropertyChanges {
-                            target: scrollRightButton
-                            upSource: "/images/console-buttonright-update-up.png"
-                            downSource: "/images/console-buttonright-update-down.png"
-                        }
-                    }
-                ]
                 onClicked: {
                     if (tabList.contentX + chat.tabWidth > tabList.contentWidth - tabList.width)
                         tabList.positionViewAtEnd()
@@ -392,9 +367,10 @@ FocusScope {
                     visible: !exivaButton.enabled
                     hoverEnabled: true
                     acceptedButtons: Qt.NoButton
-                    ToolTip.visible: containsMouse
-                    ToolTip.delay: ZarnoStyle.guiHelpTooltipDelayInMs
-                    ToolTip.text: qsTrId("chat_open_exiva_options_disabled_tooltip")
+                    Tooltip {
+                        anchors.fill: parent
+                        text: qsTrId("chat_open_exiva_options_disabled_tooltip")
+                    }
                 }
             }
             // Shows the second channel beside the current one; a tab dropped here becomes that channel.
@@ -404,9 +380,6 @@ FocusScope {
 
                 width: chat.tabWidth
                 height: tabBar.height
-                ToolTip.visible: secondaryMouse.containsMouse
-                ToolTip.delay: ZarnoStyle.guiHelpTooltipDelayInMs
-                ToolTip.text: qsTrId("chat_secondary_chat_channel_drop_area_tooltip")
 
                 Image {
                     anchors.fill: parent
@@ -441,6 +414,10 @@ FocusScope {
                     onClicked: {
                         if (chat.chatController !== null)
                             chat.chatController.onSecondaryChannelClicked(mouse.button, mouse.modifiers)
+                    }
+                    Tooltip {
+                        anchors.fill: parent
+                        text: qsTrId("chat_secondary_chat_channel_drop_area_tooltip")
                     }
                 }
                 DropArea {
@@ -480,31 +457,23 @@ FocusScope {
             anchors.margins: 1
             orientation: Qt.Horizontal
 
-            ChatOutput {
+            ConsoleOutput {
                 id: primaryOutput
                 objectName: "chatOutput"
 
-                SplitView.minimumWidth: 100
                 SplitView.fillWidth: true
-                leftMargin: ZarnoStyle.chatTextToFrameMargin
-                rightMargin: ZarnoStyle.chatTextToFrameMargin + 30
                 chatController: chat.chatController
                 chatChannelModel: chat.chatChannelModel
                 chatInput: chatInput
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
             }
-            ChatOutput {
+            ConsoleOutput {
                 id: secondaryOutput
                 objectName: "secondaryChatOutput"
 
-                SplitView.minimumWidth: 100
                 visible: chat.secondaryChatChannelModel !== null
-                leftMargin: ZarnoStyle.chatTextToFrameMargin
-                rightMargin: ZarnoStyle.chatTextToFrameMargin + 30
                 chatController: chat.chatController
                 chatChannelModel: chat.secondaryChatChannelModel
                 chatInput: chatInput
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 onVisibleChanged: {
                     if (visible)
                         SplitView.preferredWidth = outputSplit.width / 2
@@ -590,24 +559,20 @@ FocusScope {
                         chat.chatController.addEntryToChatInputHistory(text)
                     text = newer
                 }
-                Keys.onLeftPressed: {
+                // Shift with an arrow puts the cursor one letter beyond the selection's edge on that side and drops
+                // the selection; a plain arrow goes on to the line itself.
+                function stepPastSelection(event, forward) {
                     if (!(event.modifiers & Qt.ShiftModifier)) {
                         event.accepted = false
                         return
                     }
-                    var position = Math.max(0, Math.min(selectionStart, cursorPosition) - 1)
+                    var position = forward ? Math.min(length, Math.max(selectionEnd, cursorPosition) + 1)
+                                           : Math.max(0, Math.min(selectionStart, cursorPosition) - 1)
                     deselect()
                     cursorPosition = position
                 }
-                Keys.onRightPressed: {
-                    if (!(event.modifiers & Qt.ShiftModifier)) {
-                        event.accepted = false
-                        return
-                    }
-                    var position = Math.min(length, Math.max(selectionEnd, cursorPosition) + 1)
-                    deselect()
-                    cursorPosition = position
-                }
+                Keys.onLeftPressed: stepPastSelection(event, false)
+                Keys.onRightPressed: stepPastSelection(event, true)
 
                 // While chat is off a click into the line switches it on; the click goes on to the line.
                 MouseArea {

@@ -133,9 +133,13 @@ ZarnoDialog {
                     readOnly: dialog.startPlayingProcessing
                     text: controller ? controller.accountEmail : ""
                     onTextChanged: if (controller) controller.emailCheckDelay.restart()
-                    ToolTip.visible: activeFocus && text !== "" && controller && !controller.eMailDataValid
-                        && dialog.currentDisplay === "FillForm"
-                    ToolTip.text: qsTrId("email_address_gui_help_text")
+                    ZarnoFieldHint {
+                        objectName: "emailHint"
+                        shown: !!(parent.activeFocus && parent.text !== "" && controller && !controller.eMailDataValid
+                                  && dialog.currentDisplay === "FillForm")
+                        text: qsTrId("email_address_gui_help_text")
+                        useRichText: true
+                    }
                 }
                 Image {
                     objectName: "emailMark"
@@ -161,8 +165,11 @@ ZarnoDialog {
                     text: controller ? controller.accountPassword : ""
                     onTextChanged: if (controller) controller.passwordCheckDelay.restart()
                     rightPadding: showButton.width
-                    ToolTip.visible: activeFocus && dialog.capsLock && dialog.currentDisplay === "FillForm"
-                    ToolTip.text: qsTrId("caps_lock_warning")
+                    ZarnoFieldHint {
+                        objectName: "passwordHint"
+                        shown: parent.activeFocus && dialog.capsLock && dialog.currentDisplay === "FillForm"
+                        text: qsTrId("caps_lock_warning")
+                    }
                     ShowPasswordButton { id: showButton; objectName: "showPasswordButton" }
                 }
                 Image {
@@ -189,10 +196,15 @@ ZarnoDialog {
                     text: controller ? controller.accountPasswordRepeat : ""
                     onTextChanged: if (controller) controller.passwordCheckDelay.restart()
                     readonly property bool differs: text !== "" && text !== passwordField.text
-                    ToolTip.visible: activeFocus && (dialog.capsLock || differs) && dialog.currentDisplay === "FillForm"
-                    ToolTip.text: [dialog.capsLock ? qsTrId("caps_lock_warning") : "",
-                        differs ? qsTrId("create_account_dialog_passwords_differ_warning") : ""]
-                        .filter(function(part) { return part !== "" }).join("<br><br>")
+                    ZarnoFieldHint {
+                        objectName: "repeatHint"
+                        shown: parent.activeFocus && (dialog.capsLock || parent.differs)
+                               && dialog.currentDisplay === "FillForm"
+                        text: [dialog.capsLock ? qsTrId("caps_lock_warning") : "",
+                            parent.differs ? qsTrId("create_account_dialog_passwords_differ_warning") : ""]
+                            .filter(function(part) { return part !== "" }).join("<br><br>")
+                        useRichText: true
+                    }
                     ShowPasswordButton { id: repeatShowButton; objectName: "showRepeatButton" }
                 }
                 Image {
@@ -239,10 +251,16 @@ ZarnoDialog {
                     allowSpaces: true
                     text: controller ? controller.characterName : ""
                     onTextChanged: if (controller && text !== controller.characterName) controller.nameCheckDelay.restart()
-                    ToolTip.visible: activeFocus && controller && controller.characterNameError !== ""
-                        && dialog.currentDisplay === "FillForm"
-                    // The service names the problem; a name without a translation shows as the service's plain text.
-                    ToolTip.text: controller ? TextHelper.plainTextAsRichText(qsTrId(controller.characterNameError)) : ""
+                    // The service names the problem; a name without a translation shows as the service's plain
+                    // text, wrapped in a narrow column under the field.
+                    ZarnoFieldHint {
+                        objectName: "nameHint"
+                        shown: !!(parent.activeFocus && controller && controller.characterNameError !== ""
+                                  && dialog.currentDisplay === "FillForm")
+                        text: controller ? TextHelper.plainTextAsRichText(qsTrId(controller.characterNameError)) : ""
+                        maxWidth: ZarnoStyle.characterNameHintWidth
+                        useRichText: true
+                    }
                 }
                 Image {
                     objectName: "nameMark"
@@ -266,14 +284,14 @@ ZarnoDialog {
                     Layout.preferredWidth: ZarnoStyle.lableTextWidth
                     text: qsTrId("create_account_dialog_character_sex_label")
                 }
-                RadioButton {
+                ZarnoRadioButton {
                     objectName: "maleButton"
                     text: qsTrId("male")
                     enabled: !dialog.startPlayingProcessing
                     checked: controller ? controller.characterSexMale : true
                     onToggled: if (checked) controller.characterSexMale = true
                 }
-                RadioButton {
+                ZarnoRadioButton {
                     objectName: "femaleButton"
                     text: "female"
                     enabled: !dialog.startPlayingProcessing
@@ -362,7 +380,7 @@ ZarnoDialog {
                 ZarnoText {
                     text: qsTrId("create_account_dialog_world_region_label")
                 }
-                ComboBox {
+                ZarnoPlainComboBox {
                     objectName: "regionFilter"
                     model: controller ? controller.worldRegions : []
                     currentIndex: controller ? controller.selectedWorldRegionFilterIndex : 0
@@ -371,7 +389,7 @@ ZarnoDialog {
                 ZarnoText {
                     text: qsTrId("create_account_dialog_pvp_type_label")
                 }
-                ComboBox {
+                ZarnoPlainComboBox {
                     objectName: "pvpTypeFilter"
                     model: controller ? controller.worldPvPTypes : []
                     currentIndex: controller ? controller.selectedWorldPvPTypeFilterIndex : 0

@@ -82,15 +82,10 @@ ZarnoSidebarWidget {
                 height: 12
                 visible: model.creatureHasCooldown
                 source: model.cooldownIsExpired ? "/images/icon-cooldown-finished.png" : "/images/icon-cooldown-running.png"
-                MouseArea {
-                    id: cooldownHover
+                Tooltip {
                     anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
+                    text: model.cooldownEndText
                 }
-                ToolTip.visible: cooldownHover.containsMouse
-                ToolTip.delay: 0
-                ToolTip.text: model.cooldownEndText
             }
             CreatureUnlockProgress {
                 objectName: "unlockProgress"

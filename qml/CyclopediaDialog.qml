@@ -116,7 +116,7 @@ ZarnoDialog {
                         text: modelData.caption
                         color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                     }
-                    MouseArea {
+                    ZarnoTabMouseArea {
                         anchors.fill: parent
                         onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(modelData.tabId)
                     }

@@ -84,8 +84,8 @@ Item {
     Connections {
         target: page.controller
         ignoreUnknownSignals: true
-        function onShowTooltip() { if (page.controller.currentTooltip !== "") mapTooltip.open() }
-        function onCurrentTooltipChanged() { mapTooltip.close() }
+        function onShowTooltip() { if (page.controller.currentTooltip !== "") mapTooltip.showTooltip() }
+        function onCurrentTooltipChanged() { mapTooltip.hideTooltip() }
         function onRequestSetScaleFactor(scaleFactor) {
             zoomAnimation.stop()
             map.camera.scaleFactor = scaleFactor
@@ -150,8 +150,10 @@ Item {
             }
             onPositionChanged: {
                 if (pressed) {
-                    var dx = mouse.x - pressPoint.x
-                    var dy = mouse.y - pressPoint.y
+                    // The camera keeps the grabbed map point under the pointer when it is given the way from the
+                    // pointer back to the press point.
+                    var dx = pressPoint.x - mouse.x
+                    var dy = pressPoint.y - mouse.y
                     if (!dragging && (Math.abs(dx) > 3 || Math.abs(dy) > 3))
                         dragging = true
                     if (dragging)
@@ -174,12 +176,15 @@ Item {
             }
         }
 
-        ToolTip {
+        // Opened by the controller while the pointer is over a marker, not by hover; the marker's words are plain
+        // text.
+        Tooltip {
             id: mapTooltip
             objectName: "mapTooltip"
-            x: mapMouse.mouseX + 12
-            y: mapMouse.mouseY + 12
-            contentItem: ZarnoText { text: page.controller ? page.controller.currentTooltip : ""; textFormat: Text.PlainText }
+            anchors.fill: parent
+            autoShow: false
+            text: page.controller ? TextHelper.plainTextAsRichText(page.controller.currentTooltip) : ""
+            useRichText: true
         }
     }
 
@@ -275,9 +280,17 @@ Item {
                         textFormat: Text.PlainText
                         text: page.selected && page.selectionType <= 1
                               ? qsTrId("cyclopedia_map_donated").arg(page.selected.areaDonationString).arg(page.selected.areaDonationThreshold) : ""
-                        ToolTip.visible: donationsMouse.containsMouse && ToolTip.text !== ""
-                        ToolTip.text: page.selected && page.selectionType <= 1 ? page.selected.areaDonationsTooltip : ""
-                        MouseArea { id: donationsMouse; anchors.fill: parent; hoverEnabled: true }
+                        MouseArea {
+                            id: donationsMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            Tooltip {
+                                anchors.fill: parent
+                                text: page.selected && page.selectionType <= 1
+                                      ? page.selected.areaDonationsTooltip
+                                      : ""
+                            }
+                        }
                     }
                     ProgressBar {
                         objectName: "donationProgress"
@@ -435,8 +448,7 @@ Item {
                                 objectName: "markerKind" + index
                                 checked: map.minimapMarkersFilter[index] === true
                                 onToggled: displayPanel.setMarkerKind(index, checked)
-                                ToolTip.visible: hovered
-                                ToolTip.text: qsTrId("cyclopedia_map_marker_kind").arg(index)
+                                helpText: qsTrId("cyclopedia_map_marker_kind").arg(index)
                             }
                             Image {
                                 anchors.verticalCenter: parent.verticalCenter

@@ -144,9 +144,11 @@ ZarnoDialog {
                             id: weightArea
                             anchors.fill: parent
                             hoverEnabled: true
+                            Tooltip {
+                                anchors.fill: parent
+                                text: qsTrId("pickitems_single_weight").arg(row.object.singleWeight)
+                            }
                         }
-                        ToolTip.visible: weightArea.containsMouse
-                        ToolTip.text: qsTrId("pickitems_single_weight").arg(row.object.singleWeight)
                     }
                 }
             }
@@ -183,8 +185,10 @@ ZarnoDialog {
                     anchors.fill: parent
                     enabled: !parent.enabled
                     hoverEnabled: true
-                    ToolTip.visible: containsMouse && dialog.okTooltip() !== ""
-                    ToolTip.text: dialog.okTooltip()
+                    Tooltip {
+                        anchors.fill: parent
+                        text: dialog.okTooltip()
+                    }
                 }
             }
             ZarnoButton {

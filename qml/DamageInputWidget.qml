@@ -48,9 +48,11 @@ ZarnoSidebarWidget {
                 id: typeHover
                 anchors.fill: parent
                 hoverEnabled: true
+                Tooltip {
+                    anchors.fill: parent
+                    text: typeName
+                }
             }
-            ToolTip.visible: typeHover.containsMouse
-            ToolTip.text: typeName
         }
         ZarnoText {
             id: typeText
@@ -217,9 +219,11 @@ ZarnoSidebarWidget {
                                 id: shareHover
                                 anchors.fill: parent
                                 hoverEnabled: true
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: qsTrId("damageinput_damage_absolute").arg(model.damageValueString)
+                                }
                             }
-                            ToolTip.visible: shareHover.containsMouse
-                            ToolTip.text: qsTrId("damageinput_damage_absolute").arg(model.damageValueString)
                         }
                     }
                 }

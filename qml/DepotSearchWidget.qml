@@ -97,8 +97,8 @@ ZarnoSidebarWidget {
             onItemChosen: if (depotSearch.controller) depotSearch.controller.requestItemChosen(appearanceId, upgradeTier)
             onItemClicked: if (depotSearch.controller) depotSearch.controller.onSearchedItemClicked(
                                appearanceId, upgradeTier, mouseButton, keyboardModifiers)
-            onFocusEnteredTextInput: if (depotSearch.controller) depotSearch.controller.takeFocus()
-            onFocusLeftTextInput: if (depotSearch.controller) depotSearch.controller.releaseFocus()
+            onFocusEnteredTextInput: depotSearch.holdKeyboardWhile(true)
+            onFocusLeftTextInput: depotSearch.holdKeyboardWhile(false)
             onClassificationFilterWasSelected: if (depotSearch.controller)
                 depotSearch.controller.onClassificationFilterWasSelected(selectedIndex, nameFilter, filterByLevel,
                     filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, showLockerOnly)
@@ -185,8 +185,10 @@ ZarnoSidebarWidget {
                         anchors.fill: parent
                         hoverEnabled: true
                         acceptedButtons: Qt.NoButton
-                        ToolTip.visible: containsMouse
-                        ToolTip.text: depotSearch.countTooltipOf(index)
+                        Tooltip {
+                            anchors.fill: parent
+                            text: depotSearch.countTooltipOf(index)
+                        }
                     }
                 }
             }
@@ -196,6 +198,7 @@ ZarnoSidebarWidget {
         ZarnoObjectDropArea {
             id: detailArea
             objectName: "detailFreeArea"
+            acceptsDrop: false
             anchors { left: parent.left; right: parent.right; top: locations.bottom; bottom: retrieveRow.top; topMargin: 2 }
             onEntered: if (depotSearch.controller) depotSearch.controller.emptySlotAreaEntered()
             onExited: if (depotSearch.controller) depotSearch.controller.emptySlotAreaExited()
@@ -232,6 +235,13 @@ ZarnoSidebarWidget {
                     isUpdatable: false
                     onClicked: if (depotSearch.controller)
                                    depotSearch.controller.slotClicked(1, model.typeID, mouseButton, keyboardModifier)
+                    // Its drop area hides the free area from a drag that passes, so it tells the drag's way itself.
+                    onContainsDragChanged: if (depotSearch.controller) {
+                        if (containsDrag)
+                            depotSearch.controller.emptySlotAreaEntered()
+                        else
+                            depotSearch.controller.emptySlotAreaExited()
+                    }
                 }
                 ZarnoButton {
                     objectName: "retrieveFromStashButton"
@@ -274,8 +284,12 @@ ZarnoSidebarWidget {
                                                                       keyboardModifier)
                     onEntered: if (depotSearch.controller)
                                    depotSearch.controller.slotEntered(depotSearch.selectedLocation, slotID)
-                    onExited: if (depotSearch.controller)
-                                  depotSearch.controller.slotExited(depotSearch.selectedLocation, slotID)
+                    onExited: if (depotSearch.controller) {
+                        depotSearch.controller.slotExited(depotSearch.selectedLocation, slotID)
+                        // The row a drag starts from is left while the drag lies over the face, whose region stays.
+                        if (detailArea.containsDrag)
+                            depotSearch.controller.emptySlotAreaEntered()
+                    }
                     onStartDrag: if (depotSearch.controller)
                                      depotSearch.controller.slotStartDrag(depotSearch.selectedLocation, slotID, source)
                     onTargetSelected: if (depotSearch.controller)
@@ -305,8 +319,10 @@ ZarnoSidebarWidget {
                 anchors.fill: retrieveButton
                 visible: depotSearch.controller !== null && !depotSearch.controller.isAppearanceAllowedToRetrieve
                 hoverEnabled: true
-                ToolTip.visible: containsMouse
-                ToolTip.text: qsTrId("depot_search_no_containers_tooltip")
+                Tooltip {
+                    anchors.fill: parent
+                    text: qsTrId("depot_search_no_containers_tooltip")
+                }
             }
         }
     }

@@ -67,17 +67,14 @@ ZarnoDialog {
             height: 60
             color: ZarnoStyle.captionBackgroundColor
             border.color: ZarnoStyle.dialogBorderColor
-            TextEdit {
+            ZarnoTextArea {
                 id: description
                 objectName: "description"
                 anchors { fill: parent; margins: 3 }
+                padding: 0
+                leftPadding: 0
                 text: dialog.vipDescription
-                textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
-                color: ZarnoStyle.textColor
-                font.pixelSize: ZarnoStyle.fontPixelSize
-                font.family: "Verdana"
-                selectByMouse: true
                 clip: true
                 Component.onCompleted: cursorPosition = length
                 Keys.onReturnPressed: { dialog.accept(); event.accepted = true }

@@ -115,14 +115,15 @@ ZarnoDialog {
                             color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                         }
                     }
-                    MouseArea {
+                    ZarnoTabMouseArea {
                         id: tabMouse
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(modelData.tab)
-                        ToolTip.visible: containsMouse
-                        ToolTip.text: modelData.caption
-                        ToolTip.delay: 500
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.caption
+                        }
                     }
                 }
             }

@@ -75,54 +75,6 @@ Item {
                + qsTrId("exaltation_forge_fusion_resource_item_tier_loss_hover_text")
     }
 
-    component ForgeFrame: Rectangle {
-        property string title: ""
-        default property alias content: frameContent.data
-        color: "transparent"
-        border.color: ZarnoStyle.dialogBorderColor
-        ZarnoText {
-            id: frameTitle
-            x: ZarnoStyle.marginRelated
-            y: 2
-            width: parent.width - 2 * ZarnoStyle.marginRelated
-            text: parent.title
-            font.bold: true
-            elide: Text.ElideRight
-        }
-        Item {
-            id: frameContent
-            x: ZarnoStyle.marginRelated
-            y: frameTitle.y + frameTitle.height + 3
-            width: parent.width - 2 * ZarnoStyle.marginRelated
-            height: parent.height - y - ZarnoStyle.marginRelated
-        }
-    }
-
-    component CostLine: Item {
-        property int typeId: 0
-        property string amount: ""
-        property bool tooExpensive: false
-        implicitWidth: costRow.implicitWidth
-        implicitHeight: costRow.implicitHeight
-        Row {
-            id: costRow
-            spacing: ZarnoStyle.marginRelated
-            SingleObjecAppearanceInstanceRenderer {
-                width: 16
-                height: 16
-                typeid: costRow.parent.typeId
-                smoothTextureFiltering: page.smoothTextureFiltering
-                cumulativeCount: 100
-            }
-            ZarnoText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: costRow.parent.amount
-                textFormat: Text.PlainText
-                color: costRow.parent.tooExpensive ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
-            }
-        }
-    }
-
     RowLayout {
         id: content
         width: parent.width
@@ -256,8 +208,9 @@ Item {
                         text: (page.controller ? page.controller.resourceObjectCount : 0) + "/1"
                     }
                 }
-                CostLine {
+                ForgeCostLine {
                     objectName: "dustCost"
+                    smoothTextureFiltering: page.smoothTextureFiltering
                     typeId: ZarnoStyle.exaltedDustId
                     amount: page.controller ? page.controller.dustCostForFusion : ""
                     tooExpensive: page.dustTooExpensive
@@ -329,8 +282,9 @@ Item {
                         }
                     }
                 }
-                CostLine {
+                ForgeCostLine {
                     objectName: "goldCost"
+                    smoothTextureFiltering: page.smoothTextureFiltering
                     typeId: ZarnoStyle.goldCoinId
                     amount: page.controller ? page.controller.fusionGoldCostText : "???"
                     tooExpensive: page.controller !== null && !page.controller.fusionGoldAffordable
@@ -339,25 +293,9 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "helpArea"
+    ForgeHelpArea {
         anchors { left: parent.left; right: parent.right; top: content.bottom; bottom: parent.bottom }
         anchors.topMargin: ZarnoStyle.marginRelated
-        color: "#202020"
-        border.color: ZarnoStyle.dialogBorderColor
-        clip: true
-        // The explanations are longer than the area: they scroll rather than end in an ellipsis.
-        ZarnoScrollView {
-            id: helpScroller
-            anchors.fill: parent
-            anchors.margins: ZarnoStyle.marginRelated
-            contentWidth: availableWidth
-            ZarnoText {
-                objectName: "helpText"
-                width: helpScroller.availableWidth
-                wrapMode: Text.Wrap
-                text: page.hoverText !== "" ? page.hoverText : page.helpText
-            }
-        }
+        text: page.hoverText !== "" ? page.hoverText : page.helpText
     }
 }

@@ -50,54 +50,6 @@ Item {
         return qsTrId("exaltation_forge_request_transfer_hover_area")
     }
 
-    component ForgeFrame: Rectangle {
-        property string title: ""
-        default property alias content: frameContent.data
-        color: "transparent"
-        border.color: ZarnoStyle.dialogBorderColor
-        ZarnoText {
-            id: frameTitle
-            x: ZarnoStyle.marginRelated
-            y: 2
-            width: parent.width - 2 * ZarnoStyle.marginRelated
-            text: parent.title
-            font.bold: true
-            elide: Text.ElideRight
-        }
-        Item {
-            id: frameContent
-            x: ZarnoStyle.marginRelated
-            y: frameTitle.y + frameTitle.height + 3
-            width: parent.width - 2 * ZarnoStyle.marginRelated
-            height: parent.height - y - ZarnoStyle.marginRelated
-        }
-    }
-
-    component CostLine: Item {
-        property int typeId: 0
-        property string amount: ""
-        property bool tooExpensive: false
-        implicitWidth: costRow.implicitWidth
-        implicitHeight: costRow.implicitHeight
-        Row {
-            id: costRow
-            spacing: ZarnoStyle.marginRelated
-            SingleObjecAppearanceInstanceRenderer {
-                width: 16
-                height: 16
-                typeid: costRow.parent.typeId
-                smoothTextureFiltering: page.smoothTextureFiltering
-                cumulativeCount: 100
-            }
-            ZarnoText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: costRow.parent.amount
-                textFormat: Text.PlainText
-                color: costRow.parent.tooExpensive ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
-            }
-        }
-    }
-
     RowLayout {
         id: content
         width: parent.width
@@ -202,8 +154,9 @@ Item {
                         text: (page.controller ? page.controller.sourceObjectCount : 0) + "/1"
                     }
                 }
-                CostLine {
+                ForgeCostLine {
                     objectName: "dustCost"
+                    smoothTextureFiltering: page.smoothTextureFiltering
                     typeId: ZarnoStyle.exaltedDustId
                     amount: page.controller ? page.controller.dustCostForTransfer : ""
                     tooExpensive: page.dustTooExpensive
@@ -215,8 +168,9 @@ Item {
                             : qsTrId("exaltation_forge_transfer_dust_costs_hover_area"))
                     }
                 }
-                CostLine {
+                ForgeCostLine {
                     objectName: "coreCost"
+                    smoothTextureFiltering: page.smoothTextureFiltering
                     typeId: ZarnoStyle.exaltedCoreId
                     amount: page.controller && page.controller.transferCoreCost !== 0 ? page.controller.transferCoreCost
                                                                                        : "???"
@@ -239,8 +193,9 @@ Item {
                     onHoveredChanged: page.hover(hovered, page.buttonHover())
                     onClicked: page.controller.requestTransfer()
                 }
-                CostLine {
+                ForgeCostLine {
                     objectName: "goldCost"
+                    smoothTextureFiltering: page.smoothTextureFiltering
                     typeId: ZarnoStyle.goldCoinId
                     amount: page.controller ? page.controller.transferGoldCostText : "???"
                     tooExpensive: page.controller !== null && !page.controller.transferGoldAffordable
@@ -249,27 +204,11 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "helpArea"
+    ForgeHelpArea {
         anchors { left: parent.left; right: parent.right; top: content.bottom; bottom: parent.bottom }
         anchors.topMargin: ZarnoStyle.marginRelated
-        color: "#202020"
-        border.color: ZarnoStyle.dialogBorderColor
-        clip: true
-        // The explanations are longer than the area: they scroll rather than end in an ellipsis.
-        ZarnoScrollView {
-            id: helpScroller
-            anchors.fill: parent
-            anchors.margins: ZarnoStyle.marginRelated
-            contentWidth: availableWidth
-            ZarnoText {
-                objectName: "helpText"
-                width: helpScroller.availableWidth
-                wrapMode: Text.Wrap
-                text: page.hoverText !== "" ? page.hoverText
-                                            : page.convergence ? qsTrId("exaltation_forge_transfer_what_is_convergence_transfer")
-                                                               : qsTrId("exaltation_forge_transfer_what_is_transfer")
-            }
-        }
+        text: page.hoverText !== "" ? page.hoverText
+                                    : page.convergence ? qsTrId("exaltation_forge_transfer_what_is_convergence_transfer")
+                                                       : qsTrId("exaltation_forge_transfer_what_is_transfer")
     }
 }

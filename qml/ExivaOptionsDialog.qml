@@ -63,9 +63,14 @@ ZarnoDialog {
             opacity: enabled ? 1 : 0.5
             text: area.heading + " " + qsTrId("edit_text_one_per_line")
         }
+        // Switched off, the frame, the scroll bar and the words dim together: a bright frame around greyed words
+        // looked ready for typing.
         Rectangle {
+            objectName: "frame"
             Layout.fillWidth: true
             height: 100
+            enabled: area.active
+            opacity: enabled ? 1 : 0.5
             color: ZarnoStyle.captionBackgroundColor
             border.color: ZarnoStyle.dialogBorderColor
             Flickable {
@@ -76,16 +81,15 @@ ZarnoDialog {
                 contentHeight: edit.contentHeight
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ZarnoScrollBar {}
-                TextEdit {
+                ZarnoTextArea {
                     id: edit
+                    objectName: "names"
                     width: flick.width
-                    enabled: area.active
-                    textFormat: TextEdit.PlainText
+                    padding: 0
+                    leftPadding: 0
+                    // The frame carries the dimming of the whole area.
+                    opacity: 1
                     wrapMode: TextEdit.NoWrap
-                    color: enabled ? ZarnoStyle.textColor : "#707070"
-                    font.pixelSize: ZarnoStyle.fontPixelSize
-                    font.family: "Verdana"
-                    selectByMouse: true
                     Component.onCompleted: { text = area.listText; cursorPosition = length }
                     onTextChanged: {
                         if (length > area.maximumLength) {
@@ -103,7 +107,7 @@ ZarnoDialog {
         width: parent.width
         spacing: ZarnoStyle.marginRelated
 
-        RadioButton {
+        ZarnoRadioButton {
             id: allowEveryone
             objectName: "allowEveryone"
             autoExclusive: false
@@ -115,13 +119,8 @@ ZarnoDialog {
                     dialog.controller.allowEveryone = true
                 checked = Qt.binding(function() { return dialog.controller ? dialog.controller.allowEveryone : false })
             }
-            contentItem: ZarnoText {
-                text: allowEveryone.text
-                leftPadding: allowEveryone.indicator.width + allowEveryone.spacing
-                verticalAlignment: Text.AlignVCenter
-            }
         }
-        RadioButton {
+        ZarnoRadioButton {
             id: allowSelected
             objectName: "allowSelectedGroups"
             autoExclusive: false
@@ -131,11 +130,6 @@ ZarnoDialog {
                 if (dialog.controller)
                     dialog.controller.allowEveryone = false
                 checked = Qt.binding(function() { return dialog.controller ? !dialog.controller.allowEveryone : true })
-            }
-            contentItem: ZarnoText {
-                text: allowSelected.text
-                leftPadding: allowSelected.indicator.width + allowSelected.spacing
-                verticalAlignment: Text.AlignVCenter
             }
         }
 

@@ -165,9 +165,16 @@ Item {
                             width: 32
                             height: 32
                             source: model.badgeIcon
-                            MouseArea { id: badgeArea; anchors.fill: parent; hoverEnabled: true }
-                            ToolTip.visible: badgeArea.containsMouse
-                            ToolTip.text: TextHelper.plainTextAsRichText(model.badgeName)
+                            MouseArea {
+                                id: badgeArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: TextHelper.plainTextAsRichText(model.badgeName)
+                                    useRichText: true
+                                }
+                            }
                         }
                     }
                 }
@@ -261,9 +268,15 @@ Item {
                                         Image {
                                             visible: model.isMainCharacter
                                             source: "/images/maincharacter.png"
-                                            MouseArea { id: mainArea; anchors.fill: parent; hoverEnabled: true }
-                                            ToolTip.visible: mainArea.containsMouse
-                                            ToolTip.text: qsTrId("friends_account_search_tooltip_maincharacter")
+                                            MouseArea {
+                                                id: mainArea
+                                                anchors.fill: parent
+                                                hoverEnabled: true
+                                                Tooltip {
+                                                    anchors.fill: parent
+                                                    text: qsTrId("friends_account_search_tooltip_maincharacter")
+                                                }
+                                            }
                                         }
                                     }
                                     ZarnoText {

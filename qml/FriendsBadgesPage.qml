@@ -36,7 +36,7 @@ Item {
                         { text: qsTrId("friends_badge_filter_public"), filter: FriendsBadgesController.ShowPublic },
                         { text: qsTrId("friends_badge_filter_hidden"), filter: FriendsBadgesController.ShowHidden }
                     ]
-                    delegate: RadioButton {
+                    delegate: ZarnoRadioButton {
                         id: choice
                         objectName: "filter" + modelData.filter
                         ButtonGroup.group: filterGroup
@@ -48,7 +48,6 @@ Item {
                         }
                         // The style places the indicator at the left only for a control with a text.
                         text: modelData.text
-                        contentItem: ZarnoText { text: modelData.text; leftPadding: choice.indicator.width + 4; verticalAlignment: Text.AlignVCenter }
                     }
                 }
             }

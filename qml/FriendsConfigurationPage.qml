@@ -73,8 +73,7 @@ Item {
                         checked = Qt.binding(function() { return model.showCharacterInfo })
                     }
                     contentItem: ZarnoText { text: characterBox.text; leftPadding: characterBox.indicator.width + characterBox.spacing; verticalAlignment: Text.AlignVCenter; opacity: characterBox.enabled ? 1 : 0.5 }
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("friends_show_character_info_tooltip")
+                    helpText: qsTrId("friends_show_character_info_tooltip")
                 }
                 ZarnoCheckBox {
                     id: accountBox
@@ -88,8 +87,7 @@ Item {
                         checked = Qt.binding(function() { return model.showAccountInfo })
                     }
                     contentItem: ZarnoText { text: accountBox.text; leftPadding: accountBox.indicator.width + accountBox.spacing; verticalAlignment: Text.AlignVCenter; opacity: accountBox.enabled ? 1 : 0.5 }
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("friends_show_account_info_tooltip")
+                    helpText: qsTrId("friends_show_account_info_tooltip")
                 }
                 ZarnoCheckBox {
                     id: inspectBox
@@ -103,8 +101,7 @@ Item {
                         checked = Qt.binding(function() { return model.allowInspect })
                     }
                     contentItem: ZarnoText { text: inspectBox.text; leftPadding: inspectBox.indicator.width + inspectBox.spacing; verticalAlignment: Text.AlignVCenter; opacity: inspectBox.enabled ? 1 : 0.5 }
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("friends_allow_inspect_tooltip")
+                    helpText: qsTrId("friends_allow_inspect_tooltip")
                 }
             }
         }

@@ -54,7 +54,7 @@ Item {
                         { text: qsTrId("friends_friendlist_show_contacts_label"),
                           filter: FriendsFriendListController.ShowContacts }
                     ]
-                    delegate: RadioButton {
+                    delegate: ZarnoRadioButton {
                         id: choice
                         objectName: "filter" + modelData.filter
                         ButtonGroup.group: filterGroup
@@ -62,7 +62,6 @@ Item {
                         onClicked: if (page.controller) page.controller.showFilter = modelData.filter
                         // The style places the indicator at the left only for a control with a text.
                         text: modelData.text
-                        contentItem: ZarnoText { text: modelData.text; leftPadding: choice.indicator.width + 4; verticalAlignment: Text.AlignVCenter }
                     }
                 }
             }

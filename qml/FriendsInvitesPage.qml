@@ -42,7 +42,7 @@ Item {
                         { text: qsTrId("friends_blacklist_header"), list: FriendsInvitesController.Blacklist,
                           counted: page.controller ? page.controller.blacklist : null }
                     ]
-                    delegate: RadioButton {
+                    delegate: ZarnoRadioButton {
                         id: choice
                         objectName: "list" + modelData.list
                         ButtonGroup.group: listGroup

@@ -18,7 +18,7 @@ ZarnoDialog {
     onCancelPressedFunction: function() { if (controller) controller.requestClose() }
 
     // A filter's combo box over one list and one index of the controller.
-    component FilterBox: ComboBox {
+    component FilterBox: ZarnoPlainComboBox {
         property string listName: ""
         property string indexName: ""
         width: 235

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "modelrows.js" as ModelRows
 
 // The houses tab of the cyclopedia: the town, state and sort boxes and the house type above the houses list on the
 // left; on the right the chosen house in a small world view with its floors, zoom and the time of day, its details
@@ -59,9 +60,11 @@ Item {
                     id: iconHover
                     anchors.fill: parent
                     hoverEnabled: true
+                    Tooltip {
+                        anchors.fill: parent
+                        text: modelData.tip
+                    }
                 }
-                ToolTip.visible: iconHover.containsMouse
-                ToolTip.text: modelData.tip
             }
         }
     }
@@ -86,9 +89,11 @@ Item {
             anchors.fill: parent
             enabled: actionButton.reason !== ""
             hoverEnabled: true
+            Tooltip {
+                anchors.fill: parent
+                text: actionButton.reason
+            }
         }
-        ToolTip.visible: reasonHover.containsMouse
-        ToolTip.text: actionButton.reason
     }
 
     // The open action's form: what it needs from the player, and a confirm button that stays disabled until the
@@ -233,9 +238,11 @@ Item {
                     anchors.fill: parent
                     enabled: !panel.formComplete
                     hoverEnabled: true
+                    Tooltip {
+                        anchors.fill: parent
+                        text: qsTrId("houses_action_dialog_form_not_completed_tooltip")
+                    }
                 }
-                ToolTip.visible: incompleteHover.containsMouse
-                ToolTip.text: qsTrId("houses_action_dialog_form_not_completed_tooltip")
             }
             ZarnoButton {
                 objectName: "cancelHouseAction"
@@ -247,18 +254,13 @@ Item {
 
     function openAction(action) { pendingAction = action }
     function closeAction() { pendingAction = ZarnoEnums.HouseActionNone }
-    // The row of a house, asked of the model: the list makes delegates only for the rows in sight, and a house
-    // chosen from outside (the map, a context) may lie far below them.
+    // The row of a house, asked of the model: a house chosen from outside (the map, a context) may lie far below the
+    // rows in sight.
     function rowOfHouse(id) {
         var model = houseList.model
         if (!model || id === 0)
             return -1
-        var role = model.houseIdEnumValue
-        for (var row = 0; row < model.rowCount(); ++row) {
-            if (model.data(model.index(row, 0), role) === id)
-                return row
-        }
-        return -1
+        return ModelRows.rowWithValue(model, model.houseIdEnumValue, id)
     }
     function selectCurrentHouseRow() {
         if (!controller)
@@ -304,7 +306,7 @@ Item {
         height: parent.height - 2 * ZarnoStyle.marginUnrelated
         spacing: ZarnoStyle.marginRelated
 
-        ComboBox {
+        ZarnoPlainComboBox {
             id: townBox
             objectName: "townFilter"
             Layout.fillWidth: true
@@ -314,7 +316,7 @@ Item {
                                       page.controller.setTownFilter(currentText)
         }
         RowLayout {
-            ComboBox {
+            ZarnoPlainComboBox {
                 id: stateBox
                 objectName: "stateFilter"
                 Layout.fillWidth: true
@@ -324,7 +326,7 @@ Item {
                 onCurrentTextChanged: if (page.controller && !page.controller.disableQmlSelect && currentIndex >= 0)
                                           page.controller.setStateFilter(model[currentIndex].state)
             }
-            ComboBox {
+            ZarnoPlainComboBox {
                 id: sortBox
                 objectName: "sortOrder"
                 Layout.fillWidth: true
@@ -336,27 +338,17 @@ Item {
             }
         }
         RowLayout {
-            RadioButton {
+            ZarnoRadioButton {
                 id: housesAndFlatsButton
                 objectName: "houseTypeHousesAndFlats"
                 text: qsTrId("houses_filter_houses_flats")
-                contentItem: ZarnoText {
-                    leftPadding: housesAndFlatsButton.indicator.width + housesAndFlatsButton.spacing
-                    verticalAlignment: Text.AlignVCenter
-                    text: housesAndFlatsButton.text
-                }
                 checked: page.controller ? page.controller.houseType === ZarnoEnums.HouseTypeHouseOrFlat : true
                 onClicked: if (page.controller) page.controller.setHouseTypeFilter(ZarnoEnums.HouseTypeHouseOrFlat)
             }
-            RadioButton {
+            ZarnoRadioButton {
                 id: guildhallsButton
                 objectName: "houseTypeGuildhalls"
                 text: qsTrId("houses_filter_guildhalls")
-                contentItem: ZarnoText {
-                    leftPadding: guildhallsButton.indicator.width + guildhallsButton.spacing
-                    verticalAlignment: Text.AlignVCenter
-                    text: guildhallsButton.text
-                }
                 checked: page.controller ? page.controller.houseType === ZarnoEnums.HouseTypeGuildHall : false
                 onClicked: if (page.controller) page.controller.setHouseTypeFilter(ZarnoEnums.HouseTypeGuildHall)
             }

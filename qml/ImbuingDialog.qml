@@ -171,7 +171,7 @@ ZarnoDialog {
 
                 RowLayout {
                     spacing: ZarnoStyle.marginRelated
-                    ComboBox {
+                    ZarnoPlainComboBox {
                         id: categoryBox
                         objectName: "categoryBox"
                         Layout.preferredWidth: 200
@@ -185,7 +185,7 @@ ZarnoDialog {
                             controller.requestSelectImbuementCategory(index)
                         }
                     }
-                    ComboBox {
+                    ZarnoPlainComboBox {
                         id: imbuementBox
                         objectName: "imbuementBox"
                         Layout.preferredWidth: 300

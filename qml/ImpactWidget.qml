@@ -96,9 +96,11 @@ ZarnoSidebarWidget {
                                 id: typeHover
                                 anchors.fill: parent
                                 hoverEnabled: true
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: model.typeName
+                                }
                             }
-                            ToolTip.visible: typeHover.containsMouse
-                            ToolTip.text: model.typeName
                         }
                         ZarnoText {
                             id: typeText

@@ -90,15 +90,16 @@ ZarnoDialog {
                                 anchors { fill: parent; margins: 3 }
                                 clip: true
                                 contentHeight: details.paintedHeight
-                                TextEdit {
+                                ZarnoTextArea {
                                     id: details
+                                    objectName: "details"
                                     width: detailsFlick.width
+                                    padding: 0
+                                    leftPadding: 0
                                     readOnly: true
-                                    selectByMouse: true
+                                    // The server marks up the details.
                                     textFormat: TextEdit.RichText
                                     wrapMode: TextEdit.Wrap
-                                    color: ZarnoStyle.textColor
-                                    font.pixelSize: ZarnoStyle.fontPixelSize
                                     text: modelData.objectInformation
                                 }
                             }

@@ -43,6 +43,7 @@ Item {
         width: 300
         height: parent.height - 2 * ZarnoStyle.marginUnrelated
         widgetLayout: false
+        escapeReachesOwner: true
         showObjectCounts: false
         showNpcBox: false
         enableTierSelection: false
@@ -73,14 +74,14 @@ Item {
         Caption { text: qsTrId("iteminfo_pricing_caption") }
         RowLayout {
             spacing: 8
-            RadioButton {
+            ZarnoRadioButton {
                 objectName: "pricingNpc"
                 text: qsTrId("iteminfo_pricing_npc")
                 enabled: page.hasSelection
                 checked: page.controller ? page.controller.primaryLootValueSource === 0 : true
                 onClicked: if (page.controller) page.controller.requestPrimaryLootValueSelect(0)
             }
-            RadioButton {
+            ZarnoRadioButton {
                 objectName: "pricingMarket"
                 text: qsTrId("iteminfo_pricing_market")
                 enabled: page.hasSelection

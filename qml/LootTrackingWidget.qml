@@ -65,8 +65,12 @@ ZarnoSidebarWidget {
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true
-                        ToolTip.visible: containsMouse
-                        ToolTip.text: trackedEntry.item ? qsTrId("loottracker_item_value").arg(trackedEntry.item.itemValueString) : ""
+                        Tooltip {
+                            anchors.fill: parent
+                            text: trackedEntry.item
+                                  ? qsTrId("loottracker_item_value").arg(trackedEntry.item.itemValueString)
+                                  : ""
+                        }
                     }
                 }
                 Column {
@@ -84,8 +88,12 @@ ZarnoSidebarWidget {
                             anchors.fill: parent
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
-                            ToolTip.visible: containsMouse
-                            ToolTip.text: trackedEntry.item ? qsTrId("loottracker_tracked_since").arg(trackedEntry.item.trackingStartTime) : ""
+                            Tooltip {
+                                anchors.fill: parent
+                                text: trackedEntry.item
+                                      ? qsTrId("loottracker_tracked_since").arg(trackedEntry.item.trackingStartTime)
+                                      : ""
+                            }
                         }
                     }
                 }
@@ -131,8 +139,10 @@ ZarnoSidebarWidget {
                         anchors.fill: parent
                         hoverEnabled: true
                         acceptedButtons: Qt.NoButton
-                        ToolTip.visible: containsMouse
-                        ToolTip.text: qsTrId("loottracker_drop_time").arg(modelData.dropTimestamp)
+                        Tooltip {
+                            anchors.fill: parent
+                            text: qsTrId("loottracker_drop_time").arg(modelData.dropTimestamp)
+                        }
                     }
                 }
             }

@@ -33,35 +33,36 @@ ZarnoDialog {
         readonly property int typeId: row ? (loot ? row.lootContainerAppearanceTypeID
                                                   : row.obtainContainerAppearanceTypeID) : 0
         readonly property bool locked: row ? row.isLockedByPremium && !dialog.premium : false
-        spacing: 4
+        spacing: 2
 
+        ContainerSlot {
+            objectName: cell.loot ? "lootContainerPicture" : "obtainContainerPicture"
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            slotID: cell.typeId
+            objectAppearanceInstanceTypeId: cell.typeId
+            isUpdatable: false
+            onClicked: if (cell.isSet && cell.row) { if (cell.loot) cell.row.onOpenLootContainerClicked(); else cell.row.onOpenObtainContainerClicked() }
+        }
+        // The banner sits beside the picture, so a container set before the category was locked can still be
+        // opened by a click on it.
         Item {
-            width: 34
-            height: 34
-            ContainerSlot {
-                anchors.fill: parent
-                slotID: cell.typeId
-                objectAppearanceInstanceTypeId: cell.typeId
-                isUpdatable: false
-                onClicked: if (cell.isSet && cell.row) { if (cell.loot) cell.row.onOpenLootContainerClicked(); else cell.row.onOpenObtainContainerClicked() }
-            }
-            Rectangle {
-                objectName: "premiumBanner"
-                anchors.fill: parent
+            objectName: cell.loot ? "lootPremiumBanner" : "obtainPremiumBanner"
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 34
+            Image {
+                anchors.centerIn: parent
+                width: 16
+                height: 16
                 visible: cell.locked
-                color: "#A0000000"
-                Image {
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    fillMode: Image.PreserveAspectFit
-                    source: parent.visible ? "/images/premium/icon-nopremium.png" : ""
-                }
+                source: visible ? "/images/premium/icon-nopremium.png" : ""
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true
-                    ToolTip.visible: containsMouse
-                    ToolTip.text: qsTrId("managecontainer_only_premium_category_tooltip")
+                    Tooltip {
+                        anchors.fill: parent
+                        text: qsTrId("managecontainer_only_premium_category_tooltip")
+                    }
                 }
             }
         }
@@ -70,7 +71,7 @@ ZarnoDialog {
             text: "X"
             implicitWidth: 22
             height: 20
-            enabled: cell.isSet && !cell.locked
+            enabled: cell.isSet
             tooltip: qsTrId("managecontainer_clear_button_tooltip").arg(cell.row ? cell.row.categoryName : "")
             onClicked: if (cell.row) { if (cell.loot) cell.row.onClearLootContainerClicked(); else cell.row.onClearObtainContainerClicked() }
         }
@@ -79,7 +80,6 @@ ZarnoDialog {
             text: "+"
             implicitWidth: 22
             height: 20
-            enabled: !cell.locked
             tooltip: qsTrId("managecontainer_select_button_tooltip")
             onClicked: if (cell.row) { if (cell.loot) cell.row.onSelectLootContainerClicked(); else cell.row.onSelectObtainContainerClicked() }
         }
@@ -110,8 +110,7 @@ ZarnoDialog {
                         checked = Qt.binding(function() { return dialog.controller ? dialog.controller.useMainBackpackAsFallback : false })
                     }
                     hoverEnabled: true
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("managecontainer_use_main_backpack_as_fallback_tooltip")
+                    helpText: qsTrId("managecontainer_use_main_backpack_as_fallback_tooltip")
                     contentItem: ZarnoText {
                         text: fallbackBox.text
                         leftPadding: fallbackBox.indicator.width + fallbackBox.spacing

@@ -29,6 +29,9 @@ Item {
     readonly property string nameFilter: searchField.text
     readonly property Item searchTextField: searchField
     readonly property int minimumHeight: 260
+    // A dialog cancels on an Escape typed into the search field as anywhere else in it; the depot search widget
+    // only gives up the keyboard and keeps the key.
+    property bool escapeReachesOwner: false
 
     signal categorySelected(int categoryId, bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,
                             bool onlyTwoHandWeapons, bool showLockerOnly)
@@ -96,7 +99,7 @@ Item {
     component FilterBox: ZarnoCheckBox {
         padding: 1
     }
-    component FilterComboBox: ComboBox {
+    component FilterComboBox: ZarnoPlainComboBox {
         Layout.fillWidth: true
         Layout.preferredHeight: 24
     }
@@ -117,7 +120,10 @@ Item {
                 selection.emitFilter()
             }
             onAccepted: selection.acceptedTextInput()
-            Keys.onEscapePressed: selection.escPressedInSearchTextField()
+            Keys.onEscapePressed: {
+                selection.escPressedInSearchTextField()
+                event.accepted = !selection.escapeReachesOwner
+            }
         }
 
         ListView {

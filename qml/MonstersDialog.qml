@@ -18,10 +18,12 @@ Item {
     implicitWidth: 780
     implicitHeight: 560
 
-    // Tooltips whose text may hold a name from outside.
-    component PlainToolTip: ToolTip {
-        id: plainTip
-        contentItem: ZarnoText { text: plainTip.text; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+    // Tooltips whose text may hold a name from outside: shown as typed, never as markup.
+    component PlainTextTooltip: Tooltip {
+        property string plainText: ""
+        anchors.fill: parent
+        text: TextHelper.plainTextAsRichText(plainText)
+        useRichText: true
     }
     component Caption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
     component PagingRow: Row {
@@ -197,9 +199,15 @@ Item {
                     anchors.margins: 18
                     visible: modelData.isFullyUnlocked
                     source: "/images/icon-unlocked.png"
-                    MouseArea { id: unlockedHover; anchors.fill: parent; hoverEnabled: true }
-                    ToolTip.visible: unlockedHover.containsMouse
-                    ToolTip.text: qsTrId("monsters_unlocked_tooltip")
+                    MouseArea {
+                        id: unlockedHover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        Tooltip {
+                            anchors.fill: parent
+                            text: qsTrId("monsters_unlocked_tooltip")
+                        }
+                    }
                 }
                 Image {
                     objectName: "veryRareMark"
@@ -208,9 +216,15 @@ Item {
                     anchors.margins: 18
                     visible: modelData.isVeryRare
                     source: "/images/cyclopedia/icon-monster-veryrare.png"
-                    MouseArea { id: rareHover; anchors.fill: parent; hoverEnabled: true }
-                    ToolTip.visible: rareHover.containsMouse
-                    ToolTip.text: modelData.monsterRarityString
+                    MouseArea {
+                        id: rareHover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.monsterRarityString
+                        }
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -318,9 +332,16 @@ Item {
                                     ? "/images/cyclopedia/icon-monster-star-lit.png" : "/images/cyclopedia/icon-monster-star-unlit.png"
                             }
                         }
-                        MouseArea { id: difficultyHover; width: 60; height: 12; hoverEnabled: true }
-                        ToolTip.visible: difficultyHover.containsMouse
-                        ToolTip.text: page.race ? page.race.monsterDifficultyString : ""
+                        MouseArea {
+                            id: difficultyHover
+                            width: 60
+                            height: 12
+                            hoverEnabled: true
+                            Tooltip {
+                                anchors.fill: parent
+                                text: page.race ? page.race.monsterDifficultyString : ""
+                            }
+                        }
                     }
                     Row {
                         spacing: 2
@@ -331,9 +352,16 @@ Item {
                                     ? "/images/cyclopedia/icon-monster-rarity-lit.png" : "/images/cyclopedia/icon-monster-rarity-unlit.png"
                             }
                         }
-                        MouseArea { id: rarityHover; width: 50; height: 12; hoverEnabled: true }
-                        ToolTip.visible: rarityHover.containsMouse
-                        ToolTip.text: page.race ? page.race.monsterRarityString : ""
+                        MouseArea {
+                            id: rarityHover
+                            width: 50
+                            height: 12
+                            hoverEnabled: true
+                            Tooltip {
+                                anchors.fill: parent
+                                text: page.race ? page.race.monsterRarityString : ""
+                            }
+                        }
                     }
                 }
                 Column {
@@ -351,9 +379,17 @@ Item {
                             return texts
                         }
                         text: labels.join(", ")
-                        MouseArea { id: rangeHover; anchors.fill: parent; hoverEnabled: true }
-                        ToolTip.visible: rangeHover.containsMouse && page.race !== null && !page.race.hasDetails1
-                        ToolTip.text: qsTrId("monsters_unknown_range")
+                        MouseArea {
+                            id: rangeHover
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            Tooltip {
+                                anchors.fill: parent
+                                text: (page.race !== null && !page.race.hasDetails1)
+                                      ? qsTrId("monsters_unknown_range")
+                                      : ""
+                            }
+                        }
                     }
                     Grid {
                         columns: 2
@@ -396,9 +432,15 @@ Item {
                                 height: parent.height
                                 color: "#a04040"
                             }
-                            MouseArea { id: gaugeHover; anchors.fill: parent; hoverEnabled: true }
-                            ToolTip.visible: gaugeHover.containsMouse
-                            ToolTip.text: modelData.readableSensitivity
+                            MouseArea {
+                                id: gaugeHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: modelData.readableSensitivity
+                                }
+                            }
                         }
                     }
                 }
@@ -430,8 +472,9 @@ Item {
                             page.controller.requestToggleBestiaryTracking()
                         checked = Qt.binding(function() { return page.controller ? page.controller.isMonsterTracked : false })
                     }
-                    ToolTip.visible: hovered
-                    ToolTip.text: checked ? qsTrId("monsters_untrack_monster_tooltip") : qsTrId("monsters_track_monster_tooltip")
+                    helpText: trackBox.checked
+                          ? qsTrId("monsters_untrack_monster_tooltip")
+                          : qsTrId("monsters_track_monster_tooltip")
                 }
                 ZarnoText {
                     objectName: "maximumTrackedNote"
@@ -455,14 +498,17 @@ Item {
                         width: 32
                         height: 32
                         source: page.race ? page.race.bonusEffectIcon : ""
-                        MouseArea { id: effectHover; anchors.fill: parent; hoverEnabled: true }
-                        PlainToolTip {
-                            visible: effectHover.containsMouse && page.race !== null && page.race.bonusEffectAssigned
-                            text: page.race ? qsTrId("monsters_bonus_effect_icon_tooltip").arg(page.race.bonusEffectName)
-                                .arg(page.race.bonusEffectDescription) : ""
+                        MouseArea {
+                            anchors.fill: parent
+                            PlainTextTooltip {
+                                plainText: page.race !== null && page.race.bonusEffectAssigned
+                                           ? qsTrId("monsters_bonus_effect_icon_tooltip").arg(page.race.bonusEffectName)
+                                                 .arg(page.race.bonusEffectDescription)
+                                           : ""
+                            }
                         }
                     }
-                    ComboBox {
+                    ZarnoPlainComboBox {
                         id: effectChoice
                         objectName: "bonusEffectChoice"
                         width: 200
@@ -508,9 +554,15 @@ Item {
                         ZarnoText {
                             objectName: "unassignCost"
                             text: page.race ? page.race.unassignCostString : ""
-                            MouseArea { id: costHover; anchors.fill: parent; hoverEnabled: true }
-                            ToolTip.visible: costHover.containsMouse
-                            ToolTip.text: qsTrId("monsters_unassign_cost_tooltip")
+                            MouseArea {
+                                id: costHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: qsTrId("monsters_unassign_cost_tooltip")
+                                }
+                            }
                         }
                         Image { source: "/images/icon-goldcoin.png" }
                         Image {
@@ -531,9 +583,10 @@ Item {
                     readonly property var section: modelData
                     Caption {
                         text: section.rarityString
-                        MouseArea { id: rarityCaptionHover; anchors.fill: parent; hoverEnabled: true }
-                        ToolTip.visible: rarityCaptionHover.containsMouse
-                        ToolTip.text: section.rarityTooltip
+                        MouseArea {
+                            anchors.fill: parent
+                            Tooltip { anchors.fill: parent; text: section.rarityTooltip }
+                        }
                     }
                     Grid {
                         columns: section.lootColumns
@@ -562,10 +615,9 @@ Item {
                                         else if (mouseButton === Qt.LeftButton)
                                             page.controller.requestSwitchToItemInfo(loot.appearanceTypeID)
                                     }
-                                    PlainToolTip {
-                                        visible: parent.containsMouse
-                                        text: loot.isSpecialEventOnly ? qsTrId("monsters_item_special_event").arg(loot.name) : loot.name
-                                    }
+                                    slotTooltip: TextHelper.plainTextAsRichText(
+                                        loot.isSpecialEventOnly ? qsTrId("monsters_item_special_event").arg(loot.name)
+                                                                : loot.name)
                                     Image {
                                         anchors.fill: parent
                                         visible: loot.isSpecialEventOnly
@@ -577,10 +629,14 @@ Item {
                                     anchors.fill: parent
                                     visible: !loot.isEmpty && loot.isSecretOrUnknown
                                     source: "/images/cyclopedia/monster-loot-secret.png"
-                                    MouseArea { id: secretHover; anchors.fill: parent; hoverEnabled: true }
-                                    ToolTip.visible: secretHover.containsMouse
-                                    ToolTip.text: loot.isSpecialEventOnly ? qsTrId("monsters_item_secret_event_tooltip")
-                                        : qsTrId("monsters_item_secret_tooltip")
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        Tooltip {
+                                            anchors.fill: parent
+                                            text: loot.isSpecialEventOnly ? qsTrId("monsters_item_secret_event_tooltip")
+                                                                          : qsTrId("monsters_item_secret_tooltip")
+                                        }
+                                    }
                                 }
                             }
                         }

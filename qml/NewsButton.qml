@@ -67,7 +67,9 @@ AbstractButton {
         border.color: "#f0c040"
         border.width: 2
     }
-    ToolTip.visible: hovered
-    ToolTip.text: qsTrId("buttonbar_news_open_tooltip")
+    Tooltip {
+        anchors.fill: parent
+        text: qsTrId("buttonbar_news_open_tooltip")
+    }
     onClicked: if (newsButtonController) newsButtonController.onOpenNewsButtonClicked()
 }

@@ -61,14 +61,16 @@ ZarnoDialog {
                             color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                         }
                     }
-                    MouseArea {
+                    ZarnoTabMouseArea {
                         id: tabMouse
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(modelData.tabId)
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.tooltip
+                        }
                     }
-                    ToolTip.visible: tabMouse.containsMouse
-                    ToolTip.text: modelData.tooltip
                 }
             }
         }

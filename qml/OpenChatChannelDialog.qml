@@ -88,11 +88,10 @@ ZarnoDialogFrameWithCaption {
         height: 20
         color: ZarnoStyle.captionBackgroundColor
         border.color: ZarnoStyle.dialogBorderColor
-        TextInput {
+        ZarnoTextInput {
             id: nameField
             objectName: "nameField"
             anchors { fill: parent; margins: 3 }
-            color: ZarnoStyle.textColor
             focus: true
             maximumLength: ZarnoStyle.maxCharacterNameLength
             Keys.onReturnPressed: { dialog.open(); event.accepted = true }

@@ -76,7 +76,7 @@ ZarnoOptionsPage {
                 }
                 Repeater {
                     model: 3
-                    Button {
+                    ZarnoButton {
                         readonly property string barName: clearRow.side + "ActionBar" + (index + 1)
                         objectName: "clear" + barName
                         text: qsTrId("optionsmenu_bar").arg(index + 1)

@@ -8,88 +8,53 @@ ZarnoOptionsPage {
     id: page
     optionsSet: controller ? controller.buttonBarOptions : null
 
-    // One line per button, so that a frame shows as many as it can; the current one is highlighted across the list.
-    component ButtonRow: Rectangle {
-        id: buttonRow
-        property ListView list: null
-        property string buttonName: ""
-        property int rowIndex: -1
-        signal chosen()
-        signal activated()
-        objectName: "buttonRow"
-        width: list ? list.width - (list.ScrollBar.vertical.policy === ScrollBar.AlwaysOn ? list.ScrollBar.vertical.width : 0) : 0
-        height: 20
-        color: "transparent"
-        // The highlight comes and goes rather than the colour turning transparent: a row left after being
-        // chosen was drawn black.
-        Rectangle {
-            anchors.fill: parent
-            z: -1
-            visible: list && list.currentIndex === rowIndex
-            color: ZarnoStyle.selectionBackgroundColor
-        }
-        ZarnoText {
-            anchors { left: parent.left; right: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
-            elide: Text.ElideRight
-            text: buttonRow.buttonName
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: buttonRow.chosen()
-            onDoubleClicked: buttonRow.activated()
-        }
+    // The tool buttons beside the lists: narrow, each naming its deed in its tooltip.
+    component ListToolButton: ZarnoButton {
+        implicitWidth: 28
     }
 
     ZarnoDialogFrameWithCaption {
         width: parent.width
         height: 240
         caption: qsTrId("optionsmenu_buttonbar_enabled_buttons")
-        ListView {
+        OptionsPageButtonBarList {
             id: enabledList
             objectName: "enabledButtons"
             anchors { left: parent.left; right: enabledTools.left; top: parent.top; bottom: parent.bottom }
-            clip: true
-            model: page.optionsSet ? page.optionsSet.enabledButtons : []
-            property string selectedText: ""
-            onModelChanged: {
-                // The row with the previously selected text stays selected and in view.
-                var Row = model.indexOf ? model.indexOf(selectedText) : -1
-                currentIndex = Row
-                if (Row >= 0)
-                    positionViewAtIndex(Row, ListView.Contain)
-            }
+            texts: page.optionsSet ? page.optionsSet.enabledButtons : []
             ScrollBar.vertical: ZarnoScrollBar { objectName: "enabledButtonsScrollBar" }
-            delegate: ButtonRow {
-                list: enabledList
-                rowIndex: index
-                buttonName: modelData
-                onChosen: { enabledList.currentIndex = index; enabledList.selectedText = modelData }
-                onActivated: if (page.optionsSet) page.optionsSet.disableButton(modelData)
-            }
+            onActivated: if (page.optionsSet) page.optionsSet.disableButton(buttonName)
         }
         Column {
             id: enabledTools
             anchors { right: parent.right; top: parent.top }
-            Button {
+            spacing: 2
+            ListToolButton {
+                objectName: "disableChosenButtons"
                 text: "x"
-                enabled: enabledList.currentIndex >= 0
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("optionsmenu_buttonbar_disable_button_tooltip")
-                onClicked: if (page.optionsSet) page.optionsSet.disableButton(enabledList.selectedText)
+                enabled: enabledList.chosenTexts.length > 0
+                tooltip: qsTrId("optionsmenu_buttonbar_disable_button_tooltip")
+                onClicked: {
+                    if (!page.optionsSet)
+                        return
+                    var Chosen = enabledList.chosenInListOrder()
+                    for (var Step = 0; Step < Chosen.length; ++Step)
+                        page.optionsSet.disableButton(Chosen[Step])
+                }
             }
-            Button {
+            ListToolButton {
+                objectName: "moveChosenButtonUp"
                 text: "\u25b2"
-                enabled: enabledList.currentIndex >= 0 && enabledList.count > 1
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("optionsmenu_buttonbar_move_button_up_tooltip")
-                onClicked: if (page.optionsSet) page.optionsSet.moveEnabledButtonUp(enabledList.selectedText)
+                enabled: enabledList.chosenTexts.length > 0 && enabledList.count > 1
+                tooltip: qsTrId("optionsmenu_buttonbar_move_button_up_tooltip")
+                onClicked: if (page.optionsSet) page.optionsSet.moveEnabledButtonUp(enabledList.leadText)
             }
-            Button {
+            ListToolButton {
+                objectName: "moveChosenButtonDown"
                 text: "\u25bc"
-                enabled: enabledList.currentIndex >= 0 && enabledList.count > 1
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("optionsmenu_buttonbar_move_button_down_tooltip")
-                onClicked: if (page.optionsSet) page.optionsSet.moveEnabledButtonDown(enabledList.selectedText)
+                enabled: enabledList.chosenTexts.length > 0 && enabledList.count > 1
+                tooltip: qsTrId("optionsmenu_buttonbar_move_button_down_tooltip")
+                onClicked: if (page.optionsSet) page.optionsSet.moveEnabledButtonDown(enabledList.leadText)
             }
         }
     }
@@ -98,30 +63,28 @@ ZarnoOptionsPage {
         width: parent.width
         height: 160
         caption: qsTrId("optionsmenu_buttonbar_disabled_buttons")
-        ListView {
+        OptionsPageButtonBarList {
             id: disabledList
             objectName: "disabledButtons"
             anchors { left: parent.left; right: addButton.left; top: parent.top; bottom: parent.bottom }
-            clip: true
-            model: page.optionsSet ? page.optionsSet.disabledButtons : []
+            texts: page.optionsSet ? page.optionsSet.disabledButtons : []
             ScrollBar.vertical: ZarnoScrollBar { objectName: "disabledButtonsScrollBar" }
-            delegate: ButtonRow {
-                list: disabledList
-                rowIndex: index
-                buttonName: modelData
-                onChosen: disabledList.currentIndex = index
-                onActivated: if (page.optionsSet) page.optionsSet.enableButton(modelData)
-            }
+            onActivated: if (page.optionsSet) page.optionsSet.enableButton(buttonName)
         }
-        Button {
+        ListToolButton {
             id: addButton
+            objectName: "enableChosenButtons"
             anchors { right: parent.right; top: parent.top }
             text: "+"
-            enabled: disabledList.currentIndex >= 0
-            ToolTip.visible: hovered
-            ToolTip.text: qsTrId("optionsmenu_buttonbar_enable_button_tooltip")
-            onClicked: if (page.optionsSet && disabledList.currentItem)
-                           page.optionsSet.enableButton(disabledList.currentItem.buttonName)
+            enabled: disabledList.chosenTexts.length > 0
+            tooltip: qsTrId("optionsmenu_buttonbar_enable_button_tooltip")
+            onClicked: {
+                if (!page.optionsSet)
+                    return
+                var Chosen = disabledList.chosenInListOrder()
+                for (var Step = 0; Step < Chosen.length; ++Step)
+                    page.optionsSet.enableButton(Chosen[Step])
+            }
         }
     }
 }

@@ -48,8 +48,14 @@ ZarnoOptionsPage {
             readonly property bool critical: page.optionsSet && page.optionsSet.keyboardDelayMillis < 50
             text: "?"
             color: critical ? "red" : "orange"
-            ToolTip.text: critical ? qsTrId("optionsmenu_use_keyboarddelay_critical")
-                                   : qsTrId("optionsmenu_use_keyboarddelay_warning")
+            // A help mark: it answers at once, as the house help mark does.
+            Tooltip {
+                anchors.fill: parent
+                text: parent.critical ? qsTrId("optionsmenu_use_keyboarddelay_critical")
+                                      : qsTrId("optionsmenu_use_keyboarddelay_warning")
+                delayInMs: ZarnoStyle.guiHelpTooltipDelayInMs
+                maxWidth: ZarnoStyle.restrictedTooltipWidth
+            }
         }
     }
     ZarnoFrame {

@@ -71,8 +71,13 @@ ZarnoOptionsPage {
             helpText: qsTrId("optionsmenu_framerate_limit_help")
         }
         ZarnoText {
+            objectName: "fpsDisplay"
             text: qsTrId("optionsmenu_fps_display") + " " + (page.controller ? page.controller.currentFrameRate : "-")
-            ToolTip.text: qsTrId("optionsmenu_fps_display_help")
+            Tooltip {
+                anchors.fill: parent
+                text: qsTrId("optionsmenu_fps_display_help")
+                maxWidth: ZarnoStyle.restrictedTooltipWidth
+            }
         }
     }
 }

@@ -11,7 +11,7 @@ ZarnoOptionsPage {
     readonly property bool customMode: !!optionsSet && optionsSet.hotkeyMode === HotkeysQMLOptionsPage.CustomHotkeys
 
     // The preset row fits the page: a narrower preset box, buttons as wide as their words.
-    component PresetButton: Button {
+    component PresetButton: ZarnoButton {
         implicitWidth: Math.max(56, implicitContentWidth + leftPadding + rightPadding)
     }
     Row {
@@ -25,27 +25,23 @@ ZarnoOptionsPage {
         }
         PresetButton {
             text: qsTrId("hotkeyoptions_add_preset")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTrId("hotkeyoptions_add_preset_tooltip")
+            tooltip: qsTrId("hotkeyoptions_add_preset_tooltip")
             onClicked: if (page.optionsSet) page.optionsSet.requestAddPreset()
         }
         PresetButton {
             text: qsTrId("copy")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTrId("hotkeyoptions_copy_preset_tooltip")
+            tooltip: qsTrId("hotkeyoptions_copy_preset_tooltip")
             onClicked: if (page.optionsSet) page.optionsSet.requestCloneCurrentPreset()
         }
         PresetButton {
             text: qsTrId("rename")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTrId("hotkeyoptions_rename_preset_tooltip")
+            tooltip: qsTrId("hotkeyoptions_rename_preset_tooltip")
             onClicked: if (page.optionsSet) page.optionsSet.requestRenameCurrentPreset()
         }
         PresetButton {
             text: qsTrId("hotkeyoptions_remove_preset")
             enabled: !!page.optionsSet && page.optionsSet.hotkeySetNamesModel.length > 1
-            ToolTip.visible: hovered
-            ToolTip.text: qsTrId("hotkeyoptions_remove_preset_tooltip")
+            tooltip: qsTrId("hotkeyoptions_remove_preset_tooltip")
             onClicked: if (page.optionsSet) page.optionsSet.requestRemoveCurrentPreset()
         }
     }
@@ -83,17 +79,21 @@ ZarnoOptionsPage {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("hotkeyoptions_search_hotkey_label")
         }
-        TextField {
+        ZarnoTextField {
             id: searchField
             objectName: "nameFilter"
+            anchors.verticalCenter: parent.verticalCenter
             width: 200
             text: page.optionsSet ? page.optionsSet.nameFilter : ""
             onTextEdited: searchPause.restart()
         }
-        Button {
+        ZarnoButton {
             text: "x"
-            ToolTip.visible: hovered
-            ToolTip.text: qsTrId("clear_search_tooltip")
+            // As tall as the field, so that its mark stands on the line of the field's words and label, and as
+            // narrow as a mark.
+            height: searchField.height
+            implicitWidth: 28
+            tooltip: qsTrId("clear_search_tooltip")
             onClicked: { searchField.text = ""; searchPause.restart() }
         }
         Timer {
@@ -209,7 +209,7 @@ ZarnoOptionsPage {
                         color: hotkeyRow.row.descriptionColor.valid ? hotkeyRow.row.descriptionColor : ZarnoStyle.textColor
                     }
                     // A custom hotkey's action is edited from its row.
-                    Button {
+                    ZarnoButton {
                         id: editButton
                         objectName: "hotkeyEditAction"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -238,12 +238,13 @@ ZarnoOptionsPage {
                             textFormat: Text.PlainText
                             text: parent.keyText
                         }
-                        Button {
+                        ZarnoButton {
                             objectName: "hotkeyKeyButton"
                             anchors { fill: parent; margins: 1 }
                             visible: hotkeyRow.current
                             padding: 0
                             text: parent.keyText
+                            textFormat: Text.PlainText
                             onClicked: page.optionsSet.requestEnterNewHotkeyForAction(hotkeyRow.rowIndex, index)
                         }
                     }
@@ -252,12 +253,11 @@ ZarnoOptionsPage {
         }
     }
 
-    Button {
+    ZarnoButton {
         objectName: "newAction"
         visible: page.customMode
         text: qsTrId("hotkeyoptions_new_action")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTrId("hotkeyoptions_new_action_tooltip")
+        tooltip: qsTrId("hotkeyoptions_new_action_tooltip")
         onClicked: page.optionsSet.requestAddNewCustomHotkey()
     }
 }

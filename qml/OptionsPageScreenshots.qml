@@ -160,7 +160,7 @@ ZarnoOptionsPage {
                 }
             }
         }
-        Button {
+        ZarnoButton {
             text: qsTrId("optionsmenu_open_screenshot_directory")
             onClicked: if (page.controller) page.controller.openScreenshotDirectory()
         }

@@ -90,16 +90,14 @@ ZarnoDialog {
                 anchors { fill: parent; margins: 3 }
                 clip: true
                 contentHeight: memorialText.paintedHeight
-                TextEdit {
+                ZarnoTextArea {
                     id: memorialText
                     objectName: "memorialText"
                     width: flick.width
+                    padding: 0
+                    leftPadding: 0
                     readOnly: true
-                    selectByMouse: true
-                    textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
-                    color: ZarnoStyle.textColor
-                    font.pixelSize: ZarnoStyle.fontPixelSize
                     text: dialog.tokenTab ? dialog.tokenText() : dialog.goldenText()
                 }
             }

@@ -46,9 +46,15 @@ ZarnoSidebarWidget {
             ZarnoText {
                 text: model.name
                 font.bold: model.isLeader
-                ToolTip.visible: model.characterID === 0 && overLimitArea.containsMouse
-                ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")
-                MouseArea { id: overLimitArea; anchors.fill: parent; hoverEnabled: true }
+                MouseArea {
+                    id: overLimitArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    Tooltip {
+                        anchors.fill: parent
+                        text: (model.characterID === 0) ? qsTrId("partyhunt_over_limit_tooltip") : ""
+                    }
+                }
             }
             ZarnoText { text: "  " + qsTrId("huntinganalyser_gain") + ": " + model.gain }
             ZarnoText { text: "  " + qsTrId("huntinganalyser_waste") + ": " + model.waste }

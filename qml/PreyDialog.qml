@@ -106,7 +106,7 @@ ZarnoDialog {
                             color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                         }
                     }
-                    MouseArea {
+                    ZarnoTabMouseArea {
                         anchors.fill: parent
                         onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(modelData.tab)
                     }

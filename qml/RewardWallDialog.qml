@@ -487,9 +487,11 @@ ZarnoDialog {
                                 id: streakCell
                                 anchors.fill: parent
                                 hoverEnabled: modelData.changedBySupport
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: qsTrId("rewardwall_history_changed_by_support_tooltip")
+                                }
                             }
-                            ToolTip.visible: streakCell.containsMouse
-                            ToolTip.text: qsTrId("rewardwall_history_changed_by_support_tooltip")
                         }
                         ZarnoText {
                             width: 296

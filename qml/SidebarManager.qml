@@ -47,9 +47,11 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: if (button.active) button.clicked()
+            Tooltip {
+                anchors.fill: parent
+                text: button.tooltip
+            }
         }
-        ToolTip.visible: buttonArea.containsMouse && button.tooltip !== ""
-        ToolTip.text: button.tooltip
     }
 
     implicitWidth: 14

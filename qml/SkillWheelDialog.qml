@@ -108,15 +108,17 @@ ZarnoDialog {
                             color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                         }
                     }
-                    MouseArea {
+                    ZarnoTabMouseArea {
                         id: tabMouse
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: if (dialog.controller && parent.available) dialog.controller.requestTabSwitch(modelData.tab)
-                        ToolTip.visible: containsMouse
-                        ToolTip.text: parent.available ? modelData.caption
-                                                       : qsTrId("skill_wheel_dialog_no_gem_atelier_tooltip")
-                        ToolTip.delay: 500
+                        Tooltip {
+                            anchors.fill: parent
+                            text: parent.parent.available
+                                  ? modelData.caption
+                                  : qsTrId("skill_wheel_dialog_no_gem_atelier_tooltip")
+                        }
                     }
                 }
             }

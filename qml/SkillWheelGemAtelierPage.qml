@@ -420,9 +420,11 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             onClicked: page.selectRow(index)
+                            Tooltip {
+                                anchors.fill: parent
+                                text: model.gemName !== undefined ? model.gemName : ""
+                            }
                         }
-                        ToolTip.visible: pictureHover.containsMouse && model.gemName !== undefined && model.gemName !== ""
-                        ToolTip.text: model.gemName !== undefined ? model.gemName : ""
                     }
                     Row {
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
@@ -438,13 +440,13 @@ Item {
                                 visible: source.toString() !== ""
                                 opacity: cellModel["mod" + modelData + "Active"] === true ? 1 : 0.4
                                 MouseArea {
-                                    id: modHover
                                     anchors.fill: parent
-                                    hoverEnabled: true
+                                    Tooltip {
+                                        anchors.fill: parent
+                                        text: parent.parent.cellModel["mod" + modelData + "EffectString"] !== undefined
+                                              ? parent.parent.cellModel["mod" + modelData + "EffectString"] : ""
+                                    }
                                 }
-                                ToolTip.visible: modHover.containsMouse
-                                ToolTip.text: cellModel["mod" + modelData + "EffectString"] !== undefined
-                                              ? cellModel["mod" + modelData + "EffectString"] : ""
                             }
                         }
                     }
@@ -476,13 +478,9 @@ Item {
             enabled: tooltipButton.allowed
             onClicked: tooltipButton.clicked()
         }
-        MouseArea {
-            id: tooltipHover
+        Tooltip {
             anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
+            text: tooltipButton.tooltip
         }
-        ToolTip.visible: tooltipHover.containsMouse && tooltip !== ""
-        ToolTip.text: tooltip
     }
 }

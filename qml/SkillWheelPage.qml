@@ -116,9 +116,11 @@ Item {
                 Layout.fillWidth: true
                 text: qsTrId("skill_wheel_skill_promotion_points_captions") + "\n"
                       + qsTrId("count_slash_total").arg(page.totalPoints - page.spentPoints).arg(page.totalPoints)
-                MouseArea { id: pointsHover; anchors.fill: parent; hoverEnabled: true }
-                ToolTip.visible: pointsHover.containsMouse
-                ToolTip.text: {
+                MouseArea {
+                    anchors.fill: parent
+                    Tooltip { anchors.fill: parent; text: parent.parent.pointsTooltip }
+                }
+                readonly property string pointsTooltip: {
                     if (!page.controller)
                         return ""
                     var text = qsTrId("skill_wheel_skill_promotion_points_header_tooltip")

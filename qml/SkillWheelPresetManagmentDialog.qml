@@ -45,9 +45,15 @@ ZarnoDialog {
                 color: "orange"
                 visible: dialog.controller !== null && !dialog.controller.nameIsValid
                 ZarnoText { anchors.centerIn: parent; color: "black"; text: "!" }
-                MouseArea { id: invalidNameHover; anchors.fill: parent; hoverEnabled: true }
-                ToolTip.visible: invalidNameHover.containsMouse
-                ToolTip.text: qsTrId("skill_wheel_manage_presets_invalid_name_info")
+                MouseArea {
+                    id: invalidNameHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    Tooltip {
+                        anchors.fill: parent
+                        text: qsTrId("skill_wheel_manage_presets_invalid_name_info")
+                    }
+                }
             }
             ZarnoTextField {
                 id: nameField
@@ -102,10 +108,17 @@ ZarnoDialog {
                     color: "orange"
                     visible: dialog.importErrorShown
                     ZarnoText { anchors.centerIn: parent; color: "black"; text: "!" }
-                    MouseArea { id: importErrorHover; anchors.fill: parent; hoverEnabled: true }
-                    ToolTip.visible: importErrorHover.containsMouse
-                    ToolTip.text: dialog.controller && dialog.controller.importStringError !== ""
-                                  ? qsTrId(dialog.controller.importStringError) : ""
+                    MouseArea {
+                        id: importErrorHover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        Tooltip {
+                            anchors.fill: parent
+                            text: dialog.controller && dialog.controller.importStringError !== ""
+                                  ? qsTrId(dialog.controller.importStringError)
+                                  : ""
+                        }
+                    }
                 }
                 ZarnoTextField {
                     id: importField

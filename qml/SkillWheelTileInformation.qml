@@ -117,10 +117,17 @@ ColumnLayout {
                 elide: Text.ElideRight
                 text: panel.informationSet ? (index === 0 ? panel.informationSet.aug1Info
                                                           : panel.informationSet.aug2Info) : ""
-                MouseArea { id: augmentationHover; anchors.fill: parent; hoverEnabled: true }
-                ToolTip.visible: augmentationHover.containsMouse && ToolTip.text !== ""
-                ToolTip.text: panel.informationSet ? (index === 0 ? panel.informationSet.aug1InfoHover
-                                                                  : panel.informationSet.aug2InfoHover) : ""
+                MouseArea {
+                    id: augmentationHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    Tooltip {
+                        anchors.fill: parent
+                        text: panel.informationSet
+                              ? (index === 0 ? panel.informationSet.aug1InfoHover : panel.informationSet.aug2InfoHover)
+                              : ""
+                    }
+                }
             }
         }
     }

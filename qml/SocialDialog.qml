@@ -146,14 +146,16 @@ ZarnoDialog {
                             color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                         }
                     }
-                    MouseArea {
+                    ZarnoTabMouseArea {
                         id: tabArea
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(modelData.tabId)
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.tooltip
+                        }
                     }
-                    ToolTip.visible: tabArea.containsMouse
-                    ToolTip.text: modelData.tooltip
                 }
             }
         }

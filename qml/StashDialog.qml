@@ -14,8 +14,8 @@ ZarnoDialog {
 
     caption: qsTrId("stash_caption")
     width: columns * cellSize + 40
+    // Only Escape closes: a Return typed into the search field must leave the stash open.
     onCancelPressedFunction: closeDialog
-    onReturnPressedFunction: closeDialog
 
     function closeDialog() { if (controller) controller.closeButtonClicked() }
 
@@ -53,7 +53,7 @@ ZarnoDialog {
             Layout.fillWidth: true
             spacing: ZarnoStyle.marginRelated
 
-            ComboBox {
+            ZarnoPlainComboBox {
                 id: categoryBox
                 objectName: "categoryFilter"
                 Layout.preferredWidth: 190
@@ -64,7 +64,7 @@ ZarnoDialog {
                     currentIndex = Qt.binding(function() { return dialog.controller ? dialog.controller.categoryFilterIndex : 0 })
                 }
             }
-            ComboBox {
+            ZarnoPlainComboBox {
                 id: traderBox
                 objectName: "traderFilter"
                 Layout.preferredWidth: 180
@@ -86,8 +86,10 @@ ZarnoDialog {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
-                ToolTip.visible: hovered && traderBox.contentItem.truncated
-                ToolTip.text: traderBox.displayText
+                Tooltip {
+                    anchors.fill: parent
+                    text: (traderBox.contentItem.truncated) ? traderBox.displayText : ""
+                }
             }
             ZarnoText { text: qsTrId("search") + ":" }
             ZarnoTextField {

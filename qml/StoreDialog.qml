@@ -14,8 +14,10 @@ ZarnoDialog {
     readonly property string searchResultName: qsTrId("store_search_result_catergory_name")
 
     function close() { if (controller) controller.requestClose() }
+    // Only the search button waits for three characters (it stays disabled until then); Return and Enter search
+    // for whatever the field holds.
     function search() {
-        if (searchField.text.length < 3 || !controller)
+        if (!controller)
             return
         controller.requestSearch(searchField.text)
         searchField.text = ""

@@ -242,24 +242,19 @@ Item {
                                     }
                                 }
                             }
-                            // The reasons come from the server: plain text.
-                            ToolTip {
-                                id: reasonTip
-                                objectName: "disabledTooltip"
-                                visible: disabledHover.containsMouse && (!modelData.canBeBought || !quantityItem.canAfford)
-                                text: page.disabledTooltip(modelData)
-                                contentItem: Text {
-                                    text: reasonTip.text
-                                    textFormat: Text.PlainText
-                                    color: ZarnoStyle.textColor
-                                    font.pixelSize: ZarnoStyle.tooltipFontPixelSize
-                                }
-                            }
+                            // Over the whole quantity; the reasons come from the server: plain text.
                             MouseArea {
                                 id: disabledHover
                                 anchors.fill: parent
-                                hoverEnabled: true
                                 acceptedButtons: Qt.NoButton
+                                Tooltip {
+                                    id: reasonTip
+                                    objectName: "disabledTooltip"
+                                    anchors.fill: parent
+                                    text: !modelData.canBeBought || !quantityItem.canAfford
+                                          ? TextHelper.plainTextAsRichText(page.disabledTooltip(modelData)) : ""
+                                    useRichText: true
+                                }
                             }
                             // The struck price tells the discount and how long the sale lasts. Above the hover area
                             // of the whole quantity, which would otherwise take the pointer.
@@ -271,19 +266,12 @@ Item {
                                 width: basePrice.width
                                 height: basePrice.height
                                 visible: modelData.isOnSale
-                                hoverEnabled: true
                                 acceptedButtons: Qt.NoButton
-                            }
-                            ToolTip {
-                                id: saleTip
-                                objectName: "saleTooltip"
-                                visible: saleHover.containsMouse && modelData.saleStringShort !== ""
-                                text: modelData.saleStringShort
-                                contentItem: Text {
-                                    text: saleTip.text
-                                    textFormat: Text.PlainText
-                                    color: ZarnoStyle.textColor
-                                    font.pixelSize: ZarnoStyle.tooltipFontPixelSize
+                                Tooltip {
+                                    id: saleTip
+                                    objectName: "saleTooltip"
+                                    anchors.fill: parent
+                                    text: modelData.saleStringShort
                                 }
                             }
                         }

@@ -97,10 +97,12 @@ ZarnoDialog {
                             id: coinHover
                             anchors.fill: parent
                             hoverEnabled: true
-                            ToolTip.visible: containsMouse
-                            ToolTip.text: dialog.quantity && dialog.quantity.currencyType === TOffer.TRUSTED_ZARNO_COINS
-                                          ? qsTrId("currency_view_zarnocoins_transferable_tooltip")
-                                          : qsTrId("currency_view_zarnocoins_tooltip")
+                            Tooltip {
+                                anchors.fill: parent
+                                text: dialog.quantity && dialog.quantity.currencyType === TOffer.TRUSTED_ZARNO_COINS
+                                      ? qsTrId("currency_view_zarnocoins_transferable_tooltip")
+                                      : qsTrId("currency_view_zarnocoins_tooltip")
+                            }
                         }
                     }
                     ZarnoText {

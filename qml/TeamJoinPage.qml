@@ -22,11 +22,15 @@ Item {
     component ColumnCaption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
     // A table cell that elides what its column cannot hold and shows it whole while hovered.
     component ElidedCell: ZarnoText {
+        id: elidedCell
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        ToolTip.text: text
-        ToolTip.visible: truncated && cellHover.containsMouse
-        MouseArea { id: cellHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+        // A plain text: shown as typed, never as markup.
+        Tooltip {
+            anchors.fill: parent
+            text: elidedCell.truncated ? TextHelper.plainTextAsRichText(elidedCell.text) : ""
+            useRichText: true
+        }
     }
     // Compact boxes: the whole filter column has to fit the social dialog's 420-pixel page area.
     component FilterCheckBox: ZarnoCheckBox {
@@ -310,14 +314,10 @@ Item {
                                 width: teamsColumn.startColumnWidth
                                 text: model.startTimeString || ""
                                 onImplicitWidthChanged: teamsColumn.fit("startWords", implicitWidth)
-                                MouseArea {
-                                    id: startHover
+                                Tooltip {
                                     anchors.fill: parent
-                                    hoverEnabled: true
-                                    acceptedButtons: Qt.NoButton
+                                    text: model.startTimeDetailString || ""
                                 }
-                                ToolTip.visible: startHover.containsMouse && ToolTip.text !== ""
-                                ToolTip.text: model.startTimeDetailString || ""
                             }
                             ElidedCell {
                                 width: teamsColumn.leaderColumnWidth

@@ -42,11 +42,10 @@ ZarnoDialogFrameWithCaption {
         height: 22
         color: ZarnoStyle.captionBackgroundColor
         border.color: ZarnoStyle.dialogBorderColor
-        TextInput {
+        ZarnoTextInput {
             id: input
             objectName: "input"
             anchors { fill: parent; margins: 3 }
-            color: ZarnoStyle.textColor
             focus: true
             text: dialog.enteredText
             maximumLength: dialog.intOnly ? 9 : (dialog.maxInputLength > 0 ? dialog.maxInputLength : 32767)
@@ -74,9 +73,10 @@ ZarnoDialogFrameWithCaption {
             visible: dialog.buttonVisible
             text: dialog.buttonDescription
             onClicked: if (controller) controller.onButtonClicked()
-            MouseArea { id: newCodeHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-            ToolTip.visible: newCodeHover.containsMouse
-            ToolTip.text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
+            Tooltip {
+                anchors.fill: parent
+                text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
+            }
         }
         DialogTextButton { text: qsTrId("ok"); onClicked: dialog.accept() }
         DialogTextButton { text: qsTrId("cancel"); onClicked: dialog.cancel() }

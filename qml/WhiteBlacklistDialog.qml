@@ -62,13 +62,16 @@ ZarnoDialog {
                 clip: true
                 model: pane.rows
                 boundsBehavior: Flickable.StopAtBounds
+                // The list hands the keyboard to its current row: that is the selected one, so that a new row's name
+                // keeps the keys typed into it.
+                currentIndex: pane.selectedRow
                 Keys.onDeletePressed: { pane.removeRequested(pane.selectedRow); event.accepted = true }
                 Keys.onUpPressed: if (pane.selectedRow > 0) pane.selectedRow = pane.selectedRow - 1
                 Keys.onDownPressed: if (pane.selectedRow < count - 1) pane.selectedRow = pane.selectedRow + 1
-                delegate: Rectangle {
+                // A scope of its own: the row the list hands the keyboard to passes it on to its name field.
+                delegate: FocusScope {
                     width: nameList.width
                     height: 16
-                    color: "transparent"
                     // The highlight comes and goes rather than the colour turning transparent: a row left after being
                     // chosen was drawn black.
                     Rectangle {
@@ -87,22 +90,23 @@ ZarnoDialog {
                         // Permanent names are kept over restarts and drawn in their own colour.
                         color: modelData.permanently ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                     }
-                    TextInput {
+                    ZarnoTextInput {
                         objectName: "nameInput"
                         anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                         visible: modelData.editmodeEnabled
                         focus: visible
                         text: modelData.name
-                        color: ZarnoStyle.textColor
-                        font.pixelSize: ZarnoStyle.fontPixelSize
-                        font.family: "Verdana"
-                        selectByMouse: true
                         maximumLength: 30
                         onTextEdited: modelData.name = text
-                        onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
-                        Component.onCompleted: if (visible) { forceActiveFocus(); selectAll() }
-                        Keys.onReturnPressed: { modelData.editmodeEnabled = false; nameList.forceActiveFocus(); event.accepted = true }
-                        Keys.onEnterPressed: { modelData.editmodeEnabled = false; nameList.forceActiveFocus(); event.accepted = true }
+                        onVisibleChanged: if (visible) forceActiveFocus()
+                        Component.onCompleted: if (visible) forceActiveFocus()
+                        // Whenever the keyboard arrives, also after the list moved it to the new row: the typed name
+                        // replaces the placeholder rather than joining it.
+                        onActiveFocusChanged: if (activeFocus) selectAll()
+                        // Return ends the name and is left to go on to the dialog, where it confirms: one key, as
+                        // everywhere else in the dialog.
+                        Keys.onReturnPressed: { modelData.editmodeEnabled = false; nameList.forceActiveFocus(); event.accepted = false }
+                        Keys.onEnterPressed: { modelData.editmodeEnabled = false; nameList.forceActiveFocus(); event.accepted = false }
                     }
                     MouseArea {
                         anchors.fill: parent

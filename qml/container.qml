@@ -36,6 +36,17 @@ ZarnoSidebarWidget {
         slotsView.contentItem.contentY = 0
     }
 
+    // A drag holds the mouse, so no hover reaches the slots meanwhile: a slot that the drag enters or leaves counts
+    // as entered or left, and the border shows over it as over the free area.
+    property bool dragOverSlot: false
+    function slotDragChanged(slotId, over) {
+        dragOverSlot = over
+        if (over)
+            slotEntered(slotId)
+        else
+            slotExited(slotId)
+    }
+
     caption: controller ? controller.caption : qsTrId("container_caption")
     levelUpButtonVisible: controller ? controller.levelUpButtonVisible : false
     initialContentHeight: Math.ceil(filledSlots / slotsPerRow) * cellSize + footerHeight + contentTopMargin
@@ -90,7 +101,7 @@ ZarnoSidebarWidget {
         acceptsDrop: containerWidget.updatable
         onEntered: containerWidget.slotEntered(-1)
         onExited: containerWidget.slotExited(-1)
-        onDropped: if (containerWidget.updatable) containerWidget.slotDragDropped(-1)
+        onDropped: containerWidget.slotDragDropped(-1)
     }
 
     ZarnoScrollView {
@@ -132,6 +143,7 @@ ZarnoSidebarWidget {
                 onStartDrag: containerWidget.slotStartDrag(slotID, source)
                 onDragDropped: containerWidget.slotDragDropped(slotID)
                 onTargetSelected: containerWidget.slotTargetSelected(slotID)
+                onContainsDragChanged: containerWidget.slotDragChanged(slotID, containsDrag)
             }
         }
     }
@@ -162,9 +174,12 @@ ZarnoSidebarWidget {
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.NoButton
-                ToolTip.visible: containsMouse
-                ToolTip.text: containerWidget.controller
-                              ? qsTrId("container_more_pages_tooltip").arg(containerWidget.controller.numberOfPages) : ""
+                Tooltip {
+                    anchors.fill: parent
+                    text: containerWidget.controller
+                          ? qsTrId("container_more_pages_tooltip").arg(containerWidget.controller.numberOfPages)
+                          : ""
+                }
             }
         }
         ZarnoIconButton {
@@ -184,7 +199,7 @@ ZarnoSidebarWidget {
         color: "transparent"
         border.width: 1
         border.color: containerWidget.updatable ? "white" : "red"
-        visible: freeArea.containsDrag
+        visible: freeArea.containsDrag || containerWidget.dragOverSlot
     }
 
     Lenshelp {

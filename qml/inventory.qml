@@ -119,9 +119,15 @@ ZarnoSidebarPanel {
                 delegate: Image {
                     width: 11; height: 11
                     source: modelData.imageSource
-                    ToolTip.text: modelData.tooltip
-                    ToolTip.visible: stateArea.containsMouse && modelData.tooltip !== ""
-                    MouseArea { id: stateArea; anchors.fill: parent; hoverEnabled: true }
+                    MouseArea {
+                        id: stateArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.tooltip
+                        }
+                    }
                 }
             }
         }

@@ -27,8 +27,8 @@ ZarnoDialog {
                                   : state === "OFFERHISTORY" ? qsTrId("market_offer_history") : qsTrId("market")
     width: 750
     state: "OFFERS"
+    // Only Escape cancels: a Return typed into the search or price field must not leave the details or the market.
     onCancelPressedFunction: cancel
-    onReturnPressedFunction: cancel
 
     states: [
         State { name: "OFFERS"; StateChangeScript { script: if (dialog.controller) dialog.controller.onMarketRefreshOffers() } },
@@ -172,12 +172,12 @@ ZarnoDialog {
         // The creation form.
         RowLayout {
             Layout.fillWidth: true
-            RadioButton { id: sellButton; objectName: "sellButton"; checked: true; onToggled: dialog.requestMaximum() }
+            ZarnoRadioButton { id: sellButton; objectName: "sellButton"; checked: true; onToggled: dialog.requestMaximum() }
             ZarnoText {
                 text: qsTrId("market_sell_button")
                 MouseArea { anchors.fill: parent; onClicked: { sellButton.checked = true; dialog.requestMaximum() } }
             }
-            RadioButton { id: buyButton; objectName: "buyButton"; onToggled: dialog.requestMaximum() }
+            ZarnoRadioButton { id: buyButton; objectName: "buyButton"; onToggled: dialog.requestMaximum() }
             ZarnoText {
                 text: qsTrId("buy")
                 MouseArea { anchors.fill: parent; onClicked: { buyButton.checked = true; dialog.requestMaximum() } }
@@ -307,6 +307,7 @@ ZarnoDialog {
                 Layout.preferredWidth: 230
                 Layout.preferredHeight: 430
                 widgetLayout: false
+                escapeReachesOwner: true
                 showNpcBox: false
                 categories: dialog.controller ? dialog.controller.categories : []
                 itemModel: dialog.controller ? dialog.controller.appearanceTypeListModel : null

@@ -11,6 +11,8 @@ ZarnoSidebarWidget {
     readonly property var controller: widgetController
     readonly property var goods: controller ? controller.traderInventoryModel : null
     readonly property bool filterShown: controller !== null && controller.showNameFilter
+    // The buy side is open, as it is before a controller is set.
+    readonly property bool npcBuying: controller === null || controller.npcIsBuying
     readonly property int currentMaximum: goodsList.currentItem ? goodsList.currentItem.maximumTradeAmount : 0
     readonly property string currentName: goodsList.currentItem ? goodsList.currentItem.goodName : ""
     property bool reselecting: false
@@ -31,6 +33,30 @@ ZarnoSidebarWidget {
             onClicked: if (npcTrade.controller) npcTrade.controller.contextMenuForObject(0, 0)
         }
     ]
+
+    // The button of one side of the trade, checked while that side is open. A click checks it on its own: it is
+    // bound again to the side the click opened.
+    component SideButton: ZarnoButton {
+        property bool sideOpen: false
+
+        Layout.preferredWidth: contentItem.implicitWidth + 8
+        Layout.preferredHeight: 22
+        checkable: true
+        checked: sideOpen
+        onClicked: checked = Qt.binding(function() { return sideOpen })
+    }
+
+    // Opens the trader's buying or selling side with its goods from the top and no name filter.
+    function openSide(buying) {
+        nameFilter.text = ""
+        goodsList.positionViewAtBeginning()
+        if (!controller)
+            return
+        if (buying)
+            controller.switchToBuyItems()
+        else
+            controller.switchToSellItems()
+    }
 
     // The row of a type and liquid, or -1; read through the proxy's role numbers.
     function rowOf(typeId, liquidType) {
@@ -103,51 +129,27 @@ ZarnoSidebarWidget {
                     text: npcTrade.controller ? npcTrade.controller.currencyName : ""
                 }
             }
-            Rectangle {
-                Layout.preferredWidth: 34
-                Layout.preferredHeight: 34
-                color: "#202020"
-                border.color: "#404040"
-                SingleObjecAppearanceInstanceRenderer {
-                    objectName: "currencyObject"
-                    anchors.centerIn: parent
-                    width: 32; height: 32
-                    visible: npcTrade.controller !== null && npcTrade.controller.currencyTypeId !== 0
-                    typeid: npcTrade.controller ? npcTrade.controller.currencyTypeId : 0
-                    cumulativeCount: 250
-                }
+            ObjectSlot {
+                object.objectName: "currencyObject"
+                object.visible: npcTrade.controller !== null && npcTrade.controller.currencyTypeId !== 0
+                object.typeid: npcTrade.controller ? npcTrade.controller.currencyTypeId : 0
+                object.cumulativeCount: 250
             }
-            ZarnoButton {
+            SideButton {
                 objectName: "buyButton"
-                Layout.preferredWidth: contentItem.implicitWidth + 8
-                Layout.preferredHeight: 22
                 text: qsTrId("buy")
-                checkable: true
-                checked: npcTrade.controller === null || npcTrade.controller.npcIsBuying
+                sideOpen: npcTrade.npcBuying
                 tooltip: qsTrId("npc_trade_buy_tooltip")
                 tooltipChecked: qsTrId("npc_trade_buy_checked_tooltip")
-                onClicked: {
-                    nameFilter.text = ""
-                    goodsList.positionViewAtBeginning()
-                    if (npcTrade.controller) npcTrade.controller.switchToBuyItems()
-                    checked = Qt.binding(function() { return npcTrade.controller === null || npcTrade.controller.npcIsBuying })
-                }
+                onClicked: npcTrade.openSide(true)
             }
-            ZarnoButton {
+            SideButton {
                 objectName: "sellButton"
-                Layout.preferredWidth: contentItem.implicitWidth + 8
-                Layout.preferredHeight: 22
                 text: qsTrId("npc_trade_sell")
-                checkable: true
-                checked: npcTrade.controller !== null && !npcTrade.controller.npcIsBuying
+                sideOpen: !npcTrade.npcBuying
                 tooltip: qsTrId("npc_trade_sell_tooltip")
                 tooltipChecked: qsTrId("npc_trade_sell_checked_tooltip")
-                onClicked: {
-                    nameFilter.text = ""
-                    goodsList.positionViewAtBeginning()
-                    if (npcTrade.controller) npcTrade.controller.switchToSellItems()
-                    checked = Qt.binding(function() { return npcTrade.controller !== null && !npcTrade.controller.npcIsBuying })
-                }
+                onClicked: npcTrade.openSide(false)
             }
         }
 
@@ -158,7 +160,7 @@ ZarnoSidebarWidget {
             clip: true
             model: npcTrade.goods
             currentIndex: -1
-            highlightFollowsCurrentItem: npcTrade.controller === null || npcTrade.controller.npcIsBuying
+            highlightFollowsCurrentItem: npcTrade.npcBuying
             highlight: Rectangle { color: ZarnoStyle.selectionBackgroundColor }
             ScrollBar.vertical: ScrollBar { policy: goodsList.contentHeight > goodsList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
@@ -171,20 +173,13 @@ ZarnoSidebarWidget {
                 width: goodsList.width - 8
                 height: 35
 
-                Rectangle {
+                ObjectSlot {
                     id: goodSlot
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                    width: 34; height: 34
-                    color: "#202020"
-                    border.color: "#404040"
-                    SingleObjecAppearanceInstanceRenderer {
-                        anchors.centerIn: parent
-                        width: 32; height: 32
-                        typeid: model.appearanceID
-                        cumulativeCount: 1
-                        liquidType: model.liquidType
-                        hookDirection: model.hookDirection
-                    }
+                    object.typeid: model.appearanceID
+                    object.cumulativeCount: 1
+                    object.liquidType: model.liquidType
+                    object.hookDirection: model.hookDirection
                 }
                 Column {
                     anchors { left: goodSlot.right; right: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
@@ -305,28 +300,24 @@ ZarnoSidebarWidget {
                 text: npcTrade.controller ? npcTrade.controller.totalBalance : ""
                 MouseArea {
                     anchors.fill: parent
-                    hoverEnabled: true
-                    ToolTip.visible: containsMouse && npcTrade.controller !== null && npcTrade.controller.currencyIsGold
-                    ToolTip.text: containsMouse && npcTrade.controller ? qsTrId("gold_balance_tooltip").arg(npcTrade.controller.inventoryBalance)
-                                                                                                       .arg(npcTrade.controller.bankBalance) : ""
+                    Tooltip {
+                        anchors.fill: parent
+                        text: npcTrade.controller !== null && npcTrade.controller.currencyIsGold
+                              ? qsTrId("gold_balance_tooltip").arg(npcTrade.controller.inventoryBalance)
+                                                              .arg(npcTrade.controller.bankBalance)
+                              : ""
+                    }
                 }
             }
         }
 
-        Rectangle {
+        ObjectSlot {
             id: selectedSlot
             objectName: "selectedSlot"
             anchors { right: okButton.left; rightMargin: 4; bottom: parent.bottom }
-            width: 34; height: 34
-            color: "#202020"
-            border.color: "#404040"
-            SingleObjecAppearanceInstanceRenderer {
-                anchors.centerIn: parent
-                width: 32; height: 32
-                visible: npcTrade.controller !== null && npcTrade.controller.selectedTypeId !== 0
-                typeid: npcTrade.controller ? npcTrade.controller.selectedTypeId : 0
-                cumulativeCount: 1
-            }
+            object.visible: npcTrade.controller !== null && npcTrade.controller.selectedTypeId !== 0
+            object.typeid: npcTrade.controller ? npcTrade.controller.selectedTypeId : 0
+            object.cumulativeCount: 1
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -345,7 +336,7 @@ ZarnoSidebarWidget {
             id: okButton
             objectName: "okButton"
             readonly property int amount: npcTrade.controller ? npcTrade.controller.amountPreselected : 0
-            readonly property bool buying: npcTrade.controller === null || npcTrade.controller.npcIsBuying
+            readonly property bool buying: npcTrade.npcBuying
             anchors { right: parent.right; verticalCenter: selectedSlot.verticalCenter }
             width: Math.max(40, contentItem.implicitWidth + 12)
             height: 22

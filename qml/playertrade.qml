@@ -36,9 +36,11 @@ ZarnoSidebarWidget {
             width: parent.width
             text: column.name
             elide: Text.ElideRight
-            ToolTip.text: text
-            ToolTip.visible: truncated && nameHover.containsMouse
-            MouseArea { id: nameHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+            Tooltip {
+                anchors.fill: parent
+                text: parent.truncated ? TextHelper.plainTextAsRichText(parent.text) : ""
+                useRichText: true
+            }
         }
         Grid {
             columns: 2

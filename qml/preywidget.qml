@@ -127,9 +127,12 @@ ZarnoSidebarWidget {
                             anchors.fill: parent
                             hoverEnabled: true
                             onClicked: if (preyWidget.controller) preyWidget.controller.requestOpenPreyDialog()
+                            Tooltip {
+                                anchors.fill: parent
+                                text: TextHelper.plainTextAsRichText(preyWidget.preyTooltip(modelData))
+                                useRichText: true
+                            }
                         }
-                        ToolTip.visible: preyRowArea.containsMouse
-                        ToolTip.text: TextHelper.plainTextAsRichText(preyWidget.preyTooltip(modelData))
                     }
                 }
             }
@@ -185,9 +188,11 @@ ZarnoSidebarWidget {
                             anchors.fill: parent
                             hoverEnabled: true
                             onClicked: if (preyWidget.controller) preyWidget.controller.requestOpenPreyHuntingTasksDialog()
+                            Tooltip {
+                                anchors.fill: parent
+                                text: preyWidget.taskTooltip(modelData)
+                            }
                         }
-                        ToolTip.visible: taskRowArea.containsMouse
-                        ToolTip.text: preyWidget.taskTooltip(modelData)
                     }
                 }
             }

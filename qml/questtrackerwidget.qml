@@ -71,10 +71,12 @@ ZarnoSidebarWidget {
                 hoverEnabled: true
                 acceptedButtons: Qt.RightButton
                 onClicked: if (questTracker.controller) questTracker.controller.onShowContextMenuForQuestflag(modelData.questflagID)
+                Tooltip {
+                    anchors.fill: parent
+                    text: TextHelper.plainTextAsRichText(modelData.tooltip)
+                    useRichText: true
+                }
             }
-            ToolTip.visible: entryArea.containsMouse
-            ToolTip.delay: 500
-            ToolTip.text: TextHelper.plainTextAsRichText(modelData.tooltip)
         }
     }
     DialogTextButton {

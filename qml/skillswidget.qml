@@ -84,9 +84,15 @@ ZarnoSidebarWidget {
                     height: 12
                     visible: modelData.separatorType === 0 && modelData.iconSource !== ""
                     source: visible ? modelData.iconSource : ""
-                    ToolTip.text: modelData.iconTooltip
-                    ToolTip.visible: iconArea.containsMouse && modelData.iconTooltip !== ""
-                    MouseArea { id: iconArea; anchors.fill: parent; hoverEnabled: true }
+                    MouseArea {
+                        id: iconArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.iconTooltip
+                        }
+                    }
                 }
                 ZarnoText {
                     anchors { left: skillIcon.right; leftMargin: skillIcon.visible ? 2 : 0; top: parent.top }
@@ -120,9 +126,11 @@ ZarnoSidebarWidget {
                     acceptedButtons: Qt.NoButton
                     hoverEnabled: true
                     onContainsMouseChanged: if (containsMouse) skillsWidget.beforeTooltipShow()
+                    Tooltip {
+                        anchors.fill: parent
+                        text: modelData.tooltip
+                    }
                 }
-                ToolTip.visible: tooltipArea.containsMouse && modelData.tooltip !== ""
-                ToolTip.text: modelData.tooltip
             }
         }
     }

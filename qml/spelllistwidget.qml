@@ -92,9 +92,15 @@ ZarnoSidebarWidget {
                 elide: Text.ElideRight
                 text: qsTrId(modelData[0]) + ": " + (modelData[2] !== "" ? spellListWidget.detail(modelData[2])
                       : spellListWidget.detail("manaCost") + " / " + spellListWidget.detail("soulPointsCost"))
-                MouseArea { id: labelHover; anchors.fill: parent; hoverEnabled: modelData[1] !== "" }
-                ToolTip.visible: labelHover.containsMouse
-                ToolTip.text: modelData[1] !== "" ? qsTrId(modelData[1]) : ""
+                MouseArea {
+                    id: labelHover
+                    anchors.fill: parent
+                    hoverEnabled: modelData[1] !== ""
+                    Tooltip {
+                        anchors.fill: parent
+                        text: modelData[1] !== "" ? qsTrId(modelData[1]) : ""
+                    }
+                }
             }
         }
         Row {
@@ -107,9 +113,15 @@ ZarnoSidebarWidget {
                 objectName: "goldCoin"
                 anchors.verticalCenter: parent.verticalCenter
                 source: "/images/icon-goldcoin.png"
-                MouseArea { id: coinHover; anchors.fill: parent; hoverEnabled: true }
-                ToolTip.visible: coinHover.containsMouse
-                ToolTip.text: qsTrId("currency_view_gold_tooltip")
+                MouseArea {
+                    id: coinHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    Tooltip {
+                        anchors.fill: parent
+                        text: qsTrId("currency_view_gold_tooltip")
+                    }
+                }
             }
         }
     }

@@ -29,12 +29,19 @@ ZarnoSidebarWidget {
             anchors { left: parent.left; top: parent.top }
             width: 11; height: 11
             source: controller ? controller.currentSkullSource : ""
-            ToolTip.visible: currentSkullArea.containsMouse
-            ToolTip.text: !controller || controller.currentSkullSource === ""
+            MouseArea {
+                id: currentSkullArea
+                anchors.fill: parent
+                hoverEnabled: true
+                Tooltip {
+                    anchors.fill: parent
+                    text: !controller || controller.currentSkullSource === ""
                           ? qsTrId("unjustifiedpoints_no_skull")
-                          : (controller.skullDuration === 1 ? qsTrId("unjustifiedpoints_skull_day")
-                                                            : qsTrId("unjustifiedpoints_skull_days").arg(controller.skullDuration))
-            MouseArea { id: currentSkullArea; anchors.fill: parent; hoverEnabled: true }
+                          : (controller.skullDuration === 1
+                             ? qsTrId("unjustifiedpoints_skull_day")
+                             : qsTrId("unjustifiedpoints_skull_days").arg(controller.skullDuration))
+                }
+            }
         }
 
         Column {
@@ -56,9 +63,15 @@ ZarnoSidebarWidget {
                         width: (parent.width - 2) * Math.min(Math.max(modelData.progress, 0), 1)
                         color: "#c03030"
                     }
-                    ToolTip.visible: barArea.containsMouse
-                    ToolTip.text: unjustifiedWidget.killsText(modelData.kills)
-                    MouseArea { id: barArea; anchors.fill: parent; hoverEnabled: true }
+                    MouseArea {
+                        id: barArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        Tooltip {
+                            anchors.fill: parent
+                            text: unjustifiedWidget.killsText(modelData.kills)
+                        }
+                    }
                 }
             }
         }

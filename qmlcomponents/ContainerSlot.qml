@@ -158,9 +158,11 @@ Item {
         property bool dualClick: false
         property bool dragStarted: false
 
-        ToolTip.visible: containsMouse && ToolTip.text !== ""
-        ToolTip.delay: 500
-        ToolTip.text: containerSlot.slotTooltip !== "" ? containerSlot.slotTooltip : containerSlot.managedContainerTooltipText
+        Tooltip {
+            anchors.fill: parent
+            text: containerSlot.slotTooltip !== "" ? containerSlot.slotTooltip
+                                                   : containerSlot.managedContainerTooltipText
+        }
 
         onEntered: containerSlot.entered(containerSlot.slotID)
         onExited: containerSlot.exited(containerSlot.slotID)

@@ -64,14 +64,7 @@ Rectangle {
         onEntryDataChanged: restart()
         Component.onCompleted: restart()
 
-        ToolTip.visible: hoverArea.containsMouse && entry.entryData && entry.entryData.tooltip !== ""
-        ToolTip.text: entry.entryData ? entry.entryData.tooltip : ""
-        MouseArea {
-            id: hoverArea
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
-        }
+        Tooltip { anchors.fill: parent; text: entry.entryData ? entry.entryData.tooltip : "" }
     }
 
     Row {

@@ -49,12 +49,9 @@ Item {
                 color: ZarnoStyle.captionTextColor
             }
             MouseArea {
-                id: latencyHover
                 anchors.fill: parent
-                hoverEnabled: true
+                Tooltip { anchors.fill: parent; text: indicator.latencyStateText() }
             }
-            ToolTip.visible: latencyHover.containsMouse
-            ToolTip.text: indicator.latencyStateText()
         }
         ZarnoText {
             objectName: "latencyText"

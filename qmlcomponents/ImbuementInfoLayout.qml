@@ -66,10 +66,7 @@ Item {
         text: layout.remainingTime
     }
     MouseArea {
-        id: hover
         anchors.fill: parent
-        hoverEnabled: true
+        Tooltip { anchors.fill: parent; text: layout.toolTipText }
     }
-    ToolTip.visible: hover.containsMouse
-    ToolTip.text: toolTipText
 }

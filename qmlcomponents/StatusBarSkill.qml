@@ -15,9 +15,10 @@ Item {
         width: 12; height: 12
         anchors.verticalCenter: parent.verticalCenter
         source: skill.entry ? skill.entry.iconSource : ""
-        ToolTip.text: skill.entry ? skill.entry.iconTooltip : ""
-        ToolTip.visible: iconArea.containsMouse
-        MouseArea { id: iconArea; anchors.fill: parent; hoverEnabled: true }
+        MouseArea {
+            anchors.fill: parent
+            Tooltip { anchors.fill: parent; text: skill.entry ? skill.entry.iconTooltip : "" }
+        }
     }
     ZarnoText {
         id: value
@@ -41,8 +42,9 @@ Item {
             height: parent.height
             color: skill.entry ? skill.entry.progressBarColor : "transparent"
         }
-        ToolTip.text: skill.entry ? skill.entry.tooltip : ""
-        ToolTip.visible: barArea.containsMouse && ToolTip.text !== ""
-        MouseArea { id: barArea; anchors.fill: parent; hoverEnabled: true }
+        MouseArea {
+            anchors.fill: parent
+            Tooltip { anchors.fill: parent; text: skill.entry ? skill.entry.tooltip : "" }
+        }
     }
 }

@@ -15,9 +15,10 @@ Row {
         delegate: Image {
             width: 11; height: 11
             source: modelData.imageSource
-            ToolTip.text: modelData.tooltip
-            ToolTip.visible: stateArea.containsMouse && modelData.tooltip !== ""
-            MouseArea { id: stateArea; anchors.fill: parent; hoverEnabled: true }
+            MouseArea {
+                anchors.fill: parent
+                Tooltip { anchors.fill: parent; text: modelData.tooltip }
+            }
         }
     }
 }

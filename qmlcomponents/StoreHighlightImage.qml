@@ -14,12 +14,5 @@ Image {
           : highlightState === TOffer.STATE_SALE ? "/images/store/store-highlight-sale.png"
           : highlightState === TOffer.STATE_TIMED ? "/images/store/store-highlight-timed.png" : ""
 
-    MouseArea {
-        id: flagHover
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-        ToolTip.visible: containsMouse && flag.tooltip !== ""
-        ToolTip.text: flag.tooltip
-    }
+    Tooltip { anchors.fill: parent; text: flag.tooltip }
 }

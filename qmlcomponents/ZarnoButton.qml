@@ -37,8 +37,15 @@ Button {
              : button.checked ? ZarnoStyle.buttonCheckedColor : button.buttonColor
         border.color: button.checked || button.down ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
     }
-    ToolTip.visible: pointerOver && ToolTip.text !== ""
-    ToolTip.text: (checkable && checked && tooltipChecked !== "") ? tooltipChecked : tooltip
+    Tooltip {
+        objectName: "buttonTooltip"
+        anchors.fill: parent
+        showWhileDisabled: true
+        text: (button.checkable && button.checked && button.tooltipChecked !== "") ? button.tooltipChecked
+                                                                                   : button.tooltip
+    }
+
+    ZarnoPressSounds { pressed: button.pressed }
 
     PointerOverWatcher {
         id: disabledPointer

@@ -67,10 +67,7 @@ Rectangle {
                 objectName: "seasonalEventIcon"
                 visible: day.seasonalTooltip !== ""
                 source: "/images/news/icon-seasonalevent.png"
-                MouseArea { id: seasonalHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                ToolTip.visible: seasonalHover.containsMouse
-                ToolTip.text: day.seasonalTooltip
-                ToolTip.delay: ZarnoStyle.guiHelpTooltipDelayInMs
+                Tooltip { anchors.fill: parent; text: day.seasonalTooltip }
             }
         }
         Repeater {
@@ -88,9 +85,7 @@ Rectangle {
                     color: day.isVisibleMonth ? ZarnoStyle.textColor : ZarnoStyle.captionTextColor
                     text: "<div>" + (modelData.startsOrEndsThatDay ? "*" : "") + day.escaped(modelData.title) + "</div>"
                 }
-                MouseArea { id: eventHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                ToolTip.visible: eventHover.containsMouse && day.tooltip !== ""
-                ToolTip.text: day.tooltip
+                Tooltip { anchors.fill: parent; text: day.tooltip }
             }
         }
     }

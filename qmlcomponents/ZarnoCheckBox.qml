@@ -71,6 +71,10 @@ CheckBox {
         verticalAlignment: Text.AlignVCenter
         opacity: box.enabled ? 1 : 0.5
     }
-    ToolTip.visible: hovered && helpText !== ""
-    ToolTip.text: helpText
+    Tooltip {
+        anchors.fill: parent
+        showWhileDisabled: true
+        text: box.helpText
+        maxWidth: ZarnoStyle.restrictedTooltipWidth
+    }
 }

@@ -24,30 +24,35 @@ Row {
 
     spacing: ZarnoStyle.marginRelated
 
-    // Disabled, the label and the chosen value dim as a disabled check box's words do (the style dims only the
-    // arrows, and Qt 5's palette has no disabled colours).
+    // Disabled, the label dims as the box beside it does.
     ZarnoText {
         anchors.verticalCenter: parent.verticalCenter
         text: control.text
         visible: text !== ""
         opacity: control.enabled ? 1 : 0.5
-        MouseArea { id: labelHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-        ToolTip.visible: labelHover.containsMouse && control.labelToolTip !== ""
-        ToolTip.text: control.labelToolTip
+        Tooltip {
+            anchors.fill: parent
+            showWhileDisabled: true
+            text: control.labelToolTip
+            maxWidth: ZarnoStyle.restrictedTooltipWidth
+        }
     }
-    ComboBox {
+    ZarnoPlainComboBox {
         id: combo
         width: 220
         currentIndex: shownIndex()
-        contentItem.opacity: enabled ? 1 : 0.5
         onActivated: {
             if (control.writesTarget && control.target && control.propertyName !== "")
                 control.target[control.propertyName] = index
             control.activated(index)
             combo.currentIndex = Qt.binding(shownIndex)
         }
-        ToolTip.visible: hovered && control.helpText !== ""
-        ToolTip.text: control.helpText
+        Tooltip {
+            anchors.fill: parent
+            showWhileDisabled: true
+            text: control.helpText
+            maxWidth: ZarnoStyle.restrictedTooltipWidth
+        }
     }
     ZarnoHelpIcon {
         anchors.verticalCenter: parent.verticalCenter

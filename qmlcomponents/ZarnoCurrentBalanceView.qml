@@ -76,14 +76,16 @@ Item {
         visible: !view.isLong
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
-        ToolTip.visible: containsMouse && ToolTip.text !== ""
-        ToolTip.text: view.balanceType === "GoldCoin" && view.helper
-                      ? qsTrId("gold_balance_tooltip").arg(view.helper.inventoryGoldBalanceString)
-                                                      .arg(view.helper.bankGoldBalanceString)
-                      : view.isCoinType && view.storeBalance
-                        ? qsTrId("zarno_coins_amount_tooltip").arg(view.storeBalance.totalBalanceString)
-                                                              .arg(view.storeBalance.confirmedBalanceString)
-                        : ""
+        Tooltip {
+            anchors.fill: parent
+            text: view.balanceType === "GoldCoin" && view.helper
+                          ? qsTrId("gold_balance_tooltip").arg(view.helper.inventoryGoldBalanceString)
+                                                          .arg(view.helper.bankGoldBalanceString)
+                          : view.isCoinType && view.storeBalance
+                            ? qsTrId("zarno_coins_amount_tooltip").arg(view.storeBalance.totalBalanceString)
+                                                                  .arg(view.storeBalance.confirmedBalanceString)
+                            : ""
+        }
     }
 
     // The whole coin balance with its transferable part in one framed line.
@@ -105,8 +107,7 @@ Item {
                     id: coinHover
                     anchors.fill: parent
                     hoverEnabled: true
-                    ToolTip.visible: containsMouse
-                    ToolTip.text: qsTrId("currency_view_zarnocoins_tooltip")
+                    Tooltip { anchors.fill: parent; text: qsTrId("currency_view_zarnocoins_tooltip") }
                 }
             }
             ZarnoText { text: qsTrId("store_including") }
@@ -118,11 +119,13 @@ Item {
                     id: transferableHover
                     anchors.fill: parent
                     hoverEnabled: true
-                    ToolTip.visible: containsMouse
-                    ToolTip.text: view.storeBalance && view.storeBalance.reservedZarnoCoins > 0
-                                  ? qsTrId("currency_view_zarnocoins_transferable_tooltip_reserved_coins")
-                                        .arg(view.storeBalance.reservedZarnoCoinsString)
-                                  : qsTrId("currency_view_zarnocoins_transferable_tooltip")
+                    Tooltip {
+                        anchors.fill: parent
+                        text: view.storeBalance && view.storeBalance.reservedZarnoCoins > 0
+                                      ? qsTrId("currency_view_zarnocoins_transferable_tooltip_reserved_coins")
+                                            .arg(view.storeBalance.reservedZarnoCoinsString)
+                                      : qsTrId("currency_view_zarnocoins_transferable_tooltip")
+                    }
                 }
             }
             ZarnoText { text: ")" }

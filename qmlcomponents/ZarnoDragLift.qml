@@ -22,6 +22,14 @@ QtObject {
         item.x = at.x
         item.y = at.y
     }
+    // For a home item that the drag itself moves: the lifted item keeps its place over it.
+    function follow() {
+        if (!active || !item || !home || !dragParent || item.parent !== dragParent)
+            return
+        var at = home.mapToItem(dragParent, homePosition.x, homePosition.y)
+        item.x = at.x
+        item.y = at.y
+    }
     function putBack() {
         if (!item)
             return

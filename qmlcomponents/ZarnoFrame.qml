@@ -16,18 +16,18 @@ Rectangle {
     border.color: ZarnoStyle.dialogBorderColor
     border.width: 1
 
+    // Below the content: the controls in the frame keep their own hover and tooltips, the frame's help shows over
+    // the rest of it.
+    Tooltip {
+        objectName: "frameHelpTooltip"
+        anchors.fill: parent
+        text: frame.helpText
+        maxWidth: ZarnoStyle.restrictedTooltipWidth
+    }
     Column {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ZarnoStyle.marginRelated }
         spacing: ZarnoStyle.marginRelated
     }
 
-    ToolTip.visible: helpArea.containsMouse && helpText !== ""
-    ToolTip.text: helpText
-    MouseArea {
-        id: helpArea
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-    }
 }

@@ -15,7 +15,12 @@ Rectangle {
     border.color: ZarnoStyle.dialogBorderColor
 
     ZarnoText { anchors.centerIn: parent; text: "?" }
-    MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true }
-    ToolTip.visible: hover.containsMouse && helpText !== ""
-    ToolTip.text: helpText
+    // The help mark answers at once: the player points at it to read it.
+    Tooltip {
+        anchors.fill: parent
+        showWhileDisabled: true
+        text: icon.helpText
+        delayInMs: ZarnoStyle.guiHelpTooltipDelayInMs
+        maxWidth: ZarnoStyle.restrictedTooltipWidth
+    }
 }

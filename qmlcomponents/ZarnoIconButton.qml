@@ -37,7 +37,11 @@ Button {
             color: "#40000000"
         }
     }
-    ToolTip.visible: hovered && tooltip !== ""
-    ToolTip.delay: ZarnoStyle.guiHelpTooltipDelayInMs
-    ToolTip.text: tooltip
+    Tooltip {
+        anchors.fill: parent
+        showWhileDisabled: true
+        text: button.tooltip
+    }
+
+    ZarnoPressSounds { pressed: button.pressed }
 }

@@ -35,13 +35,12 @@ Item {
         }
     }
 
-    Button {
+    ZarnoButton {
         id: resetButton
         objectName: "resetButton"
         anchors { right: parent.right; bottom: parent.bottom }
         text: qsTrId("reset")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTrId("optionsmenu_reset_tooltip")
+        tooltip: qsTrId("optionsmenu_reset_tooltip")
         onClicked: if (page.controller) page.controller.requestResetCurrentPageToDefault()
     }
 }

@@ -6,6 +6,10 @@ import com.halvorn.qmlcomponents 1.0
 RadioButton {
     id: radio
 
+    // The style draws a disabled indicator as a live one (Qt 5's palette has no disabled colours): a disabled button
+    // is dimmed whole, words and indicator, whatever words item a document gives it.
+    opacity: enabled ? 1 : 0.5
+
     // Labels that come from a server or a name are shown as Text.PlainText.
     property int textFormat: Text.AutoText
     // Shown as a tooltip while the pointer is over the button, as the check box shows its own.
@@ -19,8 +23,11 @@ RadioButton {
         font.family: "Verdana"
         leftPadding: radio.indicator.width + radio.spacing
         verticalAlignment: Text.AlignVCenter
-        opacity: radio.enabled ? 1 : 0.5
     }
-    ToolTip.visible: hovered && helpText !== ""
-    ToolTip.text: helpText
+    Tooltip {
+        anchors.fill: parent
+        showWhileDisabled: true
+        text: radio.helpText
+        maxWidth: ZarnoStyle.restrictedTooltipWidth
+    }
 }

@@ -250,146 +250,177 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: ZarnoStyle.dialogBackgroundColor
-        border.color: ZarnoStyle.dialogBorderColor
-        border.width: ZarnoStyle.widgetBorderWidth / 2
-    }
-
+    // What the widget shows. While the widget is dragged its face is lifted onto the game window item, so that it
+    // passes above the map and the other sidebars on its way; the widget itself keeps its row, and the face its place
+    // over the widget, until the drag ends and the face comes back.
     Item {
-        id: header
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ZarnoStyle.widgetBorderWidth / 2 }
-        height: ZarnoStyle.widgetHeaderLineHeight
+        id: face
+        objectName: "widgetFace"
+        width: widget.width
+        height: widget.height
+        z: parent === widget ? 0 : 1
 
-        // Press and drag on the header reorders the widget: vertically first, freely once the pointer has left the
-        // column by more than the stick threshold; a double click minimizes or maximizes.
-        MouseArea {
-            id: headerArea
-
-            readonly property int dragStickTreshold: 25
-            property point pressScenePosition
-            property real pressY: 0
-            property real pressX: 0
-            property bool dragging: false
-            property bool freeDrag: false
-
+        Rectangle {
             anchors.fill: parent
-            onDoubleClicked: widget.toggleMaximized()
-            onPressed: {
-                pressScenePosition = mapToItem(null, mouse.x, mouse.y)
-                pressX = widget.x
-                pressY = widget.y
-            }
-            onPositionChanged: {
-                if (!pressed)
-                    return
-                var scenePosition = mapToItem(null, mouse.x, mouse.y)
-                var dx = scenePosition.x - pressScenePosition.x
-                var dy = scenePosition.y - pressScenePosition.y
-                if (!dragging) {
-                    if (Math.abs(dx) < 3 && Math.abs(dy) < 3)
-                        return
-                    widget.Drag.hotSpot.x = mouse.x + header.x
-                    widget.Drag.hotSpot.y = mouse.y + header.y
-                    dragging = true
-                    if (widget.widgetController !== null)
-                        widget.widgetController.onSetDragActive(true)
-                }
-                if (!freeDrag && Math.abs(dx) > dragStickTreshold)
-                    freeDrag = true
-                widget.x = freeDrag ? pressX + dx : pressX
-                widget.y = pressY + dy
-            }
-            onReleased: finishDrag(true)
-            onCanceled: finishDrag(false)
-
-            function finishDrag(drop) {
-                if (!dragging)
-                    return
-                if (drop)
-                    widget.Drag.drop()
-                dragging = false
-                freeDrag = false
-                if (widget.widgetController !== null)
-                    widget.widgetController.onSetDragActive(false)
-                glideBackTimer.restart()
-            }
+            color: ZarnoStyle.dialogBackgroundColor
+            border.color: ZarnoStyle.dialogBorderColor
+            border.width: ZarnoStyle.widgetBorderWidth / 2
         }
 
-        Image {
-            id: icon
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
-            source: widget.iconSource
-            visible: widget.iconSource.toString() !== "" || widget.iconComponent !== null
-            width: visible ? Math.max(implicitWidth, iconLoader.width) : 0
-            height: Math.max(implicitHeight, iconLoader.height)
-            Loader {
-                id: iconLoader
-                objectName: "widgetIconLoader"
-                anchors.centerIn: parent
-                sourceComponent: widget.iconComponent
-            }
-        }
-        ZarnoText {
-            objectName: "widgetCaption"
-            anchors { left: icon.right; right: buttons.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
-            text: widget.caption
-            textFormat: widget.captionTextFormat
-            elide: Text.ElideRight
-            font.bold: widget.captionHighlighted
-            color: widget.captionHighlighted ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
-            // A caption cut short in a narrow sidebar shows in whole while hovered.
-            ToolTip.text: text
-            ToolTip.visible: truncated && captionHover.containsMouse
+        Item {
+            id: header
+            anchors { left: parent.left; right: parent.right; top: parent.top
+                      margins: ZarnoStyle.widgetBorderWidth / 2 }
+            height: ZarnoStyle.widgetHeaderLineHeight
+
+            // Press and drag on the header reorders the widget: vertically first, freely once the pointer has left the
+            // column by more than the stick threshold; a double click minimizes or maximizes.
             MouseArea {
-                id: captionHover
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.NoButton
-            }
-        }
-        Row {
-            id: buttons
-            objectName: "widgetHeaderButtons"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            spacing: 1
-            Row {
-                id: extraButtons
-                spacing: 1
-            }
-            ZarnoButton {
-                objectName: "levelUpButton"
-                visible: widget.levelUpButtonVisible
-                width: ZarnoStyle.widgetHeaderLineHeight; height: width
-                text: "^"
-                tooltip: qsTrId("container_up_tooltip")
-                onClicked: if (widget.widgetController !== null) widget.widgetController.onLevelUpClicked()
-            }
-            ZarnoButton {
-                objectName: "minimizeButton"
-                width: ZarnoStyle.widgetHeaderLineHeight; height: width
-                text: widget.maximized ? "-" : "+"
-                tooltip: qsTrId("widget_max_min_tooltip")
-                onClicked: widget.toggleMaximized()
-            }
-            ZarnoButton {
-                objectName: "closeButton"
-                width: ZarnoStyle.widgetHeaderLineHeight; height: width
-                text: "x"
-                tooltip: qsTrId("close_widget_tooltip")
-                onClicked: if (widget.widgetController !== null) widget.widgetController.onCloseClicked()
-            }
-        }
-    }
+                id: headerArea
 
-    Item {
-        id: contentArea
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom
-                  margins: ZarnoStyle.widgetBorderWidth / 2 }
-        visible: widget.maximized
-        clip: true
+                readonly property int dragStickTreshold: 25
+                property point pressScenePosition
+                property real pressY: 0
+                property real pressX: 0
+                property bool dragging: false
+                property bool freeDrag: false
+
+                anchors.fill: parent
+                onDoubleClicked: widget.toggleMaximized()
+                onPressed: {
+                    pressScenePosition = mapToItem(null, mouse.x, mouse.y)
+                    pressX = widget.x
+                    pressY = widget.y
+                }
+                onPositionChanged: {
+                    if (!pressed)
+                        return
+                    var scenePosition = mapToItem(null, mouse.x, mouse.y)
+                    var dx = scenePosition.x - pressScenePosition.x
+                    var dy = scenePosition.y - pressScenePosition.y
+                    if (!dragging) {
+                        if (Math.abs(dx) < 3 && Math.abs(dy) < 3)
+                            return
+                        widget.Drag.hotSpot.x = mouse.x + header.x
+                        widget.Drag.hotSpot.y = mouse.y + header.y
+                        dragging = true
+                        if (widget.widgetController !== null)
+                            widget.widgetController.onSetDragActive(true)
+                    }
+                    if (!freeDrag && Math.abs(dx) > dragStickTreshold)
+                        freeDrag = true
+                    widget.x = freeDrag ? pressX + dx : pressX
+                    widget.y = pressY + dy
+                }
+                onReleased: finishDrag(true)
+                onCanceled: finishDrag(false)
+
+                function finishDrag(drop) {
+                    if (!dragging)
+                        return
+                    if (drop)
+                        widget.Drag.drop()
+                    dragging = false
+                    freeDrag = false
+                    if (widget.widgetController !== null)
+                        widget.widgetController.onSetDragActive(false)
+                    glideBackTimer.restart()
+                }
+            }
+
+            Image {
+                id: icon
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
+                source: widget.iconSource
+                visible: widget.iconSource.toString() !== "" || widget.iconComponent !== null
+                width: visible ? Math.max(implicitWidth, iconLoader.width) : 0
+                height: Math.max(implicitHeight, iconLoader.height)
+                Loader {
+                    id: iconLoader
+                    objectName: "widgetIconLoader"
+                    anchors.centerIn: parent
+                    sourceComponent: widget.iconComponent
+                }
+            }
+            ZarnoText {
+                objectName: "widgetCaption"
+                anchors { left: icon.right; right: buttons.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
+                text: widget.caption
+                textFormat: widget.captionTextFormat
+                elide: Text.ElideRight
+                font.bold: widget.captionHighlighted
+                color: widget.captionHighlighted ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
+                // A caption cut short in a narrow sidebar shows in whole while hovered.
+                Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
+            }
+            Row {
+                id: buttons
+                objectName: "widgetHeaderButtons"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                spacing: 1
+                Row {
+                    id: extraButtons
+                    spacing: 1
+                }
+                ZarnoButton {
+                    objectName: "levelUpButton"
+                    visible: widget.levelUpButtonVisible
+                    width: ZarnoStyle.widgetHeaderLineHeight; height: width
+                    text: "^"
+                    tooltip: qsTrId("container_up_tooltip")
+                    onClicked: if (widget.widgetController !== null) widget.widgetController.onLevelUpClicked()
+                }
+                ZarnoButton {
+                    objectName: "minimizeButton"
+                    width: ZarnoStyle.widgetHeaderLineHeight; height: width
+                    text: widget.maximized ? "-" : "+"
+                    tooltip: qsTrId("widget_max_min_tooltip")
+                    onClicked: widget.toggleMaximized()
+                }
+                ZarnoButton {
+                    objectName: "closeButton"
+                    width: ZarnoStyle.widgetHeaderLineHeight; height: width
+                    text: "x"
+                    tooltip: qsTrId("close_widget_tooltip")
+                    onClicked: if (widget.widgetController !== null) widget.widgetController.onCloseClicked()
+                }
+            }
+        }
+
+        Item {
+            id: contentArea
+            anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom
+                      margins: ZarnoStyle.widgetBorderWidth / 2 }
+            visible: widget.maximized
+            clip: true
+        }
+
+        // The white frame: flashes once when the widget appears, stays while the widget holds the keyboard focus.
+        Rectangle {
+            id: highlightFrame
+            objectName: "highlightFrame"
+            anchors.fill: parent
+            color: "transparent"
+            border.color: "white"
+            border.width: 2
+            opacity: widget.highlightFocus ? 1 : 0
+            SequentialAnimation {
+                id: flashAnimation
+                PropertyAction { target: highlightFrame; property: "opacity"; value: 1 }
+                PauseAnimation { duration: 250 }
+                PropertyAction { target: highlightFrame; property: "opacity"; value: widget.highlightFocus ? 1 : 0 }
+            }
+        }
     }
+    ZarnoDragLift {
+        id: faceLift
+        item: face
+        home: widget
+        dragParent: widget.widgetController !== null ? widget.widgetController.gameWindowQuickItem : null
+        active: headerArea.dragging
+    }
+    onXChanged: faceLift.follow()
+    onYChanged: faceLift.follow()
 
     // The widget carries its own sidebar's key (reordering) and the key every sidebar's drop area takes.
     Drag.active: headerArea.dragging
@@ -405,7 +436,16 @@ Item {
         anchors.fill: parent
         keys: [ZarnoStyle.dragKeyWidgetInternal.arg(widget.widgetController !== null
                                                     ? widget.widgetController.parentSidebarId : 255)]
-        onEntered: { hasHalf = false; reactToHalf(drag) }
+        onEntered: {
+            // The dragged widget passes over its own row as well: the drag goes through to the rows and the
+            // sidebars below, which would never see it otherwise.
+            if (drag.source === widget) {
+                drag.accepted = false
+                return
+            }
+            hasHalf = false
+            reactToHalf(drag)
+        }
         onPositionChanged: reactToHalf(drag)
         onExited: hasHalf = false
 
@@ -489,23 +529,6 @@ Item {
         function release() {
             if (widget.widgetController !== null)
                 widget.widgetController.setCursorToResizeVertical(false)
-        }
-    }
-
-    // The white frame: flashes once when the widget appears, stays while the widget holds the keyboard focus.
-    Rectangle {
-        id: highlightFrame
-        objectName: "highlightFrame"
-        anchors.fill: parent
-        color: "transparent"
-        border.color: "white"
-        border.width: 2
-        opacity: widget.highlightFocus ? 1 : 0
-        SequentialAnimation {
-            id: flashAnimation
-            PropertyAction { target: highlightFrame; property: "opacity"; value: 1 }
-            PauseAnimation { duration: 250 }
-            PropertyAction { target: highlightFrame; property: "opacity"; value: widget.highlightFocus ? 1 : 0 }
         }
     }
 }

@@ -49,7 +49,11 @@ Column {
             }
             slider.value = Qt.binding(shownValue)
         }
-        ToolTip.visible: hovered && control.helpText !== ""
-        ToolTip.text: control.helpText
+        Tooltip {
+            anchors.fill: parent
+            showWhileDisabled: true
+            text: control.helpText
+            maxWidth: ZarnoStyle.restrictedTooltipWidth
+        }
     }
 }

@@ -17,7 +17,8 @@ SpinBox {
     font.pixelSize: ZarnoStyle.fontPixelSize
     font.family: "Verdana"
 
-    contentItem: TextInput {
+    // The module's text input: the typed number offers the client's text menu and copies through the client.
+    contentItem: ZarnoTextInput {
         text: box.displayText
         font: box.font
         color: ZarnoStyle.textColor

@@ -97,6 +97,7 @@ QtObject {
     readonly property string tooltipFontFamily: "Verdana"
     readonly property int tooltipFontPixelSize: 11
     readonly property int restrictedTooltipWidth: 450
+    readonly property int characterNameHintWidth: 200
     readonly property int guiHelpTooltipDelayInMs: 0
     // How long a search field waits after the last key before it filters.
     readonly property int searchDelayInMs: 300

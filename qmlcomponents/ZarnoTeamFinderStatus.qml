@@ -31,7 +31,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
+        Tooltip { anchors.fill: parent; text: statusItem.tooltipText }
     }
-    ToolTip.visible: statusHover.containsMouse && tooltipText !== ""
-    ToolTip.text: tooltipText
 }

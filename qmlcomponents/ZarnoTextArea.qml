@@ -12,6 +12,8 @@ TextArea {
     property bool contextMenuEnabled: true
     readonly property bool hasSelection: selectedText.length > 0
 
+    // Disabled, the words dim as the other house controls do; the colours alone look ready for typing.
+    opacity: enabled ? 1 : 0.5
     color: ZarnoStyle.textColor
     selectByMouse: true
     textFormat: TextEdit.PlainText

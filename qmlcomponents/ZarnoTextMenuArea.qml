@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
-// What the module's text field and text area share, laid over the text item: a right click opens the client's
-// text menu (cut, copy, paste, delete, select all) once the game window has published it, and the item's
+// What the module's text field, text area and text input share, laid over the text item: a right click opens the
+// client's text menu (cut, copy, paste, delete, select all) once the game window has published it, and the item's
 // Control+C and Control+X go through the client's copy controller, which never takes text out of a password field.
 MouseArea {
     // The text item served; it carries "contextMenuEnabled".

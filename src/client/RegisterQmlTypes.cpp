@@ -151,17 +151,18 @@ void registerDocumentTypes()
         { "ZarnoText", "ZarnoHorizontalSeparator", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield",
             "ZarnoMessageDialog", "ZarnoOptionsPage", "ZarnoFrame", "ZarnoCheckBox", "ZarnoRadioButton",
             "ZarnoMenuOptionCheckBox", "ZarnoPlainSlider", "ZarnoSlider", "ZarnoNonLinearSlider", "ZarnoSpinBox",
-            "ZarnoComboBox", "ZarnoDialog",
-            "ZarnoButton", "ZarnoTextField", "ZarnoTextArea", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
+            "ZarnoPlainComboBox", "ZarnoComboBox", "ZarnoDialog",
+            "ZarnoButton", "ZarnoTextField", "ZarnoTextArea", "ZarnoTextInput",
+            "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
             "FpsLatencyIndicator", "ImbuementInfoLayout", "RaceAppearanceInstanceRenderer",
             "ZarnoCalendarDay", "ZarnoCalendarDayCaption", "ZarnoCalendarDatePicker", "ZarnoIconButton", "ZarnoScrollView", "ZarnoScrollBar",
             "SlimProgressbar",
             "CreatureUnlockProgress", "ZarnoGraph", "ZarnoGauge", "ImpactView",
-            "ContainerSlot", "ZarnoObjectDropArea", "ZarnoDragLift",
+            "ContainerSlot", "ZarnoObjectDropArea", "ZarnoDragLift", "ZarnoPressSounds", "ZarnoTabMouseArea",
             "ZarnoMinimapRose", "ZarnoMapLayersSlider", "ZarnoFrame1PixelDown", "ZarnoTeamFinderStatus",
             "SinglePreyView", "SingleHuntingTaskView", "PreyHuntingTaskSlotLayout", "HuntingTaskHelper",
             "ZarnoCurrentBalanceView", "StoreOfferVisualisation", "StoreHighlightImage", "StoreHighlightState",
-            "StoreOfferDisplay", "StoreGetCoinsButton" }) {
+            "StoreOfferDisplay", "StoreGetCoinsButton", "TooltipTemplate", "ZarnoFieldHint" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

@@ -149,7 +149,8 @@ void TMinimapTileManager::onLoadingMinimapTileFailed(TMinimapTileID MinimapTileI
 
 void TMinimapTileManager::onMinimapTileChangedInStorage(std::shared_ptr<TMinimapTile> pMinimapTile)
 {
-    if (pMinimapTile && pMinimapTile->isChanged()) {
+    // A tile drawn black for want of one is drawn anew once the storage holds it, changed or not.
+    if (pMinimapTile && (pMinimapTile->isChanged() || isMinimapTileMissing(pMinimapTile->getCoordinate()))) {
         invalidateTileSprites(pMinimapTile->getCoordinate());
     }
 }

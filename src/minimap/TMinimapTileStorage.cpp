@@ -264,6 +264,8 @@ void TMinimapTileStorage::loadDefaultTilesFromDirectory(const QString& Directory
         // The player's own file is still merged in before the tile may be saved.
         pTile->setLoaded(false);
         pTile->markChanged();
+        // Announced like a write: whoever drew the tile before, or drew it black for want of one, draws it anew.
+        noteTileChanged(Coordinate);
         Q_EMIT startLoadingMinimapTileFromDisk(Coordinate);
     }
 }

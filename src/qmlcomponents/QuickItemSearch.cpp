@@ -54,10 +54,34 @@ QQuickItem* quickItemSearchTopmost(
     return nullptr;
 }
 
+void quickItemSearchCollectNamed(QQuickItem* pItem, const QString& ObjectName, QList<QQuickItem*>& Found)
+{
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (pChild->objectName() == ObjectName) {
+            Found.append(pChild);
+        }
+        quickItemSearchCollectNamed(pChild, ObjectName, Found);
+    }
+}
+
+void quickItemSearchCollectOfClass(QQuickItem* pItem, const QList<QByteArray>& ClassNames, QList<QQuickItem*>& Found)
+{
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (std::any_of(ClassNames.cbegin(), ClassNames.cend(),
+                [pChild](const QByteArray& ClassName) { return inheritsClassName(pChild, ClassName.constData()); })) {
+            Found.append(pChild);
+        }
+        quickItemSearchCollectOfClass(pChild, ClassNames, Found);
+    }
+}
+
 } // namespace
 
 QQuickItem* findDescendantItem(QQuickItem* pRoot, const QString& ObjectName)
 {
+    if (pRoot == nullptr) {
+        return nullptr;
+    }
     for (QQuickItem* pChild : pRoot->childItems()) {
         if (pChild->objectName() == ObjectName) {
             return pChild;
@@ -67,6 +91,32 @@ QQuickItem* findDescendantItem(QQuickItem* pRoot, const QString& ObjectName)
         }
     }
     return nullptr;
+}
+
+QList<QQuickItem*> findDescendantItems(QQuickItem* pRoot, const QString& ObjectName)
+{
+    QList<QQuickItem*> Found;
+    quickItemSearchCollectNamed(pRoot, ObjectName, Found);
+    return Found;
+}
+
+QList<QQuickItem*> findDescendantItemsOfClass(QQuickItem* pRoot, const QStringList& ClassNames)
+{
+    QList<QByteArray> Names;
+    for (const QString& ClassName : ClassNames) {
+        Names.append(ClassName.toLatin1());
+    }
+    QList<QQuickItem*> Found;
+    quickItemSearchCollectOfClass(pRoot, Names, Found);
+    return Found;
+}
+
+QQuickItem* findItemOrDescendant(QQuickItem* pItem, const QString& ObjectName)
+{
+    if (pItem != nullptr && pItem->objectName() == ObjectName) {
+        return pItem;
+    }
+    return findDescendantItem(pItem, ObjectName);
 }
 
 bool inheritsClassName(const QQuickItem* pItem, const char* ClassName)

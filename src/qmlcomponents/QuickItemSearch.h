@@ -9,8 +9,18 @@ class QString;
 
 namespace zarno::qmlcomponents {
 
-// The first visual descendant of pRoot with that object name, searched depth first; null when none.
+// The first visual descendant of pRoot with that object name, searched depth first; null when none or pRoot is null.
 QQuickItem* findDescendantItem(QQuickItem* pRoot, const QString& ObjectName);
+// Every visual descendant of pRoot with that object name, in the order of that search (the first is the one above);
+// a match's own descendants are searched as well. Empty when none.
+QList<QQuickItem*> findDescendantItems(QQuickItem* pRoot, const QString& ObjectName);
+// pItem itself when it has that object name, else the first descendant findDescendantItem finds; null when neither
+// or pItem is null. For callers that may hold the very item they ask for rather than an ancestor of it.
+QQuickItem* findItemOrDescendant(QQuickItem* pItem, const QString& ObjectName);
+
+// Every visual descendant of pRoot whose class or one of its base classes is one of the meta-object class names, in
+// the order of a depth-first search; the root is left out.
+QList<QQuickItem*> findDescendantItemsOfClass(QQuickItem* pRoot, const QStringList& ClassNames);
 
 // Whether the item's class or one of its base classes has exactly that meta-object class name; false for null.
 bool inheritsClassName(const QQuickItem* pItem, const char* ClassName);

@@ -1,25 +1,21 @@
 #include "AccountCreationFixture.h"
 
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
+#include "support/DisabledControlLook.h"
 #include "support/EventLoop.h"
+#include "support/WindowTyping.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 using testsupport::TFakeAccountCreationService;
 using zarno::gamewindow::TCreateAccountDialogController;
 
 namespace {
-
-// Visual descendants: the items a repeater makes are no QObject children of the repeater's column.
-void collectTextsOfAccountView(QQuickItem* pItem, const QString& Name, QStringList& Texts)
-{
-    for (QQuickItem* pChild : pItem->childItems()) {
-        if (pChild->objectName() == Name) {
-            Texts.append(pChild->property("text").toString());
-        }
-        collectTextsOfAccountView(pChild, Name, Texts);
-    }
-}
 
 class CreateAccountDialogViewTest : public AccountCreationFixture
 {
@@ -34,9 +30,7 @@ protected:
         QQuickItem* pItem = viewItem(pField);
         ASSERT_NE(pItem, nullptr) << pField;
         pItem->forceActiveFocus();
-        for (const QChar Character : Text) {
-            QTest::keyClick(&m_Window, Character.toLatin1());
-        }
+        testsupport::typeIntoWindow(m_Window, Text);
     }
 
     // Moves the clock of the delayed checks and lets their timer look at it.
@@ -102,8 +96,12 @@ TEST_F(CreateAccountDialogViewTest, EitherPasswordFieldSendsBothTexts)
     // With text in the focused password field the rules show, one text per criterion.
     viewItem("passwordField")->forceActiveFocus();
     ASSERT_TRUE(testsupport::waitUntil([&] { return viewItem("passwordRules")->isVisible(); }, 2000));
+    // The items a repeater makes are no QObject children of the repeater's column: searched as visual descendants.
     QStringList Texts;
-    collectTextsOfAccountView(viewItem("passwordRules"), QStringLiteral("passwordCriterion"), Texts);
+    for (const QQuickItem* pCriterion :
+        zarno::qmlcomponents::findDescendantItems(viewItem("passwordRules"), QStringLiteral("passwordCriterion"))) {
+        Texts.append(pCriterion->property("text").toString());
+    }
     EXPECT_TRUE(Texts.contains(QStringLiteral("create_account_dialog_password_criterion_hasuppercase")))
         << Texts.join(',').toStdString();
     EXPECT_EQ(Texts.size(), 5);
@@ -242,4 +240,67 @@ TEST_F(CreateAccountDialogViewTest, EachLineOfTheFormCentresItsPartsAndTheFields
     for (const char* pField : { "passwordField", "repeatField", "nameField", "maleButton", "worldText" }) {
         EXPECT_EQ(viewItem(pField)->mapToScene(QPointF()).x(), FieldColumn) << pField;
     }
+}
+
+// Disabled, the sex choice and the world filters draw their words and indicators dimmed as the house's controls do:
+// the choice is locked while the game starts, and a locked choice must not look open.
+TEST_F(CreateAccountDialogViewTest, TheSexChoiceAndTheWorldFiltersAreDimmedWhileDisabled)
+{
+    openWithTwoWorlds(true);
+    m_pController->dialogItem()->setProperty("startButtonProcessing", true);
+    const struct
+    {
+        const char* name;
+        bool lockedByTheStart;
+    } Controls[] = {
+        { "maleButton", true },
+        { "femaleButton", true },
+        { "regionFilter", false },
+        { "pvpTypeFilter", false },
+    };
+    for (const auto& Control : Controls) {
+        QQuickItem* pControl = viewItem(Control.name);
+        ASSERT_NE(pControl, nullptr) << Control.name;
+        EXPECT_EQ(pControl->isEnabled(), !Control.lockedByTheStart) << Control.name;
+        // The filters stay open while the game starts: they are disabled here to see them so.
+        pControl->setEnabled(false);
+        const QStringList Bright = testsupport::brightPartsOfDisabledControl(pControl);
+        EXPECT_TRUE(Bright.isEmpty()) << Control.name << " draws its " << qPrintable(Bright.join(" and "))
+                                      << " bright while disabled";
+    }
+}
+
+// The service's word on a refused name shows under the name field while it has the focus, in a narrow column that
+// wraps a long message instead of running it across the dialog as one line.
+TEST_F(CreateAccountDialogViewTest, ALongNameMessageWrapsInANarrowHintUnderTheField)
+{
+    openWithTwoWorlds(true);
+    QQuickItem* pField = viewItem("nameField");
+    ASSERT_NE(pField, nullptr);
+    auto* pHintItem = pField->findChild<QQuickItem*>(QStringLiteral("nameHint"));
+    ASSERT_NE(pHintItem, nullptr);
+    auto* pHint = pHintItem->findChild<zarno::qmlcomponents::TManualTooltipAreaQuickItem*>();
+    ASSERT_NE(pHint, nullptr);
+    pField->forceActiveFocus();
+    EXPECT_FALSE(pHint->tooltipVisible()) << "no message, no hint";
+
+    m_pController->setProperty("characterNameError",
+        QStringLiteral("This name holds a word that the world keeps for its towns, creatures and spells; please "
+                       "choose another name for your character."));
+    ASSERT_TRUE(pHint->tooltipVisible());
+    QQuickItem* pShown = pHint->tooltipItem();
+    EXPECT_LE(pShown->width(), 200);
+    const auto Texts = pShown->findChildren<QQuickItem*>();
+    const auto Label
+        = std::find_if(Texts.begin(), Texts.end(), [](QQuickItem* p) { return p->inherits("QQuickText"); });
+    ASSERT_NE(Label, Texts.end());
+    // A rich text counts as one line however it wraps: its height tells.
+    const QFontMetricsF Metrics((*Label)->property("font").value<QFont>());
+    EXPECT_GT((*Label)->height(), 2.5 * Metrics.lineSpacing()) << "the long message wraps";
+    const QPointF FieldBottom = pField->mapToScene(QPointF(0, pField->height()));
+    EXPECT_NEAR(pShown->y(), FieldBottom.y(), 1.0) << "under the field";
+    EXPECT_NEAR(pShown->x(), FieldBottom.x(), 1.0);
+
+    viewItem("emailField")->forceActiveFocus();
+    EXPECT_FALSE(pHint->tooltipVisible()) << "the hint goes with the focus";
 }

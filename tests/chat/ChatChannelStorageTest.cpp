@@ -1,4 +1,4 @@
-#include "TChatSoundSpy.h"
+#include "support/TSoundHelperSpy.h"
 #include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
@@ -58,7 +58,7 @@ protected:
 
     std::shared_ptr<testsupport::TManualClock> Clock = std::make_shared<testsupport::TManualClock>();
     std::unique_ptr<TChatChannelStorage> Storage;
-    chattest::TChatSoundSpy Sounds;
+    testsupport::TSoundHelperSpy Sounds;
 };
 
 TEST_F(ChatChannelStorageTest, StartsWithLocalChatThenServerLog)

@@ -1,4 +1,4 @@
-#include "TChatSoundSpy.h"
+#include "support/TSoundHelperSpy.h"
 #include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/THelpChannelIdentifier.h"
@@ -172,7 +172,7 @@ TEST(ChatChannelTest, FlagsReportOnlyChanges)
 
 TEST(ChatChannelTest, AddingWithSoundNamesTheChannel)
 {
-    chattest::TChatSoundSpy Sounds;
+    testsupport::TSoundHelperSpy Sounds;
     auto pChannel = channelWithLines(5, 0);
     pChannel->addEntryWithSound(channelLine(QStringLiteral("hello")), 2782);
     ASSERT_EQ(Sounds.sounds.size(), 1u);

@@ -1,4 +1,4 @@
-#include "TChatSoundSpy.h"
+#include "support/TSoundHelperSpy.h"
 #include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
@@ -157,7 +157,7 @@ TEST_F(ChatGameActionHandlerTest, APrivateMessageEchoesSilentlyAndTheAtFormGoesA
         QStringLiteral("psst"), QStringLiteral("Ysolde"), QStringLiteral("Orrin"), 8, 0);
     const auto pAtForm = std::make_shared<TGameActionSendChatMessageWithRecipient>(
         QStringLiteral("note"), QStringLiteral("Ysolde"), QStringLiteral("Orrin"), 8, 1);
-    chattest::TChatSoundSpy Sounds;
+    testsupport::TSoundHelperSpy Sounds;
     act(pPrivate);
     EXPECT_EQ(texts(Channels->localChatChannel()), QStringList { "psst" }) << "no private channel open";
     EXPECT_TRUE(Sounds.soundIds().empty());

@@ -1,4 +1,4 @@
-#include "TChatSoundSpy.h"
+#include "support/TSoundHelperSpy.h"
 #include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
@@ -306,7 +306,7 @@ TEST_F(ChatProtocolMessageHandlerTest, AChannelListEndsWithTheNpcAndLootChannels
 
 TEST_F(ChatProtocolMessageHandlerTest, ANewPartnerOpensAQuietChannelAndTheLineSounds)
 {
-    chattest::TChatSoundSpy Sounds;
+    testsupport::TSoundHelperSpy Sounds;
     pHandler->handleTalkMessage(talkRecord(protocol::CHATMESSAGE_MODE_PRIVATE_FROM, "Ysolde", "psst"));
     const auto pChannel
         = Channels->channelByIdentifier(std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Ysolde")));

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using zarno::chat::ESpeechVolume;
@@ -31,7 +34,13 @@ protected:
 
 TEST_F(TextOverlayRenderProviderTest, OnlyChangedScreenTextsAreReportedEachFromItsOwnPlace)
 {
-    // Nothing shown yet: equal to the cached not-visible entries.
+    // Nothing reported yet: the first call hands over every slot, here all of them empty and hidden.
+    const auto First = Provider.changedScreenMessageEntries();
+    ASSERT_EQ(First.size(), 4u);
+    for (const TTextOverlayEntry& Entry : First) {
+        EXPECT_FALSE(Entry.visible) << Entry.kind;
+        EXPECT_TRUE(Entry.text.isEmpty()) << Entry.kind;
+    }
     EXPECT_TRUE(changedKinds().empty());
 
     pStorage->setInformationText(QStringLiteral("<b>4 coins</b>"), Qt::green, true);
@@ -57,6 +66,50 @@ TEST_F(TextOverlayRenderProviderTest, OnlyChangedScreenTextsAreReportedEachFromI
     pStorage->update(60000);
     EXPECT_EQ(changedKinds(), (std::vector<int> { 0, 1, 2, 3 })) << "all expired";
     EXPECT_TRUE(changedKinds().empty());
+}
+
+// The overlay's provider is made with the session's render providers, after the storage: a message that came first
+// is shown by the first update.
+TEST(TextOverlayRenderProviderFirstCall, AMessageStoredBeforeTheProviderIsReportedByTheFirstCall)
+{
+    using TStore = std::function<void(zarno::chat::TTextStorage&)>;
+    const struct
+    {
+        int kind;
+        TStore store;
+        QString text;
+        QColor color;
+        bool isHtml;
+    } Cases[] = {
+        { 0, [](auto& Texts) { Texts.setStatusText(QStringLiteral("<b>Stand still.</b>"), Qt::white, true); },
+            QStringLiteral("<b>Stand still.</b>"), Qt::white, true },
+        { 1, [](auto& Texts) { Texts.setInformationText(QStringLiteral("4 coins"), Qt::green, false); },
+            QStringLiteral("4 coins"), Qt::green, false },
+        { 2, [](auto& Texts) { Texts.addGameMessage(QStringLiteral("Server save"), Qt::red); },
+            QStringLiteral("Server save"), Qt::red, false },
+        { 3, [](auto& Texts) { Texts.addPrivateMessage(QStringLiteral("Ysolde"), QStringLiteral("hi"), Qt::cyan); },
+            QStringLiteral("Ysolde:\nhi"), Qt::cyan, false },
+        // Stored and shown in a colour that an empty slot never has.
+        { 1, [](auto& Texts) { Texts.setInformationText(QStringLiteral("unseen"), Qt::transparent, false); },
+            QStringLiteral("unseen"), Qt::transparent, false },
+    };
+    for (const auto& Case : Cases) {
+        auto pStorage
+            = std::make_shared<zarno::chat::TTextStorage>(std::make_shared<testsupport::TManualClock>(), 10, 9);
+        Case.store(*pStorage);
+        zarno::chat::TTextOverlayRenderProvider Provider(pStorage);
+
+        const auto Changed = Provider.changedScreenMessageEntries();
+        const auto Found = std::find_if(Changed.begin(), Changed.end(),
+            [&Case](const TTextOverlayEntry& Entry) { return Entry.kind == Case.kind; });
+        ASSERT_NE(Found, Changed.end()) << Case.kind << qPrintable(Case.text);
+        EXPECT_TRUE(Found->visible) << Case.kind;
+        EXPECT_EQ(Found->text, Case.text) << Case.kind;
+        EXPECT_EQ(Found->color, Case.color) << Case.kind;
+        EXPECT_EQ(Found->isHtml, Case.isHtml) << Case.kind;
+        EXPECT_EQ(Found->position, TWorldMapSubfieldCoordinate(0, 0, 0)) << Case.kind;
+        EXPECT_TRUE(Provider.changedScreenMessageEntries().empty()) << "reported once: " << Case.kind;
+    }
 }
 
 TEST_F(TextOverlayRenderProviderTest, SpeechBubblesBecomePlainTextsOverTheTopCentreOfTheirField)

@@ -75,6 +75,32 @@ private:
     QTemporaryDir m_RuntimeDirectory;
 };
 
+// Runs the event loop until the application ends it, and gives its exit code: 0 once the window has closed, 99 when
+// the loop still runs after 30 s.
+int runTheEventLoop()
+{
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    return QApplication::exec();
+}
+
+// The application as a player starts it, without arguments, in a fresh base directory.
+class TPlainStart : public ::testing::Test
+{
+protected:
+    // The client's one second is for players; a slow machine or the sanitisers may need longer for the first frame,
+    // and these tests are about what happens once it is there.
+    TPlainStart() { m_Application.setFirstFrameWaitLimit(300000); }
+
+    const TFreshBaseDirectory m_BaseDirectory;
+    int m_ArgumentCount = 1;
+    std::unique_ptr<zarno::client::TGameApplication> m_pApplication
+        = std::make_unique<zarno::client::TGameApplication>(m_ArgumentCount, Arguments);
+    zarno::client::TGameApplication& m_Application = *m_pApplication;
+};
+// One suite per process (ctest runs each by its filter), both on the plain start.
+using GameApplicationEarlyClose = TPlainStart;
+using GameApplicationOpenGL = TPlainStart;
+
 TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheClient)
 {
     const TFreshBaseDirectory BaseDirectory;
@@ -141,8 +167,7 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
         pWindow->close();
         VisibleRightAfterRequest = pWindow->isVisible();
     });
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runTheEventLoop(), 0);
     EXPECT_TRUE(VisibleRightAfterRequest) << "the client is asked first";
     EXPECT_FALSE(pWindow->isVisible());
 
@@ -176,16 +201,9 @@ bool isGlowEffect(const QQuickItem* pItem)
 
 // The window draws its first frame before the game client starts, and a close asked for meanwhile reaches the client
 // once it exists: the window closes and the loop ends as for any close.
-TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwhileIsKept)
+TEST_F(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwhileIsKept)
 {
-    const TFreshBaseDirectory BaseDirectory;
-    int Count = 1;
-    auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, Arguments);
-    zarno::client::TGameApplication& Application = *pApplication;
-    // The client's one second is for players; a slow machine or the sanitisers may need longer for the first frame,
-    // and this test is about what happens once it is there.
-    Application.setFirstFrameWaitLimit(300000);
-
+    zarno::client::TGameApplication& Application = m_Application;
     // Runs in the first frame's wait, the first thing it does.
     bool RanBeforeTheClient = false;
     bool VisibleRightAfterRequest = false;
@@ -220,21 +238,16 @@ TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwh
     EXPECT_EQ(startupGlowEffect(Application), nullptr);
     EXPECT_TRUE(VisibleRightAfterRequest) << "the close waits for the client";
 
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runTheEventLoop(), 0);
     EXPECT_FALSE(Application.mainWindow()->isVisible());
-    pApplication.reset();
+    m_pApplication.reset();
 }
 
 // On the virtual X server with Mesa the client draws with OpenGL: the start-up glow is a glow effect, made at once so
 // that its shaders exist before anything could hook the driver.
-TEST(GameApplicationOpenGL, TheStartupGlowIsAGlowEffectWhereShadersRun)
+TEST_F(GameApplicationOpenGL, TheStartupGlowIsAGlowEffectWhereShadersRun)
 {
-    const TFreshBaseDirectory BaseDirectory;
-    int Count = 1;
-    auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, Arguments);
-    zarno::client::TGameApplication& Application = *pApplication;
-    Application.setFirstFrameWaitLimit(300000);
+    zarno::client::TGameApplication& Application = m_Application;
     Application.loadClientWindow();
     ASSERT_NE(Application.gameClient(), nullptr);
     ASSERT_EQ(Application.mainWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
@@ -244,9 +257,8 @@ TEST(GameApplicationOpenGL, TheStartupGlowIsAGlowEffectWhereShadersRun)
     EXPECT_TRUE(startupGlow(Application)->isVisible());
 
     QTimer::singleShot(0, [&Application] { Application.mainWindow()->close(); });
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
-    pApplication.reset();
+    EXPECT_EQ(runTheEventLoop(), 0);
+    m_pApplication.reset();
 }
 
 } // namespace

@@ -21,7 +21,10 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "player/TSpellInfoStorage.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/services/TTooltipQuickItem.h"
 #include "support/EventLoop.h"
+#include "support/TooltipRest.h"
 
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -35,7 +38,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 using namespace zarno::config;
 using TRow = TZarnoHotkeyActionSettingQmlWrapper;
@@ -400,6 +402,49 @@ TEST_F(HotkeysPage, SpellsAndObjectsAssignedThroughTheirDialogs)
     EXPECT_EQ(m_Page.assignObjectDialog().useType(), EUse::UseOnYourself);
 }
 
+// Editing a row's object opens the object dialog with the row's object and use type but smart mode off, whatever
+// the row stored, and nothing is assigned until the player confirms there.
+TEST_F(HotkeysPage, EditingAnObjectRowOpensItsObjectWithSmartModeOffWithoutApplying)
+{
+    using TObjectId = zarno::appearances::TObjectAppearanceInstanceTypeID;
+    TObjectId Plain;
+    Plain.typeId = configtest::TFakeObjectTypeFactory::MultiUseId;
+    TObjectId Upgraded;
+    Upgraded.typeId = configtest::TFakeObjectTypeFactory::UpgradeableId;
+    Upgraded.kind = 4;
+    Upgraded.upgradeTier = 2;
+    const struct
+    {
+        const char* name;
+        TObjectId object;
+        EUse useType;
+    } Cases[] = {
+        { "a plain object", Plain, EUse::Equip },
+        { "an upgraded object", Upgraded, EUse::UseOnYourself },
+    };
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    TRow* pRow = rowOf(chat(QStringLiteral("hello there")));
+    ASSERT_NE(pRow, nullptr);
+    auto& Dialog = m_Page.assignObjectDialog();
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        Q_EMIT Dialog.requestAssignObject(
+            static_cast<zarno::gamewindow::TActionButtonID>(visibleRowOf(pRow)), Case.object, Case.useType, true);
+        const TZarnoHotkeyActionSetting Stored = pRow->setting();
+        ASSERT_TRUE(Stored.useEquipSmartMode);
+
+        QSignalSpy Assigned(&Dialog, &zarno::gamewindow::TAssignObjectActionDialogController::requestAssignObject);
+        m_Page.requestEditActionForHotkey(visibleRowOf(pRow));
+        ASSERT_TRUE(m_pMenu->entries().at(1)->text().startsWith("actionbar_contextmenu_edit"));
+        m_pMenu->entries().at(1)->trigger();
+        EXPECT_EQ(Dialog.objectTypeID(), Case.object);
+        EXPECT_EQ(Dialog.useType(), Case.useType);
+        EXPECT_FALSE(Dialog.smartModeEnabled());
+        EXPECT_EQ(Assigned.count(), 0);
+        EXPECT_EQ(pRow->setting(), Stored);
+    }
+}
+
 // In the page's table a row that uses an object shows the object before its description; other rows show none.
 TEST_F(HotkeysPage, TheTableShowsTheObjectOfAUseObjectRow)
 {
@@ -434,15 +479,10 @@ TEST_F(HotkeysPage, TheTableShowsTheObjectOfAUseObjectRow)
 
     // The table's rows are items of the visual tree only.
     std::vector<std::pair<bool, int>> Icons;
-    std::function<void(QQuickItem*)> collectIcons = [&](QQuickItem* pItem) {
-        if (pItem->objectName() == QStringLiteral("hotkeyObjectIcon")) {
-            Icons.emplace_back(pItem->isVisible(), pItem->property("typeid").toInt());
-        }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            collectIcons(pChild);
-        }
-    };
-    collectIcons(pRoot.get());
+    for (const QQuickItem* pIcon :
+        zarno::qmlcomponents::findDescendantItems(pRoot.get(), QStringLiteral("hotkeyObjectIcon"))) {
+        Icons.emplace_back(pIcon->isVisible(), pIcon->property("typeid").toInt());
+    }
     std::sort(Icons.begin(), Icons.end());
     EXPECT_EQ(Icons, (std::vector<std::pair<bool, int>> { { false, 0 }, { true, 3002 } }));
 }
@@ -474,7 +514,6 @@ TEST_F(HotkeysPage, WritingAnUntouchedPageChangesNothing)
 // and a switch to another hotkey category (the same document stays loaded) shows that category from its top.
 TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
 {
-    prepareQuickDocuments();
     auto pTable = std::make_shared<TStaticActionTable>();
     for (int Index = 0; Index < 40; ++Index) {
         pTable->emplace(QStringLiteral("Wander%1").arg(Index, 2, 10, QLatin1Char('0')),
@@ -500,25 +539,17 @@ TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
     // The rows are items of the visual tree only.
     const auto rows = [&] {
         std::vector<QQuickItem*> Rows;
-        std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
-            if (pItem->objectName() == QStringLiteral("hotkeyRow") && pItem->isVisible()) {
-                Rows.push_back(pItem);
+        for (QQuickItem* pRow : zarno::qmlcomponents::findDescendantItems(pTableView, QStringLiteral("hotkeyRow"))) {
+            if (pRow->isVisible()) {
+                Rows.push_back(pRow);
             }
-            for (QQuickItem* pChild : pItem->childItems()) {
-                collect(pChild);
-            }
-        };
-        collect(pTableView);
+        }
         return Rows;
     };
-    std::function<QQuickItem*(QQuickItem*, const QString&, const QString&)> textOf
-        = [&](QQuickItem* pItem, const QString& Name, const QString& Text) -> QQuickItem* {
-        if (pItem->objectName() == Name && pItem->property("text").toString() == Text) {
-            return pItem;
-        }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            if (QQuickItem* pFound = textOf(pChild, Name, Text)) {
-                return pFound;
+    const auto textOf = [](QQuickItem* pItem, const QString& Name, const QString& Text) -> QQuickItem* {
+        for (QQuickItem* pNamed : zarno::qmlcomponents::findDescendantItems(pItem, Name)) {
+            if (pNamed->property("text").toString() == Text) {
+                return pNamed;
             }
         }
         return nullptr;
@@ -561,7 +592,6 @@ TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
 // here either of the two chat-mode buttons.
 TEST_F(HotkeysPage, TheChatModeButtonsShowTheirHelpUnderThePointer)
 {
-    prepareQuickDocuments();
     QQmlEngine Engine;
     QQmlPropertyMap Controller;
     QQuickWindow Window;
@@ -569,15 +599,9 @@ TEST_F(HotkeysPage, TheChatModeButtonsShowTheirHelpUnderThePointer)
     ASSERT_NE(pRoot, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&Window] { return Window.isExposed(); }));
 
-    // A control's tooltip is the attached object among its children.
-    const auto toolTipOf = [](const QObject* pControl) -> QObject* {
-        for (QObject* pChild : pControl->children()) {
-            if (pChild->inherits("QQuickToolTipAttached")) {
-                return pChild;
-            }
-        }
-        return nullptr;
-    };
+    // A control's tooltip is the house tooltip among its children.
+    const auto toolTipOf
+        = [](const QObject* pControl) { return pControl->findChild<zarno::qmlcomponents::TTooltipQuickItem*>(); };
     const auto hover = [&Window](const QPoint& Position) {
         QTest::mouseMove(&Window, Position);
         testsupport::processEventsFor(0);
@@ -592,9 +616,10 @@ TEST_F(HotkeysPage, TheChatModeButtonsShowTheirHelpUnderThePointer)
         hover(QPoint(Window.width() - 2, Window.height() - 2));
         hover(pRadio->mapToScene(QPointF(pRadio->width() / 2, pRadio->height() / 2)).toPoint());
         ASSERT_TRUE(pRadio->property("hovered").toBool());
-        const QObject* pTip = toolTipOf(pRadio);
+        const auto* pTip = toolTipOf(pRadio);
         ASSERT_NE(pTip, nullptr) << "no help at all";
-        EXPECT_TRUE(pTip->property("visible").toBool());
-        EXPECT_EQ(pTip->property("text").toString(), qtTrId("hotkeyoptions_chat_mode_help"));
+        testsupport::elapseTooltipDelays(pRoot.get());
+        EXPECT_TRUE(pTip->tooltipVisible()) << "once the pointer has rested";
+        EXPECT_EQ(pTip->text(), qtTrId("hotkeyoptions_chat_mode_help"));
     }
 }

@@ -17,15 +17,19 @@
 #include "config/pages/TUISoundsQMLOptionsPage.h"
 #include "gamewindow/options/TSoundQMLOptionsPage.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/services/TTooltipQuickItem.h"
 #include "client/RegisterQmlTypes.h"
 #include "sound/playback/AudioDevice.h"
 #include "support/EventLoop.h"
+#include "support/TooltipRest.h"
 
+#include <QCursor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,19 @@ protected:
         return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(pObject));
     }
 
+    // The page document filling Window, resized to Size and shown; null (with a failure) when it does not load.
+    std::unique_ptr<QQuickItem> show(QQuickWindow& Window, const QString& Document, const QSize& Size)
+    {
+        Window.resize(Size);
+        auto pRoot = load(Document);
+        if (pRoot != nullptr) {
+            pRoot->setParentItem(Window.contentItem());
+            pRoot->setSize(Window.size());
+        }
+        Window.show();
+        return pRoot;
+    }
+
     QQmlEngine m_Engine;
     TStubOptionsController m_Controller;
     QStringList m_Warnings;
@@ -221,12 +238,8 @@ TEST_F(OptionsPageDocuments, EveryButtonOfTheBarIsReachableAndVisiblySo)
         pButtonBarPage->disableButton(Name);
     }
     QQuickWindow Window;
-    Window.resize(560, 440);
-    const auto pRoot = load(QStringLiteral("OptionsPageButtonBar.qml"));
+    const auto pRoot = show(Window, QStringLiteral("OptionsPageButtonBar.qml"), QSize(560, 440));
     ASSERT_NE(pRoot, nullptr);
-    pRoot->setParentItem(Window.contentItem());
-    pRoot->setSize(Window.size());
-    Window.show();
     ASSERT_EQ(Window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
 
     struct TList
@@ -248,6 +261,145 @@ TEST_F(OptionsPageDocuments, EveryButtonOfTheBarIsReachableAndVisiblySo)
         testsupport::processEventsFor(0);
         EXPECT_EQ(pList->property("contentHeight").toReal() > pList->height(), List.Scrolls);
         EXPECT_EQ(pBar->isVisible(), List.Scrolls) << "a scroll bar exactly when rows are below the frame";
+    }
+    EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// On the button-bar page the player chooses several rows of a list at once (Control adds or removes one, Shift
+// takes a run of rows), and the clear and add buttons move every chosen row to the other list; the arrows move the
+// row chosen last. Clicks go to the rows and buttons under the pointer.
+TEST_F(OptionsPageDocuments, SeveralChosenButtonsLeaveAndJoinTheBarTogether)
+{
+    auto* pButtonBarPage
+        = static_cast<TButtonBarQMLOptionsPage*>(m_Controller.page(QStringLiteral("buttonBarOptions")));
+    // Six buttons on the bar, the rest hidden, so that every row of both lists is in view.
+    const QStringList Bar = pButtonBarPage->enabledButtons().mid(0, 6);
+    for (const QString& Name : pButtonBarPage->enabledButtons().mid(6)) {
+        pButtonBarPage->disableButton(Name);
+    }
+    ASSERT_EQ(pButtonBarPage->enabledButtons(), Bar);
+    QQuickWindow Window;
+    const auto pRoot = show(Window, QStringLiteral("OptionsPageButtonBar.qml"), QSize(560, 520));
+    ASSERT_NE(pRoot, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+
+    const auto named = [&pRoot](const char* Name) {
+        return zarno::qmlcomponents::findDescendantItem(pRoot.get(), QString::fromLatin1(Name));
+    };
+    const auto centreOf = [](const QQuickItem* pItem) {
+        return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+    };
+    // A row of a list by its words; the rows are items of the visual tree only.
+    const auto rowOf = [&](const char* List, const QString& Text) -> QQuickItem* {
+        QQuickItem* pList = named(List);
+        for (QQuickItem* pRow : pList != nullptr ? pList->property("contentItem").value<QQuickItem*>()->childItems()
+                                                 : QList<QQuickItem*>()) {
+            if (pRow->objectName() == QStringLiteral("buttonRow") && pRow->property("buttonName").toString() == Text) {
+                return pRow;
+            }
+        }
+        ADD_FAILURE() << "no row " << Text.toStdString() << " in " << List;
+        return nullptr;
+    };
+    const auto click = [&](QQuickItem* pItem, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(&Window, Qt::LeftButton, Modifiers, centreOf(pItem));
+        testsupport::processEventsFor(0);
+    };
+    // Lists compared as words, so that a failure reads.
+    const auto listed = [](const QStringList& Texts) { return Texts.join(QLatin1String(", ")).toStdString(); };
+    const auto chosen = [&](const char* List) { return listed(named(List)->property("chosenTexts").toStringList()); };
+    QQuickItem* pDisable = named("disableChosenButtons");
+    QQuickItem* pUp = named("moveChosenButtonUp");
+    QQuickItem* pEnable = named("enableChosenButtons");
+    ASSERT_NE(pDisable, nullptr);
+    ASSERT_NE(pUp, nullptr);
+    ASSERT_NE(pEnable, nullptr);
+    EXPECT_FALSE(pDisable->isEnabled());
+
+    // A click chooses one row, Shift the run from the row clicked before, Control adds or takes out one.
+    click(rowOf("enabledButtons", Bar[4]));
+    click(rowOf("enabledButtons", Bar[1]));
+    EXPECT_EQ(chosen("enabledButtons"), listed(QStringList { Bar[1] }));
+    click(rowOf("enabledButtons", Bar[3]), Qt::ShiftModifier);
+    EXPECT_EQ(chosen("enabledButtons"), listed(QStringList { Bar[1], Bar[2], Bar[3] }));
+    click(rowOf("enabledButtons", Bar[5]), Qt::ControlModifier);
+    click(rowOf("enabledButtons", Bar[2]), Qt::ControlModifier);
+    EXPECT_EQ(chosen("enabledButtons"), listed(QStringList { Bar[1], Bar[3], Bar[5] }))
+        << "Control takes a row out again";
+    for (const QString& Text : Bar) {
+        EXPECT_EQ(rowOf("enabledButtons", Text)->findChild<QQuickItem*>(QStringLiteral("chosenHighlight"))->isVisible(),
+            named("enabledButtons")->property("chosenTexts").toStringList().contains(Text))
+            << Text.toStdString();
+    }
+
+    // The arrow moves the row chosen last; every chosen row stays chosen.
+    click(pUp);
+    EXPECT_EQ(listed(pButtonBarPage->enabledButtons()),
+        listed(QStringList { Bar[0], Bar[1], Bar[2], Bar[3], Bar[5], Bar[4] }));
+    EXPECT_EQ(chosen("enabledButtons"), listed(QStringList { Bar[1], Bar[3], Bar[5] }));
+
+    // The clear button hides every chosen row at once.
+    ASSERT_TRUE(pDisable->isEnabled());
+    click(pDisable);
+    EXPECT_EQ(listed(pButtonBarPage->enabledButtons()), listed(QStringList { Bar[0], Bar[2], Bar[4] }));
+    EXPECT_EQ(chosen("enabledButtons"), "");
+    EXPECT_FALSE(pDisable->isEnabled()) << "nothing is chosen any more";
+
+    // The add button shows every chosen row of the hidden ones, in the order of that list.
+    const QStringList Hidden = pButtonBarPage->disabledButtons();
+    ASSERT_GE(Hidden.size(), 4);
+    EXPECT_FALSE(pEnable->isEnabled());
+    click(rowOf("disabledButtons", Hidden[2]));
+    click(rowOf("disabledButtons", Hidden[0]), Qt::ControlModifier);
+    ASSERT_TRUE(pEnable->isEnabled());
+    click(pEnable);
+    EXPECT_EQ(
+        listed(pButtonBarPage->enabledButtons()), listed(QStringList { Bar[0], Bar[2], Bar[4], Hidden[0], Hidden[2] }));
+    EXPECT_FALSE(pButtonBarPage->disabledButtons().contains(Hidden[0]));
+    EXPECT_FALSE(pButtonBarPage->disabledButtons().contains(Hidden[2]));
+    EXPECT_FALSE(pEnable->isEnabled());
+}
+
+// The keyboard delay's warning mark and the frame-rate line show their help texts under the pointer: the mark in its
+// critical or its plain form, by the delay.
+TEST_F(OptionsPageDocuments, TheKeyboardDelayMarkAndTheFrameRateLineShowTheirHelpUnderThePointer)
+{
+    struct TCase
+    {
+        const char* document;
+        const char* item;
+        uint keyboardDelay;
+        const char* text;
+    };
+    const TCase Cases[] = {
+        { "OptionsPageControls.qml", "keyboardDelayWarning", 250, "optionsmenu_use_keyboarddelay_warning" },
+        { "OptionsPageControls.qml", "keyboardDelayWarning", 20, "optionsmenu_use_keyboarddelay_critical" },
+        { "OptionsPageGraphics.qml", "fpsDisplay", 250, "optionsmenu_fps_display_help" },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.item) + " " + Case.text);
+        m_Controller.page(QStringLiteral("controlsOptions"))->setProperty("keyboardDelayMillis", Case.keyboardDelay);
+        QQuickWindow Window;
+        const auto pRoot = show(Window, QString::fromLatin1(Case.document), QSize(560, 900));
+        ASSERT_NE(pRoot, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        QQuickItem* pItem = zarno::qmlcomponents::findDescendantItem(pRoot.get(), QString::fromLatin1(Case.item));
+        ASSERT_NE(pItem, nullptr);
+        const QPoint At = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+        ASSERT_TRUE(QRect(QPoint(0, 0), Window.size()).contains(At));
+
+        // From a corner first: a move to where the pointer already is reaches nobody.
+        QTest::mouseMove(&Window, QPoint(Window.width() - 2, Window.height() - 2));
+        QCursor::setPos(Window.mapToGlobal(At));
+        QTest::mouseMove(&Window, At);
+        testsupport::elapseTooltipDelays(pRoot.get());
+
+        auto* pTip = pItem->findChild<zarno::qmlcomponents::TTooltipQuickItem*>();
+        ASSERT_NE(pTip, nullptr);
+        ASSERT_TRUE(pTip->tooltipVisible());
+        EXPECT_EQ(pTip->tooltipItem()->property("text").toString(), qtTrId(Case.text));
+        EXPECT_LE(pTip->tooltipItem()->width(), 450);
     }
     EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join(QLatin1Char('\n')).toStdString();
 }

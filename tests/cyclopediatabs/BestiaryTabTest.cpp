@@ -19,6 +19,7 @@
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "support/TScopedActiveRenderer.h"
 
@@ -237,21 +238,6 @@ TEST_F(BestiaryTabTest, AssigningAndClearingAreConfirmedAndRefreshTheRace)
 
 } // namespace
 
-// The items of that name in the visual tree below pRoot (a repeater's cells included).
-std::vector<QQuickItem*> bestiaryViewItems(QQuickItem* pRoot, const QString& Name)
-{
-    std::vector<QQuickItem*> Found;
-    const auto Children = pRoot->childItems();
-    for (QQuickItem* pChild : Children) {
-        if (pChild->objectName() == Name) {
-            Found.push_back(pChild);
-        }
-        const auto Below = bestiaryViewItems(pChild, Name);
-        Found.insert(Found.end(), Below.begin(), Below.end());
-    }
-    return Found;
-}
-
 // The races walk where the renderer draws effects and stand still on the software scene graph, in the race list and
 // on the race's own page.
 TEST_F(BestiaryTabTest, RaceFiguresMoveOnlyWhereTheRendererDrawsEffects)
@@ -268,14 +254,15 @@ TEST_F(BestiaryTabTest, RaceFiguresMoveOnlyWhereTheRendererDrawsEffects)
         giveRaces("Slime", 2);
         // The cells of the rows before go.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto Figures = bestiaryViewItems(pView.get(), QStringLiteral("raceFigure"));
+        // A repeater's cells are items of the visual tree only.
+        const auto Figures = zarno::qmlcomponents::findDescendantItems(pView.get(), QStringLiteral("raceFigure"));
         ASSERT_EQ(Figures.size(), 2);
         for (const QQuickItem* pFigure : Figures) {
             EXPECT_EQ(pFigure->property("animated").toBool(), Moving);
             EXPECT_EQ(pFigure->property("moving").toBool(), Moving);
         }
         m_pSession->pMonsterRaces->setMonsterRaceDetails(TCyclopediaTabTestSession::listedRace(100, 2));
-        const auto Single = bestiaryViewItems(pView.get(), QStringLiteral("singleRaceFigure"));
+        const auto Single = zarno::qmlcomponents::findDescendantItems(pView.get(), QStringLiteral("singleRaceFigure"));
         ASSERT_EQ(Single.size(), 1);
         const QQuickItem* pSingle = Single.front();
         EXPECT_EQ(pSingle->property("animated").toBool(), Moving);

@@ -15,10 +15,14 @@
 #include "gameactions/actions/client/TGameActionShowMessageDialog.h"
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_features_metatypes.h"
+#include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 
 #include <QAbstractItemModelTester>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <variant>
 
@@ -385,6 +389,56 @@ TEST_F(BossSlotsTabTest, TheChoiceListFiltersByNameInAnyCaseAndSortsByExactName)
     EXPECT_EQ(namesOf(m_Slots.secondSlotBosses()).size(), 5) << "each slot filters its own list";
     EXPECT_EQ(m_Slots.firstSlotBosses().raceIDRoleEnumValue(), 257);
     EXPECT_EQ(m_Slots.firstSlotBosses().assignableBossModel().count(), 5);
+}
+
+// A boss chosen in a slot's list stays chosen wherever a new filter puts its row, and is let go once the filter hides
+// it.
+TEST_F(BossSlotsTabTest, AChosenBossStaysChosenWhereverTheFilterPutsIt)
+{
+    bossbestiary::TBossSlotsData Data;
+    Data.hasAssignableBosses = true;
+    Data.assignableBosses = { assignable(1, QStringLiteral("abe")), assignable(2, QStringLiteral("DRA Husk")),
+        assignable(3, QStringLiteral("Zed")), assignable(4, QStringLiteral("Old Dra")),
+        assignable(5, QStringLiteral("Eld")) };
+    Data.firstSlot.unlocked = true;
+    m_pBossSession->pBosstiary->setBossSlotsData(Data);
+
+    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/BossSlotsDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+    ASSERT_NE(pView, nullptr);
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Slots));
+    auto* pColumn = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("firstSlotColumn"));
+    ASSERT_NE(pColumn, nullptr);
+    auto* pGrid = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("bossChoices"));
+    auto* pSelect = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("selectButton"));
+    ASSERT_NE(pGrid, nullptr);
+    ASSERT_NE(pSelect, nullptr);
+    m_Window.resize(1200, 700);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    QMetaObject::invokeMethod(pGrid, "forceLayout");
+
+    // "Eld", the second of the names in exact order.
+    QQuickItem* pEld = nullptr;
+    QMetaObject::invokeMethod(pGrid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pEld), Q_ARG(int, 1));
+    ASSERT_NE(pEld, nullptr);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pEld->mapToScene(QPointF(pEld->width() / 2, pEld->height() / 2)).toPoint());
+    ASSERT_EQ(pGrid->property("currentIndex").toInt(), 1);
+    ASSERT_EQ(pColumn->property("selectedRaceID").toInt(), 5);
+
+    const struct
+    {
+        const char* filter;
+        int row;
+        int race;
+    } Cases[] = { { "e", 0, 5 }, { "", 1, 5 }, { "dra", -1, 0 }, { "", -1, 0 } };
+    for (const auto& Case : Cases) {
+        m_Slots.firstSlotBosses().setNameFilter(QString::fromLatin1(Case.filter));
+        EXPECT_EQ(pGrid->property("currentIndex").toInt(), Case.row) << Case.filter;
+        EXPECT_EQ(pColumn->property("selectedRaceID").toInt(), Case.race) << Case.filter;
+        EXPECT_EQ(pSelect->isEnabled(), Case.race != 0) << Case.filter;
+    }
 }
 
 } // namespace

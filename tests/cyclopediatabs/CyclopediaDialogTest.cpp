@@ -38,6 +38,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,6 +76,18 @@ protected:
         m_Dialog.connectToGameSession(m_pSession);
         QObject::connect(&m_Dialog, &TCyclopediaDialogController::publishGameAction, &m_Dialog,
             [this](std::shared_ptr<zarno::input::IGameAction> pAction) { m_Published.push_back(std::move(pAction)); });
+    }
+
+    // A frame that makes its view on the fixture's engine and window, connected to the session; pOptions may be null.
+    std::unique_ptr<TCyclopediaDialogController> frameWithView(
+        std::shared_ptr<zarno::config::TClientOptions> pOptions = nullptr)
+    {
+        zarno::shared::registerImageProviders(m_Engine);
+        auto pFrame = std::make_unique<TCyclopediaDialogController>(&m_Engine, m_Window.contentItem(),
+            m_pSession->pItemAppearances, std::move(pOptions),
+            std::make_shared<zarno::input::TMouseInputToGameActionMapper>());
+        pFrame->connectToGameSession(m_pSession);
+        return pFrame;
     }
 
     void open(int TabNumber, quint16 Race = 0, quint16 Item = 0)
@@ -406,10 +419,8 @@ TEST_F(CyclopediaDialogTest, GoldAndBonusPointsReadAsMultiLengthTexts)
 // The frame's view loads each tab's view into its content area, bound to that tab's controller, without a warning.
 TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
 {
-    zarno::shared::registerImageProviders(m_Engine);
-    TCyclopediaDialogController Dialog(&m_Engine, m_Window.contentItem(), m_pSession->pItemAppearances, nullptr,
-        std::make_shared<zarno::input::TMouseInputToGameActionMapper>());
-    Dialog.connectToGameSession(m_pSession);
+    const auto pFrame = frameWithView();
+    auto& Dialog = *pFrame;
     testsupport::TLogCapture Log;
     const std::pair<Tab, QObject*> Rows[]
         = { { Tab::ItemInfo, Dialog.itemInfoDialogController() }, { Tab::Monsters, Dialog.monstersDialogController() },
@@ -463,12 +474,10 @@ TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
 // houses' map is always filtered smoothly, as the player zooms it.
 TEST_F(CyclopediaDialogTest, ScaledCreaturesAndTheHouseMapAreFilteredSmoothly)
 {
-    zarno::shared::registerImageProviders(m_Engine);
     auto pOptions = std::make_shared<zarno::config::TClientOptions>();
     pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, 1);
-    TCyclopediaDialogController Dialog(&m_Engine, m_Window.contentItem(), m_pSession->pItemAppearances, pOptions,
-        std::make_shared<zarno::input::TMouseInputToGameActionMapper>());
-    Dialog.connectToGameSession(m_pSession);
+    const auto pFrame = frameWithView(pOptions);
+    auto& Dialog = *pFrame;
     const auto view = [&Dialog]() -> QQuickItem* {
         auto* pLoader = Dialog.dialogItem()->findChild<QQuickItem*>("contentLoader");
         return pLoader ? pLoader->property("item").value<QQuickItem*>() : nullptr;
@@ -494,10 +503,8 @@ TEST_F(CyclopediaDialogTest, ScaledCreaturesAndTheHouseMapAreFilteredSmoothly)
 // the house, without area names, at the house view's zoom.
 TEST_F(CyclopediaDialogTest, TheMapShowsZonesAndTheHouseSitsOnTheMap)
 {
-    zarno::shared::registerImageProviders(m_Engine);
-    TCyclopediaDialogController Dialog(&m_Engine, m_Window.contentItem(), m_pSession->pItemAppearances, nullptr,
-        std::make_shared<zarno::input::TMouseInputToGameActionMapper>());
-    Dialog.connectToGameSession(m_pSession);
+    const auto pFrame = frameWithView();
+    auto& Dialog = *pFrame;
     const auto shownTab = [&Dialog]() -> QQuickItem* {
         auto* pLoader = Dialog.dialogItem() ? Dialog.dialogItem()->findChild<QQuickItem*>("contentLoader") : nullptr;
         return pLoader ? pLoader->property("item").value<QQuickItem*>() : nullptr;
@@ -525,6 +532,62 @@ TEST_F(CyclopediaDialogTest, TheMapShowsZonesAndTheHouseSitsOnTheMap)
     ASSERT_NE(pMinimapCamera, nullptr);
     EXPECT_FLOAT_EQ(pMinimapCamera->property("scaleFactor").toFloat(), 1.5F);
     Dialog.requestClose();
+}
+
+// The map follows the mouse: after a press and a drag the map point that was under the press point lies under the
+// pointer, for a drag right and down as for one left and up.
+TEST_F(CyclopediaDialogTest, ADraggedMapKeepsTheGrabbedPointUnderThePointer)
+{
+    const auto pFrame = frameWithView();
+    auto& Dialog = *pFrame;
+    m_Window.resize(1200, 900);
+    m_Window.show();
+    Dialog.showDialog(Tab::Map);
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    auto* pMap = qobject_cast<zarno::qmlcomponents::TMinimapRendererQuickItem*>(
+        zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("map")));
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([pMap] { return pMap->width() > 200 && pMap->height() > 200; }));
+    testsupport::processEventsFor(0);
+    const auto pCamera = pMap->camera()->camera();
+
+    const QPoint Press(120, 100);
+    const QPoint Drags[] = { QPoint(40, 30), QPoint(-40, -30) };
+    for (const QPoint& Drag : Drags) {
+        SCOPED_TRACE(testing::Message() << Drag.x() << ", " << Drag.y());
+        const auto Grabbed = pCamera->subfieldCoordinateAtViewPoint(Press);
+        const QPoint ScenePress = pMap->mapToScene(QPointF(Press)).toPoint();
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, ScenePress);
+        // A first step within the click tolerance, then the drag.
+        QTest::mouseMove(&m_Window, ScenePress + QPoint(2, 1));
+        QTest::mouseMove(&m_Window, ScenePress + Drag);
+        EXPECT_EQ(pCamera->subfieldCoordinateAtViewPoint(Press + Drag), Grabbed);
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, ScenePress + Drag);
+        EXPECT_EQ(pCamera->subfieldCoordinateAtViewPoint(Press + Drag), Grabbed) << "the release leaves it there";
+    }
+    Dialog.requestClose();
+}
+
+// An Escape typed into the items tab's search field closes the cyclopedia, as Escape does anywhere else in it.
+TEST_F(CyclopediaDialogTest, EscapeInTheItemSearchClosesTheCyclopedia)
+{
+    const auto pFrame = frameWithView();
+    auto& Dialog = *pFrame;
+    m_Window.resize(1200, 900);
+    m_Window.show();
+    m_Window.requestActivate();
+    Dialog.showDialog(Tab::ItemInfo);
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    QQuickItem* pSearch
+        = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("searchTextField"));
+    ASSERT_NE(pSearch, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([pSearch] { return pSearch->width() > 0 && pSearch->isVisible(); }));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pSearch->mapToScene(QPointF(pSearch->width() / 2, pSearch->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.activeFocusItem() == pSearch; }));
+
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+    EXPECT_EQ(Dialog.dialogItem(), nullptr);
 }
 
 // The cyclopedia button hears the session's announcements; the latest decides the click and restarts the ten

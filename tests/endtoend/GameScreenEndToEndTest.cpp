@@ -151,6 +151,7 @@
 #include "gameactions/movement/TMovementIntentTargetCoordinate.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "protobuf/sounds_common.pb.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "gamewindow/status/TMinimapQuickItem.h"
 #include "minimap/TMinimapTile.h"
@@ -189,6 +190,7 @@
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/WindowTyping.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "support/sound/TSoundFileGenerator.h"
 
@@ -682,6 +684,22 @@ protected:
     std::unique_ptr<TEndToEndClient> m_pClient;
 };
 
+// Every message of one type the client sent after its logins, on either connection, each once (the pair carries a
+// message on both connections under one sequence number).
+std::vector<QByteArray> endToEndSentOfType(const testsupport::TFakeGameServer& World, quint8 Type)
+{
+    std::vector<QByteArray> Found;
+    std::set<quint32> Seen;
+    for (int Connection = 0; Connection < World.connectionCount(); ++Connection) {
+        for (const auto& Sent : World.clientMessages(Connection)) {
+            if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type && Seen.insert(Sent.SequenceNumber).second) {
+                Found.push_back(Sent.Message);
+            }
+        }
+    }
+    return Found;
+}
+
 } // namespace
 
 // The start screen's login over the fake services, the world's first messages through the live session's message
@@ -1128,18 +1146,13 @@ TEST_F(InsecureLoginServiceEndToEndTest, TheLoginIsRefusedWithItsOwnErrorAndNoth
     // The visible message texts of the window's items, wherever their dialogs hang in the item tree.
     const auto shownTexts = [this] {
         QStringList Texts;
-        std::function<void(const QQuickItem*)> collect = [&](const QQuickItem* pItem) {
-            if (!pItem->isVisible()) {
-                return;
+        for (const QQuickItem* pText :
+            zarno::qmlcomponents::findDescendantItems(m_Window.contentItem(), QStringLiteral("messageText"))) {
+            // Hidden with any item above it.
+            if (pText->isVisible()) {
+                Texts.append(pText->property("text").toString());
             }
-            if (pItem->objectName() == QLatin1String("messageText")) {
-                Texts.append(pItem->property("text").toString());
-            }
-            for (const QQuickItem* pChild : pItem->childItems()) {
-                collect(pChild);
-            }
-        };
-        collect(m_Window.contentItem());
+        }
         return Texts;
     };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shownTexts().contains(Refusal); }))
@@ -1249,14 +1262,9 @@ TEST_F(GameScreenEndToEndTest, TheKeyboardAloneLogsInFromAFreshStart)
         return m_Window.activeFocusItem() != nullptr
             && m_Window.activeFocusItem()->objectName() == QStringLiteral("emailField");
     })) << "the e-mail field does not have the keyboard";
-    const auto type = [this](const char* pText) {
-        for (const char* pKey = pText; *pKey != '\0'; ++pKey) {
-            QTest::keyClick(&m_Window, *pKey);
-        }
-    };
-    type("orrin@example.org");
+    testsupport::typeIntoWindow(m_Window, QStringLiteral("orrin@example.org"));
     QTest::keyClick(&m_Window, Qt::Key_Tab);
-    type("moss-and-ember");
+    testsupport::typeIntoWindow(m_Window, QStringLiteral("moss-and-ember"));
     QTest::keyClick(&m_Window, Qt::Key_Return);
     const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
     EXPECT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
@@ -1442,20 +1450,7 @@ TEST_F(GameScreenEndToEndTest, TheBossSlotsAndBosstiaryTabsReachTheServerAndTheC
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
     zarno::cyclopedia::setRaceTables({}, { { 812, QStringLiteral("ashen tollkeeper") } });
-    const auto sentOfType = [this](quint8 Type) {
-        // The pair carries one message on both connections under one sequence number: each is counted once.
-        std::vector<QByteArray> Found;
-        std::set<quint32> Seen;
-        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
-            for (const auto& Sent : m_World.clientMessages(Connection)) {
-                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
-                    && Seen.insert(Sent.SequenceNumber).second) {
-                    Found.push_back(Sent.Message);
-                }
-            }
-        }
-        return Found;
-    };
+    const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
 
     zarno::gamewindow::TBossSlotsDialogController Slots;
     Slots.connectToGameSession(m_pClient->primaryGameSession());
@@ -1700,26 +1695,6 @@ TEST_F(GameScreenEndToEndTest, TalkOfTheServerShowsInTheLocalChatAndOverTheMapAn
         << "without a list nothing is dropped";
 }
 
-namespace {
-
-// Every message of one type the client sent after its logins, on either connection, each once (the pair carries a
-// message on both connections under one sequence number).
-std::vector<QByteArray> endToEndSentOfType(const testsupport::TFakeGameServer& World, quint8 Type)
-{
-    std::vector<QByteArray> Found;
-    std::set<quint32> Seen;
-    for (int Connection = 0; Connection < World.connectionCount(); ++Connection) {
-        for (const auto& Sent : World.clientMessages(Connection)) {
-            if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type && Seen.insert(Sent.SequenceNumber).second) {
-                Found.push_back(Sent.Message);
-            }
-        }
-    }
-    return Found;
-}
-
-} // namespace
-
 // The server opens the channel Trade: its tab appears in the console, a click on it makes it current, and a line
 // typed into the input line with chat on leaves as channel talk on channel 5; a line holding the password never
 // leaves.
@@ -1767,9 +1742,7 @@ TEST_F(GameScreenEndToEndTest, AChannelTheServerOpensGetsATabAndALineTypedThereL
     ASSERT_EQ(m_pClient->m_pChatController->chatMode(), 1);
     ASSERT_TRUE(keyboardAt("chatInput")) << "the input line did not take the keyboard with chat on";
     const auto typeAndSend = [this, pChatItem](const char* pText) {
-        for (const char* pKey = pText; *pKey != '\0'; ++pKey) {
-            QTest::keyClick(&m_Window, *pKey);
-        }
+        testsupport::typeIntoWindow(m_Window, QString::fromLatin1(pText));
         EXPECT_EQ(pChatItem->property("currentChatInput").toString(), QString::fromLatin1(pText))
             << "the keys did not reach the input line";
         QTest::keyClick(&m_Window, Qt::Key_Return);
@@ -1956,21 +1929,8 @@ TEST_F(GameScreenEndToEndTest, AServerQuestionOpensItsDialogAndTheAnswerReachesT
     ASSERT_TRUE(testsupport::waitUntil([&] { return Dialog.dialogItem() != nullptr; })) << "no dialog opened";
     EXPECT_EQ(Dialog.dialogTitle(), "Ferry of Saltmere");
     EXPECT_EQ(Dialog.selectionList(), QStringList({ "Brackenmoor", "Thornvale", "Morvale" }));
-    // The buttons are Repeater rows: items of the view, no QObject children of it.
-    const std::function<QQuickItem*(QQuickItem*, const QString&)> findItem
-        = [&findItem](QQuickItem* pItem, const QString& Name) -> QQuickItem* {
-        if (pItem->objectName() == Name) {
-            return pItem;
-        }
-        for (auto* pChild : pItem->childItems()) {
-            if (auto* pFound = findItem(pChild, Name)) {
-                return pFound;
-            }
-        }
-        return nullptr;
-    };
-    auto* pChoices = findItem(Dialog.dialogItem(), QStringLiteral("choiceList"));
-    auto* pSail = findItem(Dialog.dialogItem(), QStringLiteral("answerButton0"));
+    auto* pChoices = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("choiceList"));
+    auto* pSail = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("answerButton0"));
     ASSERT_NE(pChoices, nullptr);
     ASSERT_NE(pSail, nullptr);
     ASSERT_TRUE(answers().empty());
@@ -2364,20 +2324,7 @@ TEST_F(GameScreenEndToEndTest, TheBestiaryListsTheServersRacesAndItsChoicesReach
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
-    const auto sentOfType = [this](quint8 Type) {
-        // The pair carries one message on both connections under one sequence number: each is counted once.
-        std::vector<QByteArray> Found;
-        std::set<quint32> Seen;
-        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
-            for (const auto& Sent : m_World.clientMessages(Connection)) {
-                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
-                    && Seen.insert(Sent.SequenceNumber).second) {
-                    Found.push_back(Sent.Message);
-                }
-            }
-        }
-        return Found;
-    };
+    const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
     zarno::gamewindow::TMonsterDialogController Bestiary(
         m_pClient->clientOptions(), &m_Engine, m_Window.contentItem());
     Bestiary.connectToGameSession(m_pClient->primaryGameSession());
@@ -2412,20 +2359,7 @@ TEST_F(GameScreenEndToEndTest, TheCharacterPageAsksForItsCategoryAndShowsTheServ
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
-    const auto sentOfType = [this](quint8 Type) {
-        // The pair carries one message on both connections under one sequence number: each is counted once.
-        std::vector<QByteArray> Found;
-        std::set<quint32> Seen;
-        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
-            for (const auto& Sent : m_World.clientMessages(Connection)) {
-                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
-                    && Seen.insert(Sent.SequenceNumber).second) {
-                    Found.push_back(Sent.Message);
-                }
-            }
-        }
-        return Found;
-    };
+    const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
     zarno::gamewindow::TCharacterInfoDialogController CharacterPage(
         &m_Engine, m_Window.contentItem(), m_pClient->clientOptions());
     CharacterPage.connectToGameSession(m_pClient->primaryGameSession());
@@ -2472,19 +2406,7 @@ TEST_F(GameScreenEndToEndTest, TheCyclopediaItemsAndMapTabsReachTheServer)
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
-    const auto sentOfType = [this](quint8 Type) {
-        std::vector<QByteArray> Found;
-        std::set<quint32> Seen;
-        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
-            for (const auto& Sent : m_World.clientMessages(Connection)) {
-                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
-                    && Seen.insert(Sent.SequenceNumber).second) {
-                    Found.push_back(Sent.Message);
-                }
-            }
-        }
-        return Found;
-    };
+    const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
 
     // The inspection leaves once the selection has rested; a clock far past the tab's start spares the spacing.
     auto pClock = std::make_shared<testsupport::TManualClock>();
@@ -2520,19 +2442,7 @@ TEST_F(GameScreenEndToEndTest, NewBestiaryDetailsLightTheCyclopediaButtonWhichOp
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
-    const auto sentOfType = [this](quint8 Type) {
-        std::vector<QByteArray> Found;
-        std::set<quint32> Seen;
-        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
-            for (const auto& Sent : m_World.clientMessages(Connection)) {
-                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
-                    && Seen.insert(Sent.SequenceNumber).second) {
-                    Found.push_back(Sent.Message);
-                }
-            }
-        }
-        return Found;
-    };
+    const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
     auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
     ASSERT_NE(pButtonBar, nullptr);
     auto* pButton
@@ -2566,19 +2476,7 @@ TEST_F(GameScreenEndToEndTest, TheServersBossHighlightLightsTheBosstiaryButtonWh
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
     zarno::cyclopedia::setRaceTables({}, { { 4470, QStringLiteral("drowned archivist") } });
-    const auto sentOfType = [this](quint8 Type) {
-        std::vector<QByteArray> Found;
-        std::set<quint32> Seen;
-        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
-            for (const auto& Sent : m_World.clientMessages(Connection)) {
-                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
-                    && Seen.insert(Sent.SequenceNumber).second) {
-                    Found.push_back(Sent.Message);
-                }
-            }
-        }
-        return Found;
-    };
+    const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
     auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
     ASSERT_NE(pButtonBar, nullptr);
     auto* pButton
@@ -2646,19 +2544,7 @@ TEST_F(GameScreenEndToEndTest, TheHousesTabListsTheServersHousesAndItsConfirmedB
     } ForgetStaticData;
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
-    const auto sentOfType = [this](quint8 Type) {
-        std::vector<QByteArray> Found;
-        std::set<quint32> Seen;
-        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
-            for (const auto& Sent : m_World.clientMessages(Connection)) {
-                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
-                    && Seen.insert(Sent.SequenceNumber).second) {
-                    Found.push_back(Sent.Message);
-                }
-            }
-        }
-        return Found;
-    };
+    const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
     const auto pSession = m_pClient->primaryGameSession();
     zarno::gamewindow::THousesInfoDialogController Houses(&m_Engine, m_Window.contentItem());
     Houses.connectToGameSession(pSession);
@@ -3085,17 +2971,12 @@ TEST_F(GameScreenEndToEndTest, TheServersBuddiesFillTheVipListALoginLightsItsRow
     const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
     pWidgets->handleGameAction(std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::VIP, 0));
     // The widget's item, wherever the sidebar placed it, knows its controller.
-    const std::function<QQuickItem*(QQuickItem*)> findVipWidget = [&findVipWidget](QQuickItem* pItem) -> QQuickItem* {
-        if (pItem->objectName() == QStringLiteral("vipWidget"))
-            return pItem;
-        for (QQuickItem* pChild : pItem->childItems()) {
-            if (QQuickItem* pFound = findVipWidget(pChild))
-                return pFound;
-        }
-        return nullptr;
-    };
     QQuickItem* pVipItem = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] { return (pVipItem = findVipWidget(m_Window.contentItem())) != nullptr; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return (pVipItem
+                   = zarno::qmlcomponents::findItemOrDescendant(m_Window.contentItem(), QStringLiteral("vipWidget")))
+            != nullptr;
+    }));
     auto* pVip = qobject_cast<zarno::gamewindow::TVipWidgetController*>(
         pVipItem->property("widgetController").value<QObject*>());
     ASSERT_NE(pVip, nullptr);

@@ -151,6 +151,26 @@ public:
     QJsonDocument readTutorialCatalog() const override { return QJsonDocument::fromJson(catalogue); }
 };
 
+// The login service's answer for one new character of one world, whose game server is LiveWorld; the character
+// still has the tutorial ahead.
+testsupport::TFakeHttpResponse tutorialLoginReply(const QString& SessionKey, const QString& World,
+    const testsupport::TFakeGameServer& LiveWorld, const QString& Newcomer)
+{
+    testsupport::TFakeHttpResponse LoginReply;
+    LoginReply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    LoginReply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": false},
+        "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
+          "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
+          "previewstate": 0, "location": "EUR", "pvptype": 0}],
+        "characters": [{"name": "%5", "worldid": 1, "level": 1, "tutorial": true}]}})")
+                          .arg(SessionKey, World)
+                          .arg(LiveWorld.port())
+                          .arg(QUrl(LiveWorld.unprotectedUrl()).port())
+                          .arg(Newcomer)
+                          .toUtf8();
+    return LoginReply;
+}
+
 } // namespace
 
 // A recording served by the fake web server, started by the replay action published into the client's router, is
@@ -345,19 +365,7 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
 
     testsupport::TFakeHttpServer Service;
     ASSERT_TRUE(Service.listen());
-    testsupport::TFakeHttpResponse LoginReply;
-    LoginReply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    LoginReply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": false},
-        "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
-          "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
-          "previewstate": 0, "location": "EUR", "pvptype": 0}],
-        "characters": [{"name": "%5", "worldid": 1, "level": 1, "tutorial": true}]}})")
-                          .arg(SessionKey, World)
-                          .arg(LiveWorld.port())
-                          .arg(QUrl(LiveWorld.unprotectedUrl()).port())
-                          .arg(Newcomer)
-                          .toUtf8();
-    Service.setRoute("POST", QStringLiteral("/login"), LoginReply);
+    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
     testsupport::TFakeHttpResponse Recording;
     Recording.body = TSessiondumpDemo::tutorialRecording();
     Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
@@ -510,19 +518,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
 
     testsupport::TFakeHttpServer Service;
     ASSERT_TRUE(Service.listen());
-    testsupport::TFakeHttpResponse LoginReply;
-    LoginReply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    LoginReply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": false},
-        "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
-          "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
-          "previewstate": 0, "location": "EUR", "pvptype": 0}],
-        "characters": [{"name": "%5", "worldid": 1, "level": 1, "tutorial": true}]}})")
-                          .arg(SessionKey, World)
-                          .arg(LiveWorld.port())
-                          .arg(QUrl(LiveWorld.unprotectedUrl()).port())
-                          .arg(Newcomer)
-                          .toUtf8();
-    Service.setRoute("POST", QStringLiteral("/login"), LoginReply);
+    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
     Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 
     testsupport::TTemporaryBaseDirectory Base;

@@ -1231,6 +1231,8 @@ const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
         "in the look of a disabled one" },
     { "options-uisounds", gallerytest::EViewFault::LowContrast, "uiVolume", nullptr,
         "the interface volume is drawn as disabled while sound is off, yet the player may still set it" },
+    { "options-uisounds-end", gallerytest::EViewFault::LowContrast, "uiVolume", nullptr,
+        "the same page scrolled to its end, where the interface volume still shows" },
     { "dialog-highscores-page", gallerytest::EViewFault::CutAtSide, "highscoresTable", nullptr,
         "the table of QtQuick Controls 1 lays the background of the own character's row out wider than the table and "
         "shows it through its viewport: what is cut off is row background, no word or value" },
@@ -1486,7 +1488,8 @@ protected:
     {
         static const QRegularExpression Identifier(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+$"));
         QStringList Found;
-        if (!pItem->isVisible()) {
+        // A tooltip area keeps its words until it opens; the opened tooltip is a text of its own.
+        if (!pItem->isVisible() || pItem->inherits("zarno::qmlcomponents::TManualTooltipAreaQuickItem")) {
             return Found;
         }
         for (const char* pProperty : { "text", "caption", "placeholderText" }) {

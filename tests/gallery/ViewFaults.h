@@ -41,6 +41,8 @@ enum class EViewFault {
     // A text of a list row cut short, tooltip or not, while another text of its row has the room it lacks to spare:
     // the row's columns are not as wide as what they hold.
     CutBesideRoom,
+    // Words on a picture in a window that could not be drawn: nobody can tell whether the player reads them.
+    NoPicture,
 };
 
 struct TViewFault

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using gallerytest::EViewFault;
@@ -128,7 +129,7 @@ const char* const SoundView = R"(
         Column { width: parent.width; spacing: 4
             ZarnoCheckBox { text: "Track" }
             ZarnoText { width: 120; elide: Text.ElideRight; text: "Bought by any trader of the town"
-                ToolTip.text: "Bought by any trader of the town" }
+                Tooltip { anchors.fill: parent; text: "Bought by any trader of the town" } }
             ComboBox { width: 120; model: ["All"]; palette.buttonText: "#f0f0f0" }
             ZarnoButton { width: 15; height: 15; text: "-" }
             ZarnoText { width: 45; elide: Text.ElideRight; text: "1,234,567\u009c1,234 k" }
@@ -268,6 +269,37 @@ TEST_F(ViewFaultsTest, AViewWithoutThePlantedFaultsIsClean)
     ASSERT_NE(show(SoundView), nullptr);
     const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
     EXPECT_TRUE(Faults.empty()) << qPrintable(linesOf(Faults));
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
+}
+
+// Words on a picture are read against the window as it is drawn. A view whose window cannot be drawn (here it
+// stands in none) is reported as such, once, instead of passing with its words unread.
+TEST_F(ViewFaultsTest, WordsOnAPictureThatCannotBeDrawnAreAFaultOfTheView)
+{
+    const char* const WordsOnPictures = R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Column {
+                Image { width: 200; height: 30; source: "image://flat/e0e0e0"
+                    ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Lanterns along the pier" } }
+                Image { width: 200; height: 30; source: "image://flat/1c1c1c"
+                    ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Boats at rest" } } } })";
+    ASSERT_NE(show(WordsOnPictures), nullptr);
+    const auto countOf = [](const std::vector<gallerytest::TViewFault>& Faults, EViewFault Kind) {
+        return std::count_if(
+            Faults.begin(), Faults.end(), [Kind](const gallerytest::TViewFault& Fault) { return Fault.kind == Kind; });
+    };
+    const auto Drawn = gallerytest::viewFaults(m_Window.contentItem());
+    EXPECT_EQ(countOf(Drawn, EViewFault::NoPicture), 0) << qPrintable(linesOf(Drawn));
+    EXPECT_EQ(countOf(Drawn, EViewFault::LowContrast), 1) << qPrintable(linesOf(Drawn));
+
+    m_pView->setParentItem(nullptr);
+    const auto Undrawn = gallerytest::viewFaults(m_pView.get());
+    ASSERT_EQ(countOf(Undrawn, EViewFault::NoPicture), 1) << qPrintable(linesOf(Undrawn));
+    EXPECT_EQ(countOf(Undrawn, EViewFault::LowContrast), 0) << qPrintable(linesOf(Undrawn));
+    const auto Fault = std::find_if(Undrawn.begin(), Undrawn.end(),
+        [](const gallerytest::TViewFault& Each) { return Each.kind == EViewFault::NoPicture; });
+    EXPECT_TRUE(Fault->line.contains(QLatin1String("2 text(s)"))) << qPrintable(Fault->line);
+    EXPECT_TRUE(Fault->line.contains(QLatin1String("Lanterns along the pier"))) << qPrintable(Fault->line);
     EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
 }
 

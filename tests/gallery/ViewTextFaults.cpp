@@ -177,7 +177,8 @@ std::optional<QColor> outlineOf(const QQuickItem* pText)
     return Outline.alpha() == 255 ? std::optional<QColor>(Outline) : std::nullopt;
 }
 
-void checkContrast(const TShownView& View, std::size_t Index, const std::function<const QImage&()>& Rendered,
+// False when the words lie on a picture and the window could not be drawn: they were not read.
+bool checkContrast(const TShownView& View, std::size_t Index, const std::function<const QImage&()>& PictureBehindWords,
     std::vector<TViewFault>& Faults)
 {
     const TShownItem& Entry = View.items[Index];
@@ -185,7 +186,7 @@ void checkContrast(const TShownView& View, std::size_t Index, const std::functio
     const qreal Alpha = Color.alphaF() * Entry.opacity;
     // A text fading in or out is not yet read.
     if (Alpha < 0.1) {
-        return;
+        return true;
     }
     std::optional<QColor> Backdrop = outlineOf(Entry.item);
     QString Behind = QStringLiteral("on its outline %1");
@@ -194,11 +195,15 @@ void checkContrast(const TShownView& View, std::size_t Index, const std::functio
         Behind = QStringLiteral("on %1");
     }
     if (!Backdrop) {
-        Backdrop = renderedBackdrop(Rendered(), Entry.visible, Color, Alpha);
+        const QImage& Picture = PictureBehindWords();
+        if (Picture.isNull()) {
+            return false;
+        }
+        Backdrop = renderedBackdrop(Picture, Entry.visible, Color, Alpha);
         Behind = QStringLiteral("on the picture behind it, %1 there");
     }
     if (!Backdrop) {
-        return;
+        return true;
     }
     const qreal Ratio = contrastRatio(blended(Color, Alpha, *Backdrop), *Backdrop);
     if (Ratio < leastContrastFor(Entry.item)) {
@@ -210,6 +215,7 @@ void checkContrast(const TShownView& View, std::size_t Index, const std::functio
                 .arg(qRound(Alpha * 100))
                 .arg(Behind.arg(Backdrop->name())));
     }
+    return true;
 }
 
 // The words as the player reads them, without the markup of a styled text.
@@ -223,7 +229,8 @@ bool hasToolTipWith(const QObject* pOwner, const QString& Words)
 {
     const QObjectList& Attached = pOwner->children();
     return std::any_of(Attached.begin(), Attached.end(), [&Words](const QObject* pChild) {
-        return pChild->inherits("QQuickToolTipAttached")
+        return (pChild->inherits("QQuickToolTipAttached")
+                   || pChild->inherits("zarno::qmlcomponents::TTooltipQuickItem"))
             && pChild->property("text").toString().simplified().contains(Words);
     });
 }
@@ -496,17 +503,26 @@ void findLowContrastTexts(const TShownView& View, std::vector<TViewFault>& Fault
 {
     // The window is drawn without its texts once, when the first words on a picture need it.
     std::optional<QImage> Rendered;
-    const std::function<const QImage&()> rendered = [&]() -> const QImage& {
+    const std::function<const QImage&()> pictureBehindWords = [&]() -> const QImage& {
         if (!Rendered) {
             Rendered = pictureWithoutTexts(View);
         }
         return *Rendered;
     };
+    std::vector<const QQuickItem*> Unread;
     for (std::size_t Index = 0; Index < View.items.size(); ++Index) {
         const TShownItem& Entry = View.items[Index];
-        if (isText(Entry.item) && Entry.item->isEnabled() && !Entry.visible.isEmpty()) {
-            checkContrast(View, Index, rendered, Faults);
+        if (isText(Entry.item) && Entry.item->isEnabled() && !Entry.visible.isEmpty()
+            && !checkContrast(View, Index, pictureBehindWords, Faults)) {
+            Unread.push_back(Entry.item);
         }
+    }
+    // One fault for the view: every word on a picture went unread for the same reason.
+    if (!Unread.empty()) {
+        addTextFault(Faults, EViewFault::NoPicture,
+            QStringLiteral("the window could not be drawn, so %1 text(s) on pictures went unread, first %2")
+                .arg(Unread.size())
+                .arg(describe(Unread.front())));
     }
 }
 

@@ -63,21 +63,6 @@ protected:
         = std::make_shared<gametest::TTestGameSession>(std::make_shared<testsupport::TManualClock>());
 };
 
-QByteArray loginSuccessWithWorldType(quint8 WorldType)
-{
-    return TFakeServerMessage(23)
-        .u32(0x10000001)
-        .u16(50)
-        .scaled(3, 1000)
-        .scaled(0, -5)
-        .scaled(2, 150)
-        .boolean(true)
-        .boolean(false)
-        .string("")
-        .u16(25)
-        .u8(WorldType);
-}
-
 } // namespace
 
 TEST_F(UndeclaredServerValuesTest, ASessionEndReasonTheRecordLacksIsRefusedAndNoEndIsAnnounced)
@@ -108,13 +93,14 @@ TEST_F(UndeclaredServerValuesTest, AWorldTypeTheRecordLacksRefusesTheLoginAfterT
 
     for (const quint8 WorldType : { 5, 0xFF }) {
         SCOPED_TRACE(WorldType);
-        EXPECT_EQ(receive(loginSuccessWithWorldType(WorldType)), "invalid protocol world type enum value");
+        EXPECT_EQ(receive(TFakeServerMessage::loginSuccess("store", 25, WorldType)),
+            "invalid protocol world type enum value");
     }
     EXPECT_EQ(Hints.count(), 2) << "the steps before the world type have happened";
     EXPECT_TRUE(WorldTypes.empty()) << "no login as open PvP";
     EXPECT_EQ(Logins.count(), 0);
 
-    EXPECT_EQ(receive(loginSuccessWithWorldType(4)), "");
+    EXPECT_EQ(receive(TFakeServerMessage::loginSuccess("store", 25, 4)), "");
     EXPECT_EQ(WorldTypes, std::vector<int> { 4 });
     EXPECT_EQ(Logins.count(), 1);
 }

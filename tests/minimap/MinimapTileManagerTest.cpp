@@ -7,10 +7,14 @@
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TMinimapTileSpritesheetIdentifier.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -42,25 +46,30 @@ public:
     std::vector<TWorldMapCoordinate> m_Requested;
 };
 
-// The removals the manager publishes, as (coordinate, image kind); they also come back to it, as the router does.
+// Records the removals a manager publishes, as (coordinate, image kind), and hands each back to it, as the router does.
+void recordTileRemovals(TMinimapTileManager& Manager, std::vector<std::pair<TWorldMapCoordinate, int>>& Removals)
+{
+    QObject::connect(&Manager, &TMinimapTileManager::publishGameAction, &Manager,
+        [&Manager, &Removals](std::shared_ptr<zarno::input::IGameAction> pAction) {
+            const auto* pRemove
+                = dynamic_cast<const zarno::input::TGameActionRemoveSpriteIdentifierFromCache*>(pAction.get());
+            const auto* pIdentifier = pRemove
+                ? dynamic_cast<const zarno::sprites::TMinimapTileSpritesheetIdentifier*>(pRemove->spriteIdentifier().get())
+                : nullptr;
+            ASSERT_NE(pIdentifier, nullptr);
+            EXPECT_FLOAT_EQ(pIdentifier->scale(), 0.03125F);
+            Removals.emplace_back(pIdentifier->coordinate(), pIdentifier->tileKind());
+            Manager.handleGameAction(pAction);
+        });
+}
+
+// The removals the manager publishes; they also come back to it.
 class MinimapTileManager : public ::testing::Test
 {
 protected:
     MinimapTileManager()
     {
-        QObject::connect(&m_Manager, &TMinimapTileManager::publishGameAction, &m_Manager,
-            [this](std::shared_ptr<zarno::input::IGameAction> pAction) {
-                const auto* pRemove
-                    = dynamic_cast<const zarno::input::TGameActionRemoveSpriteIdentifierFromCache*>(pAction.get());
-                const auto* pIdentifier = pRemove
-                    ? dynamic_cast<const zarno::sprites::TMinimapTileSpritesheetIdentifier*>(
-                        pRemove->spriteIdentifier().get())
-                    : nullptr;
-                ASSERT_NE(pIdentifier, nullptr);
-                EXPECT_FLOAT_EQ(pIdentifier->scale(), 0.03125F);
-                m_Removals.emplace_back(pIdentifier->coordinate(), pIdentifier->tileKind());
-                m_Manager.handleGameAction(pAction);
-            });
+        recordTileRemovals(m_Manager, m_Removals);
     }
 
     std::shared_ptr<TRecordingTileDiskIO> m_pDiskIO = std::make_shared<TRecordingTileDiskIO>();
@@ -192,6 +201,63 @@ TEST_F(MinimapTileManager, RemovalsOfOtherSpriteKindsLeaveTheCacheAlone)
     m_Manager.handleGameAction(std::make_shared<zarno::input::TGameActionRemoveSpriteIdentifierFromCache>(
         std::make_unique<zarno::sprites::TMinimapTileSpritesheetIdentifier>(m_Tile, 0, 0.03125F)));
     EXPECT_NE(m_Manager.getTile(m_Tile), pTile);
+}
+
+// A tile whose disk load failed is drawn black, and that picture is kept. However the storage comes to hold the tile
+// afterwards, the mark and the pictures go and the next picture is the storage's.
+TEST_F(MinimapTileManager, ATileMarkedMissingIsDrawnAnewOnceTheStorageHoldsIt)
+{
+    // Default tiles are named with five-digit coordinates.
+    const TWorldMapCoordinate Tile(32000, 31744, 7);
+    const TWorldMapCoordinate Field(32003, 31745, 7);
+    QTemporaryDir Defaults;
+    TMinimapTile Shipped(Tile);
+    Shipped.setColorIndex(Field, 30);
+    ASSERT_TRUE(Shipped.getColorImage().save(Defaults.filePath(zarno::shared::getMinimapColorImageFileName(Tile))));
+    ASSERT_TRUE(Shipped.getWaypointCostImage().save(
+        Defaults.filePath(zarno::shared::getMinimapWaypointCostImageFileName(Tile))));
+
+    const struct
+    {
+        const char* name;
+        std::function<void(TMinimapTileManager&, TMinimapTileStorage&)> hold;
+    } Cases[] = {
+        { "default tiles loaded",
+            [&](TMinimapTileManager& Manager, TMinimapTileStorage&) {
+                Manager.handleGameAction(
+                    std::make_shared<zarno::input::TGameActionLoadDefaultMinimapTilesFromResources>(Defaults.path()));
+            } },
+        { "a field written",
+            [&](TMinimapTileManager&, TMinimapTileStorage& Storage) {
+                Storage.setFieldData(Field, QColor(255, 0, 0), 90, false, false);
+            } },
+        // Held and announced, though nothing in it changed.
+        { "a tile announced unchanged",
+            [&](TMinimapTileManager&, TMinimapTileStorage& Storage) {
+                Storage.ensureTile(Tile);
+                Q_EMIT Storage.minimapTileChanged(Storage.getTiles().at(Tile));
+            } },
+    };
+    for (const auto& Case : Cases) {
+        const auto pStorage = std::make_shared<TMinimapTileStorage>();
+        TMinimapTileManager Manager(m_pDiskIO, pStorage);
+        std::vector<std::pair<TWorldMapCoordinate, int>> Removals;
+        recordTileRemovals(Manager, Removals);
+        EXPECT_FALSE(Manager.minimapTileImage(Tile, 0).has_value()) << Case.name;
+        Q_EMIT m_pDiskIO->loadingMinimapTileFailed(Tile);
+        ASSERT_TRUE(Manager.isMinimapTileMissing(Tile)) << Case.name;
+
+        Case.hold(Manager, *pStorage);
+        // The storage announces what it came to hold once the writer is back in the event loop.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Removals, (std::vector<std::pair<TWorldMapCoordinate, int>> { { Tile, 1 }, { Tile, 0 } }))
+            << Case.name;
+        EXPECT_FALSE(Manager.isMinimapTileMissing(Tile)) << Case.name;
+        const std::optional<QImage> Picture = Manager.minimapTileImage(Tile, 0);
+        ASSERT_TRUE(Picture.has_value()) << Case.name;
+        EXPECT_EQ(*Picture, pStorage->getTiles().at(Tile)->getColorImage()) << Case.name;
+    }
+    EXPECT_EQ(m_pDiskIO->m_Requested.size(), std::size(Cases)) << "each tile was asked of the disk once";
 }
 
 TEST_F(MinimapTileManager, DefaultTilesLoadFromTheActionsDirectory)

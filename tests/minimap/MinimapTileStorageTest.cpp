@@ -174,6 +174,8 @@ TEST_F(MinimapTileStorage, DefaultTilesNeedBothFilesWinOverHeldDataAndStillWaitF
     m_Storage.setFieldData(TWorldMapCoordinate(32000, 31744, 7), QColor(255, 255, 255), 5, false, false);
     m_Storage.setFieldData(TWorldMapCoordinate(32001, 31744, 7), QColor(255, 255, 255), 5, false, false);
     m_Loads.clear();
+    QCoreApplication::processEvents();
+    m_Changes.clear();
     m_Storage.loadDefaultTilesFromDirectory(Directory.path());
 
     EXPECT_EQ(requestedLoads(), std::vector<TWorldMapCoordinate> { Complete });
@@ -183,6 +185,12 @@ TEST_F(MinimapTileStorage, DefaultTilesNeedBothFilesWinOverHeldDataAndStillWaitF
     EXPECT_TRUE(pTile->isChanged());
     EXPECT_EQ(pTile->getColorImage().pixelIndex(0, 0), 30) << "the default wins";
     EXPECT_EQ(pTile->getColorImage().pixelIndex(1, 0), 215) << "the held data fills its holes";
+
+    // Announced like a write, once the loader is back in the event loop.
+    EXPECT_EQ(m_Changes.count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_Changes.count(), 1);
+    EXPECT_EQ(m_Changes.at(0).at(0).value<std::shared_ptr<TMinimapTile>>(), pTile);
 }
 
 } // namespace

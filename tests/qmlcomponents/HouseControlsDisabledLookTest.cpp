@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "qmlcomponents/QuickItemSearch.h"
+#include "support/DisabledControlLook.h"
+
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -28,6 +31,16 @@ Column {
     ZarnoNonLinearSlider { objectName: "amountSliderDisabled"; width: 200; maximumAmount: 100; enabled: false }
     ZarnoPlainSlider { objectName: "plainSlider"; width: 200 }
     ZarnoPlainSlider { objectName: "plainSliderDisabled"; width: 200; enabled: false }
+    ZarnoTextInput { objectName: "textInput"; width: 200; height: 16; text: "heal friend" }
+    ZarnoTextInput { objectName: "textInputDisabled"; width: 200; height: 16; text: "heal friend"; enabled: false }
+    ZarnoTextArea { objectName: "textArea"; width: 200; height: 30; text: "heal friend" }
+    ZarnoTextArea { objectName: "textAreaDisabled"; width: 200; height: 30; text: "heal friend"; enabled: false }
+    ZarnoButton { objectName: "button"; text: "Keep" }
+    ZarnoButton { objectName: "buttonDisabled"; text: "Keep"; enabled: false }
+    ZarnoRadioButton { objectName: "radioButton"; text: "Sell" }
+    ZarnoRadioButton { objectName: "radioButtonDisabled"; text: "Sell"; enabled: false }
+    ZarnoPlainComboBox { objectName: "plainComboBox"; model: ["Small", "Large"] }
+    ZarnoPlainComboBox { objectName: "plainComboBoxDisabled"; model: ["Small", "Large"]; enabled: false }
 })";
 
 class HouseControlsDisabledLookTest : public qmlcomponentstest::TQmlViewTest
@@ -46,7 +59,8 @@ protected:
         }
         const qreal Drawn = Opacity * pItem->opacity();
         const QString Text = pItem->property("text").toString();
-        if ((pItem->inherits("QQuickText") || pItem->inherits("QQuickTextInput")) && !Text.isEmpty()) {
+        if ((pItem->inherits("QQuickText") || pItem->inherits("QQuickTextInput") || pItem->inherits("QQuickTextEdit"))
+            && !Text.isEmpty()) {
             Words.emplace_back(Text, Drawn);
         }
         for (const QQuickItem* pChild : pItem->childItems()) {
@@ -87,21 +101,16 @@ protected:
                           << Part;
             return -1;
         }
+        return sceneOpacity(pPart);
+    }
+
+    static qreal sceneOpacity(const QQuickItem* pItem)
+    {
         qreal Opacity = 1.0;
-        for (const QQuickItem* pStep = pPart; pStep != nullptr; pStep = pStep->parentItem()) {
+        for (const QQuickItem* pStep = pItem; pStep != nullptr; pStep = pStep->parentItem()) {
             Opacity *= pStep->opacity();
         }
         return Opacity;
-    }
-
-    static void collectNamed(QQuickItem* pItem, const QString& Name, std::vector<QQuickItem*>& Found)
-    {
-        for (QQuickItem* pChild : pItem->childItems()) {
-            if (pChild->objectName() == Name) {
-                Found.push_back(pChild);
-            }
-            collectNamed(pChild, Name, Found);
-        }
     }
 };
 
@@ -123,6 +132,11 @@ TEST_F(HouseControlsDisabledLookTest, EveryWordAndHandledPartOfADisabledControlI
         { "textField", 1, "", { "background" } },
         { "amountSlider", 0, "", { "handle", "background" } },
         { "plainSlider", 0, "", { "handle", "background" } },
+        { "textInput", 1, "", {} },
+        { "textArea", 1, "", {} },
+        { "button", 1, "", {} },
+        { "radioButton", 1, "", { "indicator" } },
+        { "plainComboBox", 1, "", { "indicator" } },
     };
     for (const auto& Control : Controls) {
         const std::string Enabled = Control.control;
@@ -167,9 +181,9 @@ TEST_F(HouseControlsDisabledLookTest, EverySliderOfTheViewsIsDimmedWhileDisabled
         // A document of its own per view: the engine keeps what it loaded from a file name.
         ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Shown%1").arg(QLatin1String(Slider.view)),
             QStringLiteral("import QtQuick 2.15\nLoader { source: \"qrc:/qml/%1\" }").arg(QLatin1String(Slider.view))));
-        std::vector<QQuickItem*> Found;
-        collectNamed(m_pView->rootObject(), QString::fromLatin1(Slider.slider), Found);
-        ASSERT_EQ(Found.size(), Slider.count);
+        const QList<QQuickItem*> Found
+            = zarno::qmlcomponents::findDescendantItems(m_pView->rootObject(), QString::fromLatin1(Slider.slider));
+        ASSERT_EQ(std::size_t(Found.size()), Slider.count);
         const char* const Parts[] = { "handle", "background" };
         for (QQuickItem* pSlider : Found) {
             ASSERT_EQ(pSlider->isEnabled(), Slider.enabled);
@@ -183,6 +197,103 @@ TEST_F(HouseControlsDisabledLookTest, EverySliderOfTheViewsIsDimmedWhileDisabled
             for (const char* Part : Parts) {
                 EXPECT_LE(drawnOpacity(pSlider, Part), 0.5) << "the disabled slider draws its " << Part << " bright";
             }
+        }
+    }
+}
+
+// The exiva options' name lists keep their full frames while their switch is off: the frame, its scroll bar and
+// every word dim with it, so that a list that takes no names does not look ready for typing.
+TEST_F(HouseControlsDisabledLookTest, AnExivaNameListSwitchedOffIsDimmedFrameAndWords)
+{
+    ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("ShownExivaOptions.qml"), QStringLiteral(R"(
+import QtQuick 2.15
+import "qrc:/qml"
+ExivaOptionsDialog {
+    controller: QtObject {
+        property bool allowEveryone: false
+        property bool allowGuild: true
+        property bool allowParty: true
+        property bool allowVIPs: false
+        property bool allowCharacterWhitelist: true
+        property bool allowGuildWhitelist: false
+        property string characterWhitelist: "Tamsin Reed"
+        property string guildWhitelist: "Lantern Keepers"
+    }
+})")));
+    const struct
+    {
+        const char* list;
+        bool on;
+    } Lists[] = { { "characterWhitelist", true }, { "guildWhitelist", false } };
+    for (const auto& List : Lists) {
+        SCOPED_TRACE(List.list);
+        const QQuickItem* pList = control(List.list);
+        ASSERT_NE(pList, nullptr);
+        const auto Frames
+            = zarno::qmlcomponents::findDescendantItems(const_cast<QQuickItem*>(pList), QStringLiteral("frame"));
+        ASSERT_EQ(Frames.size(), 1);
+        const auto Words = wordsOf(List.list);
+        ASSERT_EQ(Words.size(), 2U) << "the heading and the names";
+        if (List.on) {
+            EXPECT_DOUBLE_EQ(sceneOpacity(Frames.front()), 1.0);
+            for (const auto& [Text, Opacity] : Words) {
+                EXPECT_DOUBLE_EQ(Opacity, 1.0) << qPrintable(Text);
+            }
+        } else {
+            EXPECT_LE(sceneOpacity(Frames.front()), 0.5) << "the frame looks ready for typing";
+            for (const auto& [Text, Opacity] : Words) {
+                EXPECT_LE(Opacity, 0.5) << qPrintable(Text);
+                EXPECT_GT(Opacity, 0.3) << qPrintable(Text) << " is dimmed twice, hard to read";
+            }
+        }
+    }
+}
+
+// The push buttons, radio buttons and combo boxes of the views, each in its view as the game loads it, whatever
+// their names and wherever they sit: disabled, each draws its words or picture and its indicator dimmed, as the
+// house's controls do. Qt's own controls draw a disabled one in the colours of a live one. (The account creation's
+// controls are checked in its own program, which can start the web engine.)
+TEST_F(HouseControlsDisabledLookTest, EveryButtonRadioButtonAndComboBoxOfTheViewsIsDimmedWhileDisabled)
+{
+    const struct
+    {
+        const char* view;
+        std::size_t leastControls;
+    } Views[] = {
+        { "OptionsPageActionBars.qml", 10 },
+        { "OptionsPageBasic.qml", 1 },
+        { "OptionsPageButtonBar.qml", 5 },
+        { "OptionsPageHotkeys.qml", 7 },
+        { "OptionsPageScreenshots.qml", 2 },
+        { "CharacterTradeDialog.qml", 2 },
+        { "CharacterWorldTransferDialog.qml", 1 },
+        { "ExivaOptionsDialog.qml", 2 },
+        { "FriendsBadgesPage.qml", 5 },
+        { "FriendsFriendListPage.qml", 4 },
+        { "FriendsInvitesPage.qml", 3 },
+        { "HighscorePage.qml", 1 },
+        { "HousesInfoDialog.qml", 5 },
+        { "ImbuingDialog.qml", 2 },
+        { "ItemInfoDialog.qml", 2 },
+        { "MarketCategorySelection.qml", 1 },
+        { "MonstersDialog.qml", 1 },
+        { "StashDialog.qml", 2 },
+        { "market.qml", 2 },
+    };
+    for (const auto& View : Views) {
+        SCOPED_TRACE(View.view);
+        ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Shown%1").arg(QLatin1String(View.view)),
+            QStringLiteral("import QtQuick 2.15\nLoader { source: \"qrc:/qml/%1\" }").arg(QLatin1String(View.view))));
+        const QList<QQuickItem*> Controls = zarno::qmlcomponents::findDescendantItemsOfClass(
+            m_pView->rootObject(), { "QQuickButton", "QQuickRadioButton", "QQuickComboBox" });
+        EXPECT_GE(static_cast<std::size_t>(Controls.size()), View.leastControls);
+        for (QQuickItem* pControl : Controls) {
+            const QString Name
+                = pControl->objectName().isEmpty() ? pControl->property("text").toString() : pControl->objectName();
+            pControl->setEnabled(false);
+            const QStringList Bright = testsupport::brightPartsOfDisabledControl(pControl);
+            EXPECT_TRUE(Bright.isEmpty())
+                << qPrintable(Name) << " draws its " << qPrintable(Bright.join(" and ")) << " bright while disabled";
         }
     }
 }

@@ -42,6 +42,29 @@ Item {
 }
 )";
 
+// Items named alike at several depths, made by a repeater too; each tells itself apart by its tag. The root shares
+// the name but is no descendant of itself.
+const char* const NAMED_ITEMS_DOCUMENT = R"(
+import QtQuick 2.5
+
+Item {
+    objectName: "cell"; property string tag: "root"
+    Item {
+        objectName: "cell"; property string tag: "outer"
+        Item { objectName: "cell"; property string tag: "inner" }
+    }
+    Column {
+        Repeater {
+            model: [ "madeFirst", "madeSecond" ]
+            Item { objectName: "cell"; property string tag: modelData }
+        }
+    }
+    Item { objectName: "cellar"; property string tag: "longerName" }
+    Item { objectName: "Cell"; property string tag: "otherCase" }
+    Item { objectName: "cell"; property string tag: "hidden"; visible: false }
+}
+)";
+
 class QuickItemSearchTest : public ::testing::Test
 {
 protected:
@@ -108,6 +131,93 @@ TEST_F(QuickItemSearchTest, ClassesAreMatchedThroughTheirBases)
     QQuickItem* pCover
         = zarno::qmlcomponents::findTopmostItemOfClass({ 210, 210 }, m_pRoot->childItems(), "QQuickItem");
     EXPECT_EQ(pCover->objectName(), QStringLiteral("coverNotAnArea"));
+}
+
+TEST_F(QuickItemSearchTest, EveryDescendantOfTheNameInTheOrderOfTheFirstMatchSearch)
+{
+    const std::unique_ptr<QQuickItem> pNamed(
+        qobject_cast<QQuickItem*>(m_Fixture.createObject(QString::fromLatin1(NAMED_ITEMS_DOCUMENT))));
+    ASSERT_NE(pNamed, nullptr) << m_Fixture.m_LastError.toStdString();
+    const struct
+    {
+        const char* name;
+        const char* tags;
+    } Rows[] = {
+        { "cell", "outer,inner,madeFirst,madeSecond,hidden" },
+        { "cellar", "longerName" },
+        { "Cell", "otherCase" },
+        { "cel", "" },
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.name);
+        const QString Name = QString::fromLatin1(Row.name);
+        const QList<QQuickItem*> Found = zarno::qmlcomponents::findDescendantItems(pNamed.get(), Name);
+        QStringList Tags;
+        for (const QQuickItem* pItem : Found) {
+            Tags << pItem->property("tag").toString();
+        }
+        EXPECT_EQ(Tags.join(QLatin1Char(',')).toStdString(), Row.tags);
+        EXPECT_EQ(Found.value(0), zarno::qmlcomponents::findDescendantItem(pNamed.get(), Name));
+    }
+}
+
+// The class search takes base classes too, leaves out the root and keeps the depth-first order.
+TEST_F(QuickItemSearchTest, EveryDescendantOfAClassOrItsBaseClasses)
+{
+    const std::unique_ptr<QQuickItem> pNamed(
+        qobject_cast<QQuickItem*>(m_Fixture.createObject(QString::fromLatin1(NAMED_ITEMS_DOCUMENT))));
+    ASSERT_NE(pNamed, nullptr) << m_Fixture.m_LastError.toStdString();
+    const struct
+    {
+        QStringList classes;
+        const char* found;
+    } Rows[] = {
+        { { "QQuickColumn" }, "QQuickColumn" },
+        { { "QQuickBasePositioner" }, "QQuickColumn" },
+        { { "QQuickRepeater", "QQuickColumn" }, "QQuickColumn,QQuickRepeater" },
+        { { "QQuickText" }, "" },
+        // A repeater's items stand before the repeater among its parent's children.
+        { { "QQuickItem" }, "QQuickItem,QQuickItem,QQuickColumn,QQuickItem,QQuickItem,QQuickRepeater,QQuickItem,"
+                             "QQuickItem,QQuickItem" },
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.classes.join(QLatin1Char(' ')).toStdString());
+        QStringList Found;
+        for (const QQuickItem* pItem : zarno::qmlcomponents::findDescendantItemsOfClass(pNamed.get(), Row.classes)) {
+            Found << QString::fromLatin1(pItem->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+        }
+        EXPECT_EQ(Found.join(QLatin1Char(',')).toStdString(), Row.found);
+    }
+}
+
+TEST_F(QuickItemSearchTest, TheItemItselfWhenItHasTheNameElseItsFirstDescendantOfIt)
+{
+    const std::unique_ptr<QQuickItem> pNamed(
+        qobject_cast<QQuickItem*>(m_Fixture.createObject(QString::fromLatin1(NAMED_ITEMS_DOCUMENT))));
+    ASSERT_NE(pNamed, nullptr) << m_Fixture.m_LastError.toStdString();
+    QQuickItem* pOuter = zarno::qmlcomponents::findDescendantItem(pNamed.get(), QStringLiteral("cell"));
+    ASSERT_NE(pOuter, nullptr);
+    const struct
+    {
+        QQuickItem* from;
+        const char* name;
+        const char* tag;
+    } Rows[] = {
+        { pNamed.get(), "cell", "root" },
+        { pOuter, "cell", "outer" },
+        { pNamed.get(), "cellar", "longerName" },
+        { pNamed.get(), "Cell", "otherCase" },
+        { pNamed.get(), "cel", "none" },
+        { pOuter, "cellar", "none" },
+        { nullptr, "cell", "none" },
+    };
+    for (const auto& Row : Rows) {
+        const QQuickItem* pFound = zarno::qmlcomponents::findItemOrDescendant(Row.from, QString::fromLatin1(Row.name));
+        EXPECT_EQ(pFound != nullptr ? pFound->property("tag").toString().toStdString() : "none", Row.tag)
+            << Row.name << " from "
+            << (Row.from != nullptr ? qPrintable(Row.from->property("tag").toString()) : "null");
+    }
+    EXPECT_EQ(zarno::qmlcomponents::findDescendantItem(nullptr, QStringLiteral("cell")), nullptr);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
 #include "qmlcomponents/services/TTooltipAreaQuickItem.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
-#include "support/EventLoop.h"
 #include "support/TLogCapture.h"
+#include "support/TooltipRest.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,9 @@ TEST_F(TooltipsTest, RestShowsTheTooltipAndAOnePixelMoveHidesIt)
     moveMouse(QPoint(50, 50));
     EXPECT_TRUE(pFirst->isDelayTimerActive());
     EXPECT_FALSE(pFirst->tooltipVisible());
-    ASSERT_TRUE(testsupport::waitUntil([pFirst] { return pFirst->tooltipVisible(); }, 3000));
+    // The rest runs out without waiting for the clock.
+    EXPECT_EQ(testsupport::elapseTooltipDelays(m_pView->rootObject()), 1);
+    ASSERT_TRUE(pFirst->tooltipVisible());
     ASSERT_NE(pFirst->tooltipItem(), nullptr);
     EXPECT_EQ(pFirst->tooltipItem()->property("text").toString(), "First area");
     EXPECT_EQ(pFirst->tooltipItem()->parentItem(), m_pView->contentItem());

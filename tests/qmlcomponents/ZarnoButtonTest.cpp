@@ -1,4 +1,6 @@
 #include "TQmlViewTest.h"
+#include "qmlcomponents/services/TTooltipQuickItem.h"
+#include "support/TooltipRest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +24,6 @@ import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
 Item {
     width: 400; height: 300
-    property bool disabledTipShown: disabledButton.ToolTip.visible
-    property string disabledTipText: disabledButton.ToolTip.text
-    property bool enabledTipShown: enabledButton.ToolTip.visible
-    property bool silentTipShown: silentButton.ToolTip.visible
     property bool hoverBelow: below.containsMouse
     MouseArea { id: below; anchors.fill: parent; hoverEnabled: true }
     RowLayout {
@@ -62,6 +60,16 @@ protected:
 
     QQuickItem* item(const char* Name) { return m_pView->rootObject()->findChild<QQuickItem*>(Name); }
     bool shown(const char* Property) { return m_pView->rootObject()->property(Property).toBool(); }
+    zarno::qmlcomponents::TTooltipQuickItem* tipOf(const char* Button)
+    {
+        return item(Button)->findChild<zarno::qmlcomponents::TTooltipQuickItem*>();
+    }
+    // Whether the button's tooltip shows once the pointer has rested where it is.
+    bool tipShownAfterRest(const char* Button)
+    {
+        testsupport::elapseTooltipDelays(m_pView->rootObject());
+        return tipOf(Button)->tooltipVisible();
+    }
 
     void moveMouse(const QPoint& Position)
     {
@@ -83,7 +91,7 @@ TEST_F(ZarnoButtonTest, ADisabledButtonShowsItsTooltipWhileThePointerIsOverIt)
     ASSERT_NE(pDisabled, nullptr);
     ASSERT_FALSE(pDisabled->isEnabled());
     moveAway();
-    EXPECT_FALSE(shown("disabledTipShown"));
+    EXPECT_FALSE(tipShownAfterRest("disabledButton"));
 
     struct Case
     {
@@ -95,17 +103,17 @@ TEST_F(ZarnoButtonTest, ADisabledButtonShowsItsTooltipWhileThePointerIsOverIt)
     for (const Case& Each : { Case { "disabledButton", true, false }, Case { "enabledButton", false, true },
              Case { "silentButton", false, false }, Case { "disabledButton", true, false } }) {
         moveMouseOnto(item(Each.button));
-        EXPECT_EQ(shown("disabledTipShown"), Each.disabledTip) << Each.button;
-        EXPECT_EQ(shown("enabledTipShown"), Each.enabledTip) << Each.button;
-        EXPECT_FALSE(shown("silentTipShown")) << "a button without a tooltip shows none";
+        EXPECT_EQ(tipShownAfterRest("disabledButton"), Each.disabledTip) << Each.button;
+        EXPECT_EQ(tipShownAfterRest("enabledButton"), Each.enabledTip) << Each.button;
+        EXPECT_FALSE(tipShownAfterRest("silentButton")) << "a button without a tooltip shows none";
         EXPECT_EQ(pDisabled->property("pointerOver").toBool(), Each.disabledTip) << Each.button;
     }
-    EXPECT_EQ(m_pView->rootObject()->property("disabledTipText").toString(), "You need 50 more coins.");
+    EXPECT_EQ(tipOf("disabledButton")->text(), "You need 50 more coins.");
     EXPECT_TRUE(shown("hoverBelow")) << "watching the disabled button takes the hover from nothing beneath it";
     moveMouseOnto(pDisabled, 30);
-    EXPECT_TRUE(shown("disabledTipShown")) << "moving within the button keeps it";
+    EXPECT_TRUE(tipShownAfterRest("disabledButton")) << "moving within the button shows it again after a rest";
     moveAway();
-    EXPECT_FALSE(shown("disabledTipShown"));
+    EXPECT_FALSE(tipShownAfterRest("disabledButton"));
 }
 
 TEST_F(ZarnoButtonTest, ACoveredDisabledButtonShowsNoTooltip)
@@ -113,10 +121,10 @@ TEST_F(ZarnoButtonTest, ACoveredDisabledButtonShowsNoTooltip)
     QQuickItem* pShield = item("shield");
     pShield->setVisible(true);
     moveMouseOnto(item("disabledButton"));
-    EXPECT_FALSE(shown("disabledTipShown")) << "a shield above it takes the pointer";
+    EXPECT_FALSE(tipShownAfterRest("disabledButton")) << "a shield above it takes the pointer";
     pShield->setVisible(false);
     moveMouseOnto(item("disabledButton"), 25);
-    EXPECT_TRUE(shown("disabledTipShown"));
+    EXPECT_TRUE(tipShownAfterRest("disabledButton"));
 }
 
 TEST_F(ZarnoButtonTest, TheTooltipFollowsTheButtonThroughEnablingAndANewParent)
@@ -125,7 +133,7 @@ TEST_F(ZarnoButtonTest, TheTooltipFollowsTheButtonThroughEnablingAndANewParent)
     pButton->setEnabled(true);
     pButton->setEnabled(false);
     moveMouseOnto(pButton);
-    EXPECT_TRUE(shown("disabledTipShown")) << "disabled again, it watches the pointer again";
+    EXPECT_TRUE(tipShownAfterRest("disabledButton")) << "disabled again, it watches the pointer again";
     pButton->setEnabled(true);
     EXPECT_FALSE(pButton->property("pointerOver").toBool() && !pButton->property("hovered").toBool())
         << "enabled, the button's own hover decides";
@@ -136,9 +144,9 @@ TEST_F(ZarnoButtonTest, TheTooltipFollowsTheButtonThroughEnablingAndANewParent)
     pButton->setPosition(QPointF(200, 30));
     moveAway();
     moveMouseOnto(pButton);
-    EXPECT_TRUE(shown("disabledTipShown")) << "in its new parent";
+    EXPECT_TRUE(tipShownAfterRest("disabledButton")) << "in its new parent";
     moveMouse(pRow->mapToScene(QPointF(20, 20)).toPoint());
-    EXPECT_FALSE(shown("disabledTipShown")) << "its old place is empty now";
+    EXPECT_FALSE(tipShownAfterRest("disabledButton")) << "its old place is empty now";
 }
 
 } // namespace

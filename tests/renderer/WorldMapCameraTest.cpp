@@ -63,10 +63,32 @@ TEST(WorldMapCamera, ZoomAndDragKeepTheMapPointUnderTheReferencePoint)
     EXPECT_EQ(Camera.scaleFactor(), 2.0F);
     EXPECT_EQ(Camera.subfieldCoordinateAtViewPoint(QPoint(100, 50)), Grabbed);
 
-    // The distance runs from the pointer back to where the drag began: a pointer 40 view pixels left of the
-    // start still holds the grabbed map point.
+    // The distance runs from the pointer back to where the drag began: a distance of +40 means the pointer went
+    // 40 view pixels left of the start, and the grabbed map point went with it.
     Camera.moveDistanceRelativeToReferencePoint(QPoint(40, 0));
     EXPECT_EQ(Camera.subfieldCoordinateAtViewPoint(QPoint(60, 50)), Grabbed);
+}
+
+// A drag hands the camera the way from the pointer back to the press point; at every scale the map point grabbed at
+// the press then lies under the pointer, whichever way the pointer went.
+TEST(WorldMapCamera, ADragKeepsTheGrabbedPointUnderThePointerAtEveryScale)
+{
+    const float Scales[] = { 1.0F, 2.0F, 1.0F / 16 };
+    const QPoint Moves[] = { QPoint(40, 30), QPoint(-40, -30), QPoint(-24, 16) };
+    const QPoint Press(100, 50);
+    for (const float Scale : Scales) {
+        for (const QPoint& Move : Moves) {
+            SCOPED_TRACE(testing::Message() << "scale " << Scale << ", move " << Move.x() << ", " << Move.y());
+            TWorldMapCamera Camera;
+            Camera.setTopLeft(TWorldMapSubfieldCoordinate(32000, 32000, 7));
+            Camera.setScaleFactorAroundViewPoint(Scale);
+            Camera.setReferencePoint(Press);
+            const TWorldMapSubfieldCoordinate Grabbed = Camera.subfieldCoordinateAtViewPoint(Press);
+            const QPoint Pointer = Press + Move;
+            Camera.moveDistanceRelativeToReferencePoint(Press - Pointer);
+            EXPECT_EQ(Camera.subfieldCoordinateAtViewPoint(Pointer), Grabbed);
+        }
+    }
 }
 
 TEST(WorldMapCamera, CentringUsesHalfTheViewAndAnUnknownSizeCentresOnTheOrigin)

@@ -1,16 +1,22 @@
 #include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "gameactions/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "gameactions/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
 #include "minimap/TMinimapTileManager.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "qmlcomponents/scenegraph/TSpriteResolver.h"
 #include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"
+#include "shared/io/ZarnoResourceHelpers.h"
 #include "sprites/TImageResourceSpriteIdentifier.h"
+#include "sprites/TMinimapTileSpritesheetIdentifier.h"
 #include "sprites/TSingleSprite.h"
 #include "support/scene/TSceneWindowHarness.h"
 #include "support/scene/TSolidSpriteFixture.h"
 
+#include <QCoreApplication>
 #include <QSGTexture>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +190,49 @@ TEST(SpriteTextureProvider, TexturesExemptFromTheBudgetAreNeitherCountedNorTrimm
     EXPECT_TRUE(pCache->findStrong(resource("exempt.png")));
     EXPECT_FALSE(pCache->findStrong(resource("counted.png")));
     EXPECT_EQ(pCache->usedPixels, 0U);
+}
+
+// A map tile with nothing to load from is drawn black, and that texture is kept. Once the storage holds the tile (the
+// shipped defaults, loaded on the tutorial's arrival) the black texture goes and the next one is made of the tile.
+TEST(SpriteTextureProvider, AMapTileDrawnBlackIsDrawnAnewOnceTheStorageHoldsIt)
+{
+    using zarno::minimap::TMinimapTile;
+    const zarno::worldmap::TWorldMapCoordinate Tile(32000, 31744, 7);
+    QTemporaryDir Defaults;
+    TMinimapTile Shipped(Tile);
+    Shipped.setColorIndex(zarno::worldmap::TWorldMapCoordinate(32003, 31745, 7), 30);
+    ASSERT_TRUE(Shipped.getColorImage().save(Defaults.filePath(zarno::shared::getMinimapColorImageFileName(Tile))));
+    ASSERT_TRUE(Shipped.getWaypointCostImage().save(
+        Defaults.filePath(zarno::shared::getMinimapWaypointCostImageFileName(Tile))));
+
+    auto pStorage = std::make_shared<zarno::minimap::TMinimapTileStorage>();
+    auto pTiles = std::make_shared<zarno::minimap::TMinimapTileManager>(nullptr, pStorage);
+    auto pResolver = std::make_shared<zarno::sprites::TSpriteResolver>(nullptr, pTiles);
+    TSceneWindowHarness Harness(pResolver, true);
+    Harness.grabFrame();
+    zarno::renderer::TSpriteTextureProvider& Provider = *Harness.textureProvider();
+    // As the client's router hands them on: the tile manager first, then the textures.
+    QObject::connect(pTiles.get(), &zarno::minimap::TMinimapTileManager::publishGameAction, pTiles.get(),
+        [&](std::shared_ptr<zarno::input::IGameAction> pAction) {
+            pTiles->handleGameAction(pAction);
+            Provider.handleGameAction(pAction);
+        });
+
+    const zarno::sprites::TMinimapTileSpritesheetIdentifier Colors(Tile, 0, 0.03125F);
+    const auto pBlack = Provider.texture(Colors);
+    ASSERT_TRUE(pBlack);
+    EXPECT_EQ(pResolver->resolve(Colors)->image().pixel(3, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(Provider.texture(Colors), pBlack) << "kept: the tile is not asked for in every frame";
+
+    pTiles->handleGameAction(
+        std::make_shared<zarno::input::TGameActionLoadDefaultMinimapTilesFromResources>(Defaults.path()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pBlack->temporary) << "nodes showing the black tile fetch a new texture";
+    const auto pShown = Provider.texture(Colors);
+    ASSERT_TRUE(pShown);
+    EXPECT_NE(pShown, pBlack);
+    EXPECT_EQ(pResolver->resolve(Colors)->image().pixelColor(3, 1), Shipped.getColorImage().pixelColor(3, 1));
+    EXPECT_NE(Shipped.getColorImage().pixelColor(3, 1), QColor(Qt::black));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "cyclopedia/RaceTables.h"
 #include "client/RegisterQmlTypes.h"
 #include "cyclopedia/TAppearanceInstanceRenderer.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/appearance/TOutfitAppearanceInstanceQmlType.h"
 #include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
@@ -29,8 +30,6 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QStandardItemModel>
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -516,14 +515,10 @@ TEST_F(AppearanceRenderers, ABattleListRowShowsInvisibleCreaturesAndObjectLooksA
     m_Harness.grabFrame();
     // A repeater's rows are items of the visual tree only.
     std::vector<TAppearanceInstanceRenderer*> Renderers;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
-        auto* pRenderer = qobject_cast<TAppearanceInstanceRenderer*>(pItem);
-        if (pRenderer && pRenderer->objectName() == QStringLiteral("creatureOutfit"))
+    for (QQuickItem* pItem : zarno::qmlcomponents::findDescendantItems(pRoot, QStringLiteral("creatureOutfit"))) {
+        if (auto* pRenderer = qobject_cast<TAppearanceInstanceRenderer*>(pItem))
             Renderers.push_back(pRenderer);
-        for (QQuickItem* pChild : pItem->childItems())
-            collect(pChild);
-    };
-    collect(pRoot);
+    }
     ASSERT_EQ(Renderers.size(), std::size(Cases));
     for (TAppearanceInstanceRenderer* pRenderer : Renderers) {
         const int Row = pRenderer->parentItem()->parentItem()->property("creatureId").toInt() - 1;

@@ -5,8 +5,12 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 
+#include <QMouseEvent>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using zarno::gamewindow::ESidebarPosition;
 using zarno::gamewindow::TSidebarController;
@@ -30,6 +34,46 @@ class SidebarManagerTest : public SidebarBench
 {
 protected:
     void SetUp() override { createManager(); }
+
+    void mouse(QEvent::Type Type, QPointF Point, Qt::MouseButton Button, Qt::MouseButtons Held)
+    {
+        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Button, Held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Event);
+        QCoreApplication::processEvents();
+    }
+
+    // The sidebars as the game window shows them: the left one at the window's left edge, the map beside it, the
+    // right one beyond, each drawn above the one before; one left sidebar is open.
+    void showLikeTheGameWindow()
+    {
+        m_pManager->setNumberOfSidebars(ESidebarPosition::LEFT, 1);
+        m_RightPlaceholder.setX(560);
+        QQmlComponent MapDocument(&m_Engine);
+        MapDocument.setData(
+            "import QtQuick 2.15\nRectangle { x: 200; width: 340; height: 600; color: 'black' }", QUrl());
+        m_pMap.reset(qobject_cast<QQuickItem*>(MapDocument.create()));
+        ASSERT_NE(m_pMap, nullptr) << qPrintable(MapDocument.errorString());
+        m_pMap->setParentItem(m_Window.contentItem());
+        m_RightPlaceholder.stackAfter(m_pMap.get());
+        m_Window.resize(800, 600);
+        m_Window.show();
+        ASSERT_TRUE(testsupport::waitUntil([this] { return m_Window.isExposed(); }));
+    }
+
+    // The widget's header pressed and pulled through the points, past the drag threshold first.
+    void pullHeader(const TTestSidebarWidget& Widget, const std::vector<QPointF>& Points)
+    {
+        const QPointF Header = Widget.widgetQuickItem()->mapToScene(QPointF(60, 8));
+        mouse(QEvent::MouseMove, Header, Qt::NoButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, Header, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, Header + QPointF(0, 5), Qt::NoButton, Qt::LeftButton);
+        for (const QPointF& Point : Points) {
+            mouse(QEvent::MouseMove, Point, Qt::NoButton, Qt::LeftButton);
+        }
+    }
+    void release(QPointF Point) { mouse(QEvent::MouseButtonRelease, Point, Qt::LeftButton, Qt::NoButton); }
+
+    std::unique_ptr<QQuickItem> m_pMap;
 };
 
 TEST_F(SidebarManagerTest, StartsWithOneRightSidebarAndOpensAnotherFromAFullSidebarWidthOn)
@@ -298,6 +342,60 @@ TEST_F(SidebarManagerTest, TheButtonColumnOpensAndClosesSidebarsOfItsSide)
     ASSERT_NE(pLenshelp, nullptr);
     EXPECT_EQ(pLenshelp->property("caption").toString(), QStringLiteral("sidebar_manager_lenshelp_caption"));
     delete pColumn;
+}
+
+// Given a widget in the left sidebar and the map beside it, drawn above that sidebar as in the game window, when the
+// widget is dragged by its header over the map, then it is drawn above the map; dropped on the right sidebar it moves
+// there and is drawn in its row again.
+TEST_F(SidebarManagerTest, AWidgetDraggedFromTheLeftSidebarPassesAboveTheMap)
+{
+    showLikeTheGameWindow();
+    TTestSidebarWidget& Widget = addWidget(100, 120);
+    QQuickItem* pFace
+        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("widgetFace"));
+    ASSERT_NE(pFace, nullptr);
+    const QPointF OverMap(300, 50);
+    pullHeader(Widget, { QPointF(100, 13), OverMap });
+    EXPECT_EQ(pFace->mapToScene(QPointF(60, 8)), OverMap) << "the face follows the pointer";
+    // What is drawn at a point of the face over the map: the topmost rectangle there, in the scene's drawing order.
+    QQuickItem* pTop = zarno::qmlcomponents::findTopmostItemOfClass(
+        OverMap + QPointF(20, 50), m_Window.contentItem()->childItems(), "QQuickRectangle");
+    ASSERT_NE(pTop, nullptr);
+    EXPECT_NE(pTop, m_pMap.get()) << "the map is drawn over the widget";
+    EXPECT_TRUE(pFace->isAncestorOf(pTop)) << "drawn above the map";
+    EXPECT_EQ(pFace->parentItem(), &m_GameWindowItem);
+
+    const QPointF OverRightSidebar(620, 50);
+    mouse(QEvent::MouseMove, OverRightSidebar, Qt::NoButton, Qt::LeftButton);
+    release(OverRightSidebar);
+    EXPECT_TRUE(Widget.isShownIn(sidebar(0)));
+    EXPECT_EQ(pFace->parentItem(), Widget.widgetQuickItem()) << "back in its row";
+    EXPECT_EQ(pFace->position(), QPointF(0, 0));
+}
+
+// Given widgets dragged by their headers, then a widget pulled over the far half of the one below it takes that row,
+// and a widget of the right sidebar, which is drawn above the left one, drops into the left sidebar: the dragged
+// widget's own row, under the pointer all the way, lets the drag through.
+TEST_F(SidebarManagerTest, AWidgetPulledByItsHeaderSwapsRowsOrChangesSidebarsWhicheverIsDrawnAbove)
+{
+    showLikeTheGameWindow();
+    TTestSidebarWidget& Upper = addWidget(0, 60);
+    TTestSidebarWidget& Lower = addWidget(0, 60);
+    const QPointF Start = Upper.widgetQuickItem()->mapToScene(QPointF(60, 8));
+    std::vector<QPointF> Down;
+    for (int Step = 10; Step <= 110; Step += 10) {
+        Down.push_back(Start + QPointF(0, Step));
+    }
+    pullHeader(Upper, Down);
+    release(Down.back());
+    EXPECT_EQ(Upper.identifier(), 2) << "the pulled widget takes the lower row";
+    EXPECT_EQ(Lower.identifier(), 1);
+
+    const QPointF OverLeftSidebar(60, 50);
+    pullHeader(Lower, { QPointF(500, 50), QPointF(300, 50), OverLeftSidebar });
+    release(OverLeftSidebar);
+    EXPECT_TRUE(Lower.isShownIn(sidebar(100))) << "dropped into the left sidebar";
+    EXPECT_TRUE(Upper.isShownIn(sidebar(0)));
 }
 
 } // namespace

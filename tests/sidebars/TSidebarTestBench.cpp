@@ -29,8 +29,8 @@ QVariant callQml(QObject* pItem, const char* pFunction, const QVariantList& Argu
     return Result;
 }
 
-TTestSidebarWidget::TTestSidebarWidget(QQmlEngine* pEngine)
-    : TSidebarWidgetControllerBase(PlainWidgetDocument, nullptr, pEngine)
+TTestSidebarWidget::TTestSidebarWidget(QQmlEngine* pEngine, QQuickItem* pGameWindowItem)
+    : TSidebarWidgetControllerBase(PlainWidgetDocument, pGameWindowItem, pEngine)
 {
     widgetQuickItem()->setProperty("widgetController", QVariant::fromValue(static_cast<QObject*>(this)));
 }
@@ -73,9 +73,11 @@ void SidebarBench::SetUpTestSuite()
 
 void SidebarBench::createManager(int RightHeight, int LeftHeight)
 {
-    for (QQuickItem* pItem : { &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem }) {
+    for (QQuickItem* pItem :
+        { &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem, &m_GameWindowItem }) {
         pItem->setParentItem(m_Window.contentItem());
     }
+    m_GameWindowItem.setZ(1000);
     m_RightPlaceholder.setHeight(RightHeight);
     m_LeftPlaceholder.setHeight(LeftHeight);
     m_pManager = std::make_unique<TSidebarManager>(
@@ -90,7 +92,7 @@ TSidebarController& SidebarBench::sidebar(TSidebarID SidebarId) const
 
 TTestSidebarWidget& SidebarBench::createWidget()
 {
-    m_Widgets.push_back(std::make_unique<TTestSidebarWidget>(&m_Engine));
+    m_Widgets.push_back(std::make_unique<TTestSidebarWidget>(&m_Engine, &m_GameWindowItem));
     m_Widgets.back()->setClock(m_pClock);
     return *m_Widgets.back();
 }

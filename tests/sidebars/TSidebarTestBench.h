@@ -26,7 +26,8 @@ QVariant callQml(QObject* pItem, const char* pFunction, const QVariantList& Argu
 class TTestSidebarWidget : public zarno::gamewindow::TSidebarWidgetControllerBase
 {
 public:
-    explicit TTestSidebarWidget(QQmlEngine* pEngine);
+    // A dragged widget is drawn on the game window item.
+    TTestSidebarWidget(QQmlEngine* pEngine, QQuickItem* pGameWindowItem);
 
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession>) override { }
     void saveWidgetOptions() override { }
@@ -63,6 +64,8 @@ protected:
     QQuickItem m_RightManagerItem;
     QQuickItem m_LeftPlaceholder;
     QQuickItem m_LeftManagerItem;
+    // The game window's item above everything, on which a dragged widget is drawn.
+    QQuickItem m_GameWindowItem;
     std::unique_ptr<zarno::gamewindow::TSidebarManager> m_pManager;
     std::vector<std::unique_ptr<TTestSidebarWidget>> m_Widgets;
 };

@@ -9,6 +9,7 @@
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
 #include "skillwheel/TQmlSocketedGem.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
@@ -88,20 +89,6 @@ public:
     std::shared_ptr<zarno::game::TPlayerData> pPlayer = std::make_shared<zarno::game::TPlayerData>();
     std::vector<protocol::GameclientMessageGemAtelier> sent;
 };
-
-// Items made by repeaters hang in the item tree only.
-QQuickItem* atelierItem(QQuickItem* pRoot, const QString& Name)
-{
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (pChild->objectName() == Name) {
-            return pChild;
-        }
-        if (QQuickItem* pFound = atelierItem(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
 
 TInventoryGem atelierGem(uint8_t Id, int32_t Affinity, bool Regular, bool Locked = false)
 {
@@ -374,8 +361,8 @@ TEST_F(GemAtelierPageTest, ThePaidButtonsOfTheViewFollowTheGoldBalance)
     auto* pItem = qobject_cast<QQuickItem*>(pView.get());
     page().selectGem(2);
     const auto allowed = [pItem](const QString& Row, const QString& Button) {
-        QQuickItem* pRow = Row.isEmpty() ? pItem : atelierItem(pItem, Row);
-        QQuickItem* pButton = pRow != nullptr ? atelierItem(pRow, Button) : nullptr;
+        QQuickItem* pRow = Row.isEmpty() ? pItem : zarno::qmlcomponents::findDescendantItem(pItem, Row);
+        QQuickItem* pButton = pRow != nullptr ? zarno::qmlcomponents::findDescendantItem(pRow, Button) : nullptr;
         return pButton != nullptr && pButton->property("allowed").toBool();
     };
     const struct
@@ -416,10 +403,10 @@ TEST_F(GemAtelierPageTest, TheAtelierPageLoadsWithoutWarningsAndSelectsTheFirstG
 
     page().selectGem(41);
     EXPECT_EQ(pView->property("selectedGemId").toInt(), 41) << "the view follows the selection";
-    auto* pName = atelierItem(pItem, QStringLiteral("selectedGemName"));
+    auto* pName = zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("selectedGemName"));
     ASSERT_NE(pName, nullptr);
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Regular Grove Gem"));
-    auto* pSocket = atelierItem(pItem, QStringLiteral("bottomLeftSocket"));
+    auto* pSocket = zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("bottomLeftSocket"));
     ASSERT_NE(pSocket, nullptr);
     EXPECT_TRUE(pSocket->property("active").toBool() == false) << "the druid's vessels are closed";
     EXPECT_EQ(pSocket->property("gemId").toInt(), 5);

@@ -18,7 +18,6 @@
 
 namespace {
 
-using skillwheelviews::findViewItem;
 using skillwheelviews::SkillWheelViewTest;
 using skillwheelviews::SorcererWheel;
 using skillwheelviews::TWheelViewSession;
@@ -63,7 +62,8 @@ protected:
     }
     bool buttonVisible(const char* Name) const
     {
-        QQuickItem* pButton = findViewItem(m_pDialog->dialogItem(), QString::fromLatin1(Name));
+        QQuickItem* pButton
+            = zarno::qmlcomponents::findDescendantItem(m_pDialog->dialogItem(), QString::fromLatin1(Name));
         EXPECT_NE(pButton, nullptr) << Name;
         return pButton != nullptr && pButton->isVisible();
     }

@@ -21,7 +21,6 @@
 
 namespace {
 
-using skillwheelviews::findViewItem;
 using skillwheelviews::SkillWheelViewTest;
 using skillwheelviews::SorcererWheel;
 using skillwheelviews::TWheelViewSession;
@@ -440,7 +439,7 @@ TEST_F(SkillWheelPageTest, ThePageDocumentLoadsWithTheWheelAndItsPanels)
     auto* pItem = qobject_cast<QQuickItem*>(pView.get());
     ASSERT_NE(pItem, nullptr);
     pItem->setParentItem(m_Window.contentItem());
-    auto* pPoints = findViewItem(pItem, QStringLiteral("promotionPoints"));
+    auto* pPoints = zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("promotionPoints"));
     ASSERT_NE(pPoints, nullptr);
     EXPECT_TRUE(pPoints->property("text").toString().endsWith(QStringLiteral("150 / 700")));
     page().setShowFullSummary(true);
@@ -465,7 +464,8 @@ TEST_F(SkillWheelPageTest, TheWheelBlendsOnlyWhereShadersRun)
         ASSERT_NE(pView, nullptr) << qPrintable(Document.errorString());
         pView->setProperty("useBlending", true);
         Document.completeCreate();
-        auto* pCanvas = findViewItem(qobject_cast<QQuickItem*>(pView.get()), QStringLiteral("tilesCanvas"));
+        auto* pCanvas = zarno::qmlcomponents::findDescendantItem(
+            qobject_cast<QQuickItem*>(pView.get()), QStringLiteral("tilesCanvas"));
         ASSERT_NE(pCanvas, nullptr);
         EXPECT_EQ(pCanvas->isVisible(), Software);
     }
@@ -511,7 +511,7 @@ TEST_F(SkillWheelPageTest, EveryPictureOfTheWheelStaysInsideItsBox)
     auto* pItem = qobject_cast<QQuickItem*>(pView.get());
     ASSERT_NE(pItem, nullptr);
     pItem->setParentItem(m_Window.contentItem());
-    const QQuickItem* pWheel = findViewItem(pItem, QStringLiteral("skillWheel"));
+    const QQuickItem* pWheel = zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("skillWheel"));
     ASSERT_NE(pWheel, nullptr);
 
     std::vector<const QQuickItem*> Pictures;

@@ -8,6 +8,7 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "client/RegisterQmlTypes.h"
 #include "player/TPlayerData.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/TSkillWheel.h"
@@ -126,22 +127,5 @@ protected:
     std::shared_ptr<TWheelViewSession> m_pSession = std::make_shared<TWheelViewSession>();
     std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
 };
-
-// Items made by repeaters and loaders hang in the item tree only.
-inline QQuickItem* findViewItem(QQuickItem* pRoot, const QString& Name)
-{
-    if (pRoot == nullptr) {
-        return nullptr;
-    }
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (pChild->objectName() == Name) {
-            return pChild;
-        }
-        if (QQuickItem* pFound = findViewItem(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace skillwheelviews

@@ -28,6 +28,7 @@
 #include "protobuf/payload_social.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -126,19 +127,6 @@ void chooseMenuEntry(const TContextMenuController& Menu, const QString& Text)
         }
     }
     ADD_FAILURE() << "no menu entry " << Text.toStdString();
-}
-
-QQuickItem* findNamed(QQuickItem* pItem, const QString& Name)
-{
-    if (pItem == nullptr || pItem->objectName() == Name) {
-        return pItem;
-    }
-    for (QQuickItem* pChild : pItem->childItems()) {
-        if (QQuickItem* pFound = findNamed(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
 }
 
 // The first shown item of that name below pItem, inside the row whose "Role" property has Value (any row when
@@ -545,8 +533,8 @@ TEST_F(FriendsPagesTest, AccountSearchViewNeedsTwoLetters)
     Page.connectToGameSession(m_pSession);
     Page.showDialogTab();
     QQuickItem* pView = loadView("FriendsAccountSearchPage", &Page);
-    QQuickItem* pField = findNamed(pView, "searchField");
-    QQuickItem* pButton = findNamed(pView, "searchButton");
+    QQuickItem* pField = zarno::qmlcomponents::findItemOrDescendant(pView, "searchField");
+    QQuickItem* pButton = zarno::qmlcomponents::findItemOrDescendant(pView, "searchButton");
     ASSERT_TRUE(pField && pButton);
 
     pField->setProperty("text", "W");
@@ -658,15 +646,16 @@ TEST_F(FriendsPagesTest, FriendListAndInvitesViewsLoad)
     FriendList.showDialogTab();
     m_pSession->receive(friendList({ { 3, "carl", protocol::FRIENDSYSTEM_GROUP_CONTACT } }));
     QQuickItem* pList = loadView("FriendsFriendListPage", &FriendList);
-    ASSERT_NE(findNamed(pList, "friendTable"), nullptr);
-    EXPECT_EQ(findNamed(pList, "friendTable")->property("count").toInt(), 1);
+    ASSERT_NE(zarno::qmlcomponents::findItemOrDescendant(pList, "friendTable"), nullptr);
+    EXPECT_EQ(zarno::qmlcomponents::findItemOrDescendant(pList, "friendTable")->property("count").toInt(), 1);
 
     TFriendsInvitesPageController Invites;
     Invites.connectToGameSession(m_pSession);
     Invites.showDialogTab();
     m_pSession->receive(invites(2, 1));
     QQuickItem* pInvites = loadView("FriendsInvitesPage", &Invites);
-    QQuickItem* pCaption = findNamed(findNamed(pInvites, "list0"), "listCaption");
+    QQuickItem* pCaption = zarno::qmlcomponents::findItemOrDescendant(
+        zarno::qmlcomponents::findItemOrDescendant(pInvites, "list0"), "listCaption");
     ASSERT_NE(pCaption, nullptr);
     EXPECT_EQ(pCaption->property("text").toString(), QStringLiteral("friends_received_invites_header"));
 }

@@ -188,7 +188,8 @@ public:
     }
     TSpritePointer resolve(const ISpriteIdentifier& Identifier) const override
     {
-        return Identifier.kind() == 5 ? TSpriteResolver::resolve(Identifier) : prepared;
+        return Identifier.kind() == TEffectWrapperSpritesheetIdentifier::Kind ? TSpriteResolver::resolve(Identifier)
+                                                                              : prepared;
     }
     TSpritePointer prepared;
 };

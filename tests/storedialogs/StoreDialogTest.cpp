@@ -20,6 +20,8 @@
 #include "store/TStoreStorage.h"
 #include "store/TStoreTransactionHistory.h"
 #include "support/TManualClock.h"
+#include "support/TooltipRest.h"
+#include "support/WindowTyping.h"
 
 #include <QDateTime>
 #include <QMouseEvent>
@@ -28,6 +30,7 @@
 #include <QQuickItem>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -354,14 +357,15 @@ TEST_F(StoreDialogTest, TheStruckPriceTellsTheSaleWhenHovered)
     EXPECT_EQ(pHover->mapToScene(QPointF(0, 0)), pBasePrice->mapToScene(QPointF(0, 0)));
     const QObject* pTip = pHover->parentItem()->findChild<QObject*>("saleTooltip");
     ASSERT_NE(pTip, nullptr);
-    EXPECT_FALSE(pTip->property("visible").toBool());
+    EXPECT_FALSE(pTip->property("tooltipVisible").toBool());
 
     const QPointF Point = pBasePrice->mapToScene(QPointF(pBasePrice->width() / 2, pBasePrice->height() / 2));
     QMouseEvent Move(QEvent::MouseMove, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Qt::NoButton,
         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&m_Window, &Move);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(pTip->property("visible").toBool());
+    testsupport::elapseTooltipDelays(m_Store.dialogItem());
+    EXPECT_TRUE(pTip->property("tooltipVisible").toBool()) << "once the pointer has rested";
     EXPECT_EQ(pTip->property("text").toString(), QStringLiteral("-20% 3d"));
 }
 
@@ -395,6 +399,58 @@ TEST_F(StoreDialogTest, AChosenOfferIsScrolledToTheTopOfTheList)
     ASSERT_EQ(m_Store.selectedOfferIndex(), 20);
     EXPECT_EQ(topIndex(), 20);
     EXPECT_EQ(pList->property("currentIndex").toInt(), 20);
+}
+
+// Return and Enter search for whatever the field holds, the button only from three characters on; each search
+// empties the field. The keys go to the window, which hands them to the field clicked into.
+TEST_F(StoreDialogTest, ReturnAndEnterSearchAnyTextTheButtonOnlyFromThreeCharacters)
+{
+    struct TRow
+    {
+        const char* pTyped;
+        std::optional<Qt::Key> key; // none: the search button is clicked
+        bool searches;
+    };
+    const TRow Rows[] = {
+        { "ab", Qt::Key_Return, true },
+        { "x", Qt::Key_Enter, true },
+        { "ab", std::nullopt, false },
+        { "abc", std::nullopt, true },
+    };
+    showPotions();
+    QQuickItem* pView = m_Store.dialogItem();
+    ASSERT_NE(pView, nullptr);
+    QQuickItem* pField = findItem(pView, "searchField");
+    QQuickItem* pButton = findItem(pView, "searchButton");
+    ASSERT_TRUE(pField && pButton);
+    m_Window.show();
+    m_Window.requestActivate();
+    const auto click = [this](QQuickItem* pItem) {
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(testing::Message() << Row.pTyped << (Row.key ? " and a key" : " and the button"));
+        m_pHandler->requests.clear();
+        pField->setProperty("text", QString());
+        click(pField);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.activeFocusItem() == pField; }));
+        testsupport::typeIntoWindow(m_Window, QString::fromLatin1(Row.pTyped));
+        ASSERT_EQ(pField->property("text").toString(), QString::fromLatin1(Row.pTyped));
+
+        if (Row.key)
+            QTest::keyClick(&m_Window, *Row.key);
+        else
+            click(pButton);
+        if (!Row.searches) {
+            EXPECT_TRUE(m_pHandler->requests.isEmpty()) << m_pHandler->requests.join(" | ").toStdString();
+            EXPECT_EQ(pField->property("text").toString(), QString::fromLatin1(Row.pTyped));
+            continue;
+        }
+        EXPECT_EQ(m_pHandler->requests.join(" | ").toStdString(),
+            QStringLiteral("open 5 -1 '%1' 0 source 1").arg(Row.pTyped).toStdString());
+        EXPECT_EQ(pField->property("text").toString().toStdString(), "");
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
@@ -76,18 +77,7 @@ void TStoreDialogsFixture::TearDown()
 
 QQuickItem* TStoreDialogsFixture::findItem(QQuickItem* pRoot, const QString& Name)
 {
-    if (pRoot == nullptr) {
-        return nullptr;
-    }
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (pChild->objectName() == Name) {
-            return pChild;
-        }
-        if (QQuickItem* pFound = findItem(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
+    return zarno::qmlcomponents::findDescendantItem(pRoot, Name);
 }
 
 } // namespace storedialogstest

@@ -75,7 +75,7 @@ protected:
     void TearDown() override;
 
     QQuickItem* placeholder() const { return m_Window.contentItem(); }
-    // The first item below pRoot (list delegates included) with that object name.
+    // The first item below pRoot (list delegates included) with that object name; null for a null pRoot.
     static QQuickItem* findItem(QQuickItem* pRoot, const QString& Name);
 
     QQmlEngine m_Engine;

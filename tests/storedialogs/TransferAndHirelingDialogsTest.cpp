@@ -2,6 +2,7 @@
 
 #include "gamewindow/store/THirelingConfigurationDialogController.h"
 #include "gamewindow/store/TTransferCreditsDialogController.h"
+#include "support/WindowTyping.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -24,9 +25,7 @@ protected:
         m_Window.show();
         m_Window.requestActivate();
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_Window.activeFocusItem() != nullptr; }));
-        for (const QChar Character : Text) {
-            QTest::keyClick(&m_Window, Character.toLatin1());
-        }
+        testsupport::typeIntoWindow(m_Window, Text);
     }
 
     TTransferCreditsDialogController m_Transfer { &m_Engine, placeholder() };

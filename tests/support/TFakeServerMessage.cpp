@@ -7,7 +7,8 @@ TFakeServerMessage::TFakeServerMessage(quint8 Type)
     u8(Type);
 }
 
-TFakeServerMessage TFakeServerMessage::loginSuccess(const QByteArray& StoreImageUrl, quint16 CreditPacketSize)
+TFakeServerMessage TFakeServerMessage::loginSuccess(
+    const QByteArray& StoreImageUrl, quint16 CreditPacketSize, quint8 WorldType)
 {
     return TFakeServerMessage(0x17)
         .u32(0x10000001)
@@ -19,7 +20,7 @@ TFakeServerMessage TFakeServerMessage::loginSuccess(const QByteArray& StoreImage
         .boolean(true)
         .string(StoreImageUrl)
         .u16(CreditPacketSize)
-        .u8(1);
+        .u8(WorldType);
 }
 
 TFakeServerMessage TFakeServerMessage::storeCategories(const std::vector<TFakeStoreCategory>& Categories)

@@ -203,8 +203,9 @@ public:
     explicit TFakeServerMessage(quint8 Type);
 
     // A plain LoginSuccess for the player creature 0x10000001: beat 50, speed formula (1, 0, 0), store URL "store"
-    // unless another is given, coins transferred in packets of 25 unless told otherwise.
-    static TFakeServerMessage loginSuccess(const QByteArray& StoreImageUrl = "store", quint16 CreditPacketSize = 25);
+    // unless another is given, coins transferred in packets of 25 and world type 1 unless told otherwise.
+    static TFakeServerMessage loginSuccess(
+        const QByteArray& StoreImageUrl = "store", quint16 CreditPacketSize = 25, quint8 WorldType = 1);
 
     // The store's messages. Offers carry the featured offers and their display time only on the page named "Home"
     // and the more-results flag only on the one named "Search".

@@ -12,19 +12,20 @@ using zarno::config::EQtRenderer;
 TEST(ScopedActiveRenderer, AnEarlyEndGivesBackTheRendererInForceBefore)
 {
     const int32_t Before = activeRenderer;
-    const auto endEarly = [](bool Early) {
+    const auto valueOf = [](EQtRenderer Renderer) { return static_cast<int32_t>(Renderer); };
+    const auto endEarly = [&valueOf](bool Early) {
         testsupport::TScopedActiveRenderer Chosen(EQtRenderer::SoftwareSceneGraph);
-        EXPECT_EQ(activeRenderer, 3);
+        EXPECT_EQ(activeRenderer, valueOf(EQtRenderer::SoftwareSceneGraph));
         if (Early) {
             return;
         }
         {
             const testsupport::TScopedActiveRenderer Inner(EQtRenderer::AngleV1);
-            EXPECT_EQ(activeRenderer, 4);
+            EXPECT_EQ(activeRenderer, valueOf(EQtRenderer::AngleV1));
         }
-        EXPECT_EQ(activeRenderer, 3) << "the scope around it";
+        EXPECT_EQ(activeRenderer, valueOf(EQtRenderer::SoftwareSceneGraph)) << "the scope around it";
         Chosen.choose(EQtRenderer::DesktopOpenGL);
-        EXPECT_EQ(activeRenderer, 1);
+        EXPECT_EQ(activeRenderer, valueOf(EQtRenderer::DesktopOpenGL));
     };
     for (const bool Early : { true, false }) {
         endEarly(Early);

@@ -106,16 +106,19 @@ const TStrip STRIPS[] = {
     { "images/skillwheel/icons-skillwheel-basicmods.png", 0, 16, 49 },
     { "images/skillwheel/icons-skillwheel-suprememods.png", 0, 16, 76 },
 };
+// The colour of a strip's cell. Past the tenth cell the hues come round again, paler.
+QColor stripCellColor(int Cell)
+{
+    return QColor::fromHsv((36 * Cell) % 360, Cell < 10 ? 200 : 110, 220);
+}
+
 QImage paintStrip(const TStrip& Strip)
 {
     const int CellWidth = Strip.cellWidth > 0 ? Strip.cellWidth : Strip.height;
     QImage Image(CellWidth * Strip.cells, Strip.height, QImage::Format_ARGB32);
     QPainter Painter(&Image);
-    for (int Cell = 0; Cell < Strip.cells; ++Cell) {
-        // Past the tenth cell the hues come round again, paler.
-        Painter.fillRect(Cell * CellWidth, 0, CellWidth, Strip.height,
-            QColor::fromHsv((36 * Cell) % 360, Cell < 10 ? 200 : 110, 220));
-    }
+    for (int Cell = 0; Cell < Strip.cells; ++Cell)
+        Painter.fillRect(Cell * CellWidth, 0, CellWidth, Strip.height, stripCellColor(Cell));
     return Image;
 }
 
@@ -677,7 +680,7 @@ QImage paintGlowingBorders()
     QPainter Painter(&Image);
     for (int Cell = 0; Cell < Cells; ++Cell) {
         const QRect Frame(Cell * Side, 0, Side, Side);
-        QColor Glow = QColor::fromHsv(36 * Cell, 200, 220);
+        QColor Glow = stripCellColor(Cell);
         Painter.setPen(Glow);
         Painter.drawRect(Frame.adjusted(0, 0, -1, -1));
         Painter.drawRect(Frame.adjusted(1, 1, -2, -2));

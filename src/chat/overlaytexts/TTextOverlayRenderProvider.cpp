@@ -24,9 +24,13 @@ zarno::worldmap::TWorldMapSubfieldCoordinate bubbleAnchor(const zarno::worldmap:
 TTextOverlayRenderProvider::TTextOverlayRenderProvider(std::shared_ptr<TTextStorage> pTextStorage)
     : m_pTextStorage(std::move(pTextStorage))
 {
-    // What the storage shows now counts as reported: an empty storage reports nothing.
-    for (qint32 Kind = 0; Kind < static_cast<qint32>(m_CachedEntries.size()); ++Kind)
-        m_CachedEntries.at(static_cast<std::size_t>(Kind)) = screenMessageEntry(Kind);
+    // Nothing counts as reported yet, so the first update shows a message stored before this provider was made.
+    for (qint32 Kind = 0; Kind < static_cast<qint32>(m_CachedEntries.size()); ++Kind) {
+        TTextOverlayEntry& Cached = m_CachedEntries.at(static_cast<std::size_t>(Kind));
+        Cached.kind = Kind;
+        Cached.color = QColor(Qt::transparent);
+        Cached.position = zarno::worldmap::TWorldMapSubfieldCoordinate(0, 0, 0);
+    }
 }
 
 TTextOverlayEntry TTextOverlayRenderProvider::screenMessageEntry(int Kind) const

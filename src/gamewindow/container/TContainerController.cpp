@@ -279,7 +279,7 @@ void TContainerController::endHover(int SlotIDRaw)
     }
     if (const auto pCursor = TMouseCursorController::instance()) {
         pCursor->onExitRegion(TMouseCursorController::EMouseCursorRegion(cursorRegion()));
-        pCursor->setDefaultCursor();
+        pCursor->endHoverCursors();
     }
 }
 

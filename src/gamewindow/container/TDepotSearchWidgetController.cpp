@@ -496,8 +496,8 @@ void TDepotSearchWidgetController::handKeyboardBack()
     }
 }
 
-void TDepotSearchWidgetController::showContextMenu(
-    const TGameActions& Actions, const std::vector<int>& Order, int InteractionContext, bool WithoutStowAll)
+TDepotSearchWidgetController::TGameActions TDepotSearchWidgetController::contextMenuEntries(
+    const TGameActions& Actions, const std::vector<int>& Order, bool WithoutStowAll)
 {
     TGameActions Ordered = orderGameActionsForContextMenu(Actions, Order);
     if (WithoutStowAll) {
@@ -505,9 +505,18 @@ void TDepotSearchWidgetController::showContextMenu(
                           [](const auto& pAction) { return pAction && pAction->type() == input::GAMEACTION_Open; }),
             Ordered.end());
     }
-    const auto pMenu = TContextMenuController::instance();
-    if (!Ordered.empty() && pMenu) {
-        pMenu->showForGameActionProvider(Ordered, InteractionContext, m_pMouseInputToGameActionMapper);
+    return Ordered;
+}
+
+bool TDepotSearchWidgetController::canShowContextMenu(const TGameActions& Entries)
+{
+    return !Entries.empty() && TContextMenuController::instance();
+}
+
+void TDepotSearchWidgetController::showContextMenu(const TGameActions& Entries, int InteractionContext)
+{
+    if (const auto pMenu = TContextMenuController::instance(); pMenu && !Entries.empty()) {
+        pMenu->showForGameActionProvider(Entries, InteractionContext, m_pMouseInputToGameActionMapper);
     }
 }
 
@@ -526,8 +535,12 @@ void TDepotSearchWidgetController::onSearchedItemClicked(
             return;
         }
         if (pBound->type() == input::GAMEACTION_ContextMenu) {
-            handKeyboardBack();
-            showContextMenu(Offered, objectTypeContextMenuOrder(), ObjectTypeInteractionContext, false);
+            // The menu takes the keyboard from the search field; without a menu the field keeps it.
+            const TGameActions Entries = contextMenuEntries(Offered, objectTypeContextMenuOrder(), false);
+            if (canShowContextMenu(Entries)) {
+                handKeyboardBack();
+                showContextMenu(Entries, ObjectTypeInteractionContext);
+            }
             return;
         }
         Q_EMIT publishGameAction(pBound);
@@ -599,9 +612,10 @@ void TDepotSearchWidgetController::slotClicked(
             return;
         }
         if (InStash) {
-            showContextMenu(Offered, objectTypeContextMenuOrder(), Context, false);
+            showContextMenu(contextMenuEntries(Offered, objectTypeContextMenuOrder(), false), Context);
         } else {
-            showContextMenu(Offered, TContainerController::containerContextMenuOrder(), Context, true);
+            showContextMenu(
+                contextMenuEntries(Offered, TContainerController::containerContextMenuOrder(), true), Context);
         }
     });
 }
@@ -652,7 +666,7 @@ void TDepotSearchWidgetController::slotExited(int /*StorageLocation*/, int SlotI
         }
         if (const auto pCursor = TMouseCursorController::instance()) {
             pCursor->onExitRegion(TMouseCursorController::ContainerNoDrop);
-            pCursor->setDefaultCursor();
+            pCursor->endHoverCursors();
         }
     });
 }
@@ -668,7 +682,7 @@ void TDepotSearchWidgetController::emptySlotAreaExited()
 {
     if (const auto pCursor = TMouseCursorController::instance()) {
         pCursor->onExitRegion(TMouseCursorController::ContainerNoDrop);
-        pCursor->setDefaultCursor();
+        pCursor->endHoverCursors();
     }
 }
 

@@ -199,8 +199,12 @@ private:
     TGameActions detailSlotActions(int StorageLocation, int SlotIDRaw) const;
     void refreshDetailCursor();
     void handKeyboardBack();
-    void showContextMenu(const TGameActions& Actions, const std::vector<int>& Order, int InteractionContext,
-        bool WithoutStowAll);
+    // The actions in the menu's order; the depot and inbox menus leave out the stow-all.
+    static TGameActions contextMenuEntries(
+        const TGameActions& Actions, const std::vector<int>& Order, bool WithoutStowAll);
+    // Whether a menu of these entries comes up: there are entries and a menu to show them.
+    static bool canShowContextMenu(const TGameActions& Entries);
+    void showContextMenu(const TGameActions& Entries, int InteractionContext);
 
     std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;

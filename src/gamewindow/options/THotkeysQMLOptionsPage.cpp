@@ -488,8 +488,8 @@ void THotkeysQMLOptionsPage::openActionMenu(int RowPosition)
                 Object.kind = 4;
                 Object.upgradeTier = *Setting.upgradeTier;
             }
-            m_pAssignObjectDialog->openWithObject(
-                ButtonId, Object, Setting.useType, Setting.useEquipSmartMode, false);
+            // The dialog starts with smart mode off whatever the row stored; the player switches it on there.
+            m_pAssignObjectDialog->openWithObject(ButtonId, Object, Setting.useType, false, false);
         });
     connect(pMenu->addEntry(entryText(HasText, "actionbar_contextmenu_text")),
         &zarno::gamewindow::TContextMenuEntryItem::triggered, this, [this, ButtonId, Setting] {

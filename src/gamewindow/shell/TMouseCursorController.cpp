@@ -157,8 +157,13 @@ void TMouseCursorController::setLensHelpMode(bool Enabled)
 
 void TMouseCursorController::setDefaultCursor()
 {
-    m_LensHelpMode = false;
     m_DragMode = false;
+    endHoverCursors();
+}
+
+void TMouseCursorController::endHoverCursors()
+{
+    m_LensHelpMode = false;
     m_ResizeHorizontal = false;
     m_ResizeVertical = false;
     m_PointingHand = false;

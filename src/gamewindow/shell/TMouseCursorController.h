@@ -84,6 +84,9 @@ public:
     Q_INVOKABLE void setPointingHand(bool Enabled);
     Q_INVOKABLE void setOpenContainer(bool Enabled);
     Q_INVOKABLE void setDefaultCursor();
+    // The pointer has left a slot or an object view: the cursors its hover asked for go, while a running drag or
+    // target selection keeps its crosshair until it ends.
+    void endHoverCursors();
     Q_INVOKABLE void onEnterRegion(zarno::gamewindow::TMouseCursorController::EMouseCursorRegion Region);
     Q_INVOKABLE void onExitRegion(zarno::gamewindow::TMouseCursorController::EMouseCursorRegion Region);
     Q_INVOKABLE void onMapWindowEntered() { onEnterRegion(MapWindow); }

@@ -30,7 +30,8 @@ TManualTooltipAreaQuickItem::~TManualTooltipAreaQuickItem()
 
 void TManualTooltipAreaQuickItem::showTooltip()
 {
-    if (window() == nullptr || !isEnabled() || m_pDelegate == nullptr || m_pTooltipItem != nullptr) {
+    if (window() == nullptr || (!isEnabled() && !m_ShowWhileDisabled) || m_pDelegate == nullptr
+        || m_pTooltipItem != nullptr) {
         return;
     }
     QQmlContext* pContext = qmlContext(this);

@@ -61,6 +61,8 @@ private Q_SLOTS:
 protected:
     QQuickItem* m_pTooltipItem = nullptr;
     bool m_MouseGrabbed = false;
+    // Lets a disabled area show its tooltip: a disabled button tells there why it cannot be pressed.
+    bool m_ShowWhileDisabled = false;
 
 private:
     QPoint tooltipAnchorInWindow();

@@ -17,10 +17,12 @@ bool takesPointerForWatcher(const QQuickItem* pItem)
     return pItem->acceptHoverEvents() || pItem->acceptedMouseButtons() != Qt::NoButton;
 }
 
-// A tooltip is shown above everything but never takes the pointer from what it explains.
+// A tooltip is shown above everything but never takes the pointer from what it explains; nor does the area that
+// waits to show one, since it lets every press and hover through.
 bool isTooltipPopupForWatcher(const QQuickItem* pItem)
 {
-    return pItem->parent() != nullptr && pItem->parent()->inherits("QQuickToolTip");
+    return (pItem->parent() != nullptr && pItem->parent()->inherits("QQuickToolTip"))
+        || pItem->inherits("zarno::qmlcomponents::TManualTooltipAreaQuickItem");
 }
 
 // Whether the item or anything visible inside it takes hover or presses at the scene position.

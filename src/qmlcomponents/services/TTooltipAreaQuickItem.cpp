@@ -1,8 +1,12 @@
 #include "qmlcomponents/services/TTooltipAreaQuickItem.h"
 
+#include "qmlcomponents/QmlComponentsLogging.h"
 #include "qmlcomponents/services/TTooltipAreaGlobal.h"
 
 #include <QMouseEvent>
+#include <QQuickWindow>
+
+#include <exception>
 
 namespace zarno::qmlcomponents {
 
@@ -21,6 +25,13 @@ bool isKeyOrWheelEventOfTooltipArea(QEvent::Type Type)
     return Type == QEvent::KeyPress || Type == QEvent::KeyRelease || Type == QEvent::Wheel;
 }
 
+// What ends a waiting or shown tooltip wherever in its window it happens.
+bool endsTooltipInWindow(QEvent::Type Type)
+{
+    return Type == QEvent::KeyPress || Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick
+        || Type == QEvent::Wheel;
+}
+
 } // namespace
 
 TTooltipAreaQuickItem::TTooltipAreaQuickItem(QQuickItem* pParent)
@@ -28,17 +39,32 @@ TTooltipAreaQuickItem::TTooltipAreaQuickItem(QQuickItem* pParent)
 {
     acceptEventsOfTooltipArea(true);
     Q_EMIT autoShowChanged();
+    // A named child, so that a test can find the area's own clock.
+    m_DelayTimer.setParent(this);
+    m_DelayTimer.setObjectName(QStringLiteral("tooltipDelayTimer"));
     m_DelayTimer.setSingleShot(true);
     m_DelayTimer.setInterval(DefaultTooltipDelayMs);
-    m_Connections.add(connect(&m_DelayTimer, &QTimer::timeout, this, &TTooltipAreaQuickItem::showTooltip));
+    m_Connections.add(connect(&m_DelayTimer, &QTimer::timeout, this, [this] {
+        showTooltip();
+        updateWindowWatch();
+    }));
     m_Connections.add(connect(&TTooltipAreaGlobal::instance(), &TTooltipAreaGlobal::closeTooltips, this,
         &TTooltipAreaQuickItem::onHideTooltipThroughSignal));
+    m_DisabledPointer.setTarget(this);
+    m_Connections.add(connect(&m_DisabledPointer, &TPointerOverWatcher::pointerOverChanged, this,
+        &TTooltipAreaQuickItem::onDisabledPointerOverChanged));
+    m_Connections.add(
+        connect(this, &QQuickItem::enabledChanged, this, &TTooltipAreaQuickItem::updateDisabledPointerWatch));
 }
 
 TTooltipAreaQuickItem::~TTooltipAreaQuickItem()
 {
     m_Connections.disconnectAll();
     m_DelayTimer.stop();
+    if (m_pWatchedWindow != nullptr) {
+        m_pWatchedWindow->removeEventFilter(this);
+        m_pWatchedWindow = nullptr;
+    }
     if (m_pTooltipItem != nullptr) {
         if (!m_AutoShow) {
             acceptEventsOfTooltipArea(false);
@@ -56,7 +82,8 @@ TTooltipAreaQuickItem::~TTooltipAreaQuickItem()
 void TTooltipAreaQuickItem::showTooltip()
 {
     Q_EMIT TTooltipAreaGlobal::instance().closeTooltips();
-    if (window() == nullptr || !isEnabled() || m_NoContent) {
+    if (window() == nullptr || (!isEnabled() && !m_ShowWhileDisabled) || m_NoContent) {
+        updateWindowWatch();
         return;
     }
     if (!m_AutoShow) {
@@ -67,6 +94,7 @@ void TTooltipAreaQuickItem::showTooltip()
     if (m_MouseGrabbed) {
         grabMouse();
     }
+    updateWindowWatch();
 }
 
 void TTooltipAreaQuickItem::setDelayInMs(int Delay)
@@ -82,8 +110,37 @@ void TTooltipAreaQuickItem::setAutoShow(bool AutoShow)
     if (AutoShow != m_AutoShow) {
         m_AutoShow = AutoShow;
         acceptEventsOfTooltipArea(AutoShow);
+        updateDisabledPointerWatch();
         Q_EMIT autoShowChanged();
     }
+}
+
+void TTooltipAreaQuickItem::setShowWhileDisabled(bool ShowWhileDisabled)
+{
+    if (ShowWhileDisabled != m_ShowWhileDisabled) {
+        m_ShowWhileDisabled = ShowWhileDisabled;
+        updateDisabledPointerWatch();
+        Q_EMIT showWhileDisabledChanged();
+    }
+}
+
+bool TTooltipAreaQuickItem::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    try {
+        if (pWatched == m_pWatchedWindow) {
+            const QEvent::Type Type = pEvent->type();
+            if (endsTooltipInWindow(Type)) {
+                stopWaitingAndHide();
+            } else if (Type == QEvent::MouseMove && m_DisabledPointer.active() && m_DisabledPointer.pointerOver()) {
+                // Over a disabled item the window's moves stand for the hover moves it never gets.
+                restartWaiting();
+            }
+        }
+    } catch (const std::exception& Error) {
+        qCWarning(lcQmlComponents) << "A tooltip could not follow its window:" << Error.what();
+    }
+    // Only watches: the event goes on to its target.
+    return false;
 }
 
 bool TTooltipAreaQuickItem::event(QEvent* pEvent)
@@ -108,6 +165,7 @@ bool TTooltipAreaQuickItem::event(QEvent* pEvent)
             m_DelayTimer.stop();
         }
     }
+    updateWindowWatch();
     return Result;
 }
 
@@ -117,6 +175,7 @@ void TTooltipAreaQuickItem::hoverEnterEvent(QHoverEvent* pEvent)
     // Items below see the hover too.
     pEvent->ignore();
     m_DelayTimer.start();
+    updateWindowWatch();
     Q_EMIT hoverEnter();
 }
 
@@ -128,6 +187,7 @@ void TTooltipAreaQuickItem::hoverMoveEvent(QHoverEvent* pEvent)
     if (pEvent->timestamp() != 0) {
         internalHideTooltip(false);
         m_DelayTimer.start();
+        updateWindowWatch();
     }
 }
 
@@ -137,7 +197,17 @@ void TTooltipAreaQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
     pEvent->ignore();
     internalHideTooltip(false);
     m_DelayTimer.stop();
+    updateWindowWatch();
     Q_EMIT hoverLeave();
+}
+
+void TTooltipAreaQuickItem::itemChange(ItemChange Change, const ItemChangeData& Value)
+{
+    if (Change == ItemSceneChange && m_pWatchedWindow != nullptr && Value.window != m_pWatchedWindow) {
+        m_pWatchedWindow->removeEventFilter(this);
+        m_pWatchedWindow = nullptr;
+    }
+    TManualTooltipAreaQuickItem::itemChange(Change, Value);
 }
 
 void TTooltipAreaQuickItem::onHideTooltipThroughSignal()
@@ -155,6 +225,52 @@ void TTooltipAreaQuickItem::internalHideTooltip(bool ThroughGlobalSignal)
     }
     if (!ThroughGlobalSignal) {
         Q_EMIT TTooltipAreaGlobal::instance().closeTooltips();
+    }
+    updateWindowWatch();
+}
+
+void TTooltipAreaQuickItem::restartWaiting()
+{
+    internalHideTooltip(false);
+    m_DelayTimer.start();
+    updateWindowWatch();
+}
+
+void TTooltipAreaQuickItem::stopWaitingAndHide()
+{
+    m_DelayTimer.stop();
+    internalHideTooltip(false);
+}
+
+void TTooltipAreaQuickItem::onDisabledPointerOverChanged()
+{
+    if (m_DisabledPointer.pointerOver()) {
+        restartWaiting();
+    } else {
+        stopWaitingAndHide();
+    }
+}
+
+void TTooltipAreaQuickItem::updateDisabledPointerWatch()
+{
+    m_DisabledPointer.setActive(m_ShowWhileDisabled && m_AutoShow && !isEnabled());
+}
+
+void TTooltipAreaQuickItem::updateWindowWatch()
+{
+    // Over a disabled area the window's moves also stand for its hover, so it is watched while the pointer is there.
+    const bool PointerOverDisabled = m_DisabledPointer.active() && m_DisabledPointer.pointerOver();
+    QQuickWindow* pWanted
+        = (m_DelayTimer.isActive() || m_pTooltipItem != nullptr || PointerOverDisabled) ? window() : nullptr;
+    if (pWanted == m_pWatchedWindow) {
+        return;
+    }
+    if (m_pWatchedWindow != nullptr) {
+        m_pWatchedWindow->removeEventFilter(this);
+    }
+    m_pWatchedWindow = pWanted;
+    if (m_pWatchedWindow != nullptr) {
+        m_pWatchedWindow->installEventFilter(this);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "TWidgetTestSession.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "client/RegisterQmlTypes.h"
 #include "config/widgets/TSidebarOptions.h"
+#include "cyclopedia/RaceTables.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
@@ -12,8 +16,13 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/appearance/TAppearanceInstanceRendererBase.h"
+#include "renderer/TCameraScenegraphDrawCommand.h"
+#include "renderer/TSpriteScenegraphDrawCommand.h"
+#include "sprites/ISpriteIdentifier.h"
 #include "support/TManualClock.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -21,6 +30,11 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <typeinfo>
+#include <vector>
 
 using namespace zarno::gamewindow;
 using zarno::cyclopedia::TCreatureTrackerEntry;
@@ -70,6 +84,34 @@ zarno::bossbestiary::TBossTrackingEntry bossCooldown(quint16 Race, quint32 End)
     Entry.raceId = Race;
     Entry.cooldownEnd = End;
     return Entry;
+}
+
+// The sprites a renderer draws, in their order: its figure as the player sees it at this moment.
+std::vector<std::unique_ptr<zarno::sprites::ISpriteIdentifier>> drawnFigure(const QQuickItem* pItem)
+{
+    std::vector<std::unique_ptr<zarno::sprites::ISpriteIdentifier>> Sprites;
+    const auto* pRenderer = qobject_cast<const zarno::qmlcomponents::TAppearanceInstanceRendererBase*>(pItem);
+    const auto* pCamera = pRenderer != nullptr
+        ? dynamic_cast<const zarno::renderer::TCameraScenegraphDrawCommand*>(pRenderer->rootDrawCommand().get())
+        : nullptr;
+    if (pCamera == nullptr) {
+        return Sprites;
+    }
+    for (const auto& pChild : pCamera->childs()) {
+        const auto* pSprite = dynamic_cast<const zarno::renderer::TSpriteScenegraphDrawCommand*>(pChild.get());
+        if (pSprite != nullptr && pSprite->sprite() != nullptr) {
+            Sprites.push_back(pSprite->sprite()->clone());
+        }
+    }
+    return Sprites;
+}
+
+bool sameFigure(const std::vector<std::unique_ptr<zarno::sprites::ISpriteIdentifier>>& First,
+    const std::vector<std::unique_ptr<zarno::sprites::ISpriteIdentifier>>& Second)
+{
+    return std::equal(First.begin(), First.end(), Second.begin(), Second.end(), [](const auto& pA, const auto& pB) {
+        return pA->kind() == pB->kind() && typeid(*pA) == typeid(*pB) && pA->equals(*pB);
+    });
 }
 
 class CreatureTrackerWidgetTest : public ::testing::Test
@@ -316,13 +358,41 @@ TEST_F(CreatureTrackerWidgetTest, AtItsFirstHeightTheWidgetShowsTwoWholeRows)
 }
 
 // Tracked creatures walk on the spot in both trackers: the figure of every row moves and its animation runs, or it
-// would stand in its first picture.
+// would stand in its first picture. The walk runs on the client's frame clock, which steps the renderers' storages;
+// each row's drawn figure must change as the frames go by.
 TEST_F(CreatureTrackerWidgetTest, EveryTrackedCreatureWalksOnTheSpot)
 {
     m_pSession->pCreatures->trackedMonsters = { trackedCreature(31, QStringLiteral("Reed Crawler"), 3, 10),
         trackedCreature(35, QStringLiteral("Moss Beetle"), 0, 10) };
     trackBosses({ trackedCreature(32, QStringLiteral("Gloom Warden"), 1, 5),
         trackedCreature(33, QStringLiteral("Reed Hag"), 2, 5) });
+    // Every race looks like the standard file's outfit that has a walk of two pictures.
+    std::vector<zarno::cyclopedia::TRaceInfo> Monsters;
+    std::vector<zarno::cyclopedia::TRaceInfo> Bosses;
+    for (const quint16 Race : { 31, 35, 32, 33 }) {
+        zarno::cyclopedia::TRaceInfo Info;
+        Info.raceId = Race;
+        Info.name = QStringLiteral("race %1").arg(Race);
+        Info.outfitId = assetgen::TAppearancesFileBuilder::MaskedOutfit;
+        (Race == 32 || Race == 33 ? Bosses : Monsters).push_back(Info);
+    }
+    zarno::cyclopedia::setRaceTables(Monsters, Bosses);
+    zarno::appearances::TAppearanceInstanceGenericStoragesManager Storages(
+        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
+            assetgen::TAppearancesFileBuilder::standard().load()));
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), &Storages);
+    // Taken back however the test ends: the engine and the race tables outlive it.
+    struct TPublished
+    {
+        QQmlEngine& engine;
+        ~TPublished()
+        {
+            engine.rootContext()->setContextProperty(
+                QStringLiteral("AppearanceInstanceGenericStorageManager"), nullptr);
+            zarno::cyclopedia::setRaceTables({}, {});
+        }
+    } Published { m_Engine };
+    qint64 FrameTime = 0;
     for (const auto Mode :
         { TCreatureTrackerWidgetController::Bestiary, TCreatureTrackerWidgetController::Bosstiary }) {
         SCOPED_TRACE(static_cast<int>(Mode));
@@ -345,6 +415,24 @@ TEST_F(CreatureTrackerWidgetTest, EveryTrackedCreatureWalksOnTheSpot)
             ASSERT_NE(pFigure, nullptr) << pRow;
             EXPECT_TRUE(pFigure->property("moving").toBool()) << pRow;
             EXPECT_TRUE(pFigure->property("animated").toBool()) << pRow << ": the figure stands still";
+        }
+
+        // The grab lays the rows out and draws their first frame.
+        m_Window.grabWindow();
+        for (const char* pRow : { "trackedCreature0", "trackedCreature1" }) {
+            const QQuickItem* pFigure = zarno::qmlcomponents::findDescendantItem(
+                zarno::qmlcomponents::findDescendantItem(pWidget, QString::fromLatin1(pRow)),
+                QStringLiteral("raceFigure"));
+            const auto First = drawnFigure(pFigure);
+            ASSERT_FALSE(First.empty()) << pRow << ": no figure is drawn";
+            bool Changed = false;
+            for (int Frame = 0; Frame < 20 && !Changed; ++Frame) {
+                FrameTime += 50;
+                Storages.updateAppearanceInstances(FrameTime);
+                m_Window.grabWindow();
+                Changed = !sameFigure(First, drawnFigure(pFigure));
+            }
+            EXPECT_TRUE(Changed) << pRow << ": the drawn figure stands in its first picture";
         }
     }
 }

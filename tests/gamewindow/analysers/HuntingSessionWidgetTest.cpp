@@ -3,6 +3,7 @@
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "StyleColour.h"
 #include "TWidgetTestSession.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TAnalyserItemHistory.h"
@@ -29,7 +30,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -190,10 +190,7 @@ TEST_F(HuntingSessionWidgetTest, TheFiguresReadWithVariantsForTheViewAndTheBalan
         zarno::qmlcomponents::findDescendantItem(m_Widget.widgetQuickItem(), QStringLiteral("balanceRow")),
         QStringLiteral("value"));
     ASSERT_NE(pValue, nullptr);
-    const auto styleColour = [pValue](const char* Name) {
-        QQmlExpression Colour(qmlContext(pValue), pValue, QStringLiteral("ZarnoStyle.") + QLatin1String(Name));
-        return Colour.evaluate().value<QColor>();
-    };
+    const auto styleColour = [pValue](const char* Name) { return gamewindowtest::styleColour(pValue, Name); };
     EXPECT_EQ(pValue->property("color").value<QColor>(), styleColour("modifierNegativeColor"));
     m_pGainWaste->wastedItemsMetrics.totalValue = 500;
     Q_EMIT m_pGainWaste->wastedItemsMetricsChanged();

@@ -41,6 +41,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // The console as the player uses it: real clicks and drags on the console document over the real controller, with
@@ -395,6 +396,90 @@ TEST_F(ChatConsoleMouseTest, TheChatModeButtonEndsTheTemporaryModeAndADisconnect
         else
             m_pModeManager->onCurrentGamesessionDisconnected();
         EXPECT_EQ(pButton->property("text").toString(), Row.shown);
+    }
+}
+
+// Shift with an arrow drops the input line's selection and puts the cursor one letter beyond its edge on that side,
+// never past either end of the line; a plain arrow moves the cursor as in any line.
+TEST_F(ChatConsoleMouseTest, ShiftWithAnArrowPutsTheCursorOneLetterPastTheSelection)
+{
+    QQuickItem* pInput = child("chatInput");
+    ASSERT_NE(pInput, nullptr);
+    pInput->setProperty("text", QStringLiteral("abcdef"));
+    struct TRow
+    {
+        int selectionStart;
+        int selectionEnd;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int cursor;
+    };
+    const TRow Rows[] = {
+        { 2, 4, Qt::Key_Left, Qt::ShiftModifier, 1 },
+        { 2, 4, Qt::Key_Right, Qt::ShiftModifier, 5 },
+        { 0, 3, Qt::Key_Left, Qt::ShiftModifier, 0 },
+        { 3, 6, Qt::Key_Right, Qt::ShiftModifier, 6 },
+        { 3, 3, Qt::Key_Left, Qt::NoModifier, 2 },
+        { 3, 3, Qt::Key_Right, Qt::NoModifier, 4 },
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(testing::Message() << "selection " << Row.selectionStart << "-" << Row.selectionEnd << ", key "
+                                        << Row.key << ", modifiers " << Row.modifiers);
+        pInput->forceActiveFocus();
+        ASSERT_TRUE(pInput->hasActiveFocus());
+        QMetaObject::invokeMethod(pInput, "select", Q_ARG(int, Row.selectionStart), Q_ARG(int, Row.selectionEnd));
+        QTest::keyClick(&m_Window, Row.key, Row.modifiers);
+        EXPECT_EQ(pInput->property("cursorPosition").toInt(), Row.cursor);
+        EXPECT_EQ(pInput->property("selectedText").toString(), QString());
+    }
+}
+
+// The scroll button on each side of the tab bar shows what the tabs hidden on that side hold: plain, flashing after a
+// new line, marked while a line is unread; pressed, it shows the down picture of the same mark.
+TEST_F(ChatConsoleMouseTest, EachScrollButtonShowsTheMarkOfTheTabsHiddenOnItsSide)
+{
+    for (int Id = 10; Id < 22; ++Id)
+        m_pSession->pStorage->openChannelById(
+            Id, QStringLiteral("Guild %1").arg(Id), false, {}, {}, m_pClock->dateTime);
+    const auto pTabs = m_pConsole->tabModel();
+    QQuickItem* pList = child("chatTabList");
+    ASSERT_TRUE(testsupport::waitUntil([this, pList] {
+        return pList->property("contentWidth").toReal() > pList->width() + 3 * tabWidth();
+    })) << "no tab is hidden";
+    const int Current = pTabs->currentRowId();
+    ASSERT_TRUE(Current != 1 && Current != pTabs->rowCount() - 1) << "the tab to mark is the current one";
+    struct TRow
+    {
+        const char* pSide;
+        zarno::gamewindow::EChatChannelTabHighlight highlight;
+        const char* pPicture;
+    };
+    const TRow Rows[] = {
+        { "left", zarno::gamewindow::NONE, "console-buttonleft" },
+        { "left", zarno::gamewindow::FLASH_NEW_ENTRY, "console-buttonleft-flash" },
+        { "left", zarno::gamewindow::NEW_ENTRY, "console-buttonleft-update" },
+        { "right", zarno::gamewindow::NONE, "console-buttonright" },
+        { "right", zarno::gamewindow::FLASH_NEW_ENTRY, "console-buttonright-flash" },
+        { "right", zarno::gamewindow::NEW_ENTRY, "console-buttonright-update" },
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(testing::Message() << Row.pSide << " " << Row.highlight);
+        const bool Left = QLatin1String(Row.pSide) == QLatin1String("left");
+        // The bar scrolled to its far end hides the first tabs on the left, at its start the last ones on the right.
+        pList->setProperty("contentX", Left ? pList->property("contentWidth").toReal() - pList->width() : 0.0);
+        for (int Tab = 0; Tab < pTabs->rowCount(); ++Tab) {
+            if (Tab != Current)
+                pTabs->tabOfRow(Tab)->setHighlight(zarno::gamewindow::NONE);
+        }
+        pTabs->tabOfRow(Left ? 1 : pTabs->rowCount() - 1)->setHighlight(Row.highlight);
+        QQuickItem* pButton = child(Left ? "chatScrollLeftButton" : "chatScrollRightButton");
+        ASSERT_TRUE(pButton->isVisible() && pButton->opacity() > 0);
+        const auto shown = [pButton] { return pButton->property("source").toUrl().path().toStdString(); };
+        const std::string Picture = std::string("/images/") + Row.pPicture;
+        EXPECT_EQ(shown(), Picture + "-up.png");
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pButton));
+        EXPECT_EQ(shown(), Picture + "-down.png");
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 200));
     }
 }
 

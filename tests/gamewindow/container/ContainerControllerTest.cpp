@@ -9,6 +9,7 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarWidgetOptions.h"
 #include "container/TContainer.h"
+#include "container/TContainerGameActionProvider.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerRenderInfo.h"
 #include "container/TContainerRenderProvider.h"
@@ -16,16 +17,19 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/shell/TMouseCursorController.h"
 #include "client/RegisterQmlTypes.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QColor>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -39,8 +43,25 @@
 #include <vector>
 
 using zarno::gamewindow::TContainerController;
+using zarno::gamewindow::TMouseCursorController;
 
 namespace {
+
+// Every slot of container 7 offers its object to be moved, so a press and a pull of the mouse drag it.
+class TMovableSlotActions : public zarno::container::TContainerGameActionProvider
+{
+public:
+    TMovableSlotActions()
+        : TContainerGameActionProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    TActions containerSlotActions(zarno::container::TContainerID ContainerId, quint32 Index) const override
+    {
+        return { std::make_shared<zarno::input::TGameActionMoveObject>(
+            std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(ContainerId, int(Index)),
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(100)), 1) };
+    }
+};
 
 // The sidebar test session with a protocol message handler over its container storage.
 class TContainerWidgetTestSession : public gamewindowtest::TSidebarStorageTestSession
@@ -51,10 +72,15 @@ public:
     {
         return pHandler;
     }
+    std::shared_ptr<zarno::container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return pActions;
+    }
 
     std::shared_ptr<zarno::container::TContainerProtocolMessageHandler> pHandler
         = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
             pContainerStorage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::shared_ptr<TMovableSlotActions> pActions = std::make_shared<TMovableSlotActions>();
 };
 
 // Instances point at their type: the types live as long as the test program.
@@ -76,7 +102,6 @@ class ContainerControllerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
         // The pictures the client starts with.
         ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
@@ -99,6 +124,15 @@ protected:
         m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoDragAndDropController"), m_pDragAndDrop);
         m_pController = std::make_unique<TContainerController>(7, nullptr, m_pOptions, &m_Root, &m_Engine);
         m_pController->connectToGameSession(m_pSession);
+    }
+    void TearDown() override { TMouseCursorController::setInstance(nullptr); }
+
+    // The process's cursor controller, which the widget and the drags tell where the pointer is.
+    TMouseCursorController& useCursorController()
+    {
+        m_pCursor = std::make_shared<TMouseCursorController>(&m_Engine, m_pOptions);
+        TMouseCursorController::setInstance(m_pCursor);
+        return *m_pCursor;
     }
 
     void openContainer(quint32 Capacity, std::shared_ptr<zarno::container::TContainer::TFilterOptions> pFilters = {})
@@ -187,11 +221,25 @@ protected:
                                    : Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>();
     }
 
+    // A drag of an object from another view over the window, its pointer resting on that point. The view it came
+    // from holds the mouse, so no hover reaches the widget meanwhile.
+    void dragOver(QPointF Point)
+    {
+        m_Root.grabMouse();
+        m_pDragAndDrop->startDrag(&m_Root,
+            std::make_shared<zarno::input::TGameActionMoveObject>(
+                std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(3, 0),
+                std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(101)), 1));
+        mouse(QEvent::MouseMove, Point - QPointF(2, 0), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, Point, Qt::NoButton, Qt::LeftButton);
+    }
+
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     QQuickItem m_Root;
     QStringList m_Warnings;
     int m_DropPublished = 0;
+    std::shared_ptr<TMouseCursorController> m_pCursor;
     zarno::gamewindow::TDragAndDropController* m_pDragAndDrop = nullptr;
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
     std::shared_ptr<TContainerWidgetTestSession> m_pSession = std::make_shared<TContainerWidgetTestSession>();
@@ -418,16 +466,80 @@ TEST_F(ContainerControllerTest, TheObjectsOfTheSlotsMove)
     showSecondPage(true);
     int Filled = 0;
     // The slots are the grid's delegates: items of the visual tree only.
-    std::vector<QQuickItem*> Open { m_pController->widgetQuickItem() };
-    while (!Open.empty()) {
-        QQuickItem* pItem = Open.back();
-        Open.pop_back();
-        const auto Children = pItem->childItems();
-        Open.insert(Open.end(), Children.begin(), Children.end());
-        if (pItem->objectName() == QLatin1String("slotObject") && pItem->isVisible()) {
+    for (const QQuickItem* pObject :
+        zarno::qmlcomponents::findDescendantItems(m_pController->widgetQuickItem(), QStringLiteral("slotObject"))) {
+        if (pObject->isVisible()) {
             ++Filled;
-            EXPECT_TRUE(pItem->property("animated").toBool());
+            EXPECT_TRUE(pObject->property("animated").toBool());
         }
     }
     EXPECT_EQ(Filled, 5);
+}
+
+// Given an object dragged out of its slot, when the pointer leaves the slot, the widget and the window, then the
+// cursor stays the drag's crosshair until the release ends the drag.
+TEST_F(ContainerControllerTest, AnObjectDraggedOutOfItsSlotKeepsTheCrosshairUntilTheRelease)
+{
+    TMouseCursorController& Cursor = useCursorController();
+    showSecondPage(true);
+    const QPointF From = pointOf(22);
+    mouse(QEvent::MouseMove, From, Qt::NoButton, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, From, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, From + QPointF(9, 0), Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(Cursor.currentCursorType(), TMouseCursorController::Crosshair) << "the drag has begun";
+    struct TStep
+    {
+        QPointF point;
+        const char* where;
+    };
+    const QPointF Outside(350, 200);
+    for (const TStep& Step : { TStep { pointOf(-1), "between the slots" }, TStep { pointOf(23), "on the next slot" },
+             TStep { Outside, "beside the widget" } }) {
+        mouse(QEvent::MouseMove, Step.point, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(Cursor.currentCursorType(), TMouseCursorController::Crosshair) << Step.where;
+    }
+    mouse(QEvent::MouseButtonRelease, Outside, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Cursor.currentCursorType(), TMouseCursorController::Default) << "the release ends the drag";
+}
+
+// Given an object dragged over a container, then a container that takes objects shows the crosshair and a white
+// border, one that takes none the crosshair-reject cursor and a red border, over its free area and its slots alike;
+// beside the widget neither shows.
+TEST_F(ContainerControllerTest, ADragOverAContainerShowsWhetherItTakesTheObject)
+{
+    TMouseCursorController& Cursor = useCursorController();
+    struct TCase
+    {
+        bool updatable;
+        int slot;
+        const char* where;
+    };
+    const TCase Cases[] = {
+        { true, -1, "between the slots of a container that takes objects" },
+        { true, 22, "on a full slot of a container that takes objects" },
+        { true, 27, "on an empty slot of a container that takes objects" },
+        { false, -1, "between the slots of a container that takes none" },
+        { false, 22, "on a full slot of a container that takes none" },
+        { false, 27, "on an empty slot of a container that takes none" },
+    };
+    for (const TCase& Case : Cases) {
+        showSecondPage(Case.updatable);
+        auto* pBorder = m_pController->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("dragBorder"));
+        ASSERT_NE(pBorder, nullptr);
+        dragOver(pointOf(Case.slot));
+        EXPECT_EQ(Cursor.currentCursorType(),
+            Case.updatable ? TMouseCursorController::Crosshair : TMouseCursorController::CrosshairReject)
+            << Case.where;
+        EXPECT_TRUE(pBorder->isVisible()) << Case.where;
+        EXPECT_EQ(pBorder->property("border").value<QObject*>()->property("color").value<QColor>(),
+            QColor(Case.updatable ? Qt::white : Qt::red))
+            << Case.where;
+
+        mouse(QEvent::MouseMove, QPointF(350, 200), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(Cursor.currentCursorType(), TMouseCursorController::Crosshair) << "left: " << Case.where;
+        EXPECT_FALSE(pBorder->isVisible()) << "left: " << Case.where;
+        mouse(QEvent::MouseButtonRelease, QPointF(350, 200), Qt::LeftButton, Qt::NoButton);
+        m_pDragAndDrop->takeDraggedPayload();
+    }
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n'));
 }

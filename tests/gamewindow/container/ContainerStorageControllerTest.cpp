@@ -32,7 +32,6 @@ class ContainerStorageControllerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
     }
 

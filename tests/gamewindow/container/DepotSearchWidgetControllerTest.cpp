@@ -10,18 +10,28 @@
 #include "exaltation/TExaltationStorage.h"
 #include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/shell/TMouseCursorController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/objects/TGameActionDepotSearchRetrieve.h"
+#include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/actions/objects/TGameActionRequestSearchTypeInDepot.h"
 #include "gameactions/actions/objects/TGameActionStashOpenRetrieveDialog.h"
 #include "gameactions/actions/objects/TGameActionStashRetrieve.h"
+#include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,6 +42,7 @@
 #include <memory>
 
 using zarno::gamewindow::TDepotSearchWidgetController;
+using zarno::gamewindow::TMouseCursorController;
 
 namespace {
 
@@ -81,7 +92,8 @@ private:
     std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
 };
 
-// Offers, on every depot or inbox object, the context menu, a stow-all and a look.
+// Offers, on every depot or inbox object, the context menu, a stow-all, a look and a move (so it can be dragged);
+// on a listed type the actions a test gives it.
 class TDepotSearchActions : public zarno::container::TContainerGameActionProvider
 {
 public:
@@ -89,13 +101,19 @@ public:
         : TContainerGameActionProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
     {
     }
-    TActions depotSearchItemActions(bool, quint32) const override
+    TActions depotSearchItemActions(bool, quint32 Index) const override
     {
         using zarno::input::gameactions::TGameActionSimple;
         return { std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_ContextMenu),
             std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_Open),
-            std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_Look) };
+            std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_Look),
+            std::make_shared<zarno::input::TGameActionMoveObject>(
+                std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(0, int(Index)),
+                std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(501)), 1) };
     }
+    TActions objectTypeActions(quint16) const override { return TypeActions; }
+
+    TActions TypeActions;
 };
 
 class TDepotSearchSession : public gamewindowtest::TWidgetTestSession
@@ -137,7 +155,6 @@ class DepotSearchWidgetControllerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
         // The pictures the client starts with.
         ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
@@ -162,8 +179,47 @@ protected:
                 { 8, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } },
                 { 10, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } } });
         m_pController
-            = std::make_unique<TDepotSearchWidgetController>(m_pMouse, nullptr, m_pOptions, &m_Root, &m_Engine);
+            = std::make_unique<TDepotSearchWidgetController>(m_pMouse, m_pKeyboard, m_pOptions, &m_Root, &m_Engine);
         m_pController->connectToGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        TMouseCursorController::setInstance(nullptr);
+        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+    }
+
+    // The widget on a shown and active window, as a sidebar holds it, its field given the keyboard as on opening.
+    void showWidget()
+    {
+        QQuickItem* pWidget = m_pController->widgetQuickItem();
+        pWidget->setParentItem(&m_Root);
+        pWidget->setProperty("widgetHeight", 420);
+        m_Root.setSize(QSizeF(400, 450));
+        m_Window.resize(400, 450);
+        m_Window.show();
+        m_Window.requestActivate();
+        ASSERT_TRUE(testsupport::waitUntil([this] { return m_Window.isActive(); }));
+        QCoreApplication::processEvents();
+    }
+    QQuickItem* viewItem(const char* pName) const
+    {
+        return zarno::qmlcomponents::findDescendantItem(m_pController->widgetQuickItem(), QString::fromLatin1(pName));
+    }
+    static QPointF centreOf(const QQuickItem* pItem)
+    {
+        return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+    }
+    void mouse(QEvent::Type Type, QPointF Point, Qt::MouseButton Button, Qt::MouseButtons Held)
+    {
+        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Button, Held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Event);
+        QCoreApplication::sendPostedEvents();
+    }
+    void click(QPointF Point, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseMove, Point, Qt::NoButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, Point, Button, Button);
+        mouse(QEvent::MouseButtonRelease, Point, Button, Qt::NoButton);
     }
 
     // The game actions the controller published while the call ran.
@@ -193,6 +249,8 @@ protected:
     QStringList m_Warnings;
     std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse
         = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
+    std::shared_ptr<zarno::input::TEventFilterManager> m_pKeyboard
+        = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
     std::shared_ptr<TDepotSearchSession> m_pSession = std::make_shared<TDepotSearchSession>();
     std::unique_ptr<TDepotSearchWidgetController> m_pController;
@@ -343,4 +401,125 @@ TEST_F(DepotSearchWidgetControllerTest, CountsHaveTheirMultiLengthForms)
     EXPECT_EQ(m_pController->totalCountInboxString(), QStringLiteral("999"));
     EXPECT_EQ(m_pController->detailListObjectName(), QStringLiteral("oak shield"));
     EXPECT_TRUE(m_pController->isAppearanceAllowedToRetrieve());
+}
+
+// Given the search field holding the keyboard, when a listed type is right-clicked, then the keyboard goes back to the
+// game only for a menu that comes up; with nothing to offer the field keeps it, so typed keys still reach the field.
+TEST_F(DepotSearchWidgetControllerTest, ARightClickOnAListedTypeHandsTheKeyboardBackOnlyForAMenu)
+{
+    using zarno::input::gameactions::TGameActionSimple;
+    showWidget();
+    m_pController->requestCategorySelect(255, false, false, false, false, false);
+    QCoreApplication::processEvents();
+    QQuickItem* pList = viewItem("itemList");
+    ASSERT_NE(pList, nullptr);
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pRow), Q_ARG(int, 0)));
+    ASSERT_NE(pRow, nullptr) << "the types are listed";
+    QQuickItem* pSlot = nullptr;
+    for (QQuickItem* pChild : pRow->childItems()) {
+        if (pChild->property("dragThreshold").isValid()) {
+            pSlot = pChild;
+        }
+    }
+    ASSERT_NE(pSlot, nullptr);
+    struct TCase
+    {
+        std::vector<int> offered;
+        int entries;
+        const char* name;
+    };
+    const TCase Cases[] = {
+        { { zarno::input::GAMEACTION_ContextMenu }, 0, "nothing but the menu itself" },
+        { { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_Look }, 0, "nothing the menu lists" },
+        { { zarno::input::GAMEACTION_ContextMenu, 269 }, 1, "the stash retrieve" },
+    };
+    for (const TCase& Case : Cases) {
+        auto pMenu = std::make_shared<zarno::gamewindow::TContextMenuController>();
+        zarno::gamewindow::TContextMenuController::setInstance(pMenu);
+        m_pSession->pActions->TypeActions.clear();
+        for (const int Type : Case.offered) {
+            m_pSession->pActions->TypeActions.push_back(std::make_shared<TGameActionSimple>(Type));
+        }
+        m_pController->takeFocus();
+        ASSERT_TRUE(m_pController->hasFocus()) << Case.name;
+        click(centreOf(pSlot), Qt::RightButton);
+        EXPECT_EQ(pMenu->entries().size(), Case.entries) << Case.name;
+        EXPECT_EQ(m_pController->hasFocus(), Case.entries == 0) << Case.name;
+    }
+}
+
+// Given the search field, then the widget holds the game's keyboard exactly while the field has the focus, however
+// the focus comes and goes.
+TEST_F(DepotSearchWidgetControllerTest, TheSearchFieldHoldsTheGameKeyboardWhileItHasTheFocus)
+{
+    showWidget();
+    QQuickItem* pField = viewItem("searchTextField");
+    QQuickItem* pBox = viewItem("filterByLevel");
+    ASSERT_NE(pField, nullptr);
+    ASSERT_NE(pBox, nullptr);
+    ASSERT_TRUE(pField->hasActiveFocus()) << "the opened widget puts the cursor into its field";
+    ASSERT_TRUE(m_pController->hasFocus());
+    struct TStep
+    {
+        QQuickItem* target;
+        bool fieldFocused;
+        const char* name;
+    };
+    const TStep Steps[] = {
+        { pBox, false, "a click on a filter box takes the focus" },
+        { pField, true, "a click into the field" },
+        { pBox, false, "another click away" },
+    };
+    for (const TStep& Step : Steps) {
+        click(centreOf(Step.target));
+        EXPECT_EQ(pField->hasActiveFocus(), Step.fieldFocused) << Step.name;
+        EXPECT_EQ(m_pController->hasFocus(), Step.fieldFocused) << Step.name;
+    }
+}
+
+// Given an object dragged out of a depot row, when the pointer leaves the row, then the drag keeps its cursor: the
+// crosshair-reject over the detail face, which takes no drop, the crosshair beside the widget, until the release.
+TEST_F(DepotSearchWidgetControllerTest, AnObjectDraggedOutOfADepotRowKeepsTheDragCursorUntilTheRelease)
+{
+    auto pCursor = std::make_shared<TMouseCursorController>(&m_Engine, m_pOptions);
+    TMouseCursorController::setInstance(pCursor);
+    auto* pDragAndDrop = new zarno::gamewindow::TDragAndDropController(&m_Root, nullptr);
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoDragAndDropController"), pDragAndDrop);
+    showWidget();
+    showDetails(3, 0, 0);
+    QCoreApplication::processEvents();
+    QQuickItem* pGrid = viewItem("detailSlots");
+    ASSERT_NE(pGrid, nullptr);
+    const auto slotCentre = [pGrid](int Row) {
+        const int Column = Row % 4;
+        return pGrid->mapToScene(QPointF(Column * 37 + 17, (Row / 4) * 37 + 17));
+    };
+    const QPointF From = slotCentre(0);
+    mouse(QEvent::MouseMove, From, Qt::NoButton, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, From, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, From + QPointF(5, 0), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, From + QPointF(9, 0), Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(pCursor->currentCursorType(), TMouseCursorController::CrosshairReject) << "the drag has begun";
+    struct TStep
+    {
+        QPointF point;
+        TMouseCursorController::EMouseCursorType cursor;
+        const char* where;
+    };
+    const QPointF Outside(385, 440);
+    const TStep Steps[] = {
+        { From + QPointF(19, 0), TMouseCursorController::CrosshairReject, "between the rows" },
+        { slotCentre(1), TMouseCursorController::CrosshairReject, "on the next row" },
+        { Outside, TMouseCursorController::Crosshair, "beside the detail face" },
+        { slotCentre(5), TMouseCursorController::CrosshairReject, "back on the face" },
+    };
+    for (const TStep& Step : Steps) {
+        mouse(QEvent::MouseMove, Step.point, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(pCursor->currentCursorType(), Step.cursor) << Step.where;
+    }
+    mouse(QEvent::MouseButtonRelease, slotCentre(5), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NE(pCursor->currentCursorType(), TMouseCursorController::CrosshairReject) << "the release ends the drag";
+    EXPECT_NE(pCursor->currentCursorType(), TMouseCursorController::Crosshair) << "the release ends the drag";
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n'));
 }

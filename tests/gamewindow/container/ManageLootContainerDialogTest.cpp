@@ -16,6 +16,7 @@
 #include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
 #include "gameactions/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "quickloot/TManagedContainerStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "support/EventLoop.h"
@@ -27,6 +28,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <map>
 
@@ -91,9 +93,34 @@ public:
         = std::make_shared<zarno::quickloot::TManagedContainerStorage>();
 };
 
+// A shown window with the dialog stack the dialog opens on, given back when the test ends.
+struct TShownDialogStack
+{
+    TShownDialogStack()
+    {
+        zarno::gamewindow::TDialogStackController::setInstance(pStack);
+        Window.resize(1000, 700);
+        Window.show();
+    }
+    ~TShownDialogStack()
+    {
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+    }
+
+    std::shared_ptr<zarno::gamewindow::TDialogStackController> pStack
+        = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+};
+
 class ManageLootContainerDialogTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+
     ManageLootContainerDialogTest()
     {
         QObject::connect(&m_Controller, &TManageLootContainerDialogController::publishGameAction,
@@ -229,18 +256,9 @@ TEST_F(ManageLootContainerDialogTest, TheListShowsTheActiveModesKnownTypes)
 // The dialog's frame holds nine of the 25 categories: a scroll bar, shown at rest, tells that more are below.
 TEST_F(ManageLootContainerDialogTest, TheCategoryListTallerThanItsFrameShowsItsScrollBar)
 {
-    static const bool Ready = [] {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-        return true;
-    }();
-    ASSERT_TRUE(Ready);
-    const auto pStack = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
-    zarno::gamewindow::TDialogStackController::setInstance(pStack);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    Window.resize(1000, 700);
-    Window.show();
+    TShownDialogStack Shown;
+    QQmlEngine& Engine = Shown.Engine;
+    QQuickWindow& Window = Shown.Window;
     {
         TManageLootContainerDialogController Dialog(&Engine, Window.contentItem(), nullptr);
         Dialog.setGameSession(m_pSession);
@@ -255,5 +273,73 @@ TEST_F(ManageLootContainerDialogTest, TheCategoryListTallerThanItsFrameShowsItsS
         EXPECT_GT(pList->property("contentHeight").toReal(), pList->height());
         EXPECT_TRUE(pBar->isVisible());
     }
-    zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+}
+
+// A category locked for free accounts keeps what was set before: a click on the container's picture opens it, clear
+// removes it and select picks another. The premium banner sits beside the picture, never over it.
+TEST_F(ManageLootContainerDialogTest, ALockedCategorysContainersCanStillBeOpenedClearedAndChosen)
+{
+    TShownDialogStack Shown;
+    QQmlEngine& Engine = Shown.Engine;
+    QQuickWindow& Window = Shown.Window;
+    {
+        TManageLootContainerDialogController Dialog(&Engine, Window.contentItem(), nullptr);
+        QObject::connect(&Dialog, &TManageLootContainerDialogController::publishGameAction,
+            [this](const std::shared_ptr<IGameAction>& pAction) { m_Published.push_back(pAction); });
+        Dialog.setGameSession(m_pSession);
+        // The gold category (the second row) holds a pack for loot and a corpse for obtained objects.
+        m_pSession->pManaged->setManagedContainers({ { EObjectCategory::GOLD, { 2854, 4051 } } });
+        const struct
+        {
+            const char* pClicked;
+            bool loot;
+            int published;
+        } Rows[] = {
+            { "lootContainerPicture", true, GAMEACTION_OpenLootContainer },
+            { "obtainContainerPicture", false, GAMEACTION_OpenObtainContainer },
+            { "clearLootButton", true, GAMEACTION_ClearLootContainer },
+            { "clearObtainButton", false, GAMEACTION_ClearObtainContainer },
+            { "selectLootButton", true, GAMEACTION_StartTargetSelection },
+            { "selectObtainButton", false, GAMEACTION_StartTargetSelection },
+        };
+        for (const auto& Row : Rows) {
+            SCOPED_TRACE(Row.pClicked);
+            Dialog.handleGameAction(
+                std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenManageLootContainer));
+            ASSERT_NE(Dialog.dialogItem(), nullptr);
+            ASSERT_TRUE(Dialog.dialogItem()->isVisible());
+            auto* pList = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("categoryList"));
+            ASSERT_NE(pList, nullptr);
+            ASSERT_TRUE(testsupport::waitUntil([&] { return pList->property("count").toInt() == 25; }));
+            QQuickItem* pGold = nullptr;
+            ASSERT_TRUE(
+                QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pGold), Q_ARG(int, 1)));
+            ASSERT_NE(pGold, nullptr);
+            ASSERT_TRUE(row(1)->isLockedByPremium());
+
+            QQuickItem* pBanner = zarno::qmlcomponents::findDescendantItem(
+                pGold, QString::fromLatin1(Row.loot ? "lootPremiumBanner" : "obtainPremiumBanner"));
+            QQuickItem* pPicture = zarno::qmlcomponents::findDescendantItem(
+                pGold, QString::fromLatin1(Row.loot ? "lootContainerPicture" : "obtainContainerPicture"));
+            ASSERT_TRUE(pBanner && pPicture);
+            ASSERT_FALSE(pBanner->childItems().isEmpty());
+            const QQuickItem* pBannerIcon = pBanner->childItems().front();
+            EXPECT_TRUE(pBannerIcon->isVisible()) << "a free account sees the banner";
+            const QRectF BannerRect
+                = pBannerIcon->mapRectToScene(QRectF(0, 0, pBannerIcon->width(), pBannerIcon->height()));
+            const QRectF PictureRect = pPicture->mapRectToScene(QRectF(0, 0, pPicture->width(), pPicture->height()));
+            EXPECT_FALSE(BannerRect.intersects(PictureRect));
+
+            QQuickItem* pClicked = zarno::qmlcomponents::findDescendantItem(pGold, QString::fromLatin1(Row.pClicked));
+            ASSERT_NE(pClicked, nullptr);
+            m_Published.clear();
+            QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier,
+                pClicked->mapToScene(QPointF(pClicked->width() / 2, pClicked->height() / 2)).toPoint());
+            EXPECT_EQ(m_Published.size(), 1u);
+            if (!m_Published.empty()) {
+                EXPECT_EQ(m_Published.front()->type(), Row.published);
+            }
+            Dialog.closeButtonClicked();
+        }
+    }
 }

@@ -18,14 +18,15 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/net/ImageUrls.h"
 #include "support/EventLoop.h"
+#include "support/WindowTyping.h"
 
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <map>
 
@@ -131,6 +132,11 @@ zarno::appearances::TAppearanceType stashBoughtType(quint16 Id, const std::vecto
 class StashDialogTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+
     StashDialogTest()
     {
         m_pMouse->registerControlScheme(1, { { 8, Qt::LeftButton, 0, { zarno::input::GAMEACTION_Look } } });
@@ -300,12 +306,6 @@ TEST_F(StashDialogTest, LootValueMarksFollowTheColouringStyle)
 // announces the category again), and goes to the top when the player picks another category.
 TEST_F(StashDialogTest, TheGridKeepsItsPlaceUntilThePlayerChangesAFilter)
 {
-    static const bool Ready = [] {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-        return true;
-    }();
-    ASSERT_TRUE(Ready);
     QQmlEngine Engine;
     QQuickWindow Window;
     Window.resize(800, 600);
@@ -342,6 +342,39 @@ TEST_F(StashDialogTest, TheGridKeepsItsPlaceUntilThePlayerChangesAFilter)
     QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, 1));
     EXPECT_EQ(Dialog.categoryFilterIndex(), 1);
     EXPECT_EQ(scrolled(), 0.0) << "the player's filter shows the grid from the top";
+}
+
+// Return and Enter typed into the search field leave the stash open; Escape there closes it, as the close button
+// does. Each key goes to the window, which hands it to the field clicked into.
+TEST_F(StashDialogTest, OnlyEscapeInTheSearchFieldClosesTheStash)
+{
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(800, 600);
+    Window.show();
+    Window.requestActivate();
+    TStashDialogController Dialog { m_pMouse, std::make_shared<TStashAppearances>(), m_pTraders, m_pOptions, &Engine,
+        Window.contentItem() };
+    Dialog.setGameSession(m_pSession);
+    const std::pair<Qt::Key, bool> Rows[]
+        = { { Qt::Key_Return, false }, { Qt::Key_Enter, false }, { Qt::Key_Escape, true } };
+    for (const auto& [Key, Closes] : Rows) {
+        SCOPED_TRACE(Key);
+        Dialog.showDialog();
+        ASSERT_NE(Dialog.dialogItem(), nullptr);
+        QQuickItem* pSearch
+            = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("searchField"));
+        ASSERT_NE(pSearch, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([pSearch] { return pSearch->width() > 0; }));
+        QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier,
+            pSearch->mapToScene(QPointF(pSearch->width() / 2, pSearch->height() / 2)).toPoint());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window.activeFocusItem() == pSearch; }));
+        testsupport::typeIntoWindow(Window, QStringLiteral("rope"));
+
+        QTest::keyClick(&Window, Key);
+        EXPECT_EQ(Dialog.dialogItem() == nullptr, Closes);
+        Dialog.closeDialog();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "client/RegisterQmlTypes.h"
 #include "player/premium/PremiumMessages.h"
 #include "player/premium/TPremiumMessage.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/crypto/THashHelper.h"
 #include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
@@ -314,19 +315,10 @@ protected:
 
     // Lets the view's deferred work (sorting, selection) run.
     void settle() { testsupport::processEventsFor(50); }
-    // An item of the view by its name; delegates hang in the item tree only, so the walk follows it.
-    QQuickItem* item(const char* pName) const { return findItem(m_pView->dialogItem(), QLatin1String(pName)); }
-    static QQuickItem* findItem(QQuickItem* pItem, const QString& Name)
+    // An item of the view by its name; delegates hang in the item tree only, so the search follows it.
+    QQuickItem* item(const char* pName) const
     {
-        if (pItem == nullptr || pItem->objectName() == Name) {
-            return pItem;
-        }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            if (QQuickItem* pFound = findItem(pChild, Name)) {
-                return pFound;
-            }
-        }
-        return nullptr;
+        return zarno::qmlcomponents::findItemOrDescendant(m_pView->dialogItem(), QLatin1String(pName));
     }
     void click(const char* pName)
     {

@@ -11,7 +11,9 @@
 #include "gamewindow/reporting/TSurveyInvitationDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "gameactions/actions/client/TGameActionOpenSurveyUrl.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/TTemporaryBaseDirectory.h"
 
@@ -21,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 
 #include <functional>
@@ -220,22 +223,14 @@ TEST(LoginNoticeDialogs, TheEmergencyNoticeNamesAndDrawsEachMonster)
     ASSERT_NE(Notice.dialogItem(), nullptr);
 
     // The rows come from a repeater: items of the visual tree only.
-    std::vector<QQuickItem*> Rows;
-    std::function<void(QQuickItem*)> collectRows = [&](QQuickItem* pItem) {
-        if (pItem->objectName() == QStringLiteral("monsterRow")) {
-            Rows.push_back(pItem);
-        }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            collectRows(pChild);
-        }
-    };
-    collectRows(Notice.dialogItem());
-    ASSERT_EQ(Rows.size(), 2U);
+    const QList<QQuickItem*> Rows
+        = zarno::qmlcomponents::findDescendantItems(Notice.dialogItem(), QStringLiteral("monsterRow"));
+    ASSERT_EQ(Rows.size(), 2);
     const QStringList Names { QStringLiteral("Fen Lurker"), qtTrId("monsters_unknown_name") };
     const int Races[] = { 12, 99 };
-    for (size_t Row = 0; Row < Rows.size(); ++Row) {
-        EXPECT_EQ(Rows[Row]->findChild<QQuickItem*>(QStringLiteral("monsterName"))->property("text").toString(),
-            Names[int(Row)]);
+    for (int Row = 0; Row < Rows.size(); ++Row) {
+        EXPECT_EQ(
+            Rows[Row]->findChild<QQuickItem*>(QStringLiteral("monsterName"))->property("text").toString(), Names[Row]);
         QQuickItem* pPicture = Rows[Row]->findChild<QQuickItem*>(QStringLiteral("monsterPicture"));
         ASSERT_NE(pPicture, nullptr);
         EXPECT_EQ(pPicture->property("raceID").toInt(), Races[Row]);
@@ -337,6 +332,73 @@ TEST(LoginNoticeDialogs, AWorldTransferListsItsConditionsAndConfirmsOnlyANamedWo
     EXPECT_EQ(Transfer.dialogItem(), nullptr);
     EXPECT_TRUE(Transfer.conditions().isEmpty()) << "closing empties the lists";
     EXPECT_TRUE(Transfer.worlds().isEmpty());
+}
+
+// Return and Enter press the shown page's default button, and only while it is enabled: "next" on the first page,
+// "store_buy_now" on the second. Each key goes to the window, which hands it to the focused dialog.
+TEST(LoginNoticeDialogs, ReturnAndEnterPressThePagesDefaultButtonOnlyWhileItIsEnabled)
+{
+    struct TRow
+    {
+        const char* pName;
+        bool guildLeader;
+        bool noWorlds;
+        bool secondPage;
+        bool ticked;
+        Qt::Key key;
+        int pageAfter;
+        bool bought;
+    };
+    const TRow Rows[] = {
+        { "first page, next enabled, Return", false, false, false, false, Qt::Key_Return, 2, false },
+        { "first page, next enabled, Enter", false, false, false, false, Qt::Key_Enter, 2, false },
+        { "first page, a guild leader may not move", true, false, false, false, Qt::Key_Return, 1, false },
+        { "first page, no world to move to", false, true, false, false, Qt::Key_Enter, 1, false },
+        { "second page, box not ticked", false, false, true, false, Qt::Key_Return, 2, false },
+        { "second page, box ticked, Return", false, false, true, true, Qt::Key_Return, 0, true },
+        { "second page, box ticked, Enter", false, false, true, true, Qt::Key_Enter, 0, true },
+    };
+    TDialogWindow Window;
+    Window.pWindow->requestActivate();
+    zarno::gamewindow::TCharacterWorldTransferDialogController Transfer(&Window.Engine, Window.root());
+    std::vector<QString> Bought;
+    QObject::connect(&Transfer, &zarno::gamewindow::TCharacterWorldTransferDialogController::targetWorldConfirmed,
+        [&](zarno::store::TOfferID, const QString& World) { Bought.push_back(World); });
+    const auto click = [&](const char* pName) {
+        QQuickItem* pItem = zarno::qmlcomponents::findDescendantItem(Transfer.dialogItem(), QString::fromLatin1(pName));
+        ASSERT_NE(pItem, nullptr) << pName;
+        ASSERT_TRUE(pItem->isVisible()) << pName;
+        const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        QTest::mouseClick(Window.pWindow.get(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    };
+
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.pName);
+        auto Info = transferInformation();
+        Info.IsGuildLeader = Row.guildLeader;
+        if (Row.noWorlds)
+            Info.TargetWorlds.clear();
+        Bought.clear();
+        Transfer.showDialog(7, QStringLiteral("Velmora"), Info);
+        ASSERT_NE(Transfer.dialogItem(), nullptr);
+        if (Row.secondPage)
+            click("nextButton");
+        if (Row.ticked)
+            click("confirmBox");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window.pWindow->activeFocusItem() == Transfer.dialogItem(); }));
+        ASSERT_EQ(Transfer.dialogItem()->property("page").toInt(), Row.secondPage ? 2 : 1);
+
+        QTest::keyClick(Window.pWindow.get(), Row.key);
+        if (Row.bought) {
+            EXPECT_EQ(Bought, std::vector<QString> { QStringLiteral("Harrowgate") }) << "the first world is chosen";
+            EXPECT_EQ(Transfer.dialogItem(), nullptr);
+            continue;
+        }
+        EXPECT_TRUE(Bought.empty());
+        ASSERT_NE(Transfer.dialogItem(), nullptr);
+        EXPECT_EQ(Transfer.dialogItem()->property("page").toInt(), Row.pageAfter);
+        Transfer.closeDialog();
+    }
 }
 
 } // namespace

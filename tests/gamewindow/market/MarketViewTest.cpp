@@ -1,5 +1,6 @@
 #include "support/TIdleGameSession.h"
 #include "support/TStagedViewTest.h"
+#include "support/WindowTyping.h"
 
 #include "gamewindow/market/TMarketController.h"
 #include "gamewindow/shell/TDialogStackController.h"
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -143,6 +145,65 @@ TEST_F(MarketViewTest, AClosedViewDropsItsHandlersOfTheController)
     Q_EMIT m_Market.itemListSelectionRequest(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
+}
+
+// Return and Enter typed into the search or the price field stay in the market. Escape typed into the search field
+// cancels as anywhere else in the market: from the details back to the offers, and from the offers out of the
+// market with the leave notice. Each key goes to the window, which hands it to the field clicked into.
+TEST_F(MarketViewTest, ReturnInAFieldStaysAndEscapeInTheSearchCancels)
+{
+    struct TRow
+    {
+        const char* pField;
+        bool details;
+        Qt::Key key;
+        const char* pStateAfter; // null: the market is closed
+    };
+    const TRow Rows[] = {
+        { "searchTextField", true, Qt::Key_Return, "DETAILS" },
+        { "searchTextField", false, Qt::Key_Enter, "OFFERS" },
+        { "piecePrice", false, Qt::Key_Return, "OFFERS" },
+        { "piecePrice", false, Qt::Key_Enter, "OFFERS" },
+        { "searchTextField", true, Qt::Key_Escape, "OFFERS" },
+        { "searchTextField", false, Qt::Key_Escape, nullptr },
+    };
+    m_Window.show();
+    m_Window.requestActivate();
+    QSignalSpy Left(m_pSession->getMarketProtocolMessageHandler().get(),
+        &zarno::market::TMarketProtocolMessageHandler::sendMarketLeave);
+    const auto click = [this](const char* pName) {
+        QQuickItem* pItem = viewItem(pName);
+        ASSERT_NE(pItem, nullptr) << pName;
+        ASSERT_TRUE(pItem->isVisible()) << pName;
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(testing::Message() << Row.pField << " key " << Row.key << (Row.details ? " in the details" : ""));
+        Left.clear();
+        m_Market.showDialog();
+        ASSERT_NE(m_Market.dialogItem(), nullptr);
+        if (Row.details)
+            click("detailsButton");
+        click(Row.pField);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.activeFocusItem() == viewItem(Row.pField); }));
+        testsupport::typeIntoWindow(m_Window, QStringLiteral("12"));
+
+        QTest::keyClick(&m_Window, Row.key);
+        if (!Row.pStateAfter) {
+            EXPECT_EQ(m_Market.dialogItem(), nullptr);
+            EXPECT_EQ(Left.count(), 1);
+            continue;
+        }
+        EXPECT_EQ(Left.count(), 0);
+        if (!m_Market.dialogItem()) {
+            ADD_FAILURE() << "the market closed";
+            continue;
+        }
+        EXPECT_EQ(m_Market.dialogItem()->state(), QString::fromLatin1(Row.pStateAfter));
+        m_Market.closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

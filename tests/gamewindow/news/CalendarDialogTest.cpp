@@ -5,6 +5,7 @@
 #include "news/TEventQMLEntry.h"
 #include "news/TEventsStorage.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <QQuickWindow>
 #include <QTimeZone>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -166,18 +166,13 @@ TEST_F(CalendarDialogTest, TheViewShowsTheMonthAndTheDays)
     // The server's today, and only that day, is marked as today.
     QStringList Today;
     int Days = 0;
-    const std::function<void(const QQuickItem*)> collect = [&](const QQuickItem* pItem) {
-        if (pItem->objectName() == QLatin1String("calendarDay")) {
-            ++Days;
-            if (pItem->property("isToday").toBool()) {
-                Today << pItem->property("dateString").toString();
-            }
+    for (const QQuickItem* pDay :
+        zarno::qmlcomponents::findDescendantItems(Calendar.dialogItem(), QStringLiteral("calendarDay"))) {
+        ++Days;
+        if (pDay->property("isToday").toBool()) {
+            Today << pDay->property("dateString").toString();
         }
-        for (const QQuickItem* pChild : pItem->childItems()) {
-            collect(pChild);
-        }
-    };
-    collect(Calendar.dialogItem());
+    }
     EXPECT_EQ(Days, 42) << "six weeks of days";
     EXPECT_EQ(Today, QStringList { "2026-05-10" });
     Calendar.closeButtonClicked();

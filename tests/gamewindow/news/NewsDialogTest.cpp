@@ -12,6 +12,8 @@
 #include "news/TNewsProtocolMessageHandler.h"
 #include "news/TNewsStorage.h"
 #include "client/RegisterQmlTypes.h"
+#include "StyleColour.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TIdleGameSession.h"
@@ -24,12 +26,10 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -170,23 +170,16 @@ TEST_F(NewsDialogTest, ReadHeadlinesTakeTheCaptionColourAndUnreadOnesWhite)
     ASSERT_NE(pDialog->dialogItem(), nullptr);
 
     std::map<uint, QColor> HeadlineColours;
-    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
-        if (pItem->objectName() == QLatin1String("newsEntry")) {
-            const auto* pEntry = qobject_cast<zarno::news::TNewsEntry*>(pItem->property("entry").value<QObject*>());
-            const auto* pHeadline = pItem->findChild<QQuickItem*>(QStringLiteral("newsHeadlineText"));
-            if (pEntry != nullptr && pHeadline != nullptr) {
-                HeadlineColours[pEntry->id()] = pHeadline->property("color").value<QColor>();
-            }
+    for (QQuickItem* pItem :
+        zarno::qmlcomponents::findDescendantItems(pDialog->dialogItem(), QStringLiteral("newsEntry"))) {
+        const auto* pEntry = qobject_cast<zarno::news::TNewsEntry*>(pItem->property("entry").value<QObject*>());
+        const auto* pHeadline = pItem->findChild<QQuickItem*>(QStringLiteral("newsHeadlineText"));
+        if (pEntry != nullptr && pHeadline != nullptr) {
+            HeadlineColours[pEntry->id()] = pHeadline->property("color").value<QColor>();
         }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            collect(pChild);
-        }
-    };
-    collect(pDialog->dialogItem());
+    }
     ASSERT_EQ(HeadlineColours.size(), 2u);
-    QQmlExpression Caption(
-        qmlContext(pDialog->dialogItem()), pDialog->dialogItem(), QStringLiteral("ZarnoStyle.captionTextColor"));
-    EXPECT_EQ(HeadlineColours[1], Caption.evaluate().value<QColor>());
+    EXPECT_EQ(HeadlineColours[1], gamewindowtest::styleColour(pDialog->dialogItem(), "captionTextColor"));
     EXPECT_EQ(HeadlineColours[2], QColor(Qt::white));
 }
 

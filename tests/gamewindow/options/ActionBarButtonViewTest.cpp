@@ -14,6 +14,7 @@
 #include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
 #include "gamewindow/status/TSpellListWidgetController.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/services/TTooltipQuickItem.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
@@ -22,6 +23,7 @@
 #include "shared/images/ImageStrips.h"
 #include "support/TStagedViewTest.h"
 #include "support/TSteppedAnimationDriver.h"
+#include "support/TooltipRest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -524,6 +527,41 @@ TEST_F(ActionBarButtonViewTest, ASpellIconDraggedOutOfTheSpellListFollowsThePoin
     EXPECT_EQ(int(m_pBar->button(5)->spell()), SpellId);
     EXPECT_EQ(pIcon->parentItem(), pRow);
     EXPECT_EQ(pIcon->position(), QPointF(1, 1));
+}
+
+// At the start of the bar the two backward scroll buttons are greyed and say so under the pointer, as the enabled
+// forward buttons tell what they do.
+TEST_F(ActionBarButtonViewTest, TheScrollButtonsTellWhyTheyAreGreyedUnderThePointer)
+{
+    const struct
+    {
+        const char* button;
+        bool enabled;
+        const char* text;
+    } Cases[] = { { "scrollBackButton", false, "actionbar_button_no_scroll" },
+        { "scrollBeginButton", false, "actionbar_button_no_scroll" },
+        { "scrollForwardButton", true, "actionbar_button_right_tooltip" },
+        { "scrollBackButton", false, "actionbar_button_no_scroll" } };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.button);
+        auto* pButton = m_pBar->viewItem()->findChild<QQuickItem*>(QString::fromLatin1(Case.button));
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_EQ(pButton->isEnabled(), Case.enabled);
+        auto* pTip = pButton->findChild<zarno::qmlcomponents::TTooltipQuickItem*>();
+        ASSERT_NE(pTip, nullptr);
+
+        mouse(QEvent::MouseMove, QPointF(690, 190), Qt::NoButton, Qt::NoButton);
+        mouse(QEvent::MouseMove, pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)),
+            Qt::NoButton, Qt::NoButton);
+        EXPECT_FALSE(pTip->tooltipVisible()) << "not before the pointer rests";
+        EXPECT_EQ(testsupport::elapseTooltipDelays(m_pBar->viewItem()), 1);
+        ASSERT_TRUE(pTip->tooltipVisible());
+        EXPECT_EQ(pTip->tooltipItem()->property("text").toString(), qtTrId(Case.text));
+    }
+    mouse(QEvent::MouseMove, QPointF(690, 190), Qt::NoButton, Qt::NoButton);
+    const auto Tips = m_pBar->viewItem()->findChildren<zarno::qmlcomponents::TTooltipQuickItem*>();
+    EXPECT_TRUE(std::none_of(Tips.begin(), Tips.end(), [](const auto* pTip) { return pTip->tooltipVisible(); }))
+        << "leaving the bar ends the tooltip";
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "gameactions/actions/features/TGameActionShowDialogEditMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
+#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -29,20 +32,6 @@ namespace {
 using zarno::gamewindow::TEditMinimapMarkerDialogController;
 using zarno::gamewindow::TWhiteBlacklistDialogController;
 using zarno::worldmap::TWorldMapCoordinate;
-
-// Repeater rows are items of the view but no QObject children of it: searched through the item tree.
-QQuickItem* findMarkerOrListViewItem(QQuickItem* pItem, const QString& Name)
-{
-    if (pItem == nullptr || pItem->objectName() == Name) {
-        return pItem;
-    }
-    for (auto* pChild : pItem->childItems()) {
-        if (auto* pFound = findMarkerOrListViewItem(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
 
 class MarkerAndListDialogsTest : public ::testing::Test
 {
@@ -55,7 +44,7 @@ protected:
 
     static QQuickItem* child(const zarno::gamewindow::TDialogControllerBase& Dialog, const QString& Name)
     {
-        return findMarkerOrListViewItem(Dialog.dialogItem(), Name);
+        return zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), Name);
     }
 
     static void click(const zarno::gamewindow::TDialogControllerBase& Dialog, const QString& Name)
@@ -228,7 +217,8 @@ TEST_F(WhiteBlacklistDialogTest, OpeningCopiesTheListsAndSwitchesIntoTheView)
     EXPECT_TRUE(m_Dialog.ignoreYelling());
     EXPECT_FALSE(m_Dialog.whitelistActive());
     EXPECT_EQ(m_Dialog.dialogItem()->property("blacklistSource").toList().size(), 2);
-    auto* pList = findMarkerOrListViewItem(child(m_Dialog, QStringLiteral("blacklistPane")), QStringLiteral("nameList"));
+    auto* pList = zarno::qmlcomponents::findItemOrDescendant(
+        child(m_Dialog, QStringLiteral("blacklistPane")), QStringLiteral("nameList"));
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(pList->property("count").toInt(), 2);
 }
@@ -294,6 +284,42 @@ TEST_F(WhiteBlacklistDialogTest, ANonPermanentEntryFiltersButIsNeverWritten)
     NextStart.loadFromOptions();
     EXPECT_FALSE(NextStart.isNameFiltered(QStringLiteral("Orrin Talvesk")));
     EXPECT_TRUE(NextStart.isNameFiltered(QStringLiteral("Grell Vantor")));
+}
+
+// Return or Enter typed into a new row's name ends the name and confirms the dialog at once, as OK does.
+TEST_F(WhiteBlacklistDialogTest, OneReturnInANewNameEndsItAndConfirms)
+{
+    m_Window.resize(700, 600);
+    m_Window.show();
+    m_Window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+    const struct
+    {
+        Qt::Key key;
+        const char* name;
+    } Cases[] = { { Qt::Key_Return, "Brannoc Hale" }, { Qt::Key_Enter, "Ilvara Senn" } };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        openWithAction();
+        const int RowsBefore = m_Dialog.blacklistRows().size();
+        QQuickItem* pAdd = child(m_Dialog, QStringLiteral("addButton"));
+        ASSERT_NE(pAdd, nullptr);
+        QTest::mouseClick(&m_Window, Qt::LeftButton, {}, pAdd->mapToScene({ pAdd->width() / 2, 5 }).toPoint());
+        ASSERT_EQ(m_Dialog.blacklistRows().size(), RowsBefore + 1);
+        // The list makes the row's field when the window next draws; the field then takes the keyboard.
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            const QQuickItem* pFocus = m_Window.activeFocusItem();
+            return pFocus != nullptr && pFocus->objectName() == QLatin1String("nameInput");
+        })) << "the new row's name has the keyboard";
+        for (const char* pLetter = Case.name; *pLetter != '\0'; ++pLetter) {
+            QTest::keyClick(&m_Window, *pLetter);
+        }
+        QSignalSpy Closed(&m_Dialog, &TWhiteBlacklistDialogController::dialogClosed);
+        QTest::keyClick(&m_Window, Case.key);
+        EXPECT_EQ(Closed.count(), 1);
+        EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
+        EXPECT_TRUE(entryNames(m_pList->blacklistEntries()).contains(QString::fromLatin1(Case.name)));
+    }
 }
 
 TEST_F(WhiteBlacklistDialogTest, RemovingOutsideTheRowsChangesNothing)

@@ -21,6 +21,7 @@
 #include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/payload_objects.pb.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "client/RegisterQmlTypes.h"
 #include "shared/text/ColorCodes.h"
 #include "support/EventLoop.h"
@@ -343,15 +344,9 @@ TEST_F(InspectDialogsTest, TieredObjectsShowTheirTierMark)
     // The marks' pictures, from the visual tree (the repeaters' cells are there only).
     const auto tierMarks = [](QQuickItem* pView) {
         QStringList Sources;
-        std::vector<QQuickItem*> Open { pView };
-        while (!Open.empty()) {
-            QQuickItem* pItem = Open.back();
-            Open.pop_back();
-            const auto Children = pItem->childItems();
-            Open.insert(Open.end(), Children.begin(), Children.end());
-            if (pItem->objectName() == QLatin1String("upgradeTier")) {
-                Sources << pItem->property("source").toString();
-            }
+        for (const QQuickItem* pMark :
+            zarno::qmlcomponents::findDescendantItems(pView, QStringLiteral("upgradeTier"))) {
+            Sources << pMark->property("source").toString();
         }
         Sources.sort();
         return Sources;

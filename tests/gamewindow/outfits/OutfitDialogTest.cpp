@@ -14,6 +14,7 @@
 #include "gameactions/actions/player/TGameActionSetPlayerOutfit.h"
 #include "player/dialogs/TOutfitDialogStorage.h"
 #include "player/dialogs/TSelectOutfitDialogData.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 #include "qmlcomponents/appearance/TOutfitPresetQmlType.h"
 #include "shared/platform/TClipboardHelper.h"
@@ -35,7 +36,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -570,20 +570,13 @@ TEST_F(OutfitDialogTest, AnOwnedLookIsChosenByAClickAndAStoreLookOffersItsOffer)
     m_pSession->offer(Data);
     ASSERT_NE(m_pDialog->dialogItem(), nullptr);
     // A list's rows are items of the visual tree only.
-    std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* pItem, const QString& Name) {
-        if (pItem->objectName() == Name) {
-            return pItem;
-        }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            if (QQuickItem* pFound = find(pChild, Name)) {
-                return pFound;
-            }
-        }
-        return static_cast<QQuickItem*>(nullptr);
+    const auto row = [&](quint16 Id) {
+        return zarno::qmlcomponents::findItemOrDescendant(m_pDialog->dialogItem(), QStringLiteral("lookRow%1").arg(Id));
     };
-    const auto row = [&](quint16 Id) { return find(m_pDialog->dialogItem(), QStringLiteral("lookRow%1").arg(Id)); };
     ASSERT_TRUE(testsupport::waitUntil([&] { return row(22) != nullptr && row(23) != nullptr; }));
-    const auto child = [&](QQuickItem* pRow, const char* pName) { return find(pRow, QString::fromLatin1(pName)); };
+    const auto child = [&](QQuickItem* pRow, const char* pName) {
+        return zarno::qmlcomponents::findItemOrDescendant(pRow, QString::fromLatin1(pName));
+    };
 
     const auto lightness
         = [&](quint16 Id) { return child(row(Id), "lookName")->property("color").value<QColor>().lightness(); };

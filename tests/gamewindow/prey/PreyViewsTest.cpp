@@ -2,6 +2,7 @@
 #include "TWidgetTestSession.h"
 
 #include "gameactions/EGameActionType.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/TManualClock.h"
 
 #include "config/TClientOptions.h"
@@ -311,23 +312,6 @@ TEST_F(PreyViewsTest, AListRerollTheGoldCannotPayIsExplainedUnlessItIsFree)
     EXPECT_EQ(buttonsOf(Dialog), (std::vector<int> { EButton::YES, EButton::NO }));
 }
 
-// The first item named Name in the visual tree under pRoot (views made by repeaters and loaders are not found by
-// their QObject parents).
-namespace {
-QQuickItem* findPreyViewItem(QQuickItem* pRoot, const QString& Name)
-{
-    if (!pRoot || pRoot->objectName() == Name) {
-        return pRoot;
-    }
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (QQuickItem* pFound = findPreyViewItem(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-} // namespace
-
 // The hover text of the list-reroll button tells what a reroll does to the slot: an inactive slot becomes active
 // again, an active one loses its prey.
 TEST_F(PreyViewsTest, TheListRerollHoverTellsWhatARerollDoesToTheSlot)
@@ -345,9 +329,10 @@ TEST_F(PreyViewsTest, TheListRerollHoverTellsWhatARerollDoesToTheSlot)
     };
     for (const auto& [Slot, Expected] : Cases) {
         SCOPED_TRACE(Slot);
-        QQuickItem* pSlotView = findPreyViewItem(Dialog.dialogItem(), QStringLiteral("singlePreyView%1").arg(Slot));
+        QQuickItem* pSlotView = zarno::qmlcomponents::findItemOrDescendant(
+            Dialog.dialogItem(), QStringLiteral("singlePreyView%1").arg(Slot));
         ASSERT_NE(pSlotView, nullptr);
-        QQuickItem* pButton = findPreyViewItem(pSlotView, QStringLiteral("listRerollButton"));
+        QQuickItem* pButton = zarno::qmlcomponents::findItemOrDescendant(pSlotView, QStringLiteral("listRerollButton"));
         ASSERT_NE(pButton, nullptr);
         QQuickItem* pHoverArea = nullptr;
         for (QQuickItem* pChild : pButton->childItems()) {

@@ -94,7 +94,11 @@ protected:
 
 } // namespace
 
-TEST_F(ReportViolationControllerTest, EachReportActionOpensItsKindWithItsSubject)
+// Each report action opens the dialog of its kind, with the reported name and statement and no reason chosen, and
+// becomes a report subject: name and bot reports are made from the name alone (a null statement, all numbers 0); a
+// hireling's creature id goes into the first number, a statement's value into the second and a text's identifier into
+// the third, and each reaches the report message unchanged, also above 2^31.
+TEST_F(ReportViolationControllerTest, EachReportActionOpensItsKindWithItsSubjectAndSendsItsNumbers)
 {
     struct TCase
     {
@@ -103,24 +107,37 @@ TEST_F(ReportViolationControllerTest, EachReportActionOpensItsKindWithItsSubject
         QString dialogType;
         int reasons;
         QString statement;
+        bool statementIsNull;
+        std::vector<qint32> numbers;
+        std::vector<quint32> sentIds; // statement, hireling, text
     };
     const std::vector<TCase> Cases = {
-        { "statement", std::make_shared<zarno::input::TGameActionReportStatement>("Corvin", "buy gold cheap", 77),
-            "statement", 27, "buy gold cheap" },
+        { "statement",
+            std::make_shared<zarno::input::TGameActionReportStatement>("Corvin", "buy gold cheap", 0x80000077U),
+            "statement", 27, "buy gold cheap", false, { 0, static_cast<qint32>(0x80000077U), 0 },
+            { 0x80000077U, 0, 0 } },
         { "name",
             std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportName, "Corvin"),
-            "name", 11, "" },
+            "name", 11, "", true, { 0, 0, 0 }, { 0, 0, 0 } },
         { "bot",
             std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportBot, "Corvin"),
-            "bot", 1, "" },
+            "bot", 1, "", true, { 0, 0, 0 }, { 0, 0, 0 } },
         { "hireling",
             std::make_shared<zarno::input::TGameActionReportHireling>(
-                zarno::input::GAMEACTION_ReportHireling, "Corvin", 5),
-            "hireling", 11, "" },
-        { "text", std::make_shared<zarno::input::TGameActionReportText>("Corvin", 9, "a sign"), "text", 22, "a sign" },
+                zarno::input::GAMEACTION_ReportHireling, "Corvin", static_cast<qint32>(0x80000005U)),
+            "hireling", 11, "", true, { static_cast<qint32>(0x80000005U), 0, 0 }, { 0, 0x80000005U, 0 } },
+        { "text", std::make_shared<zarno::input::TGameActionReportText>("Corvin", 9, "a sign"), "text", 22, "a sign",
+            false, { 0, 0, 9 }, { 0, 0, 9 } },
+    };
+    // The server confirmed the last report, so the next one opens at once.
+    const auto confirmLastReport = [this] {
+        zarno::protobuf::protocol::GameserverMessageMessage Confirmation;
+        Confirmation.set_mode(zarno::protobuf::protocol::CHATMESSAGE_MODE_REPORT);
+        m_pSession->handler().handleMessageMessage(Confirmation);
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.pName);
+        confirmLastReport();
         testsupport::TLogCapture Log;
         m_Controller.handleGameAction(Case.pAction);
         ASSERT_NE(m_Controller.dialogItem(), nullptr);
@@ -131,51 +148,6 @@ TEST_F(ReportViolationControllerTest, EachReportActionOpensItsKindWithItsSubject
         EXPECT_EQ(m_Controller.reportedCharacterName(), QStringLiteral("Corvin"));
         EXPECT_EQ(m_Controller.reportedStatement(), Case.statement);
         EXPECT_EQ(m_Controller.selectedReportReasonId(), -1);
-    }
-    m_Controller.cancelReport();
-    EXPECT_EQ(m_Controller.dialogItem(), nullptr);
-    EXPECT_TRUE(TReportViolationController::ruleViolationReasonsForKind(5).empty());
-    EXPECT_THROW(TReportViolationController::dialogTypeOfKind(5), std::invalid_argument);
-}
-
-// Each report action becomes a report subject: name and bot reports are made from the name alone (a null statement,
-// all numbers 0); a hireling's creature id goes into the first number, a statement's value into the second and a
-// text's identifier into the third, and each reaches the report message unchanged, also above 2^31.
-TEST_F(ReportViolationControllerTest, EachReportActionBuildsItsReportSubjectAndSendsItsNumbers)
-{
-    struct TCase
-    {
-        const char* pName;
-        std::shared_ptr<zarno::input::IGameAction> pAction;
-        QString statement;
-        bool statementIsNull;
-        std::vector<qint32> numbers;
-        std::vector<quint32> sentIds; // statement, hireling, text
-    };
-    const std::vector<TCase> Cases = {
-        { "statement",
-            std::make_shared<zarno::input::TGameActionReportStatement>("Corvin", "buy gold cheap", 0x80000077U),
-            "buy gold cheap", false, { 0, static_cast<qint32>(0x80000077U), 0 }, { 0x80000077U, 0, 0 } },
-        { "name",
-            std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportName, "Corvin"),
-            "", true, { 0, 0, 0 }, { 0, 0, 0 } },
-        { "bot",
-            std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportBot, "Corvin"),
-            "", true, { 0, 0, 0 }, { 0, 0, 0 } },
-        { "hireling",
-            std::make_shared<zarno::input::TGameActionReportHireling>(
-                zarno::input::GAMEACTION_ReportHireling, "Corvin", static_cast<qint32>(0x80000005U)),
-            "", true, { static_cast<qint32>(0x80000005U), 0, 0 }, { 0, 0x80000005U, 0 } },
-        { "text", std::make_shared<zarno::input::TGameActionReportText>("Corvin", 9, "a sign"), "a sign", false,
-            { 0, 0, 9 }, { 0, 0, 9 } },
-    };
-    for (const auto& Case : Cases) {
-        SCOPED_TRACE(Case.pName);
-        // The server confirmed the last report, so the next one opens at once.
-        zarno::protobuf::protocol::GameserverMessageMessage Confirmation;
-        Confirmation.set_mode(zarno::protobuf::protocol::CHATMESSAGE_MODE_REPORT);
-        m_pSession->handler().handleMessageMessage(Confirmation);
-        m_Controller.handleGameAction(Case.pAction);
         const zarno::gamewindow::TReportSubject& Subject = m_Controller.reportSubject();
         EXPECT_EQ(Subject.reportedName, QStringLiteral("Corvin"));
         EXPECT_EQ(Subject.reportedStatement, Case.statement);
@@ -190,6 +162,14 @@ TEST_F(ReportViolationControllerTest, EachReportActionBuildsItsReportSubjectAndS
         EXPECT_EQ(Sent.character_name(), "Corvin");
         EXPECT_EQ((std::vector<quint32> { Sent.statement_id(), Sent.hireling_id(), Sent.text_id() }), Case.sentIds);
     }
+    // A report the player cancels closes its dialog.
+    confirmLastReport();
+    m_Controller.handleGameAction(Cases.back().pAction);
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    m_Controller.cancelReport();
+    EXPECT_EQ(m_Controller.dialogItem(), nullptr);
+    EXPECT_TRUE(TReportViolationController::ruleViolationReasonsForKind(5).empty());
+    EXPECT_THROW(TReportViolationController::dialogTypeOfKind(5), std::invalid_argument);
 }
 
 TEST_F(ReportViolationControllerTest, TheFieldsOfEachKindAndTheBotReportsOneReasonWithoutTranslation)

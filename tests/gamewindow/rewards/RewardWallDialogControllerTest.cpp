@@ -14,6 +14,7 @@
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "player/TPlayerData.h"
 #include "player/premium/TPremiumTimeStorage.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/text/DurationFormatting.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
@@ -35,7 +36,6 @@
 #include <QTranslator>
 #include <QUrl>
 
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -55,20 +55,6 @@ zarno::appearances::TObjectAppearanceInstanceTypeID rewardObject(quint16 Id)
     zarno::appearances::TObjectAppearanceInstanceTypeID Identity;
     Identity.typeId = Id;
     return Identity;
-}
-
-// The list's rows are items of the view but QObject children of the list's delegate model: search the item tree.
-QQuickItem* findViewItem(QQuickItem* pItem, const QString& Name)
-{
-    if (pItem == nullptr || pItem->objectName() == Name) {
-        return pItem;
-    }
-    for (QQuickItem* pChild : pItem->childItems()) {
-        if (QQuickItem* pFound = findViewItem(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
 }
 
 // A session with only the daily reward storage, the object names and weights and the player's capacity.
@@ -280,7 +266,7 @@ TEST_F(RewardWallDialogControllerTest, TypingMoreThanThePickCountSetsThePickCoun
     QQuickItem* pField = nullptr;
     // The list makes its rows once it is laid out.
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        pField = findViewItem(Pick.dialogItem(), QStringLiteral("amountField"));
+        pField = zarno::qmlcomponents::findItemOrDescendant(Pick.dialogItem(), QStringLiteral("amountField"));
         return pField != nullptr;
     }));
     pField->setProperty("text", QStringLiteral("7"));
@@ -506,25 +492,21 @@ TEST_F(RewardWallDialogControllerTest, ABonusShutByPremiumAndByTheStreakShowsBot
     Wall.showDialog();
     ASSERT_NE(Wall.dialogItem(), nullptr);
 
-    std::vector<QQuickItem*> Shown;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
-        if (pItem->objectName() == QStringLiteral("bonusTile"))
-            Shown.push_back(pItem);
-        for (QQuickItem* pChild : pItem->childItems())
-            collect(pChild);
-    };
-    collect(Wall.dialogItem());
-    ASSERT_EQ(Shown.size(), std::size(Tiles));
+    const QList<QQuickItem*> Shown
+        = zarno::qmlcomponents::findDescendantItems(Wall.dialogItem(), QStringLiteral("bonusTile"));
+    ASSERT_EQ(std::size_t(Shown.size()), std::size(Tiles));
     // The banners take their places under the picture once the window has laid the tiles out.
-    const QQuickItem* pLastPremium = findViewItem(Shown.back(), QStringLiteral("premiumBanner"));
+    const QQuickItem* pLastPremium
+        = zarno::qmlcomponents::findItemOrDescendant(Shown.back(), QStringLiteral("premiumBanner"));
     ASSERT_NE(pLastPremium, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([pLastPremium] { return pLastPremium->y() >= 32; }));
     const auto sceneRect
         = [](const QQuickItem* pItem) { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
-    for (std::size_t Index = 0; Index < Shown.size(); ++Index) {
+    for (int Index = 0; Index < Shown.size(); ++Index) {
         SCOPED_TRACE(Tiles[Index].needed);
-        QQuickItem* pPremium = findViewItem(Shown[Index], QStringLiteral("premiumBanner"));
-        QQuickItem* pDays = findViewItem(Shown[Index], QStringLiteral("daysBanner"));
+        QQuickItem* pPremium
+            = zarno::qmlcomponents::findItemOrDescendant(Shown[Index], QStringLiteral("premiumBanner"));
+        QQuickItem* pDays = zarno::qmlcomponents::findItemOrDescendant(Shown[Index], QStringLiteral("daysBanner"));
         ASSERT_TRUE(pPremium != nullptr && pDays != nullptr);
         EXPECT_EQ(pPremium->isVisible(), Tiles[Index].premium);
         EXPECT_EQ(pDays->isVisible(), Tiles[Index].days);

@@ -17,6 +17,7 @@
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
@@ -136,17 +137,8 @@ protected:
     // The entry rows of the view, in their order; the repeater's rows are child items, not QObject children.
     static QList<QQuickItem*> rowsOf(const TContextMenuController& Menu)
     {
-        QList<QQuickItem*> Rows;
-        std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
-            for (QQuickItem* pChild : pItem->childItems()) {
-                if (pChild->objectName() == QLatin1String("contextMenuEntry")) {
-                    Rows << pChild;
-                } else {
-                    collect(pChild);
-                }
-            }
-        };
-        collect(Menu.menuItem());
+        QList<QQuickItem*> Rows
+            = zarno::qmlcomponents::findDescendantItems(Menu.menuItem(), QStringLiteral("contextMenuEntry"));
         std::sort(Rows.begin(), Rows.end(), [](QQuickItem* pA, QQuickItem* pB) { return pA->y() < pB->y(); });
         return Rows;
     }

@@ -16,6 +16,7 @@
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "support/TScopedContextProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,17 @@ public:
 };
 
 constexpr quint16 EditTextLetter = 3505;
+
+// The write flags of the objects whose texts the tests open.
+void editTextWritable(zarno::appearances::TAppearanceType& Type)
+{
+    Type.writable = true;
+}
+
+void editTextWriteOnce(zarno::appearances::TAppearanceType& Type)
+{
+    Type.writableOnce = true;
+}
 
 class EditTextControllerTest : public ::testing::Test
 {
@@ -97,8 +109,6 @@ protected:
 // The object's flags, the text, its author and date decide what the dialog offers.
 TEST_F(EditTextControllerTest, AnObjectsTextOpensEditableOrReadOnlyWithItsDescriptionAndWarnings)
 {
-    const auto Writable = [](zarno::appearances::TAppearanceType& Type) { Type.writable = true; };
-    const auto WriteOnce = [](zarno::appearances::TAppearanceType& Type) { Type.writableOnce = true; };
     const auto Letter = [](zarno::appearances::TAppearanceType& Type) {
         Type.writableOnce = true;
         Type.reportable = true;
@@ -117,11 +127,11 @@ TEST_F(EditTextControllerTest, AnObjectsTextOpensEditableOrReadOnlyWithItsDescri
         bool phishing;
         bool report;
     } Cases[] = {
-        { "a write-once object with text reads only", 100, WriteOnce, "Gone fishing.", "", "", false,
+        { "a write-once object with text reads only", 100, editTextWriteOnce, "Gone fishing.", "", "", false,
             "edit_text_show_text", "edit_text_no_author", false, false },
-        { "a write-once object without text can be written", 100, WriteOnce, "", "", "", true, "edit_text_caption",
-            "edit_text_writable\nedit_text_enter_new_text", false, false },
-        { "a writable object keeps being writable", 101, Writable, "Ledger", "", "", true, "edit_text_caption",
+        { "a write-once object without text can be written", 100, editTextWriteOnce, "", "", "", true,
+            "edit_text_caption", "edit_text_writable\nedit_text_enter_new_text", false, false },
+        { "a writable object keeps being writable", 101, editTextWritable, "Ledger", "", "", true, "edit_text_caption",
             "edit_text_no_author\nedit_text_enter_new_text", false, false },
         { "an object without write flags", 102, [](zarno::appearances::TAppearanceType&) {}, "", "", "", false,
             "edit_text_show_text", "edit_text_unwritable", false, false },
@@ -129,7 +139,7 @@ TEST_F(EditTextControllerTest, AnObjectsTextOpensEditableOrReadOnlyWithItsDescri
             "Mira Quellstone", "", false, "edit_text_show_text", "edit_text_name_only", true, true },
         { "the same letter without author does neither", EditTextLetter, Letter, "Send me your key.", "", "", false,
             "edit_text_show_text", "edit_text_no_author", false, false },
-        { "author and date", 101, Writable, "Ledger", "Orrin Talvesk", "2026-12-14", true, "edit_text_caption",
+        { "author and date", 101, editTextWritable, "Ledger", "Orrin Talvesk", "2026-12-14", true, "edit_text_caption",
             "edit_text_name_plus_date\nedit_text_enter_new_text", false, false },
     };
     for (const auto& Case : Cases) {
@@ -190,9 +200,8 @@ TEST_F(EditTextControllerTest, ConfirmingSendsTheTextInTheMessageOfItsKind)
     ASSERT_EQ(Guild.size(), 1U);
     EXPECT_EQ(Guild[0].text(), "Meet at the bridge.");
 
-    m_Controller.showEditTextDialog(17, QString(), 80,
-        editTextObject(101, [](zarno::appearances::TAppearanceType& Type) { Type.writable = true; }), QString(), false,
-        QString());
+    m_Controller.showEditTextDialog(
+        17, QString(), 80, editTextObject(101, editTextWritable), QString(), false, QString());
     m_Controller.submitNewText(QStringLiteral("Ledger of the mill"));
     ASSERT_EQ(Texts.size(), 1U);
     const auto& Text = Texts[0];
@@ -242,16 +251,14 @@ TEST_F(EditTextControllerTest, TheCursorGoesToTheEndOfAnEditableTextAndToTheStar
     m_Window.show();
     m_Window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
-    const auto Writable = [](zarno::appearances::TAppearanceType& Type) { Type.writable = true; };
-    const auto WriteOnce = [](zarno::appearances::TAppearanceType& Type) { Type.writableOnce = true; };
     const struct
     {
         quint16 id;
         std::function<void(zarno::appearances::TAppearanceType&)> flags;
         QString text;
         int cursor;
-    } Cases[] = { { 101, Writable, QStringLiteral("Ledger of the mill"), 18 },
-        { 100, WriteOnce, QStringLiteral("Gone fishing."), 0 } };
+    } Cases[] = { { 101, editTextWritable, QStringLiteral("Ledger of the mill"), 18 },
+        { 100, editTextWriteOnce, QStringLiteral("Gone fishing."), 0 } };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.text.toStdString());
         m_Controller.showEditTextDialog(17, Case.text, 512, editTextObject(Case.id, Case.flags), "", false, "");
@@ -271,7 +278,8 @@ TEST_F(EditTextControllerTest, TheTextOpensTheClientsTextMenuAndCopiesThroughThe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
     zarno::gamewindow::TContextMenuController Menu(&m_Engine, m_Window.contentItem());
     zarno::gamewindow::TTextCopyController Copy;
-    m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoTextCopyController"), &Copy);
+    const testsupport::TScopedContextProperty PublishedCopy(
+        *m_Engine.rootContext(), QStringLiteral("zarnoTextCopyController"), &Copy);
     QStringList Copied;
     QObject::connect(&Copy, &zarno::gamewindow::TTextCopyController::publishGameAction,
         [&Copied](std::shared_ptr<zarno::input::IGameAction> pAction) {
@@ -280,8 +288,6 @@ TEST_F(EditTextControllerTest, TheTextOpensTheClientsTextMenuAndCopiesThroughThe
             Copied << pCopy->text();
         });
     QGuiApplication::clipboard()->clear();
-    const auto Writable = [](zarno::appearances::TAppearanceType& Type) { Type.writable = true; };
-    const auto WriteOnce = [](zarno::appearances::TAppearanceType& Type) { Type.writableOnce = true; };
     const struct
     {
         const char* name;
@@ -291,9 +297,10 @@ TEST_F(EditTextControllerTest, TheTextOpensTheClientsTextMenuAndCopiesThroughThe
         QStringList copiedThenCut;
         QString textAfterCut;
     } Cases[] = {
-        { "an editable text", 101, Writable, { "cut_text", "copy", "---", "delete_text", "---", "select_all_text" },
-            { "Ledger ", "Ledger " }, "of the mill" },
-        { "a read-only text", 100, WriteOnce, { "copy", "---", "select_all_text" }, { "Ledger " },
+        { "an editable text", 101, editTextWritable,
+            { "cut_text", "copy", "---", "delete_text", "---", "select_all_text" }, { "Ledger ", "Ledger " },
+            "of the mill" },
+        { "a read-only text", 100, editTextWriteOnce, { "copy", "---", "select_all_text" }, { "Ledger " },
             "Ledger of the mill" },
     };
     for (const auto& Case : Cases) {

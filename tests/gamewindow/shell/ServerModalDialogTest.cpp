@@ -2,6 +2,7 @@
 #include "player/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/TIdleGameSession.h"
 
 #include <gtest/gtest.h>
@@ -53,20 +54,6 @@ public:
     std::vector<TModalAnswer> answers;
 };
 
-// Repeater rows are items of the view but no QObject children of it: searched through the item tree.
-QQuickItem* findModalViewItem(QQuickItem* pItem, const QString& Name)
-{
-    if (pItem == nullptr || pItem->objectName() == Name) {
-        return pItem;
-    }
-    for (auto* pChild : pItem->childItems()) {
-        if (auto* pFound = findModalViewItem(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
 TServerModalDialogData modalDialogData(quint32 Identifier, int ChoiceCount, int ButtonCount)
 {
     TServerModalDialogData Data;
@@ -91,7 +78,7 @@ protected:
 
     QQuickItem* viewChild(const QString& Name) const
     {
-        return findModalViewItem(m_Controller.dialogItem(), Name);
+        return zarno::qmlcomponents::findItemOrDescendant(m_Controller.dialogItem(), Name);
     }
 
     void pressKey(int Key) const

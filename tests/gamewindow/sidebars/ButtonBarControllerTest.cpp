@@ -20,6 +20,7 @@
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
@@ -607,20 +608,6 @@ TEST_F(ButtonBarControllerTest, PanelShowsTheGridOnlyWhileControlButtonsAreShown
     m_pBar->destroyPanelItem();
 }
 
-// The item named Name among Item's shown items (a grid's cells are items of its content, not its children).
-QQuickItem* shownItemNamed(QQuickItem* pItem, const QString& Name)
-{
-    if (pItem->objectName() == Name) {
-        return pItem;
-    }
-    for (QQuickItem* pChild : pItem->childItems()) {
-        if (QQuickItem* pFound = shownItemNamed(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
 // The sidebar is narrow: a full grid row and the options and logout buttons beside it stay within the panel.
 TEST_F(ButtonBarControllerTest, PanelHoldsEveryButtonWithinItsWidth)
 {
@@ -637,7 +624,7 @@ TEST_F(ButtonBarControllerTest, PanelHoldsEveryButtonWithinItsWidth)
     for (const QString& Name : { QStringLiteral("buttonBarButton3"), QStringLiteral("buttonBarButton22"),
              QStringLiteral("buttonBarOptionsButton"), QStringLiteral("buttonBarLogoutButton") }) {
         SCOPED_TRACE(Name.toStdString());
-        QQuickItem* pButton = shownItemNamed(pPanel, Name);
+        QQuickItem* pButton = zarno::qmlcomponents::findItemOrDescendant(pPanel, Name);
         ASSERT_NE(pButton, nullptr);
         const QRectF Frame = pButton->mapRectToItem(pPanel, QRectF(0, 0, pButton->width(), pButton->height()));
         EXPECT_GT(Frame.width(), 0);

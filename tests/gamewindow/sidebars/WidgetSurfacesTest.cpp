@@ -1,6 +1,7 @@
 #include "TWidgetTestSession.h"
 
 #include "gameactions/EGameActionType.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/TManualClock.h"
 
 #include "config/widgets/TSidebarOptions.h"
@@ -201,20 +202,6 @@ protected:
         = std::make_shared<gamewindowtest::TWidgetTestSession>();
 };
 
-// Repeater delegates hang in the item tree, not among the QObject children.
-QQuickItem* findItemNamed(QQuickItem* pRoot, const QString& Name)
-{
-    if (pRoot->objectName() == Name) {
-        return pRoot;
-    }
-    for (auto* pChild : pRoot->childItems()) {
-        if (auto* pFound = findItemNamed(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
 std::string optionsJson(const TSidebarOptions& Options)
 {
     return QJsonDocument(Options.toJson()).toJson(QJsonDocument::Compact).toStdString();
@@ -397,7 +384,7 @@ TEST_F(WidgetSurfacesTest, TheSelectorsViewListsItsButtonsInOrderAndLocksTheHunt
         "cyclopedia_open_waste_analyser", "cyclopedia_open_impact_analyser", "cyclopedia_open_damageinput_analyser",
         "cyclopedia_open_progress_analyser", "cyclopedia_open_loot_tracker", "cyclopedia_open_party_hunt_analyser",
         "cyclopedia_open_boss_tracker" };
-    auto* pFirst = findItemNamed(pItem, QString::fromLatin1(Order[0]));
+    auto* pFirst = zarno::qmlcomponents::findItemOrDescendant(pItem, QString::fromLatin1(Order[0]));
     ASSERT_NE(pFirst, nullptr);
     QStringList Shown;
     for (QQuickItem* pChild : pFirst->parentItem()->childItems()) {
@@ -408,7 +395,7 @@ TEST_F(WidgetSurfacesTest, TheSelectorsViewListsItsButtonsInOrderAndLocksTheHunt
     QStringList Expected;
     for (size_t Index = 0; Index < std::size(Order); ++Index) {
         Expected.append(QString::fromLatin1(Order[Index]));
-        auto* pButton = findItemNamed(pItem, QString::fromLatin1(Order[Index]));
+        auto* pButton = zarno::qmlcomponents::findItemOrDescendant(pItem, QString::fromLatin1(Order[Index]));
         ASSERT_NE(pButton, nullptr);
         EXPECT_TRUE(pButton->property("checkable").toBool());
         if (Index > 0) {
@@ -417,8 +404,8 @@ TEST_F(WidgetSurfacesTest, TheSelectorsViewListsItsButtonsInOrderAndLocksTheHunt
     }
     EXPECT_EQ(Shown, Expected) << "the buttons top to bottom";
 
-    auto* pHunting = findItemNamed(pItem, QStringLiteral("huntingSessionAnalyserButton"));
-    auto* pPicture = findItemNamed(pHunting, QStringLiteral("premiumPicture"));
+    auto* pHunting = zarno::qmlcomponents::findItemOrDescendant(pItem, QStringLiteral("huntingSessionAnalyserButton"));
+    auto* pPicture = zarno::qmlcomponents::findItemOrDescendant(pHunting, QStringLiteral("premiumPicture"));
     ASSERT_NE(pPicture, nullptr);
     EXPECT_TRUE(pHunting->property("text").toString().isEmpty());
     EXPECT_TRUE(pPicture->isVisible());
@@ -430,7 +417,7 @@ TEST_F(WidgetSurfacesTest, TheSelectorsViewListsItsButtonsInOrderAndLocksTheHunt
     EXPECT_EQ(pHunting->property("text").toString(), qtTrId("cyclopedia_open_hunting_session_analyser"));
     EXPECT_FALSE(pPicture->isVisible());
 
-    auto* pLoot = findItemNamed(pItem, QStringLiteral("lootAnalyserButton"));
+    auto* pLoot = zarno::qmlcomponents::findItemOrDescendant(pItem, QStringLiteral("lootAnalyserButton"));
     EXPECT_FALSE(pLoot->property("checked").toBool());
     Selector.onWidgetVisible(LOOT_ANALYSER);
     EXPECT_TRUE(pLoot->property("checked").toBool());
@@ -447,7 +434,8 @@ TEST_F(WidgetSurfacesTest, TheSelectorsButtonsInItsDocumentReachTheController)
     std::vector<std::shared_ptr<zarno::input::IGameAction>> Published;
     QObject::connect(&Selector, &TSidebarWidgetControllerBase::publishGameAction,
         [&Published](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
-    auto* pButton = findItemNamed(Selector.widgetQuickItem(), QStringLiteral("bossTrackerButton"));
+    auto* pButton
+        = zarno::qmlcomponents::findItemOrDescendant(Selector.widgetQuickItem(), QStringLiteral("bossTrackerButton"));
     ASSERT_NE(pButton, nullptr);
     QMetaObject::invokeMethod(pButton, "clicked");
     ASSERT_EQ(Published.size(), 1U);

@@ -1,3 +1,4 @@
+#include "StyleColour.h"
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
 
@@ -34,13 +35,11 @@
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTranslator>
 
-#include <functional>
 #include <map>
 
 using namespace zarno::gamewindow;
@@ -471,16 +470,8 @@ TEST_F(StatusWidgetsTest, SkillsBarsFillThePartTheirValueGivesAndTheConfigureBut
     TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     // The rows' bars in the rows' order: the repeater puts its rows into the column one after the other.
-    QList<QQuickItem*> Fills;
-    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
-        if (pItem->objectName() == QLatin1String("progressBarFill")) {
-            Fills << pItem;
-        }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            collect(pChild);
-        }
-    };
-    collect(Widget.widgetQuickItem());
+    const QList<QQuickItem*> Fills
+        = zarno::qmlcomponents::findDescendantItems(Widget.widgetQuickItem(), QStringLiteral("progressBarFill"));
     ASSERT_EQ(Fills.size(), Widget.skillsModel().size());
     const auto fillOf = [&](int Type) -> QQuickItem* {
         for (int Row = 0; Row < Widget.skillsModel().size(); ++Row) {
@@ -547,16 +538,8 @@ TEST_F(StatusWidgetsTest, SkillsRowsShowTheirIconValueColourAndChangeAndHideWhen
     m_pSession->pPlayerData->setSkill(14, 0, 10, 10, 0);
     TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
-    QList<QQuickItem*> Rows;
-    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
-        if (pItem->objectName() == QLatin1String("skillRow")) {
-            Rows << pItem;
-        }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            collect(pChild);
-        }
-    };
-    collect(Widget.widgetQuickItem());
+    const QList<QQuickItem*> Rows
+        = zarno::qmlcomponents::findDescendantItems(Widget.widgetQuickItem(), QStringLiteral("skillRow"));
     ASSERT_EQ(Rows.size(), Widget.skillsModel().size());
     const auto entry
         = [&Widget](int Row) { return qobject_cast<zarno::game::TSkillsWidgetEntryData*>(Widget.skillsModel()[Row]); };
@@ -580,10 +563,8 @@ TEST_F(StatusWidgetsTest, SkillsRowsShowTheirIconValueColourAndChangeAndHideWhen
     QQuickItem* pGainHighlight = part(Gain, "changeHighlight");
     ASSERT_TRUE(pMagicValue && pSwordValue && pAxeValue && pMagicIcon && pLevelIcon && pGainHighlight);
     // The status bar's colours, which read 4.5:1 on the widget's background.
-    const auto styleColour = [pMagicValue](const char* pName) {
-        QQmlExpression Colour(qmlContext(pMagicValue), pMagicValue, QStringLiteral("ZarnoStyle.") + QLatin1String(pName));
-        return Colour.evaluate().value<QColor>();
-    };
+    const auto styleColour
+        = [pMagicValue](const char* pName) { return gamewindowtest::styleColour(pMagicValue, pName); };
     EXPECT_EQ(pMagicValue->property("color").value<QColor>(), styleColour("skillValueAboveBaseColor"));
     EXPECT_EQ(pSwordValue->property("color").value<QColor>(), styleColour("modifierNegativeColor"));
     EXPECT_EQ(pAxeValue->property("color").value<QColor>(), styleColour("dimmedTextColor"));

@@ -328,10 +328,10 @@ TEST_F(NPCTradeControllerTest, TheAmountHandleTravelsMostOfTheWidgetsWidthOnItsO
     EXPECT_LE(pHandle->y() + pHandle->height(), pSlider->height());
 }
 
-// At the widget's first size the goods list is as high as before the slider had a line of its own (65 px: one good
-// whole and all but 5 px of the next): the price shares the balance's lines beside the selected good, and the
-// amount's field takes the price's line. Each lies whole inside the widget, the price unelided.
-TEST_F(NPCTradeControllerTest, AtItsFirstSizeTheGoodsListShowsAsManyGoodsAsBeforeTheSliderHadItsOwnLine)
+// At the widget's first size the goods list shows one good whole and all but 5 px of the next (65 px of rows of 35),
+// although the amount's slider has a line of its own: the price shares the balance's lines beside the selected good,
+// and the amount's field takes the price's line. Each lies whole inside the widget, the price unelided.
+TEST_F(NPCTradeControllerTest, AtItsFirstSizeTheGoodsListShowsOneGoodWholeAndMostOfTheNext)
 {
     const auto pWidget = openWidget();
     offer({ { TAppearancesFileBuilder::PlainObject, "iron lantern", 10, 3, 0 },
@@ -357,7 +357,8 @@ TEST_F(NPCTradeControllerTest, AtItsFirstSizeTheGoodsListShowsAsManyGoodsAsBefor
         EXPECT_TRUE(Widget.contains(Part))
             << pName << " lies at " << Part.x() << ", " << Part.y() << " (" << Part.width() << " x " << Part.height()
             << ") in the widget of " << pItem->width() << " x " << pItem->height();
-        // The balance of a rich character is elided as it was before the price joined its lines.
+        // Only the balance may be elided: a rich character's is cut short beside the selected good, and its tooltip
+        // gives it whole.
         EXPECT_TRUE(pPart->objectName() == QLatin1String("balanceText") || !pPart->property("truncated").toBool())
             << pName << " is elided";
     }

@@ -7,6 +7,7 @@
 #include "appearances/sprites/TAnimationInfo.h"
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "gamewindow/trade/TPlayerTradeController.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
 #include "support/TStagedViewTest.h"
 #include "trade/TPlayerTradeStorage.h"
@@ -64,17 +65,8 @@ TEST_F(PlayerTradeViewTest, OfferedObjectsShowTheirFluidTierAndCount)
             playerTradeFactory().createUpgradeableObject(TBuilder::UpgradeableObject, 2, Animation),
             playerTradeFactory().createCumulativeObject(TBuilder::CumulativeObject, 7, Animation) });
     // The own offer's column comes first; the slots are its repeater's cells, items of the visual tree only.
-    QList<QQuickItem*> Slots;
-    std::vector<QQuickItem*> Open { m_Trade.widgetQuickItem() };
-    while (!Open.empty()) {
-        QQuickItem* pItem = Open.front();
-        Open.erase(Open.begin());
-        const auto Children = pItem->childItems();
-        Open.insert(Open.end(), Children.begin(), Children.end());
-        if (pItem->objectName() == QLatin1String("tradeSlot")) {
-            Slots << pItem;
-        }
-    }
+    const QList<QQuickItem*> Slots
+        = zarno::qmlcomponents::findDescendantItems(m_Trade.widgetQuickItem(), QStringLiteral("tradeSlot"));
     ASSERT_EQ(Slots.size(), 3);
 
     const struct

@@ -8,6 +8,7 @@
 #include "exivaoptions/TGameActionUpdateExivaOptions.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 
@@ -85,18 +86,6 @@ const TEditVipDialogController::TGroupTable DialogTestGroups {
     { 200, { 200, QStringLiteral("Mill Folk"), false } },
 };
 
-// An item of the view by name, also among the items a repeater made.
-QQuickItem* dialogTestItem(QQuickItem* pRoot, const QString& Name)
-{
-    if (pRoot->objectName() == Name)
-        return pRoot;
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (QQuickItem* pFound = dialogTestItem(pChild, Name))
-            return pFound;
-    }
-    return nullptr;
-}
-
 std::vector<std::pair<QString, bool>> shownGroups(const TEditVipDialogController& Dialog)
 {
     std::vector<std::pair<QString, bool>> Groups;
@@ -150,7 +139,7 @@ TEST_F(VipAndExivaDialogsTest, OkReportsAnEditedRecordOnlyWhenSomethingChanged)
 
     // Groups through the view's check boxes: the ids come in the order shown, a high id as it was.
     Dialog.showForVip(Vip, DialogTestGroups);
-    auto* pMillFolk = dialogTestItem(Dialog.dialogItem(), QStringLiteral("group-2"));
+    auto* pMillFolk = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("group-2"));
     ASSERT_NE(pMillFolk, nullptr);
     qobject_cast<TVipGroupInfo*>(Dialog.vipGroupInfos().at(2))->setSelected(true);
     EXPECT_TRUE(pMillFolk->property("checked").toBool());

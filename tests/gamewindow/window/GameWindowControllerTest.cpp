@@ -468,10 +468,13 @@ TEST_F(GameWindowControllerTest, EventTooltipsShowTheNameAsTypedAndFormatTheDesc
         "<u>&lt;font size=40&gt;Tide&lt;/font&gt; &amp; Co:</u><br>\n<i>Double</i> catch");
 }
 
-// The texts shown under an item, visual descendants included.
+// The texts shown under an item, visual descendants included; a tooltip area shows its words only once it opens.
 void collectEventBarTexts(QQuickItem* pItem, QStringList& Texts)
 {
     for (QQuickItem* pChild : pItem->childItems()) {
+        if (pChild->inherits("zarno::qmlcomponents::TManualTooltipAreaQuickItem")) {
+            continue;
+        }
         const QVariant Text = pChild->property("text");
         if (Text.isValid()) {
             Texts.append(Text.toString());

@@ -1,3 +1,4 @@
+#include "StyleColour.h"
 #include "TStatusTestSession.h"
 #include "TStatusTextTranslator.h"
 
@@ -9,13 +10,13 @@
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -58,21 +59,6 @@ protected:
             Types.push_back(qobject_cast<TSkillsWidgetEntryData*>(pObject)->skillType());
         }
         return Types;
-    }
-
-    // Items made by a Repeater are children of the item they stand in, not of the Repeater's object tree, so the
-    // search walks the visual children.
-    static const QQuickItem* findPart(const QQuickItem* pItem, QLatin1String Name)
-    {
-        if (pItem->objectName() == Name) {
-            return pItem;
-        }
-        for (const QQuickItem* pChild : pItem->childItems()) {
-            if (const QQuickItem* pFound = findPart(pChild, Name)) {
-                return pFound;
-            }
-        }
-        return nullptr;
     }
 
     QStringList menuTexts() const
@@ -275,7 +261,7 @@ TEST_F(StatusBarControllerTest, EveryBarDocumentShowsWhatItsControllerHolds)
                 nullptr, { { QStringLiteral("statusController"), QVariant::fromValue<QObject*>(&m_Bar) } }))
             << Case.pDocument;
         ASSERT_NE(pItem, nullptr) << Case.pDocument;
-        const QQuickItem* pPart = findPart(pItem, QLatin1String(Case.pPart));
+        const QQuickItem* pPart = zarno::qmlcomponents::findItemOrDescendant(pItem, QLatin1String(Case.pPart));
         ASSERT_NE(pPart, nullptr) << Case.pDocument << " " << Case.pPart;
         EXPECT_EQ(pPart->property(Case.pProperty), Case.expected) << Case.pDocument << " " << Case.pPart;
         delete pItem;
@@ -316,10 +302,9 @@ TEST_F(StatusBarControllerTest, EverySkillValueColourReadsOnTheBar)
         QUrl(QStringLiteral("qrc:/qmlcomponents/StatusBarSkill.qml")), &Engine, nullptr, nullptr,
         { { QStringLiteral("entry"), QVariant::fromValue<QObject*>(&Entry) } }));
     ASSERT_NE(pSkill, nullptr);
-    const QQuickItem* pValue = findPart(pSkill.get(), QLatin1String("skillValue"));
+    const QQuickItem* pValue = zarno::qmlcomponents::findItemOrDescendant(pSkill.get(), QLatin1String("skillValue"));
     ASSERT_NE(pValue, nullptr);
-    QQmlExpression BarColour(qmlContext(pSkill.get()), pSkill.get(), QStringLiteral("ZarnoStyle.dialogBackgroundColor"));
-    const QColor Bar = BarColour.evaluate().value<QColor>();
+    const QColor Bar = gamewindowtest::styleColour(pSkill.get(), "dialogBackgroundColor");
     ASSERT_TRUE(Bar.isValid());
     const auto luminance = [](const QColor& Colour) {
         const auto channel = [](qreal V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };

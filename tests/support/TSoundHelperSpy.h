@@ -1,21 +1,21 @@
 #pragma once
 
 #include "gameactions/IGameAction.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
 #include "gameactions/sound/TGameActionSoundTrigger.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QObject>
 
 #include <memory>
 #include <vector>
 
-namespace chattest {
+namespace testsupport {
 
 // Records the numeric sounds published through the process-wide sound helper while it lives.
-class TChatSoundSpy : public QObject
+class TSoundHelperSpy : public QObject
 {
 public:
-    TChatSoundSpy()
+    TSoundHelperSpy()
     {
         connect(zarno::qmlcomponents::TSoundHelperService::instance().get(),
             &zarno::qmlcomponents::TSoundHelperService::publishGameAction, this,
@@ -42,4 +42,4 @@ public:
     std::vector<zarno::sound::TNumericSound> sounds;
 };
 
-} // namespace chattest
+} // namespace testsupport

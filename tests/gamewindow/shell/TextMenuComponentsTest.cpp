@@ -1,0 +1,219 @@
+#include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/shell/TTextCopyController.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "shared/images/ImageStrips.h"
+#include "support/EventLoop.h"
+#include "support/TScopedContextProperty.h"
+#include "support/TStagedViewTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+using zarno::gamewindow::TContextMenuController;
+using zarno::gamewindow::TContextMenuEntryItem;
+using zarno::gamewindow::TTextCopyController;
+
+namespace {
+
+// The game window's two text helpers published on a shown window, as the client publishes them: the text menu and
+// the copy controller. Each test right-clicks and types into the texts the player sees.
+class TextMenuComponentsTest : public testsupport::TStagedViewTest
+{
+protected:
+    void SetUp() override
+    {
+        collectWarnings(m_Engine, m_Warnings);
+        zarno::shared::registerImageProviders(m_Engine);
+        QObject::connect(&m_Copy, &TTextCopyController::publishGameAction,
+            [this](const std::shared_ptr<zarno::input::IGameAction>& pAction) {
+                const auto* pCopy = dynamic_cast<const zarno::input::TGameActionCopyTextToClipboard*>(pAction.get());
+                ASSERT_NE(pCopy, nullptr);
+                m_Copied << pCopy->text();
+            });
+        m_Window.resize(700, 700);
+        m_Window.show();
+        m_Window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+    }
+    void TearDown() override
+    {
+        m_pItem.reset();
+        EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
+    }
+
+    // Shows the document in the window; the previous one goes.
+    QQuickItem* show(const QString& Document)
+    {
+        m_pItem.reset();
+        QQmlComponent Component(&m_Engine);
+        Component.setData(Document.toUtf8(), QUrl(QStringLiteral("qrc:/qml/TextMenuComponentsTest.qml")));
+        m_pItem.reset(qobject_cast<QQuickItem*>(Component.create()));
+        EXPECT_NE(m_pItem, nullptr) << Component.errorString().toStdString();
+        if (m_pItem != nullptr) {
+            m_pItem->setParentItem(m_Window.contentItem());
+            // Layouts place their items while the window draws: one frame, and every text is where it is seen.
+            QSignalSpy Drawn(&m_Window, &QQuickWindow::frameSwapped);
+            m_Window.update();
+            EXPECT_TRUE(testsupport::waitUntil([&Drawn] { return Drawn.count() > 0; }));
+        }
+        return m_pItem.get();
+    }
+
+    // Right-clicks the text at its middle and reads what the menu offers, one line per entry, "---" for a separator.
+    std::string rightClick(QQuickItem* pText)
+    {
+        m_Menu.clearEntries();
+        const QPointF Middle(pText->width() / 2, pText->height() / 2);
+        QTest::mouseClick(&m_Window, Qt::RightButton, {}, pText->mapToScene(Middle).toPoint());
+        QStringList Texts;
+        for (const TContextMenuEntryItem* pEntry : m_Menu.entries()) {
+            Texts << (pEntry->isSeparator() ? QStringLiteral("---") : pEntry->text());
+        }
+        m_Menu.onRequestClose();
+        return Texts.join('\n').toStdString();
+    }
+
+    // The same lines for entries named by their text identifiers.
+    static std::string menuOf(const QStringList& Ids)
+    {
+        QStringList Texts;
+        for (const QString& Id : Ids) {
+            Texts << (Id == QLatin1String("---") ? Id : qtTrId(Id.toLatin1().constData()));
+        }
+        return Texts.join('\n').toStdString();
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    TContextMenuController m_Menu { &m_Engine, m_Window.contentItem() };
+    TTextCopyController m_Copy;
+    testsupport::TScopedContextProperty m_PublishedCopy { *m_Engine.rootContext(),
+        QStringLiteral("zarnoTextCopyController"), &m_Copy };
+    std::unique_ptr<QQuickItem> m_pItem;
+    QStringList m_Copied;
+    QStringList m_Warnings;
+};
+
+// Each kind of the module's texts, in the states that change the menu: the menu offers what the state allows, and
+// Control+C typed into the text reaches the client's copy controller (never from a password).
+TEST_F(TextMenuComponentsTest, EveryTextKindOffersTheClientsMenuAndCopiesThroughTheClient)
+{
+    const QStringList Writable = { "cut_text", "copy", "paste_text", "---", "delete_text", "---", "select_all_text" };
+    const QStringList ReadOnly = { "copy", "---", "select_all_text" };
+    const struct
+    {
+        const char* name;
+        const char* document;
+        QStringList menu;
+        QStringList copied;
+    } Cases[] = {
+        { "text input", "ZarnoTextInput { width: 200; height: 20; text: \"hidden gate\" }", Writable, { "hidden" } },
+        { "read-only text input", "ZarnoTextInput { width: 200; height: 20; text: \"hidden gate\"; readOnly: true }",
+            ReadOnly, { "hidden" } },
+        { "password text input",
+            "ZarnoTextInput { width: 200; height: 20; text: \"hidden gate\"; echoMode: TextInput.Password }",
+            { "paste_text", "---", "delete_text", "---", "select_all_text" }, {} },
+        { "text input without its menu",
+            "ZarnoTextInput { width: 200; height: 20; text: \"hidden gate\"; contextMenuEnabled: false }", {},
+            { "hidden" } },
+        { "text field", "ZarnoTextField { width: 200; text: \"hidden gate\" }", Writable, { "hidden" } },
+        { "text area", "ZarnoTextArea { width: 200; height: 60; text: \"hidden gate\" }", Writable, { "hidden" } },
+        { "read-only rich text area",
+            "ZarnoTextArea { width: 200; height: 60; text: \"<b>hidden</b> gate\"; textFormat: TextEdit.RichText; "
+            "readOnly: true }",
+            ReadOnly, { "hidden" } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("north "));
+        QQuickItem* pText = show(
+            QStringLiteral("import QtQuick 2.15\nimport com.halvorn.qmlcomponents 1.0\n%1\n").arg(Case.document));
+        ASSERT_NE(pText, nullptr);
+        pText->forceActiveFocus();
+        QMetaObject::invokeMethod(pText, "select", Q_ARG(int, 0), Q_ARG(int, 6));
+
+        EXPECT_EQ(rightClick(pText), menuOf(Case.menu));
+        m_Copied.clear();
+        QTest::keyClick(&m_Window, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(m_Copied.join('\n').toStdString(), Case.copied.join('\n').toStdString());
+        EXPECT_EQ(pText->property("selectedText").toString(), "hidden")
+            << "the right click and the key keep the selection";
+    }
+}
+
+// The dialogs whose texts a player types or selects: each loads without a warning, and its text is one of the
+// module's, which a right click offers the client's menu on.
+TEST_F(TextMenuComponentsTest, TheDialogsTextsOfferTheClientsMenu)
+{
+    const struct
+    {
+        const char* document;
+        const char* text;
+        QStringList menu;
+    } Dialogs[] = {
+        { "WhiteBlacklistDialog { blacklistSource: [ { name: \"new entry\", permanently: false, editmodeEnabled: true "
+          "} ] }",
+            "nameInput", { "paste_text", "---", "select_all_text" } },
+        { "TwoFactorEMailTextEnterDialog { enteredText: \"123456\"; maxInputLength: 6 }", "input",
+            { "paste_text", "---", "select_all_text" } },
+        { "OpenChatChannelDialog {}", "nameField", { "paste_text", "---", "select_all_text" } },
+        { "BugReportDialog {}", "commentField", { "paste_text", "---", "select_all_text" } },
+        { "InspectObjectDialog { controller: QtObject { property bool clientSettingSmoothFiltering: false; property "
+          "var inspectObjectList: [ { appearanceID: 0, "
+          "objectCount: 1, liquidType: 0, hookDirection: 0, decoItemObjectID: 0, objectUpgradeTier: 0, objectName: "
+          "\"ember shard\", imbumentIcons: [], objectInformation: \"<b>Weight:</b> 2 oz\" } ] } }",
+            "details", { "select_all_text" } },
+        { "InspectPlayerDialog { controller: QtObject { property bool clientSettingSmoothFiltering: false; property "
+          "bool "
+          "showCharacterInfoButton: false; property "
+          "var inspectObjectList: Array.from({ length: 11 }, function() { return { appearanceID: 0, objectCount: 1, "
+          "liquidType: 0, hookDirection: 0, objectUpgradeTier: 0, textOnSprite: \"\", backgroundImageUrl: \"\", "
+          "objectName: \"\", imbumentIcons: [], clipboardReadyText: \"\", objectInformation: \"<b>Level:</b> "
+          "40\", headColor: \"white\", torsoColor: \"white\", legsColor: \"white\", detailColor: \"white\", "
+          "firstAddOn: false, secondAddOn: false } }) } }",
+            "details", { "select_all_text" } },
+        { "OutfitMemorialDialog {}", "memorialText", { "select_all_text" } },
+        { "EditVipDialog { vipDescription: \"met at the mill\" }", "description",
+            { "paste_text", "---", "select_all_text" } },
+        { "ExivaOptionsDialog { controller: QtObject { property bool allowEveryone: false; property bool allowGuild: "
+          "true; property bool allowParty: true; property bool allowVIPs: false; property bool "
+          "allowCharacterWhitelist: true; property bool allowGuildWhitelist: false; property string "
+          "characterWhitelist: \"Tamsin Reed\"; property string guildWhitelist: \"\" } }",
+            "names", { "paste_text", "---", "select_all_text" } },
+    };
+    for (const auto& Dialog : Dialogs) {
+        SCOPED_TRACE(Dialog.document);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Tamsin Reed"));
+        QQuickItem* pDialog
+            = show(QStringLiteral("import QtQuick 2.15\nimport \"qrc:/qml\"\n%1\n").arg(Dialog.document));
+        ASSERT_NE(pDialog, nullptr);
+        QQuickItem* pText = zarno::qmlcomponents::findDescendantItem(pDialog, QLatin1String(Dialog.text));
+        if (pText == nullptr) {
+            ADD_FAILURE() << "no text " << Dialog.text;
+            continue;
+        }
+        if (!pText->property("contextMenuEnabled").toBool()) {
+            ADD_FAILURE() << "a bare text offers no menu";
+            continue;
+        }
+        // Nothing selected: what a right click offers depends on whether the text can be changed.
+        QMetaObject::invokeMethod(pText, "deselect");
+        EXPECT_EQ(rightClick(pText), menuOf(Dialog.menu));
+    }
+}
+
+} // namespace

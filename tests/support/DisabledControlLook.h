@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QStringList>
+
+namespace testsupport {
+
+// The parts of a disabled control (its words or picture, its indicator) that the window draws brighter than the
+// house's disabled look of half opacity. Counted from the part up to the control itself, so that a control on a
+// hidden page of its view is judged as it looks once the page shows.
+inline QStringList brightPartsOfDisabledControl(const QQuickItem* pControl)
+{
+    QStringList Bright;
+    for (const char* Part : { "contentItem", "indicator" }) {
+        const auto* pPart = pControl->property(Part).value<QQuickItem*>();
+        qreal Opacity = 1.0;
+        for (const QQuickItem* pStep = pPart; pStep != nullptr; pStep = pStep->parentItem()) {
+            Opacity *= pStep->opacity();
+            if (pStep == pControl) {
+                break;
+            }
+        }
+        if (pPart != nullptr && Opacity > 0.5) {
+            Bright << QString::fromLatin1(Part);
+        }
+    }
+    return Bright;
+}
+
+} // namespace testsupport
