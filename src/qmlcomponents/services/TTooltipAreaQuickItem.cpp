@@ -59,6 +59,9 @@ TTooltipAreaQuickItem::TTooltipAreaQuickItem(QQuickItem* pParent)
 
 TTooltipAreaQuickItem::~TTooltipAreaQuickItem()
 {
+    // The timer is a member as well as a child: leaving now, while the area is whole, keeps its removal event from
+    // reaching an area whose members are already gone.
+    m_DelayTimer.setParent(nullptr);
     m_Connections.disconnectAll();
     m_DelayTimer.stop();
     if (m_pWatchedWindow != nullptr) {
