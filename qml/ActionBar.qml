@@ -63,6 +63,7 @@ GridLayout {
             showWhileDisabled: true
             text: scrollButton.tooltip
         }
+        ZarnoPressSounds { pressed: scrollButton.pressed }
     }
 
     onVisibleSlotsChanged: if (buttonList.currentIndex > lastFirstIndex) showIndex(lastFirstIndex)

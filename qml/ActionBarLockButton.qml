@@ -28,4 +28,5 @@ AbstractButton {
               ? qsTrId("actionbar_button_locked_tooltip")
               : qsTrId("actionbar_button_unlocked_tooltip")
     }
+    ZarnoPressSounds { pressed: lockButton.pressed }
 }

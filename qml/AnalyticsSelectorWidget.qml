@@ -18,12 +18,8 @@ ZarnoSidebarWidget {
     maxContentHeight: fixedContentHeight
     initialContentHeight: fixedContentHeight
 
-    Lenshelp {
-        objectName: "analyticsSelectorLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("cyclopedia_analytics_lenshelp_caption")
-        content: qsTrId("cyclopedia_analytics_lenshelp")
-    }
+    lenshelpCaption: qsTrId("cyclopedia_analytics_lenshelp_caption")
+    lenshelpContent: qsTrId("cyclopedia_analytics_lenshelp")
 
     Column {
         id: selectorButtons

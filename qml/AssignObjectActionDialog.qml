@@ -38,25 +38,22 @@ ZarnoDialog {
 
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
-                Rectangle {
+                ObjectSlot {
                     objectName: "objectFrame"
                     Layout.preferredWidth: 86
                     Layout.preferredHeight: 86
-                    color: "#202020"
                     border.color: ZarnoStyle.dialogBorderColor
                     clip: true
-                    SingleObjecAppearanceInstanceRenderer {
-                        objectName: "objectRenderer"
-                        anchors.centerIn: parent
-                        width: 64; height: 64
-                        scaleFactor: 2
-                        animated: true
-                        smoothTextureFiltering: dialog.controller !== null && dialog.controller.clientSettingSmoothFiltering
-                        typeid: dialog.controller ? dialog.controller.objectID : 0
-                        cumulativeCount: dialog.controller ? dialog.controller.objectCount : 1
-                        liquidType: dialog.controller ? dialog.controller.liquidType : 0
-                        hookDirection: dialog.controller ? dialog.controller.hookDirection : 0
-                    }
+                    object.objectName: "objectRenderer"
+                    object.width: 64
+                    object.height: 64
+                    object.scaleFactor: 2
+                    object.animated: true
+                    object.smoothTextureFiltering: dialog.controller !== null && dialog.controller.clientSettingSmoothFiltering
+                    object.typeid: dialog.controller ? dialog.controller.objectID : 0
+                    object.cumulativeCount: dialog.controller ? dialog.controller.objectCount : 1
+                    object.liquidType: dialog.controller ? dialog.controller.liquidType : 0
+                    object.hookDirection: dialog.controller ? dialog.controller.hookDirection : 0
                 }
                 ZarnoButton {
                     objectName: "selectObjectButton"

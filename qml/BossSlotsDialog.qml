@@ -146,6 +146,11 @@ Item {
                 model: column.bossList
                 ScrollBar.vertical: ZarnoScrollBar {}
                 delegate: Rectangle {
+                    id: bossCell
+                    objectName: "bossChoice"
+                    // Only the boss the player picked looks chosen: the grid makes its first cell current on its own
+                    // as soon as the list fills, before any pick.
+                    readonly property bool chosen: column.selectedRaceID !== 0 && model.bossRaceId === column.selectedRaceID
                     width: 88
                     height: 103
                     color: "transparent"
@@ -154,10 +159,10 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         z: -1
-                        visible: parent.GridView.isCurrentItem
+                        visible: bossCell.chosen
                         color: ZarnoStyle.dialogBackgroundColor
                     }
-                    border.color: GridView.isCurrentItem ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+                    border.color: chosen ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
                     RarityIcon {
                         anchors { right: parent.right; top: parent.top; margins: 2 }
                         source: model.bossRaritySource

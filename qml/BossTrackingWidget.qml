@@ -30,12 +30,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "bossTrackerLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("bosstracker_lenshelp_caption")
-        content: qsTrId("bosstracker_lenshelp")
-    }
+    lenshelpCaption: qsTrId("bosstracker_lenshelp_caption")
+    lenshelpContent: qsTrId("bosstracker_lenshelp")
 
     ZarnoTextField {
         id: searchField

@@ -139,6 +139,7 @@ ZarnoSidebarPanel {
             caption: buttonBarPanel.lenshelpCaption
             content: barButton.lenshelpText
         }
+        ZarnoPressSounds { pressed: barButton.pressed }
     }
 
     Column {
@@ -198,6 +199,12 @@ ZarnoSidebarPanel {
                         active: cell.entry !== undefined && cell.entry.news === true
                         sourceComponent: NewsButton {
                             newsButtonController: cell.bar ? cell.bar.newsButtonController : null
+                            // The news button brings its own tooltip; its lens help belongs to the bar.
+                            Lenshelp {
+                                anchors.fill: parent
+                                caption: buttonBarPanel.lenshelpCaption
+                                content: qsTrId(cell.entry.lens)
+                            }
                         }
                     }
                     Loader {

@@ -36,7 +36,11 @@ ZarnoDialog {
                         && dialog.controller.minimumDate < dialog.firstOfMonth(calendar.visibleYear, calendar.visibleMonth)
                     anchors.verticalCenter: parent.verticalCenter
                     source: active ? "/images/icon-arrow.png" : "/images/icon-arrow-disabled.png"
-                    MouseArea { anchors.fill: parent; enabled: parent.active; onClicked: calendar.showPreviousMonth() }
+                    MouseArea {
+                        id: previousMonthArea
+                        anchors.fill: parent; enabled: parent.active; onClicked: calendar.showPreviousMonth()
+                        ZarnoPressSounds { pressed: previousMonthArea.pressed }
+                    }
                 }
                 ZarnoText {
                     objectName: "monthLabel"
@@ -54,7 +58,11 @@ ZarnoDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     mirror: true
                     source: active ? "/images/icon-arrow.png" : "/images/icon-arrow-disabled.png"
-                    MouseArea { anchors.fill: parent; enabled: parent.active; onClicked: calendar.showNextMonth() }
+                    MouseArea {
+                        id: nextMonthArea
+                        anchors.fill: parent; enabled: parent.active; onClicked: calendar.showNextMonth()
+                        ZarnoPressSounds { pressed: nextMonthArea.pressed }
+                    }
                 }
             }
             ZarnoText {

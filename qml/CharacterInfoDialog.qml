@@ -405,7 +405,7 @@ Item {
                 spacing: ZarnoStyle.marginRelated
                 ZarnoComboBox {
                     objectName: "achievementSorting"
-                    width: 200
+                    combo.width: 200
                     text: qsTrId("charinfo_achievements_sort")
                     target: parent.parent.achievements
                     propertyName: "sortingCriterion"
@@ -413,7 +413,7 @@ Item {
                 }
                 ZarnoComboBox {
                     objectName: "achievementFilter"
-                    width: 200
+                    combo.width: 200
                     text: qsTrId("charinfo_achievements_filter")
                     target: parent.parent.achievements
                     propertyName: "filterCriterion"
@@ -518,6 +518,8 @@ Item {
                     model: ["charinfo_outfits_type_outfits", "charinfo_outfits_type_mounts", "charinfo_outfits_type_summon_skins"]
                     delegate: ZarnoButton {
                         objectName: "outfitsType" + index
+                        // Level with the source box, below its label.
+                        anchors.bottom: parent.bottom
                         text: qsTrId(modelData)
                         checkable: true
                         autoExclusive: true
@@ -527,7 +529,7 @@ Item {
                 }
                 ZarnoComboBox {
                     objectName: "sourceFilter"
-                    width: 200
+                    combo.width: 200
                     text: qsTrId("charinfo_outfits_source")
                     target: parent.parent.outfits
                     propertyName: "sourceFilter"
@@ -642,7 +644,7 @@ Item {
                 spacing: 4
                 Repeater {
                     model: page.controller ? page.controller.inspectPlayerList : []
-                    delegate: Rectangle {
+                    delegate: ObjectSlot {
                         id: inspectionBox
                         objectName: "inspectionBox" + index
                         // The eleventh entry is the character itself, drawn as its outfit; the others are objects.
@@ -651,6 +653,10 @@ Item {
                         height: 36
                         color: ZarnoStyle.captionBackgroundColor
                         border.color: ZarnoStyle.dialogBorderColor
+                        object.visible: modelData.objectName !== "" && !inspectionBox.isCharacter
+                        object.smoothTextureFiltering: page.smoothFiltering
+                        object.typeid: inspectionBox.isCharacter ? 0 : modelData.appearanceID
+                        object.cumulativeCount: modelData.objectCount
                         Image {
                             anchors.centerIn: parent
                             visible: modelData.objectName === ""
@@ -678,15 +684,6 @@ Item {
                                     }
                                 ]
                             }
-                        }
-                        SingleObjecAppearanceInstanceRenderer {
-                            anchors.centerIn: parent
-                            width: 32
-                            height: 32
-                            visible: modelData.objectName !== "" && !inspectionBox.isCharacter
-                            smoothTextureFiltering: page.smoothFiltering
-                            typeid: inspectionBox.isCharacter ? 0 : modelData.appearanceID
-                            cumulativeCount: modelData.objectCount
                         }
                         ZarnoText {
                             anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
@@ -739,7 +736,7 @@ Item {
                 spacing: ZarnoStyle.marginRelated
                 ZarnoComboBox {
                     objectName: "titleFilter"
-                    width: 220
+                    combo.width: 220
                     text: qsTrId("charinfo_character_title_filter")
                     target: parent.parent.titles ? parent.parent.titles.titlesModel : null
                     propertyName: "titleFilter"
@@ -749,6 +746,8 @@ Item {
                 }
                 ZarnoTextField {
                     objectName: "titleSearch"
+                    // Level with the filter box, below its label.
+                    anchors.bottom: parent.bottom
                     width: 200
                     placeholderText: qsTrId("type_to_search_placeholder")
                     onTextChanged: {

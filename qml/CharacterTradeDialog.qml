@@ -69,21 +69,15 @@ ZarnoDialog {
     // An item highlight as the inventory shows objects: its picture in a slot, with its upgrade tier.
     Component {
         id: itemSlot
-        Rectangle {
+        ObjectSlot {
             property int objectId: 0
             property int upgradeTier: 0
             property bool chosen: false
             width: 36
             height: 36
-            color: "#202020"
             border.color: chosen ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
-            SingleObjecAppearanceInstanceRenderer {
-                objectName: "itemPicture"
-                anchors.centerIn: parent
-                width: 32
-                height: 32
-                typeid: parent.objectId
-            }
+            object.objectName: "itemPicture"
+            object.typeid: objectId
             ZarnoText {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
                 visible: parent.upgradeTier > 0
@@ -174,17 +168,26 @@ ZarnoDialog {
                                 }
                                 ZarnoText { width: 120; anchors.verticalCenter: parent.verticalCenter; text: model.name }
                                 ZarnoButton {
+                                    objectName: "removeItemButton"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    implicitWidth: 22
                                     text: "x"
                                     onClicked: controller.removeItem(model.id, model.upgradetier)
                                 }
                             }
                         }
-                        ZarnoButton {
-                            visible: configuration !== null && configuration.selectedItemCount < 4
-                            enabled: character !== null && character.characterVocation !== "None"
-                            text: "+"
-                            tooltip: qsTrId("charactertrade_add_item_tooltip")
-                            onClicked: dialog.pickingState = "Items"
+                        // Every free place of the four holds an add button of a slot's size.
+                        Repeater {
+                            model: configuration ? Math.max(0, 4 - configuration.selectedItemCount) : 0
+                            delegate: ZarnoButton {
+                                objectName: "addItemButton"
+                                implicitWidth: 36
+                                implicitHeight: 36
+                                enabled: character !== null && character.characterVocation !== "None"
+                                text: "+"
+                                tooltip: qsTrId("charactertrade_add_item_tooltip")
+                                onClicked: dialog.pickingState = "Items"
+                            }
                         }
                     }
                     Column {
@@ -206,10 +209,16 @@ ZarnoDialog {
                             spacing: ZarnoStyle.marginRelated
                             ZarnoText {
                                 objectName: "auctionEndText"
+                                anchors.verticalCenter: parent.verticalCenter
                                 text: configuration ? TextHelper.formatDateTime(configuration.auctionEndTimestamp, false)
                                     + " / " + TextHelper.formatDateTimeWithTimeZoneBerlin(configuration.auctionEndTimestamp, false) : ""
                             }
-                            ZarnoButton { objectName: "editAuctionEndButton"; text: "..."; onClicked: dialog.pickAuctionEnd() }
+                            ZarnoButton {
+                                objectName: "editAuctionEndButton"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "..."
+                                onClicked: dialog.pickAuctionEnd()
+                            }
                         }
                     }
                 }

@@ -86,6 +86,8 @@ FocusScope {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: consoleButton.clicked(mouse.button, mouse.modifiers)
+            // Other buttons than the left open menus and stay silent.
+            ZarnoPressSounds { pressed: buttonMouse.pressed && (buttonMouse.pressedButtons & Qt.LeftButton) !== 0 }
             Tooltip {
                 anchors.fill: parent
                 text: consoleButton.tooltip

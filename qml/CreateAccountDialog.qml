@@ -284,21 +284,29 @@ ZarnoDialog {
                     Layout.preferredWidth: ZarnoStyle.lableTextWidth
                     text: qsTrId("create_account_dialog_character_sex_label")
                 }
-                ZarnoRadioButton {
-                    objectName: "maleButton"
-                    text: qsTrId("male")
-                    enabled: !dialog.startPlayingProcessing
-                    checked: controller ? controller.characterSexMale : true
-                    onToggled: if (checked) controller.characterSexMale = true
+                // The two choices take the place of a field, so that the mark stands under the other lines' marks.
+                Row {
+                    Layout.preferredWidth: Math.max(implicitWidth, ZarnoStyle.textFieldWidth)
+                    spacing: ZarnoStyle.marginRelated
+                    ZarnoRadioButton {
+                        objectName: "maleButton"
+                        text: qsTrId("male")
+                        enabled: !dialog.startPlayingProcessing
+                        checked: controller ? controller.characterSexMale : true
+                        onToggled: if (checked) controller.characterSexMale = true
+                    }
+                    ZarnoRadioButton {
+                        objectName: "femaleButton"
+                        text: "female"
+                        enabled: !dialog.startPlayingProcessing
+                        checked: controller ? !controller.characterSexMale : false
+                        onToggled: if (checked) controller.characterSexMale = false
+                    }
                 }
-                ZarnoRadioButton {
-                    objectName: "femaleButton"
-                    text: "female"
-                    enabled: !dialog.startPlayingProcessing
-                    checked: controller ? !controller.characterSexMale : false
-                    onToggled: if (checked) controller.characterSexMale = false
+                Image {
+                    objectName: "sexMark"
+                    source: dialog.markImage(true)
                 }
-                Image { source: dialog.markImage(true) }
             }
             FormRow {
                 ZarnoText {

@@ -35,12 +35,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "creatureTrackerLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("bestiary_tracker_widget_lenshelp_caption")
-        content: qsTrId("bestiary_tracker_widget_lenshelp")
-    }
+    lenshelpCaption: qsTrId("bestiary_tracker_widget_lenshelp_caption")
+    lenshelpContent: qsTrId("bestiary_tracker_widget_lenshelp")
 
     ListView {
         id: creatureList
@@ -82,8 +78,11 @@ ZarnoSidebarWidget {
                 height: 12
                 visible: model.creatureHasCooldown
                 source: model.cooldownIsExpired ? "/images/icon-cooldown-finished.png" : "/images/icon-cooldown-running.png"
+                // The time left shows as soon as the pointer is on the icon.
                 Tooltip {
+                    objectName: "cooldownTooltip"
                     anchors.fill: parent
+                    delayInMs: 0
                     text: model.cooldownEndText
                 }
             }

@@ -133,6 +133,18 @@ Item {
             else if (event.key === Qt.Key_Down) { page.moveBy(0, -10); event.accepted = true }
         }
 
+        // Opened by the controller while the pointer is over a marker, not by hover; the marker's words are plain
+        // text. It lies beneath the map's mouse area: an open tooltip takes hover, and the pointer over the map stays
+        // the map's, so that its moves keep reaching the controller and it is not told the pointer left.
+        Tooltip {
+            id: mapTooltip
+            objectName: "mapTooltip"
+            anchors.fill: parent
+            autoShow: false
+            text: page.controller ? TextHelper.plainTextAsRichText(page.controller.currentTooltip) : ""
+            useRichText: true
+        }
+
         MouseArea {
             id: mapMouse
             objectName: "mapMouse"
@@ -167,24 +179,18 @@ Item {
                     page.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
                 dragging = false
             }
-            onExited: if (page.controller) page.controller.onMouseExited()
+            // The tooltip lies beneath and hears no leave of its own.
+            onExited: {
+                mapTooltip.hideTooltip()
+                if (page.controller)
+                    page.controller.onMouseExited()
+            }
             onWheel: {
                 if (wheel.modifiers & Qt.ShiftModifier)
                     page.setFloor(page.floor + (wheel.angleDelta.y > 0 ? -1 : 1))
                 else
                     page.zoomAround(wheel.angleDelta.y > 0 ? 2 : 0.5, Qt.point(wheel.x, wheel.y))
             }
-        }
-
-        // Opened by the controller while the pointer is over a marker, not by hover; the marker's words are plain
-        // text.
-        Tooltip {
-            id: mapTooltip
-            objectName: "mapTooltip"
-            anchors.fill: parent
-            autoShow: false
-            text: page.controller ? TextHelper.plainTextAsRichText(page.controller.currentTooltip) : ""
-            useRichText: true
         }
     }
 

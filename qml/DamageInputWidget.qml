@@ -81,12 +81,8 @@ ZarnoSidebarWidget {
         }
     }
 
-    Lenshelp {
-        objectName: "damageInputLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("damageinput_caption")
-        content: qsTrId("damageinput_lenshelp")
-    }
+    lenshelpCaption: qsTrId("damageinput_caption")
+    lenshelpContent: qsTrId("damageinput_lenshelp")
 
     Flickable {
         id: scroller

@@ -327,10 +327,6 @@ ZarnoSidebarWidget {
         }
     }
 
-    Lenshelp {
-        objectName: "depotSearchLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("depot_search_lenshelp_caption")
-        content: qsTrId("depot_search_lenshelp")
-    }
+    lenshelpCaption: qsTrId("depot_search_lenshelp_caption")
+    lenshelpContent: qsTrId("depot_search_lenshelp")
 }

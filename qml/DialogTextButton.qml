@@ -15,5 +15,10 @@ Rectangle {
     opacity: enabled ? 1.0 : 0.5
 
     ZarnoText { id: label; anchors.centerIn: parent }
-    MouseArea { anchors.fill: parent; onClicked: button.clicked() }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.clicked()
+        ZarnoPressSounds { pressed: area.pressed }
+    }
 }

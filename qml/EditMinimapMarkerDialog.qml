@@ -63,8 +63,10 @@ ZarnoDialog {
                         source: "image://minimap-markers/" + index
                     }
                     MouseArea {
+                        id: symbolArea
                         anchors.fill: parent
                         onClicked: dialog.symbolID = index
+                        ZarnoPressSounds { pressed: symbolArea.pressed }
                     }
                 }
             }

@@ -43,22 +43,16 @@ ZarnoDialog {
             spacing: ZarnoStyle.marginRelated
             visible: description.text !== ""
 
-            Rectangle {
+            ObjectSlot {
                 width: 34
                 height: 34
                 visible: dialog.uiData ? dialog.uiData.hasDisplaySprite : false
-                color: "#202020"
                 border.color: ZarnoStyle.dialogBorderColor
-                SingleObjecAppearanceInstanceRenderer {
-                    objectName: "attachedObject"
-                    anchors.centerIn: parent
-                    width: 32
-                    height: 32
-                    typeid: dialog.uiData ? dialog.uiData.objectID : 0
-                    cumulativeCount: dialog.uiData ? dialog.uiData.objectCount : 1
-                    liquidType: dialog.uiData ? dialog.uiData.liquidType : 0
-                    hookDirection: dialog.uiData ? dialog.uiData.hookDirection : 0
-                }
+                object.objectName: "attachedObject"
+                object.typeid: dialog.uiData ? dialog.uiData.objectID : 0
+                object.cumulativeCount: dialog.uiData ? dialog.uiData.objectCount : 1
+                object.liquidType: dialog.uiData ? dialog.uiData.liquidType : 0
+                object.hookDirection: dialog.uiData ? dialog.uiData.hookDirection : 0
             }
             ZarnoText {
                 id: description

@@ -20,15 +20,31 @@ Rectangle {
     signal panelHovered(bool inside)
     signal buttonHovered(bool inside)
 
+    // What the pointer is on: 0 nothing, 1 the panel, 2 the button. A disabled button gets no hover, so the panel's
+    // area beneath it keeps the mouse: the button's own pointer tracking decides.
+    readonly property int pointerPart: panelButton.pointerOver ? 2 : panelArea.containsMouse ? 1 : 0
+    property int reportedPart: 0
+    onPointerPartChanged: {
+        if (reportedPart === 1)
+            panelHovered(false)
+        else if (reportedPart === 2)
+            buttonHovered(false)
+        reportedPart = pointerPart
+        if (reportedPart === 1)
+            panelHovered(true)
+        else if (reportedPart === 2)
+            buttonHovered(true)
+    }
+
     implicitWidth: 158
     implicitHeight: 200
     color: "transparent"
     border.color: ZarnoStyle.dialogBorderColor
 
     MouseArea {
+        id: panelArea
         anchors.fill: parent
         hoverEnabled: true
-        onContainsMouseChanged: panel.panelHovered(containsMouse)
     }
 
     Column {
@@ -82,6 +98,7 @@ Rectangle {
             text: panel.actionText
         }
         ZarnoButton {
+            id: panelButton
             objectName: "panelButton"
             anchors.horizontalCenter: parent.horizontalCenter
             implicitWidth: panel.wideButton ? panel.width - 2 * ZarnoStyle.marginRelated : ZarnoStyle.buttonWidthWider
@@ -101,7 +118,6 @@ Rectangle {
                 }
             }
             onClicked: panel.clicked()
-            onHoveredChanged: panel.buttonHovered(hovered)
         }
     }
 }

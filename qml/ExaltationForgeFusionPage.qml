@@ -20,7 +20,9 @@ Item {
     readonly property int dustBalance: balances ? balances.exaltedDustBalance : 0
     readonly property int coreBalance: balances ? balances.exaltedCoreCount : 0
     readonly property bool dustTooExpensive: controller !== null && dustBalance < controller.dustCostForFusion
-    readonly property int coresNeeded: (successButton.checked ? 1 : 0) + (tierLossButton.checked ? 1 : 0)
+    // Convergence spends no cores: its requirements have no core buttons.
+    readonly property int coresNeeded: convergence ? 0
+                                     : (successButton.checked ? 1 : 0) + (tierLossButton.checked ? 1 : 0)
     readonly property bool coresTooExpensive: coreBalance < coresNeeded
     readonly property bool goldMissing: controller === null || controller.fusionGoldCost === 0
     readonly property bool tooExpensive: dustTooExpensive || coresTooExpensive || goldMissing
@@ -43,6 +45,9 @@ Item {
                    + qsTrId("exaltation_forge_what_are_tiers_for_additional"))
         return texts.join("\n")
     }
+
+    // Hidden core buttons left checked would be sent again once convergence is off.
+    onConvergenceChanged: if (convergence) { successButton.checked = false; tierLossButton.checked = false }
 
     implicitWidth: 488
     implicitHeight: 313
@@ -109,22 +114,18 @@ Item {
                 text: "\u203A \u203A \u203A"
                 font.pixelSize: 18
             }
-            Rectangle {
+            ObjectSlot {
                 Layout.alignment: Qt.AlignHCenter
-                width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor + 4
-                height: width
-                color: "#202020"
+                implicitWidth: 32 * ZarnoStyle.exaltationForgeItemScaleFactor + 4
+                implicitHeight: implicitWidth
                 border.color: ZarnoStyle.dialogBorderColor
-                SingleObjecAppearanceInstanceRenderer {
-                    objectName: "fusionPreview"
-                    anchors.centerIn: parent
-                    width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
-                    height: width
-                    scaleFactor: ZarnoStyle.exaltationForgeItemScaleFactor
-                    smoothTextureFiltering: page.smoothTextureFiltering
-                    visible: page.objectChosen
-                    typeid: page.controller ? page.controller.fusionObjectTypeId : 0
-                }
+                object.objectName: "fusionPreview"
+                object.width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
+                object.height: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
+                object.scaleFactor: ZarnoStyle.exaltationForgeItemScaleFactor
+                object.smoothTextureFiltering: page.smoothTextureFiltering
+                object.visible: page.objectChosen
+                object.typeid: page.controller ? page.controller.fusionObjectTypeId : 0
                 Image {
                     anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
                     visible: page.objectChosen
@@ -192,10 +193,14 @@ Item {
                                 showSelectionBorder: page.controller !== null
                                                      && model.typeID === page.controller.resourceObjectTypeId
                                 onClicked: if (page.controller) page.controller.resourceObjectSelected(model.typeID)
+                                onEntered: page.hover(true, page.readOnlyArea(page.resourceHover()))
+                                onExited: page.hover(false, page.readOnlyArea(page.resourceHover()))
                             }
                         }
+                        // Beneath the object view: above it, it would take the view's hover.
                         MouseArea {
                             anchors.fill: parent
+                            z: -1
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
                             onContainsMouseChanged: page.hover(containsMouse, page.readOnlyArea(page.resourceHover()))
@@ -242,7 +247,8 @@ Item {
                         text: "1"
                         tooltip: qsTrId("exaltation_forge_fusion_improve_success_chance_hover_text")
                         tooltipChecked: qsTrId("exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text")
-                        onHoveredChanged: page.hover(hovered, qsTrId("exaltation_forge_fusion_success_chance_improvement"))
+                        onPointerOverChanged: page.hover(pointerOver,
+                                                         qsTrId("exaltation_forge_fusion_success_chance_improvement"))
                     }
                 }
                 Row {
@@ -271,7 +277,7 @@ Item {
                     objectName: "fusionButton"
                     text: qsTrId("exaltation_forge_fusion_tab_caption")
                     enabled: !page.readOnlyMode && page.bothChosen && !page.tooExpensive
-                    onHoveredChanged: page.hover(hovered, page.buttonHover())
+                    onPointerOverChanged: page.hover(pointerOver, page.buttonHover())
                     onClicked: {
                         if (page.convergence) {
                             page.controller.requestConvergenceFusion()

@@ -41,8 +41,10 @@ Rectangle {
             onExited: grid.hovered(false)
         }
     }
+    // Beneath the cells: above them it would take their hover and their tooltips.
     MouseArea {
         anchors.fill: parent
+        z: -1
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
         onContainsMouseChanged: grid.hovered(containsMouse)

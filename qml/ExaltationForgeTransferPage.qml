@@ -125,21 +125,17 @@ Item {
                 spacing: ZarnoStyle.marginRelated
                 Row {
                     spacing: ZarnoStyle.marginRelated
-                    Rectangle {
+                    ObjectSlot {
                         width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor + 4
                         height: width
-                        color: "#202020"
                         border.color: ZarnoStyle.dialogBorderColor
-                        SingleObjecAppearanceInstanceRenderer {
-                            objectName: "sourceObject"
-                            anchors.centerIn: parent
-                            width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
-                            height: width
-                            scaleFactor: ZarnoStyle.exaltationForgeItemScaleFactor
-                            smoothTextureFiltering: page.smoothTextureFiltering
-                            visible: page.sourceChosen
-                            typeid: page.controller ? page.controller.sourceObjectTypeId : 0
-                        }
+                        object.objectName: "sourceObject"
+                        object.width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
+                        object.height: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
+                        object.scaleFactor: ZarnoStyle.exaltationForgeItemScaleFactor
+                        object.smoothTextureFiltering: page.smoothTextureFiltering
+                        object.visible: page.sourceChosen
+                        object.typeid: page.controller ? page.controller.sourceObjectTypeId : 0
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
@@ -190,7 +186,7 @@ Item {
                     objectName: "transferButton"
                     text: qsTrId("exaltation_forge_transfer_tab_caption")
                     enabled: !page.readOnlyMode && page.bothChosen && !page.tooExpensive
-                    onHoveredChanged: page.hover(hovered, page.buttonHover())
+                    onPointerOverChanged: page.hover(pointerOver, page.buttonHover())
                     onClicked: page.controller.requestTransfer()
                 }
                 ForgeCostLine {

@@ -95,7 +95,7 @@ ZarnoDialog {
     onWasSuccessfulChanged: restart()
     Component.onCompleted: restart()
 
-    component ForgeObject: Rectangle {
+    component ForgeObject: ObjectSlot {
         id: forgeObject
         property int typeId: 0
         property int tier: 0
@@ -104,21 +104,16 @@ ZarnoDialog {
         // or red; the software scene graph has no shaders and paints a rounded rectangle instead.
         property color coverColor: "transparent"
         property real coverOpacity: 1
-        width: 32 * dialog.objectScale + 4
-        height: width
-        color: "#202020"
+        implicitWidth: 32 * dialog.objectScale + 4
+        implicitHeight: implicitWidth
         border.color: ZarnoStyle.dialogBorderColor
-        SingleObjecAppearanceInstanceRenderer {
-            id: objectPicture
-            objectName: "objectPicture"
-            anchors.centerIn: parent
-            width: 32 * dialog.objectScale
-            height: width
-            scaleFactor: dialog.objectScale
-            smoothTextureFiltering: dialog.controller ? dialog.controller.smoothTextureFiltering : false
-            typeid: parent.typeId
-            cumulativeCount: parent.count
-        }
+        object.objectName: "objectPicture"
+        object.width: 32 * dialog.objectScale
+        object.height: 32 * dialog.objectScale
+        object.scaleFactor: dialog.objectScale
+        object.smoothTextureFiltering: dialog.controller ? dialog.controller.smoothTextureFiltering : false
+        object.typeid: forgeObject.typeId
+        object.cumulativeCount: forgeObject.count
         Image {
             anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
             visible: parent.tier > 0
@@ -135,11 +130,11 @@ ZarnoDialog {
         }
         Loader {
             objectName: "coverOverlay"
-            anchors.fill: objectPicture
+            anchors.fill: forgeObject.object
             active: !GlobalConstants.isSoftwareRenderer
             opacity: forgeObject.coverOpacity
             sourceComponent: ColorOverlay {
-                source: objectPicture
+                source: forgeObject.object
                 color: forgeObject.coverColor
             }
         }

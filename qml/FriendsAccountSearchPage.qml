@@ -280,10 +280,13 @@ Item {
                                         }
                                     }
                                     ZarnoText {
+                                        objectName: "characterTitle"
                                         visible: text !== ""
                                         text: model.characterTitle
                                         textFormat: Text.PlainText
-                                        font.italic: true
+                                        // The house's caption style.
+                                        font.bold: true
+                                        color: ZarnoStyle.captionTextColor
                                         MouseArea {
                                             anchors.fill: parent
                                             onClicked: page.controller.openCyclopediaCharacterInfo(characterRow.rowCharacterID)

@@ -165,12 +165,15 @@ Item {
                                         }
                                     }
                                     ZarnoText {
+                                        objectName: "friendTitle"
                                         width: parent.width
                                         visible: text !== ""
                                         text: model.title
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
-                                        font.italic: true
+                                        // The house's caption style.
+                                        font.bold: true
+                                        color: ZarnoStyle.captionTextColor
                                         MouseArea {
                                             anchors.fill: parent
                                             hoverEnabled: true

@@ -120,10 +120,13 @@ Item {
                                         anchors.verticalCenter: parent.verticalCenter
                                         spacing: 4
                                         ZarnoText {
+                                            objectName: "inviteTitle"
                                             visible: text !== ""
                                             text: model.title
                                             textFormat: Text.PlainText
-                                            font.italic: true
+                                            // The house's caption style.
+                                            font.bold: true
+                                            color: ZarnoStyle.captionTextColor
                                         }
                                         ZarnoText {
                                             width: Math.min(implicitWidth, 200)

@@ -219,7 +219,11 @@ ZarnoDialog {
                     readonly property bool active: parent.backEnabled
                     anchors.verticalCenter: parent.verticalCenter
                     source: "/images/" + modelData.icon + (active ? "" : "-disabled") + ".png"
-                    MouseArea { anchors.fill: parent; enabled: parent.active; onClicked: dialog.controller[modelData.call]() }
+                    MouseArea {
+                        id: arrowArea
+                        anchors.fill: parent; enabled: parent.active; onClicked: dialog.controller[modelData.call]()
+                        ZarnoPressSounds { pressed: arrowArea.pressed }
+                    }
                 }
             }
             ZarnoText {
@@ -241,7 +245,11 @@ ZarnoDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     mirror: true
                     source: "/images/" + modelData.icon + (active ? "" : "-disabled") + ".png"
-                    MouseArea { anchors.fill: parent; enabled: parent.active; onClicked: dialog.controller[modelData.call]() }
+                    MouseArea {
+                        id: arrowArea
+                        anchors.fill: parent; enabled: parent.active; onClicked: dialog.controller[modelData.call]()
+                        ZarnoPressSounds { pressed: arrowArea.pressed }
+                    }
                 }
             }
             ZarnoText {

@@ -30,12 +30,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "huntingSessionLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("huntinganalyser_lenshelp_caption")
-        content: qsTrId("huntinganalyser_lenshelp")
-    }
+    lenshelpCaption: qsTrId("huntinganalyser_lenshelp_caption")
+    lenshelpContent: qsTrId("huntinganalyser_lenshelp")
 
     Flickable {
         id: scroller

@@ -29,12 +29,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "imbuementTrackerLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("imbuementtrackerwidget_lenshelp_caption")
-        content: qsTrId("imbuementtrackerwidget_lenshelp")
-    }
+    lenshelpCaption: qsTrId("imbuementtrackerwidget_lenshelp_caption")
+    lenshelpContent: qsTrId("imbuementtrackerwidget_lenshelp")
 
     ZarnoScrollView {
         anchors { fill: parent; topMargin: imbuementTracker.headerHeight; bottomMargin: imbuementTracker.footerHeight }

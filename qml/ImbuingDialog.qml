@@ -97,24 +97,20 @@ ZarnoDialog {
                 width: parent.width
                 spacing: ZarnoStyle.marginUnrelated
 
-                Rectangle {
+                ObjectSlot {
                     Layout.preferredWidth: 66
                     Layout.preferredHeight: 66
-                    color: "#202020"
                     border.color: ZarnoStyle.dialogBorderColor
-                    SingleObjecAppearanceInstanceRenderer {
-                        objectName: "imbuedObject"
-                        anchors.centerIn: parent
-                        width: 64
-                        height: 64
-                        scaleFactor: 2
-                        animated: true
-                        smoothTextureFiltering: controller ? controller.clientSettingSmoothFiltering : false
-                        typeid: controller ? controller.imbuedItemObjectID : 0
-                        cumulativeCount: controller ? controller.imbuedItemObjectCount : 1
-                        liquidType: controller ? controller.imbuedItemLiquidType : 0
-                        hookDirection: controller ? controller.imbuedItemHookDirection : 0
-                    }
+                    object.objectName: "imbuedObject"
+                    object.width: 64
+                    object.height: 64
+                    object.scaleFactor: 2
+                    object.animated: true
+                    object.smoothTextureFiltering: controller ? controller.clientSettingSmoothFiltering : false
+                    object.typeid: controller ? controller.imbuedItemObjectID : 0
+                    object.cumulativeCount: controller ? controller.imbuedItemObjectCount : 1
+                    object.liquidType: controller ? controller.imbuedItemLiquidType : 0
+                    object.hookDirection: controller ? controller.imbuedItemHookDirection : 0
                     ZarnoText {
                         objectName: "upgradeTier"
                         anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
@@ -273,20 +269,14 @@ ZarnoDialog {
                             delegate: Column {
                                 objectName: "astralSource"
                                 spacing: 2
-                                Rectangle {
+                                ObjectSlot {
                                     width: 34
                                     height: 34
-                                    color: "#202020"
                                     border.color: ZarnoStyle.dialogBorderColor
-                                    SingleObjecAppearanceInstanceRenderer {
-                                        anchors.centerIn: parent
-                                        width: 32
-                                        height: 32
-                                        typeid: modelData.objectID
-                                        cumulativeCount: modelData.objectCount
-                                        liquidType: modelData.liquidType
-                                        hookDirection: modelData.hookDirection
-                                    }
+                                    object.typeid: modelData.objectID
+                                    object.cumulativeCount: modelData.objectCount
+                                    object.liquidType: modelData.liquidType
+                                    object.hookDirection: modelData.hookDirection
                                     MouseArea {
                                         anchors.fill: parent
                                         hoverEnabled: true

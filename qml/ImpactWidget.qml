@@ -24,12 +24,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "impactLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("impact_caption")
-        content: qsTrId("impact_lenshelp")
-    }
+    lenshelpCaption: qsTrId("impact_caption")
+    lenshelpContent: qsTrId("impact_lenshelp")
 
     ZarnoScrollView {
         id: scroller

@@ -39,23 +39,18 @@ ZarnoDialog {
                         spacing: ZarnoStyle.marginRelated
                         RowLayout {
                             spacing: ZarnoStyle.marginRelated
-                            Rectangle {
+                            ObjectSlot {
                                 Layout.preferredWidth: 34
                                 Layout.preferredHeight: 34
                                 color: ZarnoStyle.captionBackgroundColor
                                 border.color: ZarnoStyle.dialogBorderColor
-                                SingleObjecAppearanceInstanceRenderer {
-                                    anchors.centerIn: parent
-                                    width: 32
-                                    height: 32
-                                    animated: true
-                                    smoothTextureFiltering: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
-                                    typeid: modelData.appearanceID
-                                    cumulativeCount: modelData.objectCount
-                                    liquidType: modelData.liquidType
-                                    hookDirection: modelData.hookDirection
-                                    decoItemObjectID: modelData.decoItemObjectID
-                                }
+                                object.animated: true
+                                object.smoothTextureFiltering: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
+                                object.typeid: modelData.appearanceID
+                                object.cumulativeCount: modelData.objectCount
+                                object.liquidType: modelData.liquidType
+                                object.hookDirection: modelData.hookDirection
+                                object.decoItemObjectID: modelData.decoItemObjectID
                                 Image {
                                     objectName: "upgradeTier"
                                     anchors { right: parent.right; top: parent.top; margins: 1 }

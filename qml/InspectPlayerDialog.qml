@@ -56,7 +56,7 @@ ZarnoDialog {
                                 { "entry": 3, "x": 40, "y": 40 }, { "entry": 6, "x": 40, "y": 80 },
                                 { "entry": 7, "x": 40, "y": 120 }, { "entry": 2, "x": 80, "y": 20 },
                                 { "entry": 4, "x": 80, "y": 60 }, { "entry": 9, "x": 80, "y": 100 }]
-                        delegate: Rectangle {
+                        delegate: ObjectSlot {
                             id: slotBox
                             readonly property int entry: modelData.entry
                             readonly property var slotData: dialog.complete ? dialog.entries[entry] : null
@@ -68,21 +68,16 @@ ZarnoDialog {
                             color: ZarnoStyle.captionBackgroundColor
                             border.color: dialog.selectedEntry === entry ? ZarnoStyle.captionTextColor
                                                                          : ZarnoStyle.dialogBorderColor
+                            object.visible: slotBox.filled
+                            object.smoothTextureFiltering: dialog.smoothFiltering
+                            object.typeid: slotBox.slotData ? slotBox.slotData.appearanceID : 0
+                            object.cumulativeCount: slotBox.slotData ? slotBox.slotData.objectCount : 1
+                            object.liquidType: slotBox.slotData ? slotBox.slotData.liquidType : 0
+                            object.hookDirection: slotBox.slotData ? slotBox.slotData.hookDirection : 0
                             Image {
                                 anchors.centerIn: parent
                                 visible: slotBox.slotData !== null && !slotBox.filled
                                 source: slotBox.slotData ? slotBox.slotData.backgroundImageUrl : ""
-                            }
-                            SingleObjecAppearanceInstanceRenderer {
-                                anchors.centerIn: parent
-                                width: 32
-                                height: 32
-                                visible: slotBox.filled
-                                smoothTextureFiltering: dialog.smoothFiltering
-                                typeid: slotBox.slotData ? slotBox.slotData.appearanceID : 0
-                                cumulativeCount: slotBox.slotData ? slotBox.slotData.objectCount : 1
-                                liquidType: slotBox.slotData ? slotBox.slotData.liquidType : 0
-                                hookDirection: slotBox.slotData ? slotBox.slotData.hookDirection : 0
                             }
                             Image {
                                 objectName: "upgradeTier"

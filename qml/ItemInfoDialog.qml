@@ -46,6 +46,8 @@ Item {
         escapeReachesOwner: true
         showObjectCounts: false
         showNpcBox: false
+        // The owned-only switch has no meaning here and is not passed on: the player is not offered it.
+        showLockerBox: false
         enableTierSelection: false
         categories: page.controller ? page.controller.categories : []
         itemModel: page.controller ? page.controller.appearanceTypeListModel : null
@@ -55,7 +57,6 @@ Item {
 
         onCategorySelected: if (page.controller) page.controller.requestCategorySelect(categoryId, filterByLevel,
                                 filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons)
-        // The owned-only switch has no meaning here and is not passed on.
         onFilterSelected: if (page.controller) page.controller.requestNameSelect(nameFilter, filterByLevel,
                               filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons)
         onItemSelected: if (page.controller) page.controller.requestItemSelect(appearanceId)

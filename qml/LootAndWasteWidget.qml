@@ -32,12 +32,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "lootAndWasteLenshelp"
-        anchors.fill: parent
-        caption: lootAndWaste.kindText("loot_lenshelp_caption", "waste_lenshelp_caption")
-        content: lootAndWaste.kindText("loot_lenshelp", "waste_lenshelp")
-    }
+    lenshelpCaption: lootAndWaste.kindText("loot_lenshelp_caption", "waste_lenshelp_caption")
+    lenshelpContent: lootAndWaste.kindText("loot_lenshelp", "waste_lenshelp")
 
     Flickable {
         id: scroller

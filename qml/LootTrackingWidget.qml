@@ -25,12 +25,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "lootTrackerLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("loottracker_lenshelp_caption")
-        content: qsTrId("loottracker_lenshelp")
-    }
+    lenshelpCaption: qsTrId("loottracker_lenshelp_caption")
+    lenshelpContent: qsTrId("loottracker_lenshelp")
 
     ListView {
         id: itemList
@@ -51,17 +47,11 @@ ZarnoSidebarWidget {
                 width: parent.width
                 height: 34
 
-                Rectangle {
+                ObjectSlot {
                     id: slot
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     width: 34; height: 34
-                    color: "#202020"
-                    border.color: "#404040"
-                    SingleObjecAppearanceInstanceRenderer {
-                        anchors.centerIn: parent
-                        width: 32; height: 32
-                        typeid: trackedEntry.item ? trackedEntry.item.objectID : 0
-                    }
+                    object.typeid: trackedEntry.item ? trackedEntry.item.objectID : 0
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true

@@ -14,6 +14,8 @@ Item {
     property bool showLockerOnly: false
     property bool showObjectCounts: true
     property bool showNpcBox: true
+    // An owner that does not pass the locker switch on hides it, so that no box springs back when ticked.
+    property bool showLockerBox: true
     property bool widgetLayout: true
     property bool enableTierAndClassificationSelection: false
     property bool enableTierSelection: false
@@ -205,6 +207,7 @@ Item {
             id: lockerBox
             objectName: "showLockerOnly"
             Layout.fillWidth: true
+            visible: selection.showLockerBox
             text: qsTrId("market_show_locker_only")
             contentItem: ZarnoText {
                 text: lockerBox.text

@@ -511,19 +511,28 @@ Item {
                     ZarnoPlainComboBox {
                         id: effectChoice
                         objectName: "bonusEffectChoice"
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 200
                         model: page.race ? page.race.availableBonusEffects : []
                         enabled: page.race ? page.race.bonusEffectSelectionEnabled : false
+                        // The effects' names come from the server: shown as plain text, in the house's light words
+                        // on the dark box and list.
                         delegate: ItemDelegate {
+                            id: effectEntry
                             width: effectChoice.width
-                            contentItem: ZarnoText { text: modelData; textFormat: Text.PlainText; color: "black" }
+                            highlighted: effectChoice.highlightedIndex === index
+                            contentItem: ZarnoText {
+                                text: modelData
+                                textFormat: Text.PlainText
+                                color: effectEntry.highlighted ? effectChoice.palette.highlightedText
+                                                               : effectChoice.palette.text
+                            }
                         }
                         contentItem: ZarnoText {
                             leftPadding: 6
                             verticalAlignment: Text.AlignVCenter
                             text: effectChoice.displayText
                             textFormat: Text.PlainText
-                            color: "black"
                         }
                         onCurrentIndexChanged: if (page.controller) page.controller.requestBonusEffectSwitch(currentIndex)
                         // A new race starts at the first entry.
@@ -534,6 +543,7 @@ Item {
                     }
                     ZarnoButton {
                         objectName: "assignButton"
+                        anchors.verticalCenter: parent.verticalCenter
                         readonly property bool assigned: page.race ? page.race.bonusEffectAssigned : false
                         text: assigned ? qsTrId("monsters_unassign_effect") : qsTrId("monsters_assign_effect")
                         tooltip: assigned ? qsTrId("monsters_unassign_effect_tooltip") : qsTrId("monsters_assign_effect_tooltip")

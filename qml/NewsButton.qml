@@ -71,5 +71,6 @@ AbstractButton {
         anchors.fill: parent
         text: qsTrId("buttonbar_news_open_tooltip")
     }
+    ZarnoPressSounds { pressed: newsButton.pressed }
     onClicked: if (newsButtonController) newsButtonController.onOpenNewsButtonClicked()
 }

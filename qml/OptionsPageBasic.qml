@@ -52,6 +52,8 @@ Item {
                         }
                         ZarnoComboBox {
                             objectName: "lootSchemeIndex"
+                            // Beside the scheme box, not beside its label above it.
+                            anchors.bottom: parent.bottom
                             visible: !page.controlsOptions || page.controlsOptions.controlSchemeIndex === 0
                             model: page.controlsOptions ? page.controlsOptions.lootSchemeListModel : []
                             target: page.controlsOptions

@@ -19,6 +19,8 @@ ZarnoOptionsPage {
         }
         ZarnoComboBox {
             objectName: "lootSchemeIndex"
+            // Beside the scheme box, not beside its label above it.
+            anchors.bottom: parent.bottom
             visible: !page.optionsSet || page.optionsSet.controlSchemeIndex === 0
             model: page.optionsSet ? page.optionsSet.lootSchemeListModel : []
             target: page.optionsSet

@@ -65,19 +65,13 @@ ZarnoDialog {
             Layout.fillWidth: true
             spacing: ZarnoStyle.marginRelated
 
-            Rectangle {
+            ObjectSlot {
                 objectName: "objectSlot"
                 Layout.preferredWidth: 34
                 Layout.preferredHeight: 34
-                color: "#202020"
                 border.color: ZarnoStyle.dialogBorderColor
-                SingleObjecAppearanceInstanceRenderer {
-                    anchors.centerIn: parent
-                    width: 32
-                    height: 32
-                    typeid: dialog.slotData ? dialog.slotData.displayTypeID : 0
-                    cumulativeCount: dialog.slotData ? dialog.slotData.cumulativeCount : 1
-                }
+                object.typeid: dialog.slotData ? dialog.slotData.displayTypeID : 0
+                object.cumulativeCount: dialog.slotData ? dialog.slotData.cumulativeCount : 1
                 ZarnoText {
                     objectName: "count"
                     anchors { right: parent.right; bottom: parent.bottom; rightMargin: 2 }

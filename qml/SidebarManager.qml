@@ -47,6 +47,8 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: if (button.active) button.clicked()
+            // A button that cannot be used stays silent, as a disabled one does.
+            ZarnoPressSounds { pressed: buttonArea.pressed && button.active }
             Tooltip {
                 anchors.fill: parent
                 text: button.tooltip

@@ -154,8 +154,11 @@ ColumnLayout {
             enabled: panel.decreaseAllowed
             tooltip: enabled ? qsTrId("skill_wheel_dialog_button_increase_decrease_tooltip") : panel.whyNoReduction()
             MouseArea {
+                id: decreaseArea
                 anchors.fill: parent
                 enabled: parent.enabled
+                // The area takes the press from the button, and with it the button's sound.
+                ZarnoPressSounds { pressed: decreaseArea.pressed }
                 onPressed: {
                     decreaseButton.pressedModifiers = mouse.modifiers
                     panel.removeFromSkillClicked(mouse.modifiers)
@@ -181,8 +184,11 @@ ColumnLayout {
             enabled: panel.increaseAllowed
             tooltip: enabled ? qsTrId("skill_wheel_dialog_button_increase_decrease_tooltip") : panel.whyNoIncrease()
             MouseArea {
+                id: increaseArea
                 anchors.fill: parent
                 enabled: parent.enabled
+                // The area takes the press from the button, and with it the button's sound.
+                ZarnoPressSounds { pressed: increaseArea.pressed }
                 onPressed: {
                     increaseButton.pressedModifiers = mouse.modifiers
                     panel.addToSkillClicked(mouse.modifiers)

@@ -56,6 +56,7 @@ ZarnoDialog {
             ZarnoPlainComboBox {
                 id: categoryBox
                 objectName: "categoryFilter"
+                Layout.minimumWidth: 190
                 Layout.preferredWidth: 190
                 model: dialog.controller ? dialog.controller.categoryFilterModel : []
                 currentIndex: dialog.controller ? dialog.controller.categoryFilterIndex : 0
@@ -67,7 +68,22 @@ ZarnoDialog {
             ZarnoPlainComboBox {
                 id: traderBox
                 objectName: "traderFilter"
-                Layout.preferredWidth: 180
+                // At least 180 pixels, and as wide as its longest entry while the search field keeps its room: the
+                // entries are longer than the names they filter by.
+                readonly property real widestEntry: {
+                    var widest = 0
+                    var entries = dialog.controller ? dialog.controller.traderFilterModel : []
+                    for (var i = 0; i < entries.length; ++i)
+                        widest = Math.max(widest, traderMetrics.advanceWidth(entries[i]))
+                    return Math.ceil(widest)
+                }
+                Layout.minimumWidth: 180
+                Layout.preferredWidth: Math.max(180, widestEntry + leftPadding + rightPadding
+                                                     + contentItem.leftPadding + contentItem.rightPadding)
+                FontMetrics {
+                    id: traderMetrics
+                    font: traderBox.font
+                }
                 model: dialog.controller ? dialog.controller.traderFilterModel : []
                 currentIndex: dialog.controller ? dialog.controller.traderFilterIndex : 0
                 onActivated: {
@@ -77,8 +93,8 @@ ZarnoDialog {
                 // A trader's name may be longer than the box: it ends in an ellipsis, the whole entry in the tooltip.
                 contentItem: Text {
                     objectName: "traderFilterText"
+                    // The box's own padding already keeps the indicator clear.
                     leftPadding: 6
-                    rightPadding: traderBox.indicator.width + traderBox.spacing
                     text: traderBox.displayText
                     textFormat: Text.PlainText
                     font: traderBox.font
@@ -96,6 +112,7 @@ ZarnoDialog {
                 id: searchField
                 objectName: "searchField"
                 Layout.fillWidth: true
+                Layout.minimumWidth: 120
                 placeholderText: qsTrId("type_to_search_placeholder")
                 text: dialog.controller ? dialog.controller.nameFilter : ""
                 rightPadding: clearButton.width + 4

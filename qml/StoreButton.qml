@@ -25,28 +25,43 @@ ZarnoButton {
         border.color: "#f0c040"
         border.width: 2
     }
-    // The glow runs over the button while it is highlighted: three sweeps of the strip, then a long pause.
+    // The glow runs over the button while it is highlighted: three sweeps (frame 0 for 5000 ms, frames 1-3 for
+    // 50 ms each, frames 4-9 for 20 ms each, no picture for 50 ms), then no picture for 30,000 ms. The frame is
+    // worked out from the time in the cycle, so that every frame shows for its own whole time.
     Image {
         id: glow
         objectName: "storeButtonGlow"
         anchors.centerIn: parent
-        property int frame: -1
+        readonly property int sweepLength: 5320
+        readonly property int cycleLength: 3 * sweepLength + 30000
+        // Where the running cycle stands, in milliseconds.
+        property real cycleTime: cycleLength
+        readonly property int frame: frameAt(cycleTime)
         visible: storeButton.glowing && frame >= 0
         source: visible ? "image://store-button-animation/" + frame : ""
-        SequentialAnimation {
-            running: storeButton.glowing
+
+        function frameAt(time) {
+            if (time >= 3 * sweepLength)
+                return -1
+            var inSweep = time % sweepLength
+            if (inSweep < 5000)
+                return 0
+            if (inSweep < 5150)
+                return 1 + Math.floor((inSweep - 5000) / 50)
+            if (inSweep < 5270)
+                return 4 + Math.floor((inSweep - 5150) / 20)
+            return -1
+        }
+
+        NumberAnimation {
+            objectName: "storeButtonGlowAnimation"
+            target: glow
+            property: "cycleTime"
+            from: 0
+            to: glow.cycleLength
+            duration: glow.cycleLength
             loops: Animation.Infinite
-            onStopped: glow.frame = -1
-            SequentialAnimation {
-                loops: 3
-                PropertyAction { target: glow; property: "frame"; value: 0 }
-                PauseAnimation { duration: 5000 }
-                NumberAnimation { target: glow; property: "frame"; from: 1; to: 3; duration: 150 }
-                NumberAnimation { target: glow; property: "frame"; from: 4; to: 9; duration: 120 }
-                PropertyAction { target: glow; property: "frame"; value: -1 }
-                PauseAnimation { duration: 50 }
-            }
-            PauseAnimation { duration: 30000 }
+            running: storeButton.glowing
         }
     }
     Lenshelp {

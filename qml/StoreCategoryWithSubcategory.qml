@@ -67,8 +67,10 @@ Column {
             }
         }
         MouseArea {
+            id: buttonArea
             anchors.fill: parent
             onClicked: if (group.controller && button.entry) group.controller.selectCategory(button.entry.name)
+            ZarnoPressSounds { pressed: buttonArea.pressed }
         }
     }
 

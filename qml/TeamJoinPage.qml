@@ -281,7 +281,10 @@ Item {
                         Row {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated
+                            // Each cell stands on the row's middle: a Row puts its cells at its top, and the activity's
+                            // two lines make the row taller than the one-line cells.
                             Column {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: teamsColumn.activityColumnWidth
                                 ElidedCell {
                                     width: parent.width
@@ -291,26 +294,31 @@ Item {
                                 ElidedCell {
                                     width: parent.width
                                     text: model.alias || ""
+                                    visible: text !== ""
                                     opacity: 0.7
                                     onImplicitWidthChanged: teamsColumn.fit("activityWords", implicitWidth)
                                 }
                             }
                             ZarnoText {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: teamsColumn.levelColumnWidth
                                 text: model.levelRange || ""
                                 onImplicitWidthChanged: teamsColumn.fit("levelWords", implicitWidth)
                             }
                             ZarnoText {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: teamsColumn.sizeColumnWidth
                                 text: model.teamSizeString || ""
                                 onImplicitWidthChanged: teamsColumn.fit("sizeWords", implicitWidth)
                             }
                             ElidedCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: teamsColumn.vocationColumnWidth
                                 text: model.vocationString || ""
                                 onImplicitWidthChanged: teamsColumn.fit("vocationWords", implicitWidth)
                             }
                             ZarnoText {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: teamsColumn.startColumnWidth
                                 text: model.startTimeString || ""
                                 onImplicitWidthChanged: teamsColumn.fit("startWords", implicitWidth)
@@ -320,12 +328,17 @@ Item {
                                 }
                             }
                             ElidedCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: teamsColumn.leaderColumnWidth
                                 text: model.isLeader === true ? model.leaderName + " " + qsTrId("teamfinder_leader_mark")
                                     : (model.leaderName || "")
                                 onImplicitWidthChanged: teamsColumn.fit("leaderWords", implicitWidth)
                             }
-                            ZarnoTeamFinderStatus { width: teamsColumn.statusColumnWidth; status: model.status || 0 }
+                            ZarnoTeamFinderStatus {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: teamsColumn.statusColumnWidth
+                                status: model.status || 0
+                            }
                         }
                         MouseArea {
                             anchors.fill: parent

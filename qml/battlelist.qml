@@ -85,12 +85,8 @@ ZarnoSidebarWidget {
     readonly property var firstFilterRow: [0, 1, 2, 3, 4, 9]
     readonly property var secondFilterRow: [5, 6, 7, 8, 10]
 
-    Lenshelp {
-        objectName: "battleListLenshelp"
-        anchors.fill: parent
-        caption: battleListWidget.partyView ? qsTrId("battlelist_party_caption") : qsTrId("battlelist_caption")
-        content: battleListWidget.partyView ? qsTrId("battlelist_party_lenshelp") : qsTrId("battlelist_lenshelp")
-    }
+    lenshelpCaption: battleListWidget.partyView ? qsTrId("battlelist_party_caption") : qsTrId("battlelist_caption")
+    lenshelpContent: battleListWidget.partyView ? qsTrId("battlelist_party_lenshelp") : qsTrId("battlelist_lenshelp")
 
     Component {
         id: filterButton

@@ -202,10 +202,6 @@ ZarnoSidebarWidget {
         visible: freeArea.containsDrag || containerWidget.dragOverSlot
     }
 
-    Lenshelp {
-        objectName: "containerLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("container_lenshelp_caption")
-        content: qsTrId("container_lenshelp")
-    }
+    lenshelpCaption: qsTrId("container_lenshelp_caption")
+    lenshelpContent: qsTrId("container_lenshelp")
 }

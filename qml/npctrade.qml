@@ -100,12 +100,8 @@ ZarnoSidebarWidget {
 
     keyboardField: nameFilter
 
-    Lenshelp {
-        objectName: "npcTradeLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("npc_trade_lenshelp_caption")
-        content: qsTrId("npc_trade_lenshelp")
-    }
+    lenshelpCaption: qsTrId("npc_trade_lenshelp_caption")
+    lenshelpContent: qsTrId("npc_trade_lenshelp")
 
     Item {
         anchors { fill: parent; margins: 3 }

@@ -16,12 +16,8 @@ ZarnoSidebarWidget {
     minContentHeight: 120
     initialContentHeight: 160
 
-    Lenshelp {
-        objectName: "playerTradeLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("player_trade_lenshelp_caption")
-        content: qsTrId("player_trade_lenshelp")
-    }
+    lenshelpCaption: qsTrId("player_trade_lenshelp_caption")
+    lenshelpContent: qsTrId("player_trade_lenshelp")
 
     component OfferColumn: Column {
         id: column

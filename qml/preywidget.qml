@@ -42,12 +42,8 @@ ZarnoSidebarWidget {
         return qsTrId("preyhuntingtask_widget_tooltip_inactive")
     }
 
-    Lenshelp {
-        objectName: "preyLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("preywidget_lenshelp_caption")
-        content: qsTrId("preywidget_lenshelp")
-    }
+    lenshelpCaption: qsTrId("preywidget_lenshelp_caption")
+    lenshelpContent: qsTrId("preywidget_lenshelp")
 
     Flickable {
         id: preyFlickable

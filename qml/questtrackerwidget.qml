@@ -25,12 +25,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "questTrackerLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("quest_tracker_widget_lenshelp_caption")
-        content: qsTrId("quest_tracker_widget_lenshelp")
-    }
+    lenshelpCaption: qsTrId("quest_tracker_widget_lenshelp_caption")
+    lenshelpContent: qsTrId("quest_tracker_widget_lenshelp")
 
     ListView {
         id: entryList

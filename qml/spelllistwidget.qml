@@ -22,21 +22,21 @@ ZarnoSidebarWidget {
     initialContentHeight: 250
     minContentHeight: ZarnoStyle.widgetWithScrollBarMinContentHeight + separator.height + details.height
 
+    // In the header: the list fills the content from its top.
+    extraHeaderButtons: ZarnoButton {
+        objectName: "configureButton"
+        width: ZarnoStyle.widgetHeaderLineHeight; height: width
+        text: "..."
+        tooltip: qsTrId("spelllist_configure_tooltip")
+        onClicked: if (spellListWidget.controller) spellListWidget.controller.onShowContextMenu()
+    }
+
     Connections {
         target: spellListWidget.proxy
         ignoreUnknownSignals: true
         function onDataChanged() { spellListWidget.detailRevision++ }
         function onLayoutChanged() { spellListWidget.detailRevision++ }
         function onModelReset() { spellListWidget.detailRevision++ }
-    }
-
-    ZarnoButton {
-        objectName: "configureButton"
-        anchors { right: parent.right; top: parent.top; margins: 2 }
-        width: 16; height: 16
-        text: "..."
-        tooltip: qsTrId("spelllist_configure_tooltip")
-        onClicked: if (controller) controller.onShowContextMenu()
     }
 
     SpellListView {
@@ -126,10 +126,6 @@ ZarnoSidebarWidget {
         }
     }
 
-    Lenshelp {
-        objectName: "spellListLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("spelllistwidget_lenshelp_caption")
-        content: qsTrId("spelllistwidget_lenshelp")
-    }
+    lenshelpCaption: qsTrId("spelllistwidget_lenshelp_caption")
+    lenshelpContent: qsTrId("spelllistwidget_lenshelp")
 }

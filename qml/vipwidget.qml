@@ -56,12 +56,8 @@ ZarnoSidebarWidget {
         }
     ]
 
-    Lenshelp {
-        objectName: "vipLenshelp"
-        anchors.fill: parent
-        caption: qsTrId("vip_caption")
-        content: qsTrId("vip_widget_lenshelp")
-    }
+    lenshelpCaption: qsTrId("vip_caption")
+    lenshelpContent: qsTrId("vip_widget_lenshelp")
 
     // Beneath the list: a right click on its empty part opens the list's menu, and the wheel scrolls it.
     MouseArea {

@@ -35,10 +35,14 @@ Item {
     // A dark strip behind the time: the stage colours stay readable on icons of any colour.
     Rectangle {
         objectName: "remainingTimeBacking"
-        anchors { fill: timeLabel; leftMargin: -1; rightMargin: -1 }
+        anchors { top: timeLabel.top; bottom: timeLabel.bottom; horizontalCenter: timeLabel.horizontalCenter }
+        width: Math.min(timeLabel.contentWidth + 2, layout.width - 2)
         visible: timeLabel.visible
         color: "#c0000000"
     }
+    // The time holds a long and a compact form: the elided label shows the long one where it fits inside the frame
+    // and the compact one otherwise ("1 h 30 min" becomes "1h30"), in the tighter font only where even that would be
+    // cut.
     Text {
         id: timeLabel
         objectName: "remainingTime"
@@ -46,11 +50,16 @@ Item {
         readonly property string timeStyle: layout.visualization === ZarnoEnums.AlmostGone ? "RemainingTimeAlmostGone"
                                           : layout.visualization === ZarnoEnums.Used ? "RemainingTimeUsed"
                                           : "RemainingTimeAlmostNew"
-        readonly property bool tight: normalMetrics.advanceWidth > layout.width
+        // The compact form is the last of the two.
+        readonly property string compactTime: layout.remainingTime.split("\u009c").pop()
+        readonly property bool tight: compactMetrics.advanceWidth > width
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+        width: layout.width - 2
         visible: layout.used
         text: layout.remainingTime
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
         style: Text.Outline
         styleColor: "black"
         color: timeStyle === "RemainingTimeAlmostGone" ? "#ff4040"
@@ -60,10 +69,10 @@ Item {
         font.letterSpacing: tight ? -1 : 0
     }
     TextMetrics {
-        id: normalMetrics
+        id: compactMetrics
         font.family: "Verdana"
         font.pixelSize: ZarnoStyle.fontPixelSize
-        text: layout.remainingTime
+        text: timeLabel.compactTime
     }
     MouseArea {
         anchors.fill: parent

@@ -12,7 +12,8 @@ Rectangle {
     property alias middle: middleArea.data
     property alias lower: lowerArea.data
 
-    width: 3 * 66 + 16
+    // Room beside the grid for the reward column: three slots still fit the prey dialog side by side.
+    width: 3 * 66 + 26
     height: 354
     color: "transparent"
     border.color: ZarnoStyle.dialogBorderColor
@@ -34,7 +35,9 @@ Rectangle {
     }
     Item {
         id: upperRightArea
-        anchors { left: upperArea.right; right: parent.right; top: upperArea.top; bottom: upperArea.bottom }
+        objectName: "upperRightArea"
+        anchors { left: upperArea.right; right: parent.right; rightMargin: 4 }
+        anchors { top: upperArea.top; bottom: upperArea.bottom }
     }
     Item {
         id: middleArea

@@ -13,6 +13,8 @@ PreyHuntingTaskSlotLayout {
     property int cancelHuntingTaskPrice: -1
     property int rerollRewardPrice: -1
     property string hoverText: ""
+    // The control whose text hoverText shows, by object name; empty while it shows the slot's own text.
+    property string hoverOwner: ""
 
     readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                     ? storeAndResourceBalanceHelper : null
@@ -27,7 +29,18 @@ PreyHuntingTaskSlotLayout {
     readonly property int smallMaximumRole: 263
     readonly property int bigMaximumRole: 264
 
-    function hover(text) { view.hoverText = text }
+    function hover(text) { view.hoverOwner = ""; view.hoverText = text }
+    function slotHover() { hover(helper.slotHoverText(view.maximumReward())) }
+    // A control's text shows while the pointer is over it, enabled or not; leaving it brings back the slot's text
+    // unless another control has already taken over.
+    function pointerOn(owner, inside, text) {
+        if (inside) {
+            view.hoverOwner = owner
+            view.hoverText = text
+        } else if (view.hoverOwner === owner) {
+            slotHover()
+        }
+    }
     function firstVariant(text) { return text.split("\u009c")[0] }
     function raceValue(row, role) {
         if (!races || row < 0 || row >= races.rowCount())
@@ -67,17 +80,21 @@ PreyHuntingTaskSlotLayout {
 
     caption: slot ? helper.caption() : ""
 
+    // Beneath every control: an area above them would take their hover.
     MouseArea {
+        objectName: "slotHoverArea"
         anchors.fill: parent
+        z: -1
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
-        onEntered: view.hover(helper.slotHoverText(view.maximumReward()))
+        onEntered: view.slotHover()
     }
 
     // The reward of a locked, exhausted, running or finished slot.
     component RewardPanel: Column {
         spacing: 3
         Column {
+            anchors.horizontalCenter: parent.horizontalCenter
             spacing: 1
             Repeater {
                 model: 5
@@ -89,8 +106,22 @@ PreyHuntingTaskSlotLayout {
                 }
             }
         }
-        Image { width: 12; height: 12; source: "/images/preyhuntingtask-tokens.png" }
-        ZarnoText { textFormat: Text.PlainText; text: view.slot ? view.slot.rewardTokens : 0 }
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 12
+            height: 12
+            source: "/images/preyhuntingtask-tokens.png"
+        }
+        // A longer figure gets a smaller font rather than running over the frame.
+        ZarnoText {
+            objectName: "rewardTokens"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 7
+            textFormat: Text.PlainText
+            text: view.slot ? view.slot.rewardTokens : 0
+        }
     }
 
     component AmountChoice: Row {
@@ -107,13 +138,10 @@ PreyHuntingTaskSlotLayout {
             enabled: helper.chosenRace !== null && helper.chosenRace.bigHuntAmountUnlocked === true
             text: helper.chosenRace ? String(helper.chosenRace.bigHuntAmount) : "-"
             onClicked: helper.bigAmountChosen = true
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                hoverEnabled: true
-                onEntered: if (parent.enabled) view.hover(qsTrId("preyhuntingtask_hover_amount_hint") + " "
-                                                          + helper.slotHoverText(view.maximumReward()))
-            }
+            // Disabled, it gets no hover and the slot's text beneath it shows.
+            hoverEnabled: true
+            onHoveredChanged: view.pointerOn(objectName, hovered, qsTrId("preyhuntingtask_hover_amount_hint") + " "
+                                             + helper.slotHoverText(view.maximumReward()))
         }
     }
 
@@ -123,12 +151,7 @@ PreyHuntingTaskSlotLayout {
         text: qsTrId("prey_confirm")
         enabled: helper.chosenRace !== null
         onClicked: if (view.slot && helper.chosenRace) view.slot.startPreyHuntTask(helper.chosenRace.id, helper.bigAmountChosen)
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            hoverEnabled: true
-            onEntered: view.hover(qsTrId("preyhuntingtask_hover_confirm_selection"))
-        }
+        onPointerOverChanged: view.pointerOn(objectName, pointerOver, qsTrId("preyhuntingtask_hover_confirm_selection"))
     }
 
     component SelectionButtons: Row {
@@ -141,12 +164,8 @@ PreyHuntingTaskSlotLayout {
                 text: qsTrId("prey_list_reroll")
                 enabled: parent.parent.active && (view.freeReroll || view.canAffordGold(view.goldRerollPrice))
                 onClicked: if (view.slot) view.slot.rerollRaces()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(qsTrId("preyhuntingtask_hover_list_reroll"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                    qsTrId("preyhuntingtask_hover_list_reroll"))
             }
             Row {
                 spacing: 2
@@ -180,12 +199,7 @@ PreyHuntingTaskSlotLayout {
             enabled: parent.active && view.slotState === PreyDialogController.SelectionGrid
                      && view.wildcards >= view.raceSelectionPrice
             onClicked: if (view.slot) view.slot.selectAllRaces()
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                hoverEnabled: true
-                onEntered: view.hover(qsTrId("preyhuntingtask_hover_select_all"))
-            }
+            onPointerOverChanged: view.pointerOn(objectName, pointerOver, qsTrId("preyhuntingtask_hover_select_all"))
         }
     }
 
@@ -290,7 +304,7 @@ PreyHuntingTaskSlotLayout {
         RewardPanel {
             objectName: "rewardPanel"
             visible: !helper.selecting
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+            anchors { top: parent.top; left: parent.left; right: parent.right }
         }
     ]
 
@@ -332,24 +346,16 @@ PreyHuntingTaskSlotLayout {
                 visible: view.slot !== null && view.slot.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: view.slot.unlockSlotPermanently()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(qsTrId("preyhuntingtask_hover_unlock_slot_permanently"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                    qsTrId("preyhuntingtask_hover_unlock_slot_permanently"))
             }
             ZarnoButton {
                 objectName: "unlockTemporarily"
                 visible: view.slot !== null && view.slot.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: view.slot.unlockSlotWithPremium()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(qsTrId("preyhuntingtask_hover_unlock_slot_temporarily"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                    qsTrId("preyhuntingtask_hover_unlock_slot_temporarily"))
             }
         },
         Row {
@@ -361,12 +367,8 @@ PreyHuntingTaskSlotLayout {
                 text: qsTrId("preyhuntingtask_cancel")
                 enabled: view.slotState !== PreyDialogController.Finished && view.canAffordGold(view.cancelHuntingTaskPrice)
                 onClicked: view.slot.cancelHuntingTask()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(qsTrId("preyhuntingtask_hover_cancel_task"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                    qsTrId("preyhuntingtask_hover_cancel_task"))
             }
             ZarnoButton {
                 objectName: "rerollReward"
@@ -374,12 +376,8 @@ PreyHuntingTaskSlotLayout {
                 text: qsTrId("preyhuntingtask_reward_reroll")
                 enabled: view.wildcards >= view.rerollRewardPrice && view.slot !== null && view.slot.rewardRating < 5
                 onClicked: view.slot.rerollReward()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(qsTrId("preyhuntingtask_hover_reward_reroll"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                    qsTrId("preyhuntingtask_hover_reward_reroll"))
             }
             ZarnoButton {
                 objectName: "claimReward"
@@ -387,12 +385,8 @@ PreyHuntingTaskSlotLayout {
                 text: qsTrId("preyhuntingtask_finish")
                 enabled: view.slotState === PreyDialogController.Finished
                 onClicked: view.slot.claimReward()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(qsTrId("preyhuntingtask_hover_finish_task"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                    qsTrId("preyhuntingtask_hover_finish_task"))
             }
         },
         Row {

@@ -17,6 +17,8 @@ Rectangle {
     property bool bonusRerollTooExpensive: false
     property bool choosePreyTooExpensive: false
     property string hoverText: ""
+    // The control whose text hoverText shows, by object name; empty while it shows another text.
+    property string hoverOwner: ""
 
     // The creature or race picked in a selection, before it is confirmed.
     property int chosenGridIndex: -1
@@ -36,7 +38,22 @@ Rectangle {
     border.color: ZarnoStyle.dialogBorderColor
 
     function firstVariant(text) { return text.split("\u009c")[0] }
-    function hover(text) { view.hoverText = text }
+    function hover(text) { view.hoverOwner = ""; view.hoverText = text }
+    // A control's text shows while the pointer is over it, enabled or not; leaving it brings back the slot's text
+    // unless another control has already taken over.
+    function pointerOn(owner, inside, text) {
+        if (inside) {
+            view.hoverOwner = owner
+            view.hoverText = text
+        } else if (view.hoverOwner === owner) {
+            hover(slotHoverText())
+        }
+    }
+    function confirmHoverText(enabled) {
+        return !enabled ? qsTrId("prey_hover_confirm_disabled")
+                        : preyInfo && preyInfo.isInactive ? qsTrId("prey_hover_confirm_reactivate")
+                                                          : qsTrId("prey_hover_confirm_switch_creature")
+    }
     function captionText() {
         if (!preyInfo)
             return ""
@@ -65,7 +82,9 @@ Rectangle {
         function onStateChanged() { view.chosenGridIndex = -1; view.chosenRaceId = 0; view.chosenName = "" }
     }
 
+    // Beneath every control: an area above them would take their hover.
     MouseArea {
+        objectName: "slotHoverArea"
         anchors.fill: parent
         hoverEnabled: true
         onEntered: view.hover(view.slotHoverText())
@@ -238,14 +257,7 @@ Rectangle {
                 text: qsTrId("prey_confirm")
                 enabled: view.chosenGridIndex >= 0
                 onClicked: if (view.preyInfo) view.preyInfo.confirmGridPreyCreatureClicked(view.chosenGridIndex)
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(!parent.enabled ? qsTrId("prey_hover_confirm_disabled")
-                                          : view.preyInfo && view.preyInfo.isInactive ? qsTrId("prey_hover_confirm_reactivate")
-                                                                                      : qsTrId("prey_hover_confirm_switch_creature"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver, view.confirmHoverText(enabled))
             }
         }
 
@@ -309,6 +321,7 @@ Rectangle {
                     text: qsTrId("prey_confirm")
                     enabled: view.chosenRaceId > 0
                     onClicked: if (view.preyInfo) view.preyInfo.confirmBestiaryPreyCreatureClicked(view.chosenRaceId)
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver, view.confirmHoverText(enabled))
                 }
             }
         }
@@ -327,16 +340,12 @@ Rectangle {
                     text: view.preyInfo && view.preyInfo.isInactive ? qsTrId("prey_reactivate") : qsTrId("prey_list_reroll")
                     enabled: view.freeListReroll || !view.listRerollTooExpensive
                     onClicked: if (view.preyInfo) view.preyInfo.listRerollClicked()
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.NoButton
-                        hoverEnabled: true
-                        onEntered: view.hover(view.listRerollTooExpensive && !view.freeListReroll
-                                              ? qsTrId("prey_hover_list_reroll_reactivate_too_expensive")
-                                              : view.preyInfo && view.preyInfo.isInactive
-                                                ? qsTrId("prey_hover_list_reroll_reactivate") + " " + qsTrId("prey_hover_reactivate")
-                                                : qsTrId("prey_hover_list_reroll_switch_creature") + " " + qsTrId("prey_hover_refresh"))
-                    }
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                        view.listRerollTooExpensive && !view.freeListReroll
+                        ? qsTrId("prey_hover_list_reroll_reactivate_too_expensive")
+                        : view.preyInfo && view.preyInfo.isInactive
+                          ? qsTrId("prey_hover_list_reroll_reactivate") + " " + qsTrId("prey_hover_reactivate")
+                          : qsTrId("prey_hover_list_reroll_switch_creature") + " " + qsTrId("prey_hover_refresh"))
                 }
                 Column {
                     Row {
@@ -388,15 +397,11 @@ Rectangle {
                     text: qsTrId("prey_choose_prey")
                     enabled: !view.choosePreyTooExpensive
                     onClicked: if (view.preyInfo) view.preyInfo.choosePreyClicked()
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.NoButton
-                        hoverEnabled: true
-                        onEntered: view.hover(view.choosePreyTooExpensive ? qsTrId("prey_hover_choose_prey_reactivate_too_expensive")
-                                              : (view.preyInfo && view.preyInfo.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
-                                                                                           : qsTrId("prey_hover_choose_prey_switch_creature"))
-                                                + " " + qsTrId("prey_hover_currency_spend_warning"))
-                    }
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                        view.choosePreyTooExpensive ? qsTrId("prey_hover_choose_prey_reactivate_too_expensive")
+                        : (view.preyInfo && view.preyInfo.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
+                                                                     : qsTrId("prey_hover_choose_prey_switch_creature"))
+                          + " " + qsTrId("prey_hover_currency_spend_warning"))
                 }
                 Image { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "/images/icon-preywildcard.png" }
                 ZarnoText {
@@ -415,14 +420,10 @@ Rectangle {
                     text: qsTrId("prey_bonus_reroll")
                     enabled: view.active && !view.bonusRerollTooExpensive
                     onClicked: if (view.preyInfo) view.preyInfo.rerollPreyBonusClicked()
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.NoButton
-                        hoverEnabled: true
-                        onEntered: view.hover(!view.active ? qsTrId("prey_hover_bonus_reroll_inactive")
-                                              : view.bonusRerollTooExpensive ? qsTrId("prey_hover_bonus_reroll_get_more_in_store")
-                                              : qsTrId("prey_hover_bonus_reroll") + " " + qsTrId("prey_hover_bonus_reroll_shorter"))
-                    }
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                        !view.active ? qsTrId("prey_hover_bonus_reroll_inactive")
+                        : view.bonusRerollTooExpensive ? qsTrId("prey_hover_bonus_reroll_get_more_in_store")
+                        : qsTrId("prey_hover_bonus_reroll") + " " + qsTrId("prey_hover_bonus_reroll_shorter"))
                 }
                 Image { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "/images/icon-preywildcard.png" }
                 ZarnoText {
@@ -464,12 +465,7 @@ Rectangle {
                         verticalAlignment: Text.AlignVCenter
                         opacity: extendBox.enabled ? 1 : 0.5
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.NoButton
-                        hoverEnabled: true
-                        onEntered: view.hover(modelData.hover)
-                    }
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver, modelData.hover)
                 }
             }
         }
@@ -486,12 +482,7 @@ Rectangle {
                 visible: view.preyInfo !== null && view.preyInfo.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: view.preyInfo.unlockPermanentlyClicked()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(qsTrId("prey_hover_unlock_permanently"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver, qsTrId("prey_hover_unlock_permanently"))
             }
             ZarnoButton {
                 objectName: "unlockTemporarilyButton"
@@ -499,12 +490,7 @@ Rectangle {
                 visible: view.preyInfo !== null && view.preyInfo.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: view.preyInfo.unlockWithPermiumClicked()
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    onEntered: view.hover(qsTrId("prey_hover_unlock_temporarily"))
-                }
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver, qsTrId("prey_hover_unlock_temporarily"))
             }
         }
     }

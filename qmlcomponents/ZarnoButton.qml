@@ -10,8 +10,8 @@ Button {
     property string tooltip: ""
     property string tooltipChecked: ""
     // True while the pointer is over the button, enabled or not ("hovered" stays false while it is disabled: a
-    // disabled item gets no hover events).
-    readonly property bool pointerOver: hovered || disabledPointer.pointerOver
+    // disabled item gets no hover events, so the tooltip's own watch of the pointer answers then).
+    readonly property bool pointerOver: hovered || buttonTooltip.pointerOverWhileDisabled
     property color buttonColor: ZarnoStyle.captionBackgroundColor
     // Labels that come from a server are shown as Text.PlainText.
     property int textFormat: Text.AutoText
@@ -38,6 +38,7 @@ Button {
         border.color: button.checked || button.down ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
     }
     Tooltip {
+        id: buttonTooltip
         objectName: "buttonTooltip"
         anchors.fill: parent
         showWhileDisabled: true
@@ -46,10 +47,4 @@ Button {
     }
 
     ZarnoPressSounds { pressed: button.pressed }
-
-    PointerOverWatcher {
-        id: disabledPointer
-        target: button
-        active: !button.enabled
-    }
 }

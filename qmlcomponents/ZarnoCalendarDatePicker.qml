@@ -25,7 +25,11 @@ Controls1.Calendar {
                 width: parent.width / 7
                 fillMode: Image.PreserveAspectFit
                 source: "/images/skin/classic/icon-left-arrow.png"
-                MouseArea { anchors.fill: parent; onClicked: control.showPreviousMonth() }
+                MouseArea {
+                    id: previousMonthArea
+                    anchors.fill: parent; onClicked: control.showPreviousMonth()
+                    ZarnoPressSounds { pressed: previousMonthArea.pressed }
+                }
             }
             ZarnoText {
                 anchors.centerIn: parent
@@ -38,7 +42,11 @@ Controls1.Calendar {
                 width: parent.width / 7
                 fillMode: Image.PreserveAspectFit
                 source: "/images/skin/classic/icon-right-arrow.png"
-                MouseArea { anchors.fill: parent; onClicked: control.showNextMonth() }
+                MouseArea {
+                    id: nextMonthArea
+                    anchors.fill: parent; onClicked: control.showNextMonth()
+                    ZarnoPressSounds { pressed: nextMonthArea.pressed }
+                }
             }
         }
 

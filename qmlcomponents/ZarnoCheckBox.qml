@@ -11,10 +11,13 @@ CheckBox {
     property var target: null
     property string propertyName: ""
     property string helpText: ""
+    // True while the pointer is over the box, enabled or not, as the house button tells it.
+    readonly property bool pointerOver: hovered || helpTooltip.pointerOverWhileDisabled
 
     function targetValue() { return box.target ? !!box.target[box.propertyName] : false }
 
     checked: targetValue()
+    hoverEnabled: true
     padding: 2
     spacing: 4
     onToggled: {
@@ -72,6 +75,7 @@ CheckBox {
         opacity: box.enabled ? 1 : 0.5
     }
     Tooltip {
+        id: helpTooltip
         anchors.fill: parent
         showWhileDisabled: true
         text: box.helpText

@@ -84,6 +84,7 @@ ZarnoDialogFrameWithCaption {
         Repeater {
             model: dialog.buttons
             delegate: Rectangle {
+                objectName: "messageDialogButton"
                 width: Math.max(80, label.implicitWidth + 2 * ZarnoStyle.marginUnrelated)
                 height: 22
                 color: ZarnoStyle.captionBackgroundColor
@@ -91,7 +92,9 @@ ZarnoDialogFrameWithCaption {
 
                 ZarnoText { id: label; anchors.centerIn: parent; text: modelData.label }
                 MouseArea {
+                    id: buttonArea
                     anchors.fill: parent
+                    ZarnoPressSounds { pressed: buttonArea.pressed }
                     onClicked: if (dialog.controller)
                                    dialog.controller.onDialogButtonClicked(modelData.identifier,
                                                                            dialog.checkBoxIsChecked)

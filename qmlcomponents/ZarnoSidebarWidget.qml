@@ -35,6 +35,10 @@ Item {
     readonly property bool maxHeightCounts: minHeight <= maxHeight
     readonly property bool resizable: maximized && minHeight < maxHeight
 
+    // The widget's lens help, shown over the whole widget (see the help spot at the end).
+    property string lenshelpCaption: ""
+    property string lenshelpContent: ""
+
     property bool levelUpButtonVisible: false
     property bool showHighlightFlash: true
     property bool highlightFocus: false
@@ -506,6 +510,19 @@ Item {
         onPressed: resizeHandle.press(mouse, resizeGrip)
         onPositionChanged: resizeHandle.move(mouse, resizeGrip)
         onReleased: resizeHandle.release()
+    }
+
+    // The help spot lies above everything of the widget, rows and buttons with hover of their own among them, so that
+    // in lens-help mode the widget's help shows wherever the pointer is on it. Out of lens-help mode the spot is
+    // hidden and disabled and takes nothing from what lies below.
+    Loader {
+        anchors.fill: parent
+        active: widget.lenshelpCaption !== "" || widget.lenshelpContent !== ""
+        sourceComponent: Lenshelp {
+            objectName: "widgetLenshelp"
+            caption: widget.lenshelpCaption
+            content: widget.lenshelpContent
+        }
     }
 
     QtObject {

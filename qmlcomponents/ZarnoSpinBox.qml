@@ -48,6 +48,9 @@ SpinBox {
     }
     down.indicator: StepButton { x: 0; sign: "-"; pressed: box.down.pressed }
     up.indicator: StepButton { x: box.width - width; sign: "+"; pressed: box.up.pressed }
+    // Each step sounds as a button does.
+    ZarnoPressSounds { pressed: box.down.pressed }
+    ZarnoPressSounds { pressed: box.up.pressed }
 
     background: Rectangle {
         color: ZarnoStyle.captionBackgroundColor

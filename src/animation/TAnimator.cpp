@@ -78,13 +78,14 @@ void TAnimator::update(qint64 Now)
 void TAnimator::stepToNextPhase()
 {
     const auto Last = static_cast<qint32>(m_Animation.phases.size()) - 1;
-    if (Last == 0) {
-        return;
-    }
     if (m_CurrentPhase >= Last && m_Direction > 0) {
         if (loopForever || m_Animation.loopType == EAnimationLoopType::INFINITE) {
             m_CurrentPhase = 0;
         } else if (m_Animation.loopType == EAnimationLoopType::PINGPONG) {
+            // A single phase has nothing to run back through.
+            if (Last == 0) {
+                return;
+            }
             m_Direction = -1;
             m_CurrentPhase = Last - 1;
         } else if (++m_LoopCounter < m_Animation.loopCount) {

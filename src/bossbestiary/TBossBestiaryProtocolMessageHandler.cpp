@@ -3,10 +3,11 @@
 #include "bossbestiary/BossBestiaryLogging.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
-#include "cyclopedia/RaceTables.h"
 #include "bossbestiary/TOutfitQmlModel.h"
+#include "cyclopedia/RaceTables.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionShowMessageDialog.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
 #include "protobuf/gameserver_features_metatypes.h"
@@ -35,9 +36,11 @@ QString bossName(zarno::cyclopedia::TMonsterRaceID RaceID)
     return zarno::shared::capitalizeWords(zarno::cyclopedia::getBossRaceInfo(RaceID).name);
 }
 
-EBossRarity bossRarity(int Rarity)
+// The category as the server sent it, an undeclared number included, so that it is refused rather than read as Bane.
+EBossRarity bossRarity(const protocol::BosstiaryBossDetail& Boss)
 {
-    switch (Rarity) {
+    switch (protocol::rawEnumValue(
+        Boss, Boss.has_rarity(), Boss.rarity(), protocol::BosstiaryBossDetail::kRarityFieldNumber)) {
     case 0:
         return Bane;
     case 1:
@@ -49,8 +52,10 @@ EBossRarity bossRarity(int Rarity)
     }
 }
 
-qint32 bossSlotCode(int Code)
+qint32 bossSlotCode(const protocol::BossSlotData& Data)
 {
+    const int Code = protocol::rawEnumValue(
+        Data, Data.has_unlock_grade(), Data.unlock_grade(), protocol::BossSlotData::kUnlockGradeFieldNumber);
     if (Code < 0 || Code > 3) {
         throw std::runtime_error("unhandled enum value");
     }
@@ -81,11 +86,11 @@ TBossSlot bossSlot(const protocol::BossSlotData& Data)
     if (Slot.raceId != 0) {
         Slot.name = bossName(Slot.raceId);
         TBossSlotDetails Details;
-        Details.rarity = bossRarity(Data.boss().rarity());
+        Details.rarity = bossRarity(Data.boss());
         Details.numberOfKills = static_cast<qint32>(Data.kills());
         Details.currentLootBonus = static_cast<qint32>(Data.loot_bonus());
         Details.killBonus = static_cast<qint32>(Data.kill_bonus());
-        Details.slotCode = bossSlotCode(Data.unlock_grade());
+        Details.slotCode = bossSlotCode(Data);
         Details.resetPrice = static_cast<qint32>(Data.reset_price());
         Details.isInBoostedSlot = Data.is_boosted();
         Slot.details = Details;
@@ -187,7 +192,7 @@ void TBossBestiaryProtocolMessageHandler::storeBosstiary(const protocol::Gameser
     for (const auto& Boss : BosstiaryMessage.entries()) {
         TBosstiaryEntry Entry;
         Entry.raceId = bossRaceID(Boss.boss().race_id());
-        Entry.rarity = bossRarity(Boss.boss().rarity());
+        Entry.rarity = bossRarity(Boss.boss());
         Entry.name = bossName(Entry.raceId);
         Entry.kills = static_cast<qint32>(Boss.kills());
         Entry.tracked = Boss.tracked();
@@ -222,7 +227,7 @@ void TBossBestiaryProtocolMessageHandler::storeBossSlots(const protocol::Gameser
     for (const auto& Boss : BossSlotsMessage.bosses()) {
         TAssignableBoss Assignable;
         Assignable.raceId = bossRaceID(Boss.race_id());
-        Assignable.rarity = bossRarity(Boss.rarity());
+        Assignable.rarity = bossRarity(Boss);
         Assignable.name = bossName(Assignable.raceId);
         Slots.assignableBosses.push_back(std::move(Assignable));
     }

@@ -506,7 +506,8 @@ void TChatProtocolMessageHandler::handleChannelEventMessage(
 
 void TChatProtocolMessageHandler::channelEvent(const zarno::protobuf::protocol::GameserverMessageChannelEvent& Message)
 {
-    const EChannelEvent Event = toChannelEvent(static_cast<quint32>(Message.event()));
+    const EChannelEvent Event = toChannelEvent(static_cast<quint32>(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_event(), Message.event(), Message.kEventFieldNumber)));
     if (Event != EChannelEvent::CHANNEL_EVENT_JOIN && Event != EChannelEvent::CHANNEL_EVENT_LEAVE)
         return;
     if (!m_Options.consoleShowJoinLeaveMessages)

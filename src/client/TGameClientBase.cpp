@@ -36,6 +36,7 @@
 #include "qmlcomponents/scenegraph/TSpriteResolver.h"
 #include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 #include "qmlcomponents/services/HighlightPulse.h"
+#include "shared/SharedQmlNames.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/images/ImageStrips.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
@@ -217,7 +218,7 @@ void TGameClientBase::initializeMinimap()
 {
     m_pMinimapTileDiskIO = std::make_shared<zarno::minimap::TMinimapDiskIOAsync>(m_pZarnoFileSystemHelper);
     m_pMinimapManager = std::make_shared<zarno::minimap::TMinimapManager>(m_pCyclopediaMapStaticDataStorage);
-    publishContextProperty(QStringLiteral("MinimapManager"), m_pMinimapManager.get());
+    publishContextProperty(zarno::shared::MINIMAP_MANAGER_CONTEXT_NAME, m_pMinimapManager.get());
     m_markerStorageCallbackTimer.setSingleShot(true);
     connect(m_pMinimapMarkerStorage.get(), &zarno::minimap::TMinimapMarkerStorage::requestDelayedCallback,
         &m_markerStorageCallbackTimer, qOverload<>(&QTimer::start));
@@ -251,7 +252,7 @@ void TGameClientBase::initializeSprites()
     connect(m_pSpritesheetManager.get(), &zarno::sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
         &TGameClientBase::onSpritesheetUncompressFailed);
     m_pSpriteResolver = std::make_shared<zarno::sprites::TSpriteResolver>(m_pSpritesheetManager, m_pMinimapTileManager);
-    publishContextProperty(QStringLiteral("ResourceSpritesManager"), m_pResourceSpritesManager.get());
+    publishContextProperty(zarno::shared::RESOURCE_SPRITES_MANAGER_CONTEXT_NAME, m_pResourceSpritesManager.get());
 }
 
 void TGameClientBase::initializeSpriteTextureProvider()
@@ -319,8 +320,8 @@ void TGameClientBase::initializeAppearanceInstances()
         &zarno::sprites::TSpritesheetManager::getSpritesheet);
     m_pAppearanceInstanceGenericStoragesManager
         = std::make_shared<zarno::appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory);
-    publishContextProperty(
-        QStringLiteral("AppearanceInstanceGenericStorageManager"), m_pAppearanceInstanceGenericStoragesManager.get());
+    publishContextProperty(zarno::shared::APPEARANCE_INSTANCE_GENERIC_STORAGE_MANAGER_CONTEXT_NAME,
+        m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
 bool TGameClientBase::probeAudioDevice()

@@ -89,18 +89,18 @@ actionrecords::EDepotSearchRetrieveSource depotSearchRetrieveSourceOf(qint32 Loc
     }
 }
 
-// The identity of an object of a type: its kind follows from the type, the detail is its liquid or its tier.
+// The identity of an object of a type: its kind follows from the type, which takes the liquid or the tier.
 zarno::appearances::TObjectAppearanceInstanceTypeID equipIdentityOf(
-    const zarno::appearances::TAppearanceType& Type, quint16 TypeId, quint8 Detail, bool LiquidDetail, bool TierDetail)
+    const zarno::appearances::TAppearanceType& Type, quint16 TypeId, quint8 LiquidType, quint8 UpgradeTier)
 {
     zarno::appearances::TObjectAppearanceInstanceTypeID Identity;
     Identity.typeId = TypeId;
-    if (LiquidDetail && (Type.liquidPool || Type.liquidContainer)) {
+    if (Type.liquidPool || Type.liquidContainer) {
         Identity.kind = 1;
-        Identity.liquidType = Detail;
-    } else if (TierDetail && Type.hasUpgradeClassification) {
+        Identity.liquidType = LiquidType;
+    } else if (Type.hasUpgradeClassification) {
         Identity.kind = 4;
-        Identity.upgradeTier = Detail;
+        Identity.upgradeTier = UpgradeTier;
     }
     return Identity;
 }
@@ -269,15 +269,16 @@ TContainerGameActionHandler::TIdentity TContainerGameActionHandler::chooseIdenti
     }
     const auto& Type = m_pAppearancesManager->appearanceType(EAppearanceKind::OBJECT, TypeId);
     const quint8 Detail = Equip.objectTypeDetail().value_or(0);
-    const TIdentity First = equipIdentityOf(Type, TypeId, Detail, true, true);
+    const TIdentity First = equipIdentityOf(Type, TypeId, Detail, Detail);
     if (!Equip.smartMode() || !Type.hasExpireCounterpart
         || !m_pAppearancesManager->hasAppearanceType(EAppearanceKind::OBJECT, Type.expireCounterpartId)) {
         return First;
     }
     const auto& Counterpart = m_pAppearancesManager->appearanceType(EAppearanceKind::OBJECT, Type.expireCounterpartId);
-    // The counterpart keeps the first one's liquid, or its tier, when it has such a kind itself.
-    const TIdentity Second = equipIdentityOf(
-        Counterpart, Type.expireCounterpartId, First.kind == 1 ? First.liquidType : First.upgradeTier, true, true);
+    // The counterpart takes the first one's liquid or its tier by its own kind: a liquid counterpart of an
+    // upgradeable object has no liquid to take, and the other way round.
+    const TIdentity Second
+        = equipIdentityOf(Counterpart, Type.expireCounterpartId, First.liquidType, First.upgradeTier);
     const auto pInventory = m_pContainerStorage ? m_pContainerStorage->inventory() : nullptr;
     const bool HasTier = Type.hasUpgradeClassification;
     if (pInventory && pInventory->isWearing(TypeId, HasTier, First.upgradeTier)) {

@@ -196,7 +196,8 @@ TContainerGameActionProvider::TActions TContainerGameActionProvider::typeActions
     const zarno::appearances::TAppearanceType* pType
         = Known ? &m_pAppearancesManager->appearanceType(EAppearanceKind::OBJECT, ObjectTypeId) : nullptr;
     if (pType && pType->hasCyclopediaType) {
-        Result.push_back(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(0, pType->cyclopediaType));
+        Result.push_back(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
+            zarno::input::ECyclopediaTab::Items, pType->cyclopediaType));
     }
     if (pRetrieveSource) {
         const quint32 Count = storedCountOf(ObjectTypeId);

@@ -3,6 +3,7 @@
 #include "creatures/TVipStorage.h"
 #include "protocol/ProtocolEnumConverters.h"
 
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/payload_chat_market.pb.h"
 
@@ -19,7 +20,8 @@ void TVipProtocolMessageHandler::handleBuddyData(zarno::protobuf::protocol::Game
 {
     const auto& Buddy = BuddyDataMessage.buddy();
     // Converted first, so that an unknown state leaves the list untouched.
-    const EVipState State = zarno::protocol::fromProtobuf(Buddy.status());
+    const EVipState State = zarno::protocol::fromProtobuf(static_cast<zarno::protobuf::protocol::EBuddyStatus>(
+        zarno::protobuf::protocol::rawEnumValue(Buddy, Buddy.has_status(), Buddy.status(), Buddy.kStatusFieldNumber)));
     std::vector<uint8_t> GroupIDs;
     GroupIDs.reserve(size_t(Buddy.group_ids_size()));
     for (const quint32 GroupID : Buddy.group_ids())
@@ -32,7 +34,10 @@ void TVipProtocolMessageHandler::handleBuddyStatusChange(
     zarno::protobuf::protocol::GameserverMessageBuddyStatusChange BuddyStatusChangeMessage)
 {
     const auto& Buddy = BuddyStatusChangeMessage.buddy();
-    m_pVipStorage->setVipState(Buddy.character_id(), zarno::protocol::fromProtobuf(Buddy.status()));
+    m_pVipStorage->setVipState(Buddy.character_id(),
+        zarno::protocol::fromProtobuf(
+            static_cast<zarno::protobuf::protocol::EBuddyStatus>(zarno::protobuf::protocol::rawEnumValue(
+                Buddy, Buddy.has_status(), Buddy.status(), Buddy.kStatusFieldNumber))));
 }
 
 void TVipProtocolMessageHandler::handleBuddyGroupData(

@@ -27,6 +27,7 @@
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "enumconversion/InventorySlotConversion.h"
 #include "enumconversion/TEnumConversionTable.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameclient_progression_metatypes.h"
@@ -171,7 +172,9 @@ void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(protocol::Game
 
 void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(protocol::GameserverMessageImpactTracking Message)
 {
-    switch (Message.impact_type()) {
+    // Read as sent: an undeclared kind must be ignored, not taken for healing.
+    switch (zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_impact_type(), Message.impact_type(), Message.kImpactTypeFieldNumber)) {
     case protocol::IMPACTMESSAGE_HEALING: {
         const ::shared::TMilliseconds Now = m_pClockService->currentMilliseconds();
         m_pImpactStorage->addHealingDone(static_cast<quint64>(Message.amount()), Now);
@@ -179,13 +182,15 @@ void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(protocol::Ga
     }
     case protocol::IMPACTMESSAGE_DAMAGE_DONE: {
         const ::shared::TMilliseconds Now = m_pClockService->currentMilliseconds();
-        const int DamageType = zarno::protocol::damageTypeTable().toInternal(Message.damage_type());
+        const int DamageType = zarno::protocol::damageTypeTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_damage_type(), Message.damage_type(), Message.kDamageTypeFieldNumber));
         m_pImpactStorage->addDamageDealt(static_cast<quint64>(Message.amount()), DamageType, Now);
         break;
     }
     case protocol::IMPACTMESSAGE_DAMAGE_TAKEN: {
         const ::shared::TMilliseconds Now = m_pClockService->currentMilliseconds();
-        const int DamageType = zarno::protocol::damageTypeTable().toInternal(Message.damage_type());
+        const int DamageType = zarno::protocol::damageTypeTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_damage_type(), Message.damage_type(), Message.kDamageTypeFieldNumber));
         m_pDamageInputStorage->addDamage(
             Message.amount(), DamageType, QString::fromStdString(Message.source_name()), Now);
         break;
@@ -256,12 +261,15 @@ TMonsterRace TCyclopediaProtocolMessageHandler::raceOfClassification(
 {
     TMonsterRace Race;
     Race.raceId = static_cast<TMonsterRaceID>(Entry.race_id());
-    Race.unlockState = static_cast<EMonsterRaceUnlockState>(monsterUnlockStateTable().toInternal(Entry.unlock_state()));
+    Race.unlockState = static_cast<EMonsterRaceUnlockState>(
+        monsterUnlockStateTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Entry, Entry.has_unlock_state(), Entry.unlock_state(), Entry.kUnlockStateFieldNumber)));
     if (Race.unlockState != EMonsterRaceUnlockState::Unknown) {
         Race.name = getRaceName(Race.raceId);
         Race.lootInfo = std::make_unique<TMonsterRaceLootInfo>();
         Race.lootInfo->difficulty = 1;
-        Race.lootInfo->rarity = monsterRarityTable().toInternal(Entry.rarity());
+        Race.lootInfo->rarity = monsterRarityTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Entry, Entry.has_rarity(), Entry.rarity(), Entry.kRarityFieldNumber));
     } else {
         Race.name = qtTrId("monsters_unknown_name");
     }
@@ -275,7 +283,8 @@ TMonsterRace TCyclopediaProtocolMessageHandler::raceOfDetails(
     TMonsterRace Race;
     Race.raceId = static_cast<TMonsterRaceID>(Message.race_id());
     Race.classification = QString::fromStdString(Message.name());
-    const int UnlockState = monsterUnlockStateTable().toInternal(Message.unlock_state());
+    const int UnlockState = monsterUnlockStateTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_unlock_state(), Message.unlock_state(), Message.kUnlockStateFieldNumber));
     Race.unlockState = static_cast<EMonsterRaceUnlockState>(UnlockState);
     Race.name = UnlockState != 0 ? getRaceName(Race.raceId) : qtTrId("monsters_unknown_name");
     Race.totalKills = Message.total_kills();
@@ -285,16 +294,22 @@ TMonsterRace TCyclopediaProtocolMessageHandler::raceOfDetails(
     Race.appearance = createRaceDisplayInstance(Race.raceId);
     if (UnlockState >= 1) {
         auto pLoot = std::make_unique<TMonsterRaceLootInfo>();
-        pLoot->difficulty = monsterDifficultyTable().toInternal(Message.difficulty());
-        pLoot->rarity = monsterRarityTable().toInternal(Message.rarity());
+        pLoot->difficulty = monsterDifficultyTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_difficulty(), Message.difficulty(), Message.kDifficultyFieldNumber));
+        pLoot->rarity = monsterRarityTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_rarity(), Message.rarity(), Message.kRarityFieldNumber));
         for (const protocol::MonsterLoot& Loot : Message.loot()) {
             TMonsterLoot Entry;
             Entry.appearanceTypeId = static_cast<quint16>(Loot.object_type_id());
             Entry.name = QString::fromStdString(Loot.name());
             // Field 3 is the rarity class, field 4 the loot kind.
-            Entry.rarity = lootRarityClassTable().toInternal(Loot.drop_count());
-            Entry.dropCount
-                = Loot.has_rarity() ? zarno::protocol::monsterRaceValuesBTable().toInternal(Loot.rarity()) : 0;
+            Entry.rarity = lootRarityClassTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+                Loot, Loot.has_drop_count(), Loot.drop_count(), Loot.kDropCountFieldNumber));
+            Entry.dropCount = Loot.has_rarity()
+                    || zarno::protobuf::protocol::findUnknownVarint(Loot.unknown_fields(), Loot.kRarityFieldNumber)
+                ? zarno::protocol::monsterRaceValuesBTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+                    Loot, Loot.has_rarity(), Loot.rarity(), Loot.kRarityFieldNumber))
+                : 0;
             Entry.specialEventOnly = Loot.special_event_only();
             if (Entry.appearanceTypeId != 0) {
                 Entry.appearance = m_pFactory->createObject(
@@ -307,7 +322,9 @@ TMonsterRace TCyclopediaProtocolMessageHandler::raceOfDetails(
     if (UnlockState >= 2) {
         auto pCombat = std::make_unique<TMonsterRaceCombatInfo>();
         pCombat->bonusPointsOnUnlock = static_cast<quint16>(Message.bonus_points_on_unlock());
-        pCombat->attackType = zarno::protocol::monsterRaceValuesATable().toInternal(Message.attack_range());
+        pCombat->attackType
+            = zarno::protocol::monsterRaceValuesATable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+                Message, Message.has_attack_range(), Message.attack_range(), Message.kAttackRangeFieldNumber));
         pCombat->castsSpells = Message.is_spellcaster();
         pCombat->hitpoints = Message.hitpoints();
         pCombat->experience = Message.experience();
@@ -320,7 +337,8 @@ TMonsterRace TCyclopediaProtocolMessageHandler::raceOfDetails(
         auto pResistances = std::make_unique<TMonsterRaceSensitivityInfo>();
         for (const protocol::CreatureResistance& Resistance : Message.sensitivities()) {
             pResistances->sensitivities.push_back(
-                { zarno::protocol::damageTypeTable().toInternal(Resistance.damage_type()),
+                { zarno::protocol::damageTypeTable().toInternal(zarno::protobuf::protocol::rawEnumValue(Resistance,
+                      Resistance.has_damage_type(), Resistance.damage_type(), Resistance.kDamageTypeFieldNumber)),
                     static_cast<qint16>(Resistance.value()) });
         }
         for (const std::string& Location : Message.locations()) {
@@ -386,7 +404,8 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessa
         Effect.bonusEffectId = static_cast<quint8>(Details.id());
         Effect.name = QString::fromStdString(Details.name());
         Effect.description = QString::fromStdString(Details.description());
-        Effect.kind = bonusEffectKindTable().toInternal(Details.type());
+        Effect.kind = bonusEffectKindTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Details, Details.has_type(), Details.type(), Details.kTypeFieldNumber));
         Effect.unlockPrice = static_cast<quint16>(Details.unlock_cost());
         Effect.unlocked = Details.unlocked();
         if (Details.has_assignment()) {
@@ -465,7 +484,9 @@ void TCyclopediaProtocolMessageHandler::handleAreaUnlock(const protocol::Cyclope
     // Every state is converted before the storage changes.
     std::vector<TCyclopediaMapStorage::TAreaStateEntry> Areas;
     for (const protocol::CyclopediaMapUnlockedArea& Area : AreaUnlock.unlocked_areas()) {
-        const qint32 State = zarno::protocol::cyclopediaMapAreaStateTable().toInternal(Area.explore_grade());
+        const qint32 State
+            = zarno::protocol::cyclopediaMapAreaStateTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+                Area, Area.has_explore_grade(), Area.explore_grade(), Area.kExploreGradeFieldNumber));
         Areas.push_back({ static_cast<quint16>(Area.area_id()), State, Area.explored_fraction() });
     }
     std::vector<quint16> Explored;
@@ -482,9 +503,12 @@ void TCyclopediaProtocolMessageHandler::handleAreaUnlock(const protocol::Cyclope
 void TCyclopediaProtocolMessageHandler::handleRaid(const protocol::CyclopediaMapDataRaid& Raid)
 {
     const auto Coordinate = cyclopediaCoordinate(Raid.position());
-    if (Raid.raid_change() == protocol::RAID_CHANGE_ADD) {
+    // As sent: an undeclared change is ignored, not taken for an added raid.
+    const int Change = zarno::protobuf::protocol::rawEnumValue(
+        Raid, Raid.has_raid_change(), Raid.raid_change(), Raid.kRaidChangeFieldNumber);
+    if (Change == protocol::RAID_CHANGE_ADD) {
         m_pCyclopediaMapStorage->addActiveRaid(Coordinate);
-    } else if (Raid.raid_change() == protocol::RAID_CHANGE_REMOVE) {
+    } else if (Change == protocol::RAID_CHANGE_REMOVE) {
         m_pCyclopediaMapStorage->removeActiveRaid(Coordinate);
     }
 }
@@ -506,7 +530,9 @@ void TCyclopediaProtocolMessageHandler::handleViewpoints(const protocol::Cyclope
     for (const protocol::CyclopediaMapDataViewpointFound& Viewpoint : Viewpoints.viewpoints()) {
         qint32 State = 0;
         try {
-            State = zarno::protocol::cyclopediaMapViewpointStateTable().toInternal(Viewpoint.viewpoint_type());
+            State = zarno::protocol::cyclopediaMapViewpointStateTable().toInternal(
+                zarno::protobuf::protocol::rawEnumValue(Viewpoint, Viewpoint.has_viewpoint_type(),
+                    Viewpoint.viewpoint_type(), Viewpoint.kViewpointTypeFieldNumber));
         } catch (const std::runtime_error&) {
             pFailure = "unhandled enum value";
             break;
@@ -547,10 +573,15 @@ void TCyclopediaProtocolMessageHandler::handleAreaDonations(const protocol::Cycl
 void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
     protocol::GameserverMessageCyclopediaCharacterInfo Message)
 {
-    if (Message.error() != protocol::CHARACTERINFO_ERROR_NO_ERROR) {
-        const auto Error = static_cast<ECharacterInfoErrorType>(
-            zarno::protocol::characterInfoErrorTypeTable().toInternal(Message.error()));
-        const auto DataType = zarno::protocol::fromProtobuf(Message.data_type());
+    // Kind and error as sent: an undeclared one is refused, not read as a character page without an error.
+    const int RawError = zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_error(), Message.error(), Message.kErrorFieldNumber);
+    const auto RawDataType = static_cast<protocol::ECharacterinfoData>(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_data_type(), Message.data_type(), Message.kDataTypeFieldNumber));
+    if (RawError != protocol::CHARACTERINFO_ERROR_NO_ERROR) {
+        const auto Error
+            = static_cast<ECharacterInfoErrorType>(zarno::protocol::characterInfoErrorTypeTable().toInternal(RawError));
+        const auto DataType = zarno::protocol::fromProtobuf(RawDataType);
         Q_EMIT m_pCharacterInfoStorage->errorReceived(DataType, Error);
         return;
     }
@@ -561,7 +592,8 @@ void TCyclopediaProtocolMessageHandler::storeCharacterInfo(
     const protocol::GameserverMessageCyclopediaCharacterInfo& Message)
 {
     TCharacterInfoStorage& Storage = *m_pCharacterInfoStorage;
-    switch (Message.data_type()) {
+    switch (zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_data_type(), Message.data_type(), Message.kDataTypeFieldNumber)) {
     case protocol::CHARACTERINFO_DATA_CHARACTER: {
         const protocol::CharacterInfoBaseInformation& Base = Message.base_information();
         const protocol::Outfit& Outfit = Base.outfit();
@@ -601,7 +633,8 @@ void TCyclopediaProtocolMessageHandler::storeCharacterInfo(
     case protocol::CHARACTERINFO_DATA_KILLS: {
         std::vector<TCharacterKill> Kills;
         for (const protocol::CharacterInfoKill& Kill : Message.kills()) {
-            const int Status = Kill.unjustified_status();
+            const int Status = zarno::protobuf::protocol::rawEnumValue(
+                Kill, Kill.has_unjustified_status(), Kill.unjustified_status(), Kill.kUnjustifiedStatusFieldNumber);
             if (Status < 0 || Status > 4) {
                 throw std::invalid_argument("Invalid enum value");
             }
@@ -706,8 +739,11 @@ void TCyclopediaProtocolMessageHandler::storeInspection(
     std::vector<TInspectedObject> Objects;
     for (const protocol::InspectObjectInformation& Information : Message.inspect_objects()) {
         TInspectedObject Object;
-        Object.slot = Information.has_inventory_position()
-            ? static_cast<int>(zarno::protocol::convertInventorySlot(Information.inventory_position()))
+        Object.slot = zarno::protobuf::protocol::hasEnumValue(
+                          Information, Information.has_inventory_position(), Information.kInventoryPositionFieldNumber)
+            ? static_cast<int>(zarno::protocol::convertInventorySlot(
+                zarno::protobuf::protocol::rawEnumValue(Information, Information.has_inventory_position(),
+                    Information.inventory_position(), Information.kInventoryPositionFieldNumber)))
             : TInspectedObject::NoSlot;
         if (Information.has_object() && Information.object().id() != 0) {
             Object.appearance
@@ -831,7 +867,9 @@ void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
 {
     const qint64 SessionStart = currentEpochSeconds(*m_pClockService) - static_cast<qint64>(Message.session_seconds());
     m_pPartyHuntStorage->setSessionStart(static_cast<quint32>(SessionStart));
-    const int LootType = Message.loot_price_type();
+    // As sent: an undeclared price type is ignored like any other, not read as market prices.
+    const int LootType = zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_loot_price_type(), Message.loot_price_type(), Message.kLootPriceTypeFieldNumber);
     if (LootType == 0 || LootType == 1) {
         m_pPartyHuntStorage->setLootType(LootType);
     }

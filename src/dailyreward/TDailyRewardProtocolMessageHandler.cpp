@@ -7,6 +7,7 @@
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionShowMessageDialog.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_market_store_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
 #include "protobuf/gameserver_player_chat_metatypes.h"
@@ -128,9 +129,12 @@ void TDailyRewardProtocolMessageHandler::handleOpenRewardWallMessage(GameserverM
     Storage.setNextDailyRewardUnlockTime(Message.next_reward_time());
     Storage.setIsUsingRewardShrine(Message.opened_at_shrine());
     Storage.setDailyRewardCollectability(
-        convertCollectability(Message.collectable_state()), QString::fromStdString(Message.not_collectable_text()));
+        convertCollectability(zarno::protobuf::protocol::rawEnumValue(Message, Message.has_collectable_state(),
+            Message.collectable_state(), Message.kCollectableStateFieldNumber)),
+        QString::fromStdString(Message.not_collectable_text()));
 
-    const EDailyRewardStreakState State = convertStreakState(Message.streak_state());
+    const EDailyRewardStreakState State = convertStreakState(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_streak_state(), Message.streak_state(), Message.kStreakStateFieldNumber));
     const bool Running = State == EDailyRewardStreakState::Running;
     const bool UsesJokers = Running || State == EDailyRewardStreakState::Expired;
     Storage.setDailyRewardStreakState(State);
@@ -178,7 +182,9 @@ void TDailyRewardProtocolMessageHandler::handleDailyRewardHistoryMessage(Gameser
     std::vector<TDailyRewardHistoryEntry> History;
     History.reserve(static_cast<std::size_t>(Message.entries_size()));
     for (const DailyRewardHistoryEntry& Entry : Message.entries()) {
-        History.push_back({ Entry.time(), convertHistoryKind(Entry.event()),
+        History.push_back({ Entry.time(),
+            convertHistoryKind(zarno::protobuf::protocol::rawEnumValue(
+                Entry, Entry.has_event(), Entry.event(), Entry.kEventFieldNumber)),
             QString::fromStdString(Entry.description()), static_cast<quint16>(Entry.new_streak_length()) });
     }
     m_pDailyRewardStorage->setDailyRewardHistory(History);

@@ -2,10 +2,11 @@
 
 #include "exaltation/TExaltationResultInfo.h"
 #include "exaltation/TExaltationStorage.h"
+#include "exaltation/TGameActionShowExaltationResultDialog.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionShowMessageDialog.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "exaltation/TGameActionShowExaltationResultDialog.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_progression_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
 #include "protobuf/gameserver_progression_metatypes.h"
@@ -281,7 +282,8 @@ void TExaltationProtocolMessageHandler::handleExaltationResultMessage(Gameserver
     Info.inputObjectUpgradeTier = quint8(Message.input_object().upgrade_tier());
     Info.resultObjectTypeId = quint16(Message.result_object().type_id());
     Info.resultObjectUpgradeTier = quint8(Message.result_object().upgrade_tier());
-    Info.fusionBonus = convertFusionBonus(int(Message.bonus()));
+    Info.fusionBonus = convertFusionBonus(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_bonus(), Message.bonus(), Message.kBonusFieldNumber));
     Info.coreCount = quint16(Message.core_count());
     Info.bonusObjectTypeId = quint16(Message.bonus_object().type_id());
     Info.bonusObjectUpgradeTier = quint8(Message.bonus_object().upgrade_tier());

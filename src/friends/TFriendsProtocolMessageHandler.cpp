@@ -5,6 +5,7 @@
 #include "friends/TFriendsFriendListStorage.h"
 #include "friends/TFriendsInviteStorage.h"
 #include "friends/TFriendsStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
@@ -201,7 +202,9 @@ void TFriendsProtocolMessageHandler::sendAccountAction(int Action, quint32 Accou
 void TFriendsProtocolMessageHandler::handleFriendSystemDataMessage(
     proto::GameserverMessageFriendSystemData FriendSystemDataMessage)
 {
-    switch (FriendSystemDataMessage.data_type()) {
+    // Kinds and errors as sent: an undeclared one is ignored, not read as the first.
+    switch (zarno::protobuf::protocol::rawEnumValue(FriendSystemDataMessage, FriendSystemDataMessage.has_data_type(),
+        FriendSystemDataMessage.data_type(), FriendSystemDataMessage.kDataTypeFieldNumber)) {
     case proto::FRIENDSYSTEM_DATATYPE_ERROR:
         handleError(FriendSystemDataMessage);
         break;
@@ -235,7 +238,8 @@ void TFriendsProtocolMessageHandler::handleFriendSystemDataMessage(
 void TFriendsProtocolMessageHandler::handleError(const proto::GameserverMessageFriendSystemData& Message)
 {
     // A message without its error part reads as "no main character", the record's default.
-    switch (Message.error().error()) {
+    const auto& Error = Message.error();
+    switch (zarno::protobuf::protocol::rawEnumValue(Error, Error.has_error(), Error.error(), Error.kErrorFieldNumber)) {
     case proto::FRIENDSYSTEM_ERROR_NO_MAINCHARACTER:
         Q_EMIT cannotUseFriendSystemError();
         break;
@@ -258,7 +262,9 @@ void TFriendsProtocolMessageHandler::storeFriendList(const proto::GameserverMess
     Entries.reserve(static_cast<size_t>(Message.friend_list_size()));
     for (const auto& Entry : Message.friend_list()) {
         Entries.push_back({ friendCharacter(Entry.character()),
-            zarno::protocol::convertFriendGroup(Entry.friend_group()) });
+            zarno::protocol::convertFriendGroup(
+                static_cast<proto::EFriendsystemGroup>(zarno::protobuf::protocol::rawEnumValue(
+                    Entry, Entry.has_friend_group(), Entry.friend_group(), Entry.kFriendGroupFieldNumber))) });
     }
     m_pFriendsStorage->friendListStorage()->setFriendList(TFriendList(std::move(Entries)));
 }
@@ -340,7 +346,9 @@ void TFriendsProtocolMessageHandler::storeSettings(const proto::GameserverMessag
     Settings.reserve(static_cast<size_t>(Message.settings_size()));
     for (const auto& Entry : Message.settings()) {
         TVisibilitySetting Setting;
-        Setting.friendGroup = zarno::protocol::convertFriendGroup(Entry.friend_group());
+        Setting.friendGroup = zarno::protocol::convertFriendGroup(
+            static_cast<proto::EFriendsystemGroup>(zarno::protobuf::protocol::rawEnumValue(
+                Entry, Entry.has_friend_group(), Entry.friend_group(), Entry.kFriendGroupFieldNumber)));
         Setting.showCharacterInfo = Entry.show_character_info();
         Setting.showAccountInfo = Entry.show_account_info();
         Setting.allowInspect = Entry.allow_inspect();

@@ -27,7 +27,8 @@ qint32 checkedVocationFilter(qint32 Value)
 
 THighscoreEntry highscoreEntryFromProtocol(const zarno::protobuf::protocol::HighscoreEntry& Entry)
 {
-    const int Vocation = static_cast<int>(Entry.vocation());
+    const int Vocation = zarno::protobuf::protocol::rawEnumValue(
+        Entry, Entry.has_vocation(), Entry.vocation(), Entry.kVocationFieldNumber);
     if (Vocation < 0 || Vocation > 4) {
         throw std::runtime_error("unhandled enum value");
     }
@@ -59,7 +60,8 @@ void THighscoresProtocolMessageHandler::handleHighscoresMessage(
 {
     using zarno::protobuf::protocol::GameserverMessageHighscores;
     using zarno::protobuf::protocol::rawEnumValue;
-    const int Error = static_cast<int>(HighscoresMessage.error());
+    const int Error = rawEnumValue(HighscoresMessage, HighscoresMessage.has_error(), HighscoresMessage.error(),
+        GameserverMessageHighscores::kErrorFieldNumber);
     if (Error < 0 || Error > 2) {
         throw std::runtime_error("unhandled enum value");
     }
@@ -72,8 +74,9 @@ void THighscoresProtocolMessageHandler::handleHighscoresMessage(
     // Everything is converted and checked before the storage changes: a refused reply leaves the last page whole.
     std::vector<std::pair<qint32, QString>> VocationFilters;
     for (const auto& Filter : HighscoresMessage.vocation_filters()) {
-        VocationFilters.emplace_back(
-            checkedVocationFilter(Filter.vocation_filter()), QString::fromStdString(Filter.name()));
+        VocationFilters.emplace_back(checkedVocationFilter(rawEnumValue(Filter, Filter.has_vocation_filter(),
+                                         Filter.vocation_filter(), Filter.kVocationFilterFieldNumber)),
+            QString::fromStdString(Filter.name()));
     }
     const qint32 SelectedVocation = checkedVocationFilter(rawEnumValue(HighscoresMessage,
         HighscoresMessage.has_selected_vocation_filter(), HighscoresMessage.selected_vocation_filter(),
@@ -86,6 +89,11 @@ void THighscoresProtocolMessageHandler::handleHighscoresMessage(
     for (const int WorldType : HighscoresMessage.world_types()) {
         WorldTypes.push_back(
             zarno::protocol::fromProtobuf(static_cast<zarno::protobuf::protocol::WORLD_TYPE>(WorldType)));
+    }
+    // The world types the record lacks were kept apart; their conversion refuses the reply.
+    for (const int WorldType : zarno::protobuf::protocol::undeclaredEnumValues(
+             HighscoresMessage, GameserverMessageHighscores::kWorldTypesFieldNumber)) {
+        zarno::protocol::fromProtobuf(static_cast<zarno::protobuf::protocol::WORLD_TYPE>(WorldType));
     }
     const int ValueType = rawEnumValue(HighscoresMessage, HighscoresMessage.has_value_type(),
         HighscoresMessage.value_type(), GameserverMessageHighscores::kValueTypeFieldNumber);

@@ -2,6 +2,7 @@
 
 #include "market/EMarketBrowseKind.h"
 #include "market/TMarketStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameclient_market_store_metatypes.h"
 #include "protobuf/gameserver_map.pb.h"
@@ -50,9 +51,10 @@ protocol::EMarketBrowseType browseTypeOf(EMarketBrowseKind Kind)
 
 EMarketOfferState marketOfferStateOf(const protocol::MarketOffer& Offer)
 {
-    if (!Offer.has_state())
+    // As sent: an undeclared state is refused, not taken for an active offer.
+    if (!zarno::protobuf::protocol::hasEnumValue(Offer, Offer.has_state(), Offer.kStateFieldNumber))
         return EMarketOfferState::Active;
-    switch (static_cast<int>(Offer.state())) {
+    switch (zarno::protobuf::protocol::rawEnumValue(Offer, Offer.has_state(), Offer.state(), Offer.kStateFieldNumber)) {
     case 1:
         return EMarketOfferState::Canceled;
     case 2:
@@ -215,7 +217,10 @@ void TMarketProtocolMessageHandler::handleMarketBrowseMessage(
         marketOffersOf(MarketBrowseMessage.sell_offers(), EMarketOfferType::Sell) };
     if (!m_pStorage)
         return;
-    switch (static_cast<EMarketBrowseKind>(static_cast<qint32>(MarketBrowseMessage.browse_type()))) {
+    // As sent: an undeclared kind updates nothing rather than the history.
+    switch (static_cast<EMarketBrowseKind>(
+        zarno::protobuf::protocol::rawEnumValue(MarketBrowseMessage, MarketBrowseMessage.has_browse_type(),
+            MarketBrowseMessage.browse_type(), MarketBrowseMessage.kBrowseTypeFieldNumber))) {
     case EMarketBrowseKind::Item:
         m_pStorage->updateOffers(marketItemKeyOf(MarketBrowseMessage.object()), Offers);
         break;

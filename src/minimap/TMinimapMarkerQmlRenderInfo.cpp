@@ -1,5 +1,6 @@
 #include "minimap/TMinimapMarkerQmlRenderInfo.h"
 
+#include "shared/SharedQmlNames.h"
 namespace zarno::minimap {
 
 TMinimapMarkerQmlRenderInfo::TMinimapMarkerQmlRenderInfo()
@@ -11,7 +12,7 @@ TMinimapMarkerQmlRenderInfo::~TMinimapMarkerQmlRenderInfo() = default;
 
 QString TMinimapMarkerQmlRenderInfo::symbol() const
 {
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("minimap-markers")).arg(m_Symbol);
+    return zarno::shared::imageProviderUrl(QStringLiteral("minimap-markers"), QString::number(m_Symbol));
 }
 
 TMinimapMarker TMinimapMarkerQmlRenderInfo::toMarker() const

@@ -56,7 +56,7 @@ void TMinimapTileStorage::setCurrentFloor(int Floor)
     if (!m_pWorldMapStorage)
         return;
     for (const auto& [Coordinate, Data] : m_pWorldMapStorage->minimapDataOfFloor(Floor))
-        setFieldData(Coordinate, Data.color, Data.speed, Data.notWalkable, Data.blocks);
+        setFieldData(Coordinate, Data.color, Data.speed, Data.blocks, Data.notWalkable);
 }
 
 void TMinimapTileStorage::markFieldlessPositions()
@@ -94,7 +94,9 @@ void TMinimapTileStorage::updateFieldFromWorldMap(const TWorldMapCoordinate& Coo
     if (!m_pWorldMapStorage)
         return;
     const auto pData = m_pWorldMapStorage->minimapDataAt(Coordinate);
-    setFieldData(Coordinate, pData->color, pData->speed, pData->notWalkable, pData->blocks);
+    // Only what blocks walking for good goes into the map; whatever stands there now (a creature, an object to
+    // avoid, a missing ground) is an obstacle for the path finder alone.
+    setFieldData(Coordinate, pData->color, pData->speed, pData->blocks, pData->notWalkable);
 }
 
 void TMinimapTileStorage::setFieldData(

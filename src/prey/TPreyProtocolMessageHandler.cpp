@@ -7,6 +7,7 @@
 #include "prey/PreyLogging.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/gameclient_progression_metatypes.h"
@@ -180,14 +181,22 @@ void TPreyProtocolMessageHandler::applyPreyData(const GameserverMessagePreyData&
 {
     // Every conversion first: an unknown value leaves the slot as it was.
     const auto PreyId = static_cast<TPreyId>(Message.slot());
-    const EPreyAutomaticExtendType ExtendType = zarno::protocol::fromProtobuf(Message.automatic_extension());
-    const EPreyState State = zarno::protocol::fromProtobuf(Message.state());
+    const EPreyAutomaticExtendType ExtendType
+        = zarno::protocol::fromProtobuf(static_cast<EPreyAutoExtend>(zarno::protobuf::protocol::rawEnumValue(Message,
+            Message.has_automatic_extension(), Message.automatic_extension(), Message.kAutomaticExtensionFieldNumber)));
+    const EPreyState State = zarno::protocol::fromProtobuf(
+        static_cast<zarno::protobuf::protocol::EPreyState>(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_state(), Message.state(), Message.kStateFieldNumber)));
     const bool HasBonus = State == EPreyState::Active || State == EPreyState::GridSelectionChangeMonster
         || State == EPreyState::BestiarySelectionChangeMonster;
-    const EPreyBonusType BonusType
-        = HasBonus ? zarno::protocol::fromProtobuf(Message.bonus_type()) : EPreyBonusType::None;
-    const EPreyUnlockOption UnlockOption
-        = State == EPreyState::Locked ? preyUnlockOptionOf(Message.unlock_option()) : EPreyUnlockOption::None;
+    const EPreyBonusType BonusType = HasBonus
+        ? zarno::protocol::fromProtobuf(static_cast<EPreyBonus>(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_bonus_type(), Message.bonus_type(), Message.kBonusTypeFieldNumber)))
+        : EPreyBonusType::None;
+    const EPreyUnlockOption UnlockOption = State == EPreyState::Locked
+        ? preyUnlockOptionOf(static_cast<EPreyOnlockOption>(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_unlock_option(), Message.unlock_option(), Message.kUnlockOptionFieldNumber)))
+        : EPreyUnlockOption::None;
     const auto BonusValue = static_cast<quint16>(Message.bonus_value());
     const auto BonusGrade = static_cast<quint8>(Message.bonus_grade());
     std::vector<TPreyMonsterInformation> Monsters;
@@ -296,10 +305,14 @@ void TPreyProtocolMessageHandler::handlePreyHuntingTaskDataMessage(
 void TPreyProtocolMessageHandler::applyHuntingTaskData(const GameserverMessagePreyHuntingTaskData& Message)
 {
     const auto TaskId = static_cast<TPreyHuntingTaskID>(Message.slot());
-    const int State = Message.state();
+    // As sent: an undeclared state changes nothing rather than reading as the first one.
+    const int State = zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_state(), Message.state(), Message.kStateFieldNumber);
     switch (State) {
     case PREY_HUNTING_TASK_STATE_LOCKED:
-        m_pHuntingTaskStorage->setLocked(TaskId, preyUnlockOptionOf(Message.unlock_option()));
+        m_pHuntingTaskStorage->setLocked(TaskId,
+            preyUnlockOptionOf(static_cast<EPreyOnlockOption>(zarno::protobuf::protocol::rawEnumValue(
+                Message, Message.has_unlock_option(), Message.unlock_option(), Message.kUnlockOptionFieldNumber))));
         break;
     case PREY_HUNTING_TASK_STATE_EXHAUSTED:
         m_pHuntingTaskStorage->setExhausted(TaskId);
@@ -338,14 +351,18 @@ void TPreyProtocolMessageHandler::applyHuntingTaskBaseData(const GameserverMessa
     for (const PreyHuntingTaskRaceAndDifficulty& Race : Message.races()) {
         // The first rating of a race stays.
         Difficulties.emplace(static_cast<zarno::cyclopedia::TMonsterRaceID>(Race.race_id()),
-            zarno::protocol::convertMonsterDifficulty(Race.difficulty()));
+            zarno::protocol::convertMonsterDifficulty(
+                static_cast<EMonsterDifficulty>(zarno::protobuf::protocol::rawEnumValue(
+                    Race, Race.has_difficulty(), Race.difficulty(), Race.kDifficultyFieldNumber))));
     }
     m_pHuntingTaskStorage->setRaceDifficulties(std::move(Difficulties));
 
     std::vector<TPreyHuntingTaskRewardInfo> Rewards;
     for (const PreyHuntingTaskDifficultyRewardRating& Record : Message.reward_ratings()) {
         TPreyHuntingTaskRewardInfo Row;
-        Row.difficulty = zarno::protocol::convertMonsterDifficulty(Record.difficulty());
+        Row.difficulty = zarno::protocol::convertMonsterDifficulty(
+            static_cast<EMonsterDifficulty>(zarno::protobuf::protocol::rawEnumValue(
+                Record, Record.has_difficulty(), Record.difficulty(), Record.kDifficultyFieldNumber)));
         Row.rewardRating = static_cast<quint8>(Record.reward_rating());
         Row.smallHuntAmount = static_cast<quint16>(Record.small_hunt().amount());
         Row.smallHuntReward = static_cast<quint16>(Record.small_hunt().reward_tokens());

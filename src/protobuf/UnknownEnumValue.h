@@ -70,6 +70,12 @@ int rawEnumValue(const TRecord& Record, bool Has, TEnum Value, int FieldNumber)
     return static_cast<int>(Value);
 }
 
+// Whether an enum field was read at all: set to a declared value, or an undeclared one kept among the unknown fields.
+template <typename TRecord> bool hasEnumValue(const TRecord& Record, bool Has, int FieldNumber)
+{
+    return Has || findUnknownVarint(Record.unknown_fields(), FieldNumber).has_value();
+}
+
 // The numbers of a repeated enum field that its enumeration does not declare, in the order they were read.
 template <typename TRecord> std::vector<int> undeclaredEnumValues(const TRecord& Record, int FieldNumber)
 {

@@ -1,6 +1,7 @@
 #include "protocol/ProtocolEnumConverters.h"
 
 #include "enumconversion/TEnumConversionTable.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/payload_chat_market.pb.h"
@@ -472,17 +473,22 @@ zarno::store::TStoreOpenParameters convertStoreOpenParametersFromProtocol(
 {
     using namespace zarno::protobuf::protocol;
     zarno::store::TStoreOpenParameters Result;
-    Result.kind = storeValueToInternal(storeOpenKindTable(), Value.type());
-    switch (Value.type()) {
+    // Every enumeration as sent, so that a number the record lacks is refused rather than read as the default.
+    const int Kind = rawEnumValue(Value, Value.has_type(), Value.type(), Value.kTypeFieldNumber);
+    Result.kind = storeValueToInternal(storeOpenKindTable(), Kind);
+    switch (Kind) {
     case STORE_CATEGORY_DEEPLINK:
-        Result.categoryKind = storeValueToInternal(storeCategoryDeepLinkTable(), Value.category_deeplink());
+        Result.categoryKind = storeValueToInternal(storeCategoryDeepLinkTable(),
+            rawEnumValue(
+                Value, Value.has_category_deeplink(), Value.category_deeplink(), Value.kCategoryDeeplinkFieldNumber));
         break;
     case STORE_CATEGORY_NAME_DEEPLINK:
         Result.name = QString::fromStdString(Value.category_and_filter().category_name());
         Result.filterTag = QString::fromStdString(Value.category_and_filter().filter_name());
         break;
     case STORE_OFFER_DEEPLINK:
-        Result.serviceKind = storeValueToInternal(storeOfferDeepLinkTable(), Value.offer_deeplink());
+        Result.serviceKind = storeValueToInternal(storeOfferDeepLinkTable(),
+            rawEnumValue(Value, Value.has_offer_deeplink(), Value.offer_deeplink(), Value.kOfferDeeplinkFieldNumber));
         break;
     case STORE_OFFERID_DEEPLINK:
         Result.offerId = Value.offer_id();
@@ -494,10 +500,13 @@ zarno::store::TStoreOpenParameters convertStoreOpenParametersFromProtocol(
         break;
     }
     // The source is taken along with a target; the main page has none.
-    if (Value.type() != STORE_MAIN_PAGE) {
-        Result.source = storeValueToInternal(storeOpenParametersField8Table(), Value.deeplink_source());
+    if (Kind != STORE_MAIN_PAGE) {
+        Result.source = storeValueToInternal(storeOpenParametersField8Table(),
+            rawEnumValue(
+                Value, Value.has_deeplink_source(), Value.deeplink_source(), Value.kDeeplinkSourceFieldNumber));
     }
-    Result.sortOrder = storeValueToInternal(storeOpenParametersField7Table(), Value.sort_order());
+    Result.sortOrder = storeValueToInternal(storeOpenParametersField7Table(),
+        rawEnumValue(Value, Value.has_sort_order(), Value.sort_order(), Value.kSortOrderFieldNumber));
     return Result;
 }
 
@@ -505,7 +514,8 @@ zarno::store::TStoreVisualisation convertStoreVisualisation(const zarno::protobu
 {
     using namespace zarno::protobuf::protocol;
     zarno::store::TStoreVisualisation Result;
-    Result.kind = storeValueToInternal(storeVisualisationKindTable(), Value.type());
+    const int Kind = rawEnumValue(Value, Value.has_type(), Value.type(), Value.kTypeFieldNumber);
+    Result.kind = storeValueToInternal(storeVisualisationKindTable(), Kind);
     const auto takeColors = [&Result](const OutfitColor& Colors) {
         Result.headColor = static_cast<quint8>(Colors.head());
         Result.torsoColor = static_cast<quint8>(Colors.torso());
@@ -515,7 +525,7 @@ zarno::store::TStoreVisualisation convertStoreVisualisation(const zarno::protobu
         Result.firstAddOn = true;
         Result.secondAddOn = true;
     };
-    switch (Value.type()) {
+    switch (Kind) {
     case STORE_VISUALISATION_GRAPHIC:
         Result.imageIdentifier = QString::fromStdString(Value.image_identifier());
         break;
@@ -534,7 +544,9 @@ zarno::store::TStoreVisualisation convertStoreVisualisation(const zarno::protobu
         Result.maleAppearanceTypeId = static_cast<quint16>(Outfits.male_outfit_id());
         Result.femaleAppearanceTypeId = static_cast<quint16>(Outfits.female_outfit_id());
         takeColors(Outfits.colors());
-        Result.genderToShow = storeValueToInternal(storeVisualisationOutfitSexTable(), Outfits.gender_to_show());
+        Result.genderToShow = storeValueToInternal(storeVisualisationOutfitSexTable(),
+            rawEnumValue(
+                Outfits, Outfits.has_gender_to_show(), Outfits.gender_to_show(), Outfits.kGenderToShowFieldNumber));
         break;
     }
     default:

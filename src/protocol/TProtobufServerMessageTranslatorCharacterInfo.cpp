@@ -56,9 +56,11 @@ bool TProtobufServerMessageTranslator::readCharacterInfoPayload(quint8 Type, Gam
 void TProtobufServerMessageTranslator::readCyclopediaCharacterInfo(GameserverMessageCyclopediaCharacterInfo& Message)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageCyclopediaCharacterInfo::set_data_type, ECharacterinfoData_IsValid, Kind);
+    setOrKeepEnum(Message, &GameserverMessageCyclopediaCharacterInfo::set_data_type, ECharacterinfoData_IsValid, Kind,
+        GameserverMessageCyclopediaCharacterInfo::kDataTypeFieldNumber);
     const quint8 Error = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageCyclopediaCharacterInfo::set_error, ECharacterinfoError_IsValid, Error);
+    setOrKeepEnum(Message, &GameserverMessageCyclopediaCharacterInfo::set_error, ECharacterinfoError_IsValid, Error,
+        GameserverMessageCyclopediaCharacterInfo::kErrorFieldNumber);
     // A server error is an answer, not a failure: the record keeps kind and error and nothing else follows.
     if (Error != CHARACTERINFO_ERROR_NO_ERROR) {
         return;
@@ -149,7 +151,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(Charac
     }
     for (quint8 Count = Reader.readUInt8(); Count > 0; --Count) {
         auto& Boost = *Statistics.add_magic_skill_boosts();
-        setEnum(Boost, &CharacterInfoMagicSkillBoost::set_damage_type, EDamageType_IsValid, Reader.readUInt8());
+        setOrKeepEnum(Boost, &CharacterInfoMagicSkillBoost::set_damage_type, EDamageType_IsValid, Reader.readUInt8(),
+            CharacterInfoMagicSkillBoost::kDamageTypeFieldNumber);
         Boost.set_boost(Reader.readInt16());
     }
 }
@@ -187,7 +190,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoCombatStatistics(Charact
     Statistics.set_mitigation_percent(Reader.readDouble());
     for (quint8 Count = Reader.readUInt8(); Count > 0; --Count) {
         auto& Reduction = *Statistics.add_damage_reductions();
-        setEnum(Reduction, &EquipmentDamageReduction::set_damage_type, EDamageType_IsValid, Reader.readUInt8());
+        setOrKeepEnum(Reduction, &EquipmentDamageReduction::set_damage_type, EDamageType_IsValid, Reader.readUInt8(),
+            EquipmentDamageReduction::kDamageTypeFieldNumber);
         Reduction.set_reduction(Reader.readInt16());
     }
     for (quint8 Count = Reader.readUInt8(); Count > 0; --Count) {
@@ -213,8 +217,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoDeathsOrKills(
         auto& Kill = *Message.add_kills();
         Kill.set_time(Reader.readUInt32());
         Kill.set_description(readString());
-        setEnum(
-            Kill, &CharacterInfoKill::set_unjustified_status, EProtocolUnjustifiedStatus_IsValid, Reader.readUInt8());
+        setOrKeepEnum(Kill, &CharacterInfoKill::set_unjustified_status, EProtocolUnjustifiedStatus_IsValid,
+            Reader.readUInt8(), CharacterInfoKill::kUnjustifiedStatusFieldNumber);
     }
 }
 
@@ -264,7 +268,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoOutfitEntry(AvailableOut
     if (WithAddons) {
         Outfit.set_addons(m_pDeviceReader->readUInt8());
     }
-    setEnum(Outfit, &AvailableOutfitData::set_origin, EOutfitOrigin_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Outfit, &AvailableOutfitData::set_origin, EOutfitOrigin_IsValid, m_pDeviceReader->readUInt8(),
+        AvailableOutfitData::kOriginFieldNumber);
     Outfit.set_store_offer_id(m_pDeviceReader->readUInt32());
 }
 
@@ -350,8 +355,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoInspection(GameserverMes
 {
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Inspected = *Message.add_inspect_objects();
-        setEnum(Inspected, &InspectObjectInformation::set_inventory_position, EInventoryPosition_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Inspected, &InspectObjectInformation::set_inventory_position, EInventoryPosition_IsValid,
+            m_pDeviceReader->readUInt8(), InspectObjectInformation::kInventoryPositionFieldNumber);
         Inspected.set_name(readString());
         readObject(*Inspected.mutable_object(), 0);
         for (quint8 Values = m_pDeviceReader->readUInt8(); Values > 0; --Values) {

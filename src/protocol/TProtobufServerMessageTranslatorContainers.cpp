@@ -150,8 +150,8 @@ void TProtobufServerMessageTranslator::readInspectionList(GameserverMessageInspe
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Entry = *Message.add_objects();
         if (InspectionType == InspectPlayerType) {
-            setEnum(Entry, &InspectObjectInformation::set_inventory_position, EInventoryPosition_IsValid,
-                m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Entry, &InspectObjectInformation::set_inventory_position, EInventoryPosition_IsValid,
+                m_pDeviceReader->readUInt8(), InspectObjectInformation::kInventoryPositionFieldNumber);
         }
         Entry.set_name(readString());
         readObject(*Entry.mutable_object(), 0);

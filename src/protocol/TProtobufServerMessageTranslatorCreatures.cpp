@@ -94,7 +94,8 @@ void TProtobufServerMessageTranslator::readCreatureUpdate(GameserverMessageCreat
         Creature.set_creature_flag(m_pDeviceReader->readBool());
         break;
     case 13:
-        setEnum(Creature, &CreatureData::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8() % 10);
+        setOrKeepEnum(Creature, &CreatureData::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8() % 10,
+            CreatureData::kVocationFieldNumber);
         break;
     case 14:
         Creature.set_icons_sent(true);

@@ -104,8 +104,8 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(GameserverMessageCy
         for (quint16 Count = m_pDeviceReader->readUInt16(); Count > 0; --Count) {
             auto& Area = *Unlock.add_unlocked_areas();
             Area.set_area_id(m_pDeviceReader->readUInt16());
-            setEnum(Area, &CyclopediaMapUnlockedArea::set_explore_grade, EProtocolExploreGrade_IsValid,
-                m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Area, &CyclopediaMapUnlockedArea::set_explore_grade, EProtocolExploreGrade_IsValid,
+                m_pDeviceReader->readUInt8(), CyclopediaMapUnlockedArea::kExploreGradeFieldNumber);
             // The byte is a percentage.
             Area.set_explored_fraction(static_cast<float>(m_pDeviceReader->readUInt8()) / 100.0F);
         }
@@ -120,8 +120,8 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(GameserverMessageCy
     case RaidKind: {
         auto& Raid = *Message.mutable_raid();
         ReadPosition(*Raid.mutable_position());
-        setEnum(
-            Raid, &CyclopediaMapDataRaid::set_raid_change, EProtocolRaidChange_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Raid, &CyclopediaMapDataRaid::set_raid_change, EProtocolRaidChange_IsValid,
+            m_pDeviceReader->readUInt8(), CyclopediaMapDataRaid::kRaidChangeFieldNumber);
         break;
     }
     case ImminentRaidAreaKind:
@@ -143,8 +143,8 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(GameserverMessageCy
         for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
             auto& Found = *Viewpoints.add_viewpoints();
             ReadPosition(*Found.mutable_position());
-            setEnum(Found, &CyclopediaMapDataViewpointFound::set_viewpoint_type, EProtocolViewpointType_IsValid,
-                m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Found, &CyclopediaMapDataViewpointFound::set_viewpoint_type, EProtocolViewpointType_IsValid,
+                m_pDeviceReader->readUInt8(), CyclopediaMapDataViewpointFound::kViewpointTypeFieldNumber);
         }
         break;
     }

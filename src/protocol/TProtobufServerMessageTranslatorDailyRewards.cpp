@@ -65,7 +65,8 @@ bool TProtobufServerMessageTranslator::readDailyRewardPayload(quint8 Type, Games
 void TProtobufServerMessageTranslator::readResourceBalance(GameserverMessageResourceBalance& Message)
 {
     const quint8 Resource = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageResourceBalance::set_resource_type, EResource_IsValid, Resource);
+    setOrKeepEnum(Message, &GameserverMessageResourceBalance::set_resource_type, EResource_IsValid, Resource,
+        GameserverMessageResourceBalance::kResourceTypeFieldNumber);
     if (isSignedResource(Resource)) {
         Message.set_signed_amount(m_pDeviceReader->readInt32());
     } else {
@@ -86,13 +87,14 @@ void TProtobufServerMessageTranslator::readOpenRewardWall(GameserverMessageOpenR
     Message.set_next_reward_time(m_pDeviceReader->readUInt32());
     Message.set_next_reward_position(m_pDeviceReader->readUInt8());
     const quint8 Collectable = m_pDeviceReader->readUInt8();
-    setEnum(
-        Message, &GameserverMessageOpenRewardWall::set_collectable_state, EDailyRewardCollectable_IsValid, Collectable);
+    setOrKeepEnum(Message, &GameserverMessageOpenRewardWall::set_collectable_state, EDailyRewardCollectable_IsValid,
+        Collectable, GameserverMessageOpenRewardWall::kCollectableStateFieldNumber);
     if (Collectable != RewardWallFullyCollectable) {
         Message.set_not_collectable_text(readString());
     }
     const quint8 Streak = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageOpenRewardWall::set_streak_state, EDailyRewardStreak_IsValid, Streak);
+    setOrKeepEnum(Message, &GameserverMessageOpenRewardWall::set_streak_state, EDailyRewardStreak_IsValid, Streak,
+        GameserverMessageOpenRewardWall::kStreakStateFieldNumber);
     if (Streak == RewardStreakExpired) {
         Message.set_jokers_needed(m_pDeviceReader->readUInt16());
     } else if (Streak == RewardStreakRunning) {
@@ -169,7 +171,8 @@ void TProtobufServerMessageTranslator::readDailyRewardHistory(GameserverMessageD
 void TProtobufServerMessageTranslator::readDailyRewardHistoryEntry(DailyRewardHistoryEntry& Entry)
 {
     Entry.set_time(m_pDeviceReader->readUInt32());
-    setEnum(Entry, &DailyRewardHistoryEntry::set_event, EDailyRewardHistory_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Entry, &DailyRewardHistoryEntry::set_event, EDailyRewardHistory_IsValid, m_pDeviceReader->readUInt8(),
+        DailyRewardHistoryEntry::kEventFieldNumber);
     Entry.set_description(readString());
     Entry.set_new_streak_length(m_pDeviceReader->readUInt16());
 }

@@ -62,7 +62,8 @@ void TProtobufServerMessageTranslator::readChannelEvent(GameserverMessageChannel
 {
     Message.set_channel_id(m_pDeviceReader->readUInt16());
     Message.set_name(readString());
-    setEnum(Message, &GameserverMessageChannelEvent::set_event, EChannelEvent_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageChannelEvent::set_event, EChannelEvent_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageChannelEvent::kEventFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readObjectInfo(GameserverMessageObjectInfo& Message)
@@ -88,7 +89,8 @@ void TProtobufServerMessageTranslator::readUpdateManagedContainers(GameserverMes
     Message.set_use_main_backpack_as_fallback(m_pDeviceReader->readBool());
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Container = *Message.add_containers();
-        setEnum(Container, &ManagedContainerInfo::set_category, EObjectCategory_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Container, &ManagedContainerInfo::set_category, EObjectCategory_IsValid,
+            m_pDeviceReader->readUInt8(), ManagedContainerInfo::kCategoryFieldNumber);
         Container.set_loot_container_id(m_pDeviceReader->readUInt16());
         Container.set_obtain_container_id(m_pDeviceReader->readUInt16());
     }

@@ -93,8 +93,8 @@ void TProtobufServerMessageTranslator::readPartyHuntAnalyser(GameserverMessagePa
 {
     Message.set_session_seconds(m_pDeviceReader->readUInt32());
     Message.set_leader_id(m_pDeviceReader->readUInt32());
-    setEnum(Message, &GameserverMessagePartyHuntAnalyser::set_loot_price_type, PARTY_LOOT_PRICE_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessagePartyHuntAnalyser::set_loot_price_type, PARTY_LOOT_PRICE_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessagePartyHuntAnalyser::kLootPriceTypeFieldNumber);
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Member = *Message.add_member_stats();
         Member.set_character_id(m_pDeviceReader->readUInt32());

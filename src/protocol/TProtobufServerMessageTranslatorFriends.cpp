@@ -67,7 +67,8 @@ void TProtobufServerMessageTranslator::readBuddyData(GameserverMessageBuddyData&
     Buddy.set_description(readString());
     Buddy.set_icon_id(m_pDeviceReader->readUInt32());
     Buddy.set_notify_at_login(m_pDeviceReader->readBool());
-    setEnum(Buddy, &BuddyInfo::set_status, EBuddyStatus_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Buddy, &BuddyInfo::set_status, EBuddyStatus_IsValid, m_pDeviceReader->readUInt8(),
+        BuddyInfo::kStatusFieldNumber);
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         Buddy.add_group_ids(m_pDeviceReader->readUInt8());
     }
@@ -77,7 +78,8 @@ void TProtobufServerMessageTranslator::readBuddyStatusChange(GameserverMessageBu
 {
     auto& Buddy = *Message.mutable_buddy();
     Buddy.set_character_id(m_pDeviceReader->readUInt32());
-    setEnum(Buddy, &BuddyInfo::set_status, EBuddyStatus_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Buddy, &BuddyInfo::set_status, EBuddyStatus_IsValid, m_pDeviceReader->readUInt8(),
+        BuddyInfo::kStatusFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readBuddyGroupData(GameserverMessageBuddyGroupData& Message)
@@ -109,11 +111,12 @@ void TProtobufServerMessageTranslator::readMonsterCyclopediaMonsters(
         auto& Monster = *Message.add_monsters();
         Monster.set_race_id(m_pDeviceReader->readUInt16());
         const quint8 Stage = m_pDeviceReader->readUInt8();
-        setEnum(Monster, &MonsterInClassification::set_unlock_state, EMonsterUnlock_IsValid, Stage);
+        setOrKeepEnum(Monster, &MonsterInClassification::set_unlock_state, EMonsterUnlock_IsValid, Stage,
+            MonsterInClassification::kUnlockStateFieldNumber);
         // An unknown monster carries no rarity.
         if (Stage != 0) {
-            setEnum(
-                Monster, &MonsterInClassification::set_rarity, EMonsterRarity_IsValid, m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Monster, &MonsterInClassification::set_rarity, EMonsterRarity_IsValid,
+                m_pDeviceReader->readUInt8(), MonsterInClassification::kRarityFieldNumber);
         }
     }
 }
@@ -123,7 +126,8 @@ void TProtobufServerMessageTranslator::readMonsterCyclopediaRace(GameserverMessa
     Message.set_race_id(m_pDeviceReader->readUInt16());
     Message.set_name(readString());
     const quint8 Stage = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageMonsterCyclopediaRace::set_unlock_state, EMonsterUnlock_IsValid, Stage);
+    setOrKeepEnum(Message, &GameserverMessageMonsterCyclopediaRace::set_unlock_state, EMonsterUnlock_IsValid, Stage,
+        GameserverMessageMonsterCyclopediaRace::kUnlockStateFieldNumber);
     Message.set_total_kills(m_pDeviceReader->readUInt32());
     Message.set_details1_kills(m_pDeviceReader->readUInt16());
     Message.set_details2_kills(m_pDeviceReader->readUInt16());
@@ -131,28 +135,30 @@ void TProtobufServerMessageTranslator::readMonsterCyclopediaRace(GameserverMessa
     if (Stage == StageNothingKnown) {
         return;
     }
-    setEnum(Message, &GameserverMessageMonsterCyclopediaRace::set_difficulty, EMonsterDifficulty_IsValid,
-        m_pDeviceReader->readUInt8());
-    setEnum(Message, &GameserverMessageMonsterCyclopediaRace::set_rarity, EMonsterRarity_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageMonsterCyclopediaRace::set_difficulty, EMonsterDifficulty_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageMonsterCyclopediaRace::kDifficultyFieldNumber);
+    setOrKeepEnum(Message, &GameserverMessageMonsterCyclopediaRace::set_rarity, EMonsterRarity_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageMonsterCyclopediaRace::kRarityFieldNumber);
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Loot = *Message.add_loot();
         const quint16 Id = m_pDeviceReader->readUInt16();
         Loot.set_object_type_id(Id);
-        setEnum(Loot, &MonsterLoot::set_rarity, ELootRarity_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Loot, &MonsterLoot::set_rarity, ELootRarity_IsValid, m_pDeviceReader->readUInt8(),
+            MonsterLoot::kRarityFieldNumber);
         Loot.set_special_event_only(m_pDeviceReader->readBool());
         // Loot not yet seen has no name and no drop count.
         if (Id != 0) {
             Loot.set_name(readString());
-            setEnum(Loot, &MonsterLoot::set_drop_count, ELootDrop_IsValid, m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Loot, &MonsterLoot::set_drop_count, ELootDrop_IsValid, m_pDeviceReader->readUInt8(),
+                MonsterLoot::kDropCountFieldNumber);
         }
     }
     if (Stage == StageLootKnown) {
         return;
     }
     Message.set_bonus_points_on_unlock(m_pDeviceReader->readUInt16());
-    setEnum(Message, &GameserverMessageMonsterCyclopediaRace::set_attack_range, EMonsterAttackRange_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageMonsterCyclopediaRace::set_attack_range, EMonsterAttackRange_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageMonsterCyclopediaRace::kAttackRangeFieldNumber);
     Message.set_is_spellcaster(m_pDeviceReader->readBool());
     Message.set_hitpoints(m_pDeviceReader->readUInt32());
     Message.set_experience(m_pDeviceReader->readUInt32());
@@ -164,7 +170,8 @@ void TProtobufServerMessageTranslator::readMonsterCyclopediaRace(GameserverMessa
     }
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Resistance = *Message.add_sensitivities();
-        setEnum(Resistance, &CreatureResistance::set_damage_type, EDamageType_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Resistance, &CreatureResistance::set_damage_type, EDamageType_IsValid,
+            m_pDeviceReader->readUInt8(), CreatureResistance::kDamageTypeFieldNumber);
         Resistance.set_value(m_pDeviceReader->readInt16());
     }
     for (quint16 Count = m_pDeviceReader->readUInt16(); Count > 0; --Count) {
@@ -191,7 +198,8 @@ void TProtobufServerMessageTranslator::readMonsterCyclopediaBonusEffects(
         Effect.set_id(m_pDeviceReader->readUInt8());
         Effect.set_name(readString());
         Effect.set_description(readString());
-        setEnum(Effect, &MonsterBonusEffectDetails::set_type, EMonsterBonusType_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Effect, &MonsterBonusEffectDetails::set_type, EMonsterBonusType_IsValid,
+            m_pDeviceReader->readUInt8(), MonsterBonusEffectDetails::kTypeFieldNumber);
         Effect.set_unlock_cost(m_pDeviceReader->readUInt16());
         Effect.set_unlocked(m_pDeviceReader->readBool());
         if (m_pDeviceReader->readBool()) {

@@ -151,7 +151,8 @@ void TProtobufServerMessageTranslator::readCreature(CreatureData& Creature, quin
             Creature.set_health_percent(m_pDeviceReader->readUInt8());
         }
     }
-    setEnum(Creature, &CreatureData::set_direction, ECreatureDirection_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Creature, &CreatureData::set_direction, ECreatureDirection_IsValid, m_pDeviceReader->readUInt8(),
+        CreatureData::kDirectionFieldNumber);
     if (Marker == FullCreatureMarker || Marker == ShortCreatureMarker) {
         readOutfitData(*Creature.mutable_outfit(), true, true, true);
         readOutfitData(*Creature.mutable_mount(), true, false, false);
@@ -173,7 +174,8 @@ void TProtobufServerMessageTranslator::readCreature(CreatureData& Creature, quin
         if (Type == PlayerSummonCreatureType) {
             Creature.set_master_id(m_pDeviceReader->readUInt32());
         } else if (Type == PlayerCreatureType) {
-            setEnum(Creature, &CreatureData::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8() % 10);
+            setOrKeepEnum(Creature, &CreatureData::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8() % 10,
+                CreatureData::kVocationFieldNumber);
         }
         setEnum(Creature, &CreatureData::set_npc_speech_flag, ENpcSpeechFlag_IsValid, m_pDeviceReader->readUInt8());
         Creature.set_mark_color(m_pDeviceReader->readUInt8());
@@ -187,9 +189,11 @@ void TProtobufServerMessageTranslator::readCreatureIcon(CreatureOtherIcons& Icon
     const quint8 Value = m_pDeviceReader->readUInt8();
     const quint8 Kind = m_pDeviceReader->readUInt8();
     if (Kind == 0) {
-        setEnum(Icon, &CreatureOtherIcons::set_player_icon, EPlayericon_IsValid, Value);
+        setOrKeepEnum(Icon, &CreatureOtherIcons::set_player_icon, EPlayericon_IsValid, Value,
+            CreatureOtherIcons::kPlayerIconFieldNumber);
     } else if (Kind == 1) {
-        setEnum(Icon, &CreatureOtherIcons::set_creature_icon, ECreatureicon_IsValid, Value);
+        setOrKeepEnum(Icon, &CreatureOtherIcons::set_creature_icon, ECreatureicon_IsValid, Value,
+            CreatureOtherIcons::kCreatureIconFieldNumber);
     }
     Icon.set_number(m_pDeviceReader->readUInt16());
 }

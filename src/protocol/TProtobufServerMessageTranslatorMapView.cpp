@@ -239,8 +239,10 @@ void TProtobufServerMessageTranslator::readGraphicalEffects(GameserverMessageGra
             const quint8 Source = m_pDeviceReader->readUInt8();
             setCoordinate(*Sound.mutable_coordinate(), Current);
             Sound.set_sound_effect_id(m_pDeviceReader->readUInt16());
-            setEnum(Sound, &SoundEffectAppearanceInstance::set_missile_relation, EMissileSoundKind_IsValid, Relation);
-            setEnum(Sound, &SoundEffectAppearanceInstance::set_source, ESoundSource_IsValid, Source);
+            setOrKeepEnum(Sound, &SoundEffectAppearanceInstance::set_missile_relation, EMissileSoundKind_IsValid,
+                Relation, SoundEffectAppearanceInstance::kMissileRelationFieldNumber);
+            setOrKeepEnum(Sound, &SoundEffectAppearanceInstance::set_source, ESoundSource_IsValid, Source,
+                SoundEffectAppearanceInstance::kSourceFieldNumber);
             break;
         }
         default:

@@ -146,7 +146,8 @@ void TProtobufServerMessageTranslator::readMarketDetail(GameserverMessageMarketD
 void TProtobufServerMessageTranslator::readMarketBrowse(GameserverMessageMarketBrowse& Message)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageMarketBrowse::set_browse_type, EMarketBrowseType_IsValid, Kind);
+    setOrKeepEnum(Message, &GameserverMessageMarketBrowse::set_browse_type, EMarketBrowseType_IsValid, Kind,
+        GameserverMessageMarketBrowse::kBrowseTypeFieldNumber);
     // The browsed type serves every offer of a single-object browse; other unnamed kinds leave offers at type 0.
     AppearanceTypeUpgradeable Browsed;
     Browsed.set_type_id(0);
@@ -165,7 +166,8 @@ void TProtobufServerMessageTranslator::readMarketBrowse(GameserverMessageMarketB
         Offer.set_amount(m_pDeviceReader->readUInt16());
         Offer.set_piece_price(m_pDeviceReader->readUInt64());
         if (Kind == ExpiredOfferBrowse) {
-            setEnum(Offer, &MarketOffer::set_state, EMarketOffer_IsValid, m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Offer, &MarketOffer::set_state, EMarketOffer_IsValid, m_pDeviceReader->readUInt8(),
+                MarketOffer::kStateFieldNumber);
         } else if (Kind != ActiveOfferBrowse) {
             Offer.set_character_name(readString());
         }

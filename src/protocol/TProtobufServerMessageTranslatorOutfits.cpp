@@ -105,7 +105,8 @@ void TProtobufServerMessageTranslator::readOutfit(GameserverMessageOutfit& Messa
         readAvailableOutfit(*Message.add_available_summons(), false);
     }
     const quint8 Mode = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageOutfit::set_dialog_mode, EOutfitDialogMode_IsValid, Mode);
+    setOrKeepEnum(Message, &GameserverMessageOutfit::set_dialog_mode, EOutfitDialogMode_IsValid, Mode,
+        GameserverMessageOutfit::kDialogModeFieldNumber);
     Message.set_is_mounted(m_pDeviceReader->readBool());
     switch (Mode) {
     case RegularSelectionMode:
@@ -151,7 +152,8 @@ void TProtobufServerMessageTranslator::readTransactionDetails(GameserverMessageT
 {
     Message.set_transaction_id(m_pDeviceReader->readUInt32());
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageTransactionDetails::set_details_type, ETransactionDetailsType_IsValid, Kind);
+    setOrKeepEnum(Message, &GameserverMessageTransactionDetails::set_details_type, ETransactionDetailsType_IsValid,
+        Kind, GameserverMessageTransactionDetails::kDetailsTypeFieldNumber);
     if (Kind == SingleTransactionKind) {
         auto& Single = *Message.mutable_single_transaction();
         Single.set_date(m_pDeviceReader->readUInt32());
@@ -172,8 +174,8 @@ void TProtobufServerMessageTranslator::readTransactionDetails(GameserverMessageT
             auto& Child = *Multi.add_child_transactions();
             Child.set_date(m_pDeviceReader->readUInt32());
             Child.set_description(readString());
-            setEnum(Child, &ChildTransactionDetails::set_currency, EProtocolTransactionCurrency_IsValid,
-                m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Child, &ChildTransactionDetails::set_currency, EProtocolTransactionCurrency_IsValid,
+                m_pDeviceReader->readUInt8(), ChildTransactionDetails::kCurrencyFieldNumber);
             Child.set_balance_change(m_pDeviceReader->readInt64());
         }
     }
@@ -182,11 +184,12 @@ void TProtobufServerMessageTranslator::readTransactionDetails(GameserverMessageT
 void TProtobufServerMessageTranslator::readImpactTracking(GameserverMessageImpactTracking& Message)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageImpactTracking::set_impact_type, EImpactmessage_IsValid, Kind);
+    setOrKeepEnum(Message, &GameserverMessageImpactTracking::set_impact_type, EImpactmessage_IsValid, Kind,
+        GameserverMessageImpactTracking::kImpactTypeFieldNumber);
     Message.set_amount(m_pDeviceReader->readUInt32());
     if (Kind != HealingImpact) {
-        setEnum(Message, &GameserverMessageImpactTracking::set_damage_type, EDamageType_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Message, &GameserverMessageImpactTracking::set_damage_type, EDamageType_IsValid,
+            m_pDeviceReader->readUInt8(), GameserverMessageImpactTracking::kDamageTypeFieldNumber);
     }
     if (Kind == DamageTakenImpact) {
         Message.set_source_name(readString());

@@ -113,8 +113,8 @@ bool TProtobufServerMessageTranslator::readPlayerStatePayload(quint8 Type, Games
 
 void TProtobufServerMessageTranslator::readScreenshotEvent(GameserverMessageScreenshotEvent& Message)
 {
-    setEnum(
-        Message, &GameserverMessageScreenshotEvent::set_event, SCREENSHOT_EVENT_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageScreenshotEvent::set_event, SCREENSHOT_EVENT_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageScreenshotEvent::kEventFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readSnapBack(GameserverMessageSnapBack& Message)
@@ -176,10 +176,12 @@ void TProtobufServerMessageTranslator::readSpellGroupDelay(GameserverMessageSpel
 
 void TProtobufServerMessageTranslator::readSetTactics(GameserverMessageSetTactics& Message)
 {
-    setEnum(Message, &GameserverMessageSetTactics::set_attack_mode, EAttackMode_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageSetTactics::set_attack_mode, EAttackMode_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageSetTactics::kAttackModeFieldNumber);
     Message.set_chase_opponent(m_pDeviceReader->readBool());
     Message.set_secure_mode(m_pDeviceReader->readBool());
-    setEnum(Message, &GameserverMessageSetTactics::set_pvp_mode, ETacticsPvpMode_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageSetTactics::set_pvp_mode, ETacticsPvpMode_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageSetTactics::kPvpModeFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readSetStoreButtonDeeplink(GameserverMessageSetStoreButtonDeeplink& Message)
@@ -208,7 +210,8 @@ void TProtobufServerMessageTranslator::readPlayerDataBasic(GameserverMessagePlay
     Message.set_premium_until(m_pDeviceReader->readUInt32());
     // One byte holds the vocation and, from 10 on, the promotion.
     const quint8 Vocation = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessagePlayerDataBasic::set_vocation, EVocation_IsValid, Vocation % 10);
+    setOrKeepEnum(Message, &GameserverMessagePlayerDataBasic::set_vocation, EVocation_IsValid, Vocation % 10,
+        GameserverMessagePlayerDataBasic::kVocationFieldNumber);
     Message.set_promoted(Vocation > 9);
     Message.set_player_flag(m_pDeviceReader->readBool());
     for (quint16 Count = m_pDeviceReader->readUInt16(); Count > 0; --Count) {
@@ -258,8 +261,8 @@ void TProtobufServerMessageTranslator::readPlayerSkills(GameserverMessagePlayerS
     readPercentSkill(*Message.mutable_mana_leech());
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Boost = *Message.add_magic_skill_boosts();
-        setEnum(
-            Boost, &CharacterInfoMagicSkillBoost::set_damage_type, EDamageType_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Boost, &CharacterInfoMagicSkillBoost::set_damage_type, EDamageType_IsValid,
+            m_pDeviceReader->readUInt8(), CharacterInfoMagicSkillBoost::kDamageTypeFieldNumber);
         Boost.set_boost(m_pDeviceReader->readInt16());
     }
     readPercentSkill(*Message.mutable_onslaught());
@@ -288,8 +291,8 @@ void TProtobufServerMessageTranslator::readPlayerState(GameserverMessagePlayerSt
 void TProtobufServerMessageTranslator::readBlessings(GameserverMessageBlessings& Message)
 {
     const quint16 Mask = m_pDeviceReader->readUInt16();
-    setEnum(Message, &GameserverMessageBlessings::set_completion, BLESSING_COMPLETION_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageBlessings::set_completion, BLESSING_COMPLETION_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageBlessings::kCompletionFieldNumber);
     for (const quint16 Blessing : BlessingsInListOrder) {
         if (Mask & Blessing) {
             Message.add_blessings(static_cast<EBlessing>(Blessing));
@@ -322,7 +325,8 @@ void TProtobufServerMessageTranslator::readBlessingsDialog(GameserverMessageBles
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Entry = *Message.add_history();
         Entry.set_time(m_pDeviceReader->readUInt32());
-        setEnum(Entry, &BlessingHistoryEntry::set_usage, EBlessingUsage_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Entry, &BlessingHistoryEntry::set_usage, EBlessingUsage_IsValid, m_pDeviceReader->readUInt8(),
+            BlessingHistoryEntry::kUsageFieldNumber);
         Entry.set_description(readString());
     }
 }

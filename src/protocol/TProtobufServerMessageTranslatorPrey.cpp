@@ -82,16 +82,18 @@ void TProtobufServerMessageTranslator::readPreyData(GameserverMessagePreyData& M
 {
     Message.set_slot(m_pDeviceReader->readUInt8());
     const quint8 State = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessagePreyData::set_state, EPreyState_IsValid, State);
+    setOrKeepEnum(Message, &GameserverMessagePreyData::set_state, EPreyState_IsValid, State,
+        GameserverMessagePreyData::kStateFieldNumber);
     if (State == PreyLocked) {
-        setEnum(Message, &GameserverMessagePreyData::set_unlock_option, EPreyOnlockOption_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Message, &GameserverMessagePreyData::set_unlock_option, EPreyOnlockOption_IsValid,
+            m_pDeviceReader->readUInt8(), GameserverMessagePreyData::kUnlockOptionFieldNumber);
     }
     if (State == PreyActive) {
         readNameAndOutfit(*Message.add_monsters());
     }
     if (State == PreyActive || State == PreyGridSelectionChangeMonster || State == PreyBestiarySelectionChangeMonster) {
-        setEnum(Message, &GameserverMessagePreyData::set_bonus_type, EPreyBonus_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Message, &GameserverMessagePreyData::set_bonus_type, EPreyBonus_IsValid,
+            m_pDeviceReader->readUInt8(), GameserverMessagePreyData::kBonusTypeFieldNumber);
         Message.set_bonus_value(m_pDeviceReader->readUInt16());
         Message.set_bonus_grade(m_pDeviceReader->readUInt8());
     }
@@ -109,8 +111,8 @@ void TProtobufServerMessageTranslator::readPreyData(GameserverMessagePreyData& M
         }
     }
     Message.set_time_until_free_list_reroll(m_pDeviceReader->readUInt32());
-    setEnum(Message, &GameserverMessagePreyData::set_automatic_extension, EPreyAutoExtend_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessagePreyData::set_automatic_extension, EPreyAutoExtend_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessagePreyData::kAutomaticExtensionFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readPreyPrices(GameserverMessagePreyPrices& Message)
@@ -129,13 +131,13 @@ void TProtobufServerMessageTranslator::readPreyHuntingTaskBaseData(GameserverMes
     for (quint16 Count = m_pDeviceReader->readUInt16(); Count > 0; --Count) {
         auto& Race = *Message.add_races();
         Race.set_race_id(m_pDeviceReader->readUInt16());
-        setEnum(Race, &PreyHuntingTaskRaceAndDifficulty::set_difficulty, EMonsterDifficulty_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Race, &PreyHuntingTaskRaceAndDifficulty::set_difficulty, EMonsterDifficulty_IsValid,
+            m_pDeviceReader->readUInt8(), PreyHuntingTaskRaceAndDifficulty::kDifficultyFieldNumber);
     }
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Rating = *Message.add_reward_ratings();
-        setEnum(Rating, &PreyHuntingTaskDifficultyRewardRating::set_difficulty, EMonsterDifficulty_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Rating, &PreyHuntingTaskDifficultyRewardRating::set_difficulty, EMonsterDifficulty_IsValid,
+            m_pDeviceReader->readUInt8(), PreyHuntingTaskDifficultyRewardRating::kDifficultyFieldNumber);
         Rating.set_reward_rating(m_pDeviceReader->readUInt8());
         readAmountReward(*m_pDeviceReader, *Rating.mutable_small_hunt());
         readAmountReward(*m_pDeviceReader, *Rating.mutable_big_hunt());
@@ -146,10 +148,11 @@ void TProtobufServerMessageTranslator::readPreyHuntingTaskData(GameserverMessage
 {
     Message.set_slot(m_pDeviceReader->readUInt8());
     const quint8 State = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessagePreyHuntingTaskData::set_state, EPreyHuntingTaskState_IsValid, State);
+    setOrKeepEnum(Message, &GameserverMessagePreyHuntingTaskData::set_state, EPreyHuntingTaskState_IsValid, State,
+        GameserverMessagePreyHuntingTaskData::kStateFieldNumber);
     if (State == TaskLocked) {
-        setEnum(Message, &GameserverMessagePreyHuntingTaskData::set_unlock_option, EPreyOnlockOption_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Message, &GameserverMessagePreyHuntingTaskData::set_unlock_option, EPreyOnlockOption_IsValid,
+            m_pDeviceReader->readUInt8(), GameserverMessagePreyHuntingTaskData::kUnlockOptionFieldNumber);
     } else if (State == TaskSelectionGrid || State == TaskSelectionAll) {
         for (quint16 Count = m_pDeviceReader->readUInt16(); Count > 0; --Count) {
             auto& Race = *Message.add_races();

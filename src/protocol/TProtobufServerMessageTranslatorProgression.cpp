@@ -33,7 +33,8 @@ bool hasResourceObject(quint8 Bonus)
 void readProgressionBossDetail(zarno::shared::TIODeviceReader& Reader, BosstiaryBossDetail& Boss)
 {
     Boss.set_race_id(Reader.readUInt32());
-    setEnum(Boss, &BosstiaryBossDetail::set_rarity, EProtocolBossRarity_IsValid, Reader.readUInt8());
+    setOrKeepEnum(Boss, &BosstiaryBossDetail::set_rarity, EProtocolBossRarity_IsValid, Reader.readUInt8(),
+        BosstiaryBossDetail::kRarityFieldNumber);
 }
 
 } // namespace
@@ -81,8 +82,8 @@ void TProtobufServerMessageTranslator::readSpellDataModification(GameserverMessa
     for (quint16 Count = m_pDeviceReader->readUInt16(); Count > 0; --Count) {
         auto& Modification = *Message.add_modifications();
         Modification.set_spell_id(m_pDeviceReader->readUInt16());
-        setEnum(Modification, &SpellDataModification::set_modification_type, EProtocolSpellModification_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Modification, &SpellDataModification::set_modification_type, EProtocolSpellModification_IsValid,
+            m_pDeviceReader->readUInt8(), SpellDataModification::kModificationTypeFieldNumber);
         Modification.set_value(m_pDeviceReader->readInt32());
     }
 }
@@ -136,7 +137,8 @@ void TProtobufServerMessageTranslator::readPassiveAbilityData(GameserverMessageP
     setEnum(Message, &GameserverMessagePassiveAbilityData::set_ability, PASSIVE_ABILITY_IsValid,
         m_pDeviceReader->readUInt8());
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessagePassiveAbilityData::set_data_type, PASSIVE_ABILITY_DATA_TYPE_IsValid, Kind);
+    setOrKeepEnum(Message, &GameserverMessagePassiveAbilityData::set_data_type, PASSIVE_ABILITY_DATA_TYPE_IsValid, Kind,
+        GameserverMessagePassiveAbilityData::kDataTypeFieldNumber);
     if (Kind == PassiveCooldown) {
         Message.set_cooldown_seconds_1(m_pDeviceReader->readUInt32());
         Message.set_cooldown_seconds_2(m_pDeviceReader->readUInt32());
@@ -153,9 +155,10 @@ void TProtobufServerMessageTranslator::readSkillWheel(GameserverMessageSkillWhee
     if (!m_pDeviceReader->readBool()) {
         return;
     }
-    setEnum(Message, &GameserverMessageSkillWheel::set_open_mode, SKILL_WHEEL_OPEN_MODE_IsValid,
-        m_pDeviceReader->readUInt8());
-    setEnum(Message, &GameserverMessageSkillWheel::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageSkillWheel::set_open_mode, SKILL_WHEEL_OPEN_MODE_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageSkillWheel::kOpenModeFieldNumber);
+    setOrKeepEnum(Message, &GameserverMessageSkillWheel::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8(),
+        GameserverMessageSkillWheel::kVocationFieldNumber);
     Message.set_regular_skill_points(m_pDeviceReader->readUInt16());
     Message.set_special_skill_points(m_pDeviceReader->readUInt16());
     for (int Slot = 0; Slot < SkillWheelSlotCount; ++Slot) {
@@ -283,7 +286,8 @@ void TProtobufServerMessageTranslator::readExaltationResult(GameserverMessageExa
     readAppearanceTypeUpgradeable(*Message.mutable_input_object());
     readAppearanceTypeUpgradeable(*Message.mutable_result_object());
     const quint8 Bonus = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageExaltationResult::set_bonus, EXALTATION_FUSION_BONUS_IsValid, Bonus);
+    setOrKeepEnum(Message, &GameserverMessageExaltationResult::set_bonus, EXALTATION_FUSION_BONUS_IsValid, Bonus,
+        GameserverMessageExaltationResult::kBonusFieldNumber);
     if (Bonus == FusionBonusNoCoreCost) {
         Message.set_core_count(m_pDeviceReader->readUInt8());
     } else if (hasResourceObject(Bonus)) {

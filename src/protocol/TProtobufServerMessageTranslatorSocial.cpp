@@ -41,7 +41,8 @@ template <typename TStrings> void readSocialStrings(zarno::shared::TIODeviceRead
 // One byte packs the base vocation (its last decimal digit) and the promotion (10 and above).
 void setSocialVocation(HighscoreEntry& Entry, quint8 Vocation)
 {
-    setEnum(Entry, &HighscoreEntry::set_vocation, EVocation_IsValid, Vocation % 10);
+    setOrKeepEnum(
+        Entry, &HighscoreEntry::set_vocation, EVocation_IsValid, Vocation % 10, HighscoreEntry::kVocationFieldNumber);
     Entry.set_promoted(Vocation >= 10);
 }
 
@@ -73,12 +74,14 @@ bool TProtobufServerMessageTranslator::readSocialPayload(quint8 Type, Gameserver
 void TProtobufServerMessageTranslator::readFriendSystemData(GameserverMessageFriendSystemData& Message)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageFriendSystemData::set_data_type, FRIENDSYSTEM_DATATYPE_IsValid, Kind);
+    setOrKeepEnum(Message, &GameserverMessageFriendSystemData::set_data_type, FRIENDSYSTEM_DATATYPE_IsValid, Kind,
+        GameserverMessageFriendSystemData::kDataTypeFieldNumber);
     switch (Kind) {
     case FriendError: {
         auto& Error = *Message.mutable_error();
         const quint8 ErrorKind = m_pDeviceReader->readUInt8();
-        setEnum(Error, &FriendDataError::set_error, EProtocolFriendSystemError_IsValid, ErrorKind);
+        setOrKeepEnum(Error, &FriendDataError::set_error, EProtocolFriendSystemError_IsValid, ErrorKind,
+            FriendDataError::kErrorFieldNumber);
         if (ErrorKind == FriendErrorOther) {
             Error.set_error_message(readString());
         }
@@ -98,8 +101,8 @@ void TProtobufServerMessageTranslator::readFriendSystemData(GameserverMessageFri
             Character.set_vocation(readString());
             Character.set_level(m_pDeviceReader->readUInt16());
             readOutfitData(*Character.mutable_outfit(), true, true, true);
-            setEnum(
-                Entry, &FriendListEntry::set_friend_group, EFriendsystemGroup_IsValid, m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Entry, &FriendListEntry::set_friend_group, EFriendsystemGroup_IsValid,
+                m_pDeviceReader->readUInt8(), FriendListEntry::kFriendGroupFieldNumber);
             Entry.set_value_2(m_pDeviceReader->readUInt32());
         }
         break;
@@ -142,8 +145,8 @@ void TProtobufServerMessageTranslator::readFriendSystemData(GameserverMessageFri
     case FriendSettings:
         for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
             auto& Setting = *Message.add_settings();
-            setEnum(Setting, &FriendSettingsEntry::set_friend_group, EFriendsystemGroup_IsValid,
-                m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Setting, &FriendSettingsEntry::set_friend_group, EFriendsystemGroup_IsValid,
+                m_pDeviceReader->readUInt8(), FriendSettingsEntry::kFriendGroupFieldNumber);
             Setting.set_show_character_info(m_pDeviceReader->readBool());
             Setting.set_show_account_info(m_pDeviceReader->readBool());
             Setting.set_allow_inspect(m_pDeviceReader->readBool());
@@ -206,7 +209,8 @@ void TProtobufServerMessageTranslator::readUpdateExivaOptions(GameserverMessageU
 void TProtobufServerMessageTranslator::readHighscores(GameserverMessageHighscores& Message)
 {
     const quint8 Error = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageHighscores::set_error, EHighscoresError_IsValid, Error);
+    setOrKeepEnum(Message, &GameserverMessageHighscores::set_error, EHighscoresError_IsValid, Error,
+        GameserverMessageHighscores::kErrorFieldNumber);
     if (Error != 0) {
         return;
     }
@@ -215,15 +219,15 @@ void TProtobufServerMessageTranslator::readHighscores(GameserverMessageHighscore
     }
     Message.set_selected_world(readString());
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
-        setEnum(
-            Message, &GameserverMessageHighscores::add_world_types, WORLD_TYPE_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Message, &GameserverMessageHighscores::add_world_types, WORLD_TYPE_IsValid,
+            m_pDeviceReader->readUInt8(), GameserverMessageHighscores::kWorldTypesFieldNumber);
     }
     // The world classification byte has no field in the record; it is read past.
     m_pDeviceReader->readInt8();
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Filter = *Message.add_vocation_filters();
-        setEnum(Filter, &HighscoreVocationFilterInfo::set_vocation_filter, EVocationFilter_IsValid,
-            m_pDeviceReader->readInt32());
+        setOrKeepEnum(Filter, &HighscoreVocationFilterInfo::set_vocation_filter, EVocationFilter_IsValid,
+            m_pDeviceReader->readInt32(), HighscoreVocationFilterInfo::kVocationFilterFieldNumber);
         Filter.set_name(readString());
     }
     // The two values the highscores handler refuses out of range are kept for it when the enumeration lacks them.

@@ -63,7 +63,8 @@ void TProtobufServerMessageTranslator::readStoreCategories(GameserverMessageStor
     for (quint16 Count = m_pDeviceReader->readUInt16(); Count > 0; --Count) {
         auto& Category = *Message.add_categories();
         Category.set_name(readString());
-        setEnum(Category, &StoreCategory::set_highlight_state, EStoreOfferState_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Category, &StoreCategory::set_highlight_state, EStoreOfferState_IsValid,
+            m_pDeviceReader->readUInt8(), StoreCategory::kHighlightStateFieldNumber);
         for (quint8 Images = m_pDeviceReader->readUInt8(); Images > 0; --Images) {
             Category.add_image_identifiers(readString());
         }
@@ -77,8 +78,8 @@ void TProtobufServerMessageTranslator::readStoreOffers(GameserverMessageStoreOff
     if (const quint32 Preselected = m_pDeviceReader->readUInt32(); Preselected != 0) {
         Message.set_preselected_offer_id(Preselected);
     }
-    setEnum(
-        Message, &GameserverMessageStoreOffers::set_sort_order, EStoreSortOrder_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageStoreOffers::set_sort_order, EStoreSortOrder_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageStoreOffers::kSortOrderFieldNumber);
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         Message.add_filter_tags(readString());
     }
@@ -108,7 +109,8 @@ void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& Offer)
         readStoreOfferQuantityConfiguration(*Offer.add_quantity_configurations());
     }
     readStoreVisualisation(*Offer.mutable_visualisation());
-    setEnum(Offer, &StoreOffer::set_try_on, EStoreTryOn_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Offer, &StoreOffer::set_try_on, EStoreTryOn_IsValid, m_pDeviceReader->readUInt8(),
+        StoreOffer::kTryOnFieldNumber);
     Offer.set_filter_tag(readString());
     Offer.set_popularity(m_pDeviceReader->readUInt16());
     Offer.set_newness(m_pDeviceReader->readUInt32());
@@ -126,8 +128,8 @@ void TProtobufServerMessageTranslator::readStoreOfferQuantityConfiguration(
     Configuration.set_offer_id(m_pDeviceReader->readUInt32());
     Configuration.set_quantity(m_pDeviceReader->readUInt16());
     Configuration.set_price(m_pDeviceReader->readUInt32());
-    setEnum(Configuration, &StoreOfferQuantityConfiguration::set_currency, EStoreCurrency_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Configuration, &StoreOfferQuantityConfiguration::set_currency, EStoreCurrency_IsValid,
+        m_pDeviceReader->readUInt8(), StoreOfferQuantityConfiguration::kCurrencyFieldNumber);
     // The wire says whether the configuration is disabled; the record holds whether it can be bought.
     const bool Disabled = m_pDeviceReader->readBool();
     Configuration.set_can_be_bought(!Disabled);
@@ -137,7 +139,8 @@ void TProtobufServerMessageTranslator::readStoreOfferQuantityConfiguration(
         }
     }
     const quint8 State = m_pDeviceReader->readUInt8();
-    setEnum(Configuration, &StoreOfferQuantityConfiguration::set_highlight_state, EStoreOfferState_IsValid, State);
+    setOrKeepEnum(Configuration, &StoreOfferQuantityConfiguration::set_highlight_state, EStoreOfferState_IsValid, State,
+        StoreOfferQuantityConfiguration::kHighlightStateFieldNumber);
     if (State == StoreStateSale) {
         Configuration.set_sale_end_time(m_pDeviceReader->readUInt32());
         Configuration.set_base_price(m_pDeviceReader->readUInt32());
@@ -163,7 +166,8 @@ void TProtobufServerMessageTranslator::readRequestPurchaseData(GameserverMessage
             World.set_world_name(readString());
             World.set_premium_only(m_pDeviceReader->readBool());
             World.set_locked_for_transfer(m_pDeviceReader->readBool());
-            setEnum(World, &WorldTransferTargetWorld::set_world_type, WORLD_TYPE_IsValid, m_pDeviceReader->readUInt8());
+            setOrKeepEnum(World, &WorldTransferTargetWorld::set_world_type, WORLD_TYPE_IsValid,
+                m_pDeviceReader->readUInt8(), WorldTransferTargetWorld::kWorldTypeFieldNumber);
         }
         auto& Conditions = *Transfer.mutable_conditions();
         Conditions.set_has_red_skull(m_pDeviceReader->readBool());
@@ -210,10 +214,12 @@ void TProtobufServerMessageTranslator::readTransactionHistory(GameserverMessageT
         auto& Entry = *Message.add_entries();
         Entry.set_transaction_id(m_pDeviceReader->readUInt32());
         Entry.set_time(m_pDeviceReader->readUInt32());
-        setEnum(Entry, &StoreTransactionHistory::set_history_type, EHistoryType_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Entry, &StoreTransactionHistory::set_history_type, EHistoryType_IsValid,
+            m_pDeviceReader->readUInt8(), StoreTransactionHistory::kHistoryTypeFieldNumber);
         Entry.set_amount(static_cast<qint32>(m_pDeviceReader->readUInt32()));
         // The currency comes before the description on the wire.
-        setEnum(Entry, &StoreTransactionHistory::set_currency, EStoreCurrency_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Entry, &StoreTransactionHistory::set_currency, EStoreCurrency_IsValid,
+            m_pDeviceReader->readUInt8(), StoreTransactionHistory::kCurrencyFieldNumber);
         Entry.set_description(readString());
         Entry.set_details_available(m_pDeviceReader->readBool());
     }

@@ -66,7 +66,8 @@ void TProtobufServerMessageTranslator::readAvailableOutfit(AvailableOutfitData& 
         Outfit.set_addons(m_pDeviceReader->readUInt8());
     }
     const quint8 Availability = m_pDeviceReader->readUInt8();
-    setEnum(Outfit, &AvailableOutfitData::set_availability, EOutfitAvailability_IsValid, Availability);
+    setOrKeepEnum(Outfit, &AvailableOutfitData::set_availability, EOutfitAvailability_IsValid, Availability,
+        AvailableOutfitData::kAvailabilityFieldNumber);
     if (Availability == STORE_SOLD) {
         Outfit.set_store_offer_id(m_pDeviceReader->readUInt32());
     }
@@ -75,11 +76,12 @@ void TProtobufServerMessageTranslator::readAvailableOutfit(AvailableOutfitData& 
 void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParameters& Parameters)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Parameters, &StoreOpenParameters::set_type, EStoreOpenType_IsValid, Kind);
+    setOrKeepEnum(Parameters, &StoreOpenParameters::set_type, EStoreOpenType_IsValid, Kind,
+        StoreOpenParameters::kTypeFieldNumber);
     switch (Kind) {
     case STORE_CATEGORY_DEEPLINK:
-        setEnum(Parameters, &StoreOpenParameters::set_category_deeplink, EStoreCategoryDeeplink_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Parameters, &StoreOpenParameters::set_category_deeplink, EStoreCategoryDeeplink_IsValid,
+            m_pDeviceReader->readUInt8(), StoreOpenParameters::kCategoryDeeplinkFieldNumber);
         break;
     case STORE_CATEGORY_NAME_DEEPLINK: {
         auto& CategoryAndFilter = *Parameters.mutable_category_and_filter();
@@ -88,8 +90,8 @@ void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParamete
         break;
     }
     case STORE_OFFER_DEEPLINK:
-        setEnum(Parameters, &StoreOpenParameters::set_offer_deeplink, EStoreOfferDeeplink_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Parameters, &StoreOpenParameters::set_offer_deeplink, EStoreOfferDeeplink_IsValid,
+            m_pDeviceReader->readUInt8(), StoreOpenParameters::kOfferDeeplinkFieldNumber);
         break;
     case STORE_OFFERID_DEEPLINK:
         Parameters.set_offer_id(m_pDeviceReader->readUInt32());
@@ -100,15 +102,17 @@ void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParamete
     default:
         break;
     }
-    setEnum(Parameters, &StoreOpenParameters::set_sort_order, EStoreSortOrder_IsValid, m_pDeviceReader->readUInt8());
-    setEnum(Parameters, &StoreOpenParameters::set_deeplink_source, EStoreDeeplinkSource_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Parameters, &StoreOpenParameters::set_sort_order, EStoreSortOrder_IsValid,
+        m_pDeviceReader->readUInt8(), StoreOpenParameters::kSortOrderFieldNumber);
+    setOrKeepEnum(Parameters, &StoreOpenParameters::set_deeplink_source, EStoreDeeplinkSource_IsValid,
+        m_pDeviceReader->readUInt8(), StoreOpenParameters::kDeeplinkSourceFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readStoreVisualisation(StoreVisualisation& Visualisation)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Visualisation, &StoreVisualisation::set_type, EStoreVisualisation_IsValid, Kind);
+    setOrKeepEnum(Visualisation, &StoreVisualisation::set_type, EStoreVisualisation_IsValid, Kind,
+        StoreVisualisation::kTypeFieldNumber);
     OutfitColor* pColors = nullptr;
     switch (Kind) {
     case STORE_VISUALISATION_GRAPHIC:
@@ -128,7 +132,8 @@ void TProtobufServerMessageTranslator::readStoreVisualisation(StoreVisualisation
         return;
     case STORE_VISUALISATION_BOTH_GENDER_OUTFIT: {
         auto& Outfits = *Visualisation.mutable_both_gender_outfits();
-        setEnum(Outfits, &BothGenderOutfits::set_gender_to_show, ECreatureSex_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Outfits, &BothGenderOutfits::set_gender_to_show, ECreatureSex_IsValid,
+            m_pDeviceReader->readUInt8(), BothGenderOutfits::kGenderToShowFieldNumber);
         Outfits.set_male_outfit_id(m_pDeviceReader->readUInt16());
         Outfits.set_female_outfit_id(m_pDeviceReader->readUInt16());
         pColors = Outfits.mutable_colors();
@@ -157,11 +162,13 @@ void TProtobufServerMessageTranslator::readBossSlot(BossSlotData& Slot)
         // An unlocked slot without a boss ends here.
         return;
     }
-    setEnum(Boss, &BosstiaryBossDetail::set_rarity, EProtocolBossRarity_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Boss, &BosstiaryBossDetail::set_rarity, EProtocolBossRarity_IsValid, m_pDeviceReader->readUInt8(),
+        BosstiaryBossDetail::kRarityFieldNumber);
     Slot.set_kills(m_pDeviceReader->readUInt32());
     Slot.set_loot_bonus(m_pDeviceReader->readUInt16());
     Slot.set_kill_bonus(m_pDeviceReader->readUInt8());
-    setEnum(Slot, &BossSlotData::set_unlock_grade, EProtocolBossUnlockGrade_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Slot, &BossSlotData::set_unlock_grade, EProtocolBossUnlockGrade_IsValid, m_pDeviceReader->readUInt8(),
+        BossSlotData::kUnlockGradeFieldNumber);
     Slot.set_reset_price(m_pDeviceReader->readUInt32());
     Slot.set_is_boosted(m_pDeviceReader->readBool());
 }

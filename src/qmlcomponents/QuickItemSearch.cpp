@@ -96,7 +96,9 @@ QQuickItem* findDescendantItem(QQuickItem* pRoot, const QString& ObjectName)
 QList<QQuickItem*> findDescendantItems(QQuickItem* pRoot, const QString& ObjectName)
 {
     QList<QQuickItem*> Found;
-    quickItemSearchCollectNamed(pRoot, ObjectName, Found);
+    if (pRoot != nullptr) {
+        quickItemSearchCollectNamed(pRoot, ObjectName, Found);
+    }
     return Found;
 }
 
@@ -107,7 +109,9 @@ QList<QQuickItem*> findDescendantItemsOfClass(QQuickItem* pRoot, const QStringLi
         Names.append(ClassName.toLatin1());
     }
     QList<QQuickItem*> Found;
-    quickItemSearchCollectOfClass(pRoot, Names, Found);
+    if (pRoot != nullptr) {
+        quickItemSearchCollectOfClass(pRoot, Names, Found);
+    }
     return Found;
 }
 

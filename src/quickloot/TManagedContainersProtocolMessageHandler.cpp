@@ -3,6 +3,7 @@
 #include "config/ICharacterConfigurationLoadState.h"
 #include "gameactions/contexts/IGameActionContext.h"
 #include "gameactions/contexts/TGameActionContextHelper.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features.pb.h"
@@ -140,7 +141,9 @@ void TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMess
 {
     TManagedContainerStorage::TManagedContainers Containers;
     for (const auto& Info : Message.containers()) {
-        const auto Category = zarno::protocol::fromProtobuf(Info.category());
+        const auto Category = zarno::protocol::fromProtobuf(
+            static_cast<zarno::protobuf::protocol::EObjectCategory>(zarno::protobuf::protocol::rawEnumValue(
+                Info, Info.has_category(), Info.category(), Info.kCategoryFieldNumber)));
         Containers[Category]
             = { static_cast<quint16>(Info.loot_container_id()), static_cast<quint16>(Info.obtain_container_id()) };
     }

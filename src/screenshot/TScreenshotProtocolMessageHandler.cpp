@@ -1,6 +1,7 @@
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
 
 #include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "screenshot/EScreenshotEvent.h"
@@ -35,7 +36,8 @@ TScreenshotProtocolMessageHandler::~TScreenshotProtocolMessageHandler() = defaul
 void TScreenshotProtocolMessageHandler::handleScreenshotEventMessage(
     zarno::protobuf::protocol::GameserverMessageScreenshotEvent ScreenshotEventMessage)
 {
-    const auto Found = serverScreenshotEvents().find(static_cast<int>(ScreenshotEventMessage.event()));
+    const auto Found = serverScreenshotEvents().find(zarno::protobuf::protocol::rawEnumValue(ScreenshotEventMessage,
+        ScreenshotEventMessage.has_event(), ScreenshotEventMessage.event(), ScreenshotEventMessage.kEventFieldNumber));
     if (Found == serverScreenshotEvents().end()) {
         throw std::runtime_error("unhandled enum value");
     }

@@ -6,6 +6,7 @@
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/features/TSelectAtelierGemGameAction.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_progression.pb.h"
@@ -188,7 +189,8 @@ void TSkillWheelProtocolMessageHandler::storeSkillWheel(
 {
     // Everything that can fail is converted before the storage is touched.
     const int Vocation = TransformCreatureToSkillWheelVocation(
-        static_cast<quint8>(skillWheelVocationTable().toInternal(Message.vocation())));
+        static_cast<quint8>(skillWheelVocationTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_vocation(), Message.vocation(), Message.kVocationFieldNumber))));
     ::skillwheel::TSkillWheel Wheel(Vocation);
     for (int Tile = 0; Tile < SkillWheelTileCount; ++Tile) {
         Wheel.grid().setPoints(static_cast<unsigned>(Tile), static_cast<int32_t>(Message.tile_values(Tile)));
@@ -227,7 +229,8 @@ void TSkillWheelProtocolMessageHandler::storeSkillWheel(
             }
         }
     }
-    const int EditPermission = editPermissionTable().toInternal(Message.has_open_mode() ? Message.open_mode() : 0);
+    const int EditPermission = editPermissionTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_open_mode(), Message.open_mode(), Message.kOpenModeFieldNumber));
 
     if (!m_pSkillWheelStorage) {
         return;

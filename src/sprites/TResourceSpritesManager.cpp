@@ -1,5 +1,6 @@
 #include "sprites/TResourceSpritesManager.h"
 
+#include "shared/SharedQmlNames.h"
 #include "sprites/SpriteGeometry.h"
 
 #include <QQmlContext>
@@ -12,16 +13,8 @@ namespace {
 
 const std::map<qint32, QString>& shippedResourceImages()
 {
-    static const std::map<qint32, QString> Paths {
-        { 2, QStringLiteral(":/images/minimap/markers.png") },
-        { 3, QStringLiteral(":/images/icon-map-npc.png") },
-        { 4, QStringLiteral(":/images/icon-map-passage-idle.png") },
-        { 5, QStringLiteral(":/images/icon-map-passage-selected.png") },
-        { 6, QStringLiteral(":/images/icon-map-pointofinterest.png") },
-        { 7, QStringLiteral(":/images/icon-raid.png") },
-        { 8, QStringLiteral(":/images/icon-map-player.png") },
-        { 9, QStringLiteral(":images/icon-map-house-status.png") },
-    };
+    static const std::map<qint32, QString> Paths(
+        zarno::shared::RESOURCE_SPRITE_IMAGES.begin(), zarno::shared::RESOURCE_SPRITE_IMAGES.end());
     return Paths;
 }
 
@@ -63,7 +56,7 @@ TResourceSpritesManager* TResourceSpritesManager::fromQmlContext(QQmlContext* pC
         return nullptr;
     }
     return qobject_cast<TResourceSpritesManager*>(
-        pContext->contextProperty(QStringLiteral("ResourceSpritesManager")).value<QObject*>());
+        pContext->contextProperty(zarno::shared::RESOURCE_SPRITES_MANAGER_CONTEXT_NAME).value<QObject*>());
 }
 
 } // namespace zarno::sprites

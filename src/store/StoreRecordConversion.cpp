@@ -1,5 +1,6 @@
 #include "store/StoreRecordConversion.h"
 
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/payload_social.pb.h"
@@ -42,9 +43,13 @@ TStoreOfferQuantityConfiguration storeQuantityFromProtocol(
     Quantity.price = Record.price();
     Quantity.basePrice = Record.base_price();
     Quantity.canBeBought = Record.can_be_bought();
-    Quantity.highlightState = zarno::protocol::fromProtobuf(Record.highlight_state());
+    Quantity.highlightState = zarno::protocol::fromProtobuf(
+        static_cast<zarno::protobuf::protocol::EStoreOfferState>(zarno::protobuf::protocol::rawEnumValue(
+            Record, Record.has_highlight_state(), Record.highlight_state(), Record.kHighlightStateFieldNumber)));
     Quantity.saleEnd = Record.sale_end_time();
-    Quantity.currency = static_cast<int>(zarno::protocol::fromProtobuf(Record.currency()));
+    Quantity.currency = static_cast<int>(zarno::protocol::fromProtobuf(
+        static_cast<zarno::protobuf::protocol::EStoreCurrency>(zarno::protobuf::protocol::rawEnumValue(
+            Record, Record.has_currency(), Record.currency(), Record.kCurrencyFieldNumber))));
     if (!Quantity.canBeBought) {
         for (const quint32 Index : Record.disabled_reasons()) {
             if (Index < static_cast<quint32>(DisabledReasonTexts.size())) {
@@ -96,7 +101,8 @@ TStoreCategory storeCategoryFromProtocol(const zarno::protobuf::protocol::StoreC
 {
     TStoreCategory Result;
     Result.name = storeText(Category.name());
-    Result.state = storeCategoryStateFromProtocol(Category.highlight_state());
+    Result.state = storeCategoryStateFromProtocol(zarno::protobuf::protocol::rawEnumValue(
+        Category, Category.has_highlight_state(), Category.highlight_state(), Category.kHighlightStateFieldNumber));
     for (const std::string& Identifier : Category.image_identifiers()) {
         Result.imageIdentifiers.append(storeText(Identifier));
     }
@@ -112,7 +118,8 @@ TStoreOffer storeOfferFromProtocol(
         Result.quantities.push_back(storeQuantityFromProtocol(Quantity, DisabledReasonTexts));
     }
     Result.visualisation = zarno::protocol::convertStoreVisualisation(Offer.visualisation());
-    Result.tryOnKind = storeTryOnKindFromProtocol(Offer.try_on());
+    Result.tryOnKind = storeTryOnKindFromProtocol(
+        zarno::protobuf::protocol::rawEnumValue(Offer, Offer.has_try_on(), Offer.try_on(), Offer.kTryOnFieldNumber));
     Result.filterTag = storeText(Offer.filter_tag());
     Result.popularity = Offer.popularity();
     Result.newness = Offer.newness();
@@ -134,10 +141,13 @@ TStoreTransactionHistory storeTransactionHistoryFromProtocol(
         TStoreTransactionHistoryEntry Entry;
         Entry.transactionId = static_cast<int>(Record.transaction_id());
         Entry.time = Record.time();
-        Entry.kind = storeHistoryKindFromProtocol(Record.history_type());
+        Entry.kind = storeHistoryKindFromProtocol(zarno::protobuf::protocol::rawEnumValue(
+            Record, Record.has_history_type(), Record.history_type(), Record.kHistoryTypeFieldNumber));
         Entry.amount = Record.amount();
         Entry.description = storeText(Record.description());
-        Entry.currency = static_cast<int>(zarno::protocol::fromProtobuf(Record.currency()));
+        Entry.currency = static_cast<int>(zarno::protocol::fromProtobuf(
+            static_cast<zarno::protobuf::protocol::EStoreCurrency>(zarno::protobuf::protocol::rawEnumValue(
+                Record, Record.has_currency(), Record.currency(), Record.kCurrencyFieldNumber))));
         Entry.detailsAvailable = Record.details_available();
         History.entries.push_back(std::move(Entry));
     }
@@ -149,7 +159,8 @@ TStoreTransactionDetails storeTransactionDetailsFromProtocol(
 {
     TStoreTransactionDetails Details;
     Details.transactionId = static_cast<int>(Message.transaction_id());
-    Details.kind = storeTransactionDetailsKindFromProtocol(Message.details_type());
+    Details.kind = storeTransactionDetailsKindFromProtocol(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_details_type(), Message.details_type(), Message.kDetailsTypeFieldNumber));
     if (Details.kind == 0) {
         const auto& Single = Message.single_transaction();
         Details.single.time = Single.date();
@@ -169,7 +180,9 @@ TStoreTransactionDetails storeTransactionDetailsFromProtocol(
     Details.multi.receivedGold = static_cast<qint64>(Multi.received_gold());
     for (const auto& Child : Multi.child_transactions()) {
         Details.multi.childTransactions.push_back({ static_cast<int>(Child.date()), storeText(Child.description()),
-            storeChildCurrencyFromProtocol(Child.currency()), Child.balance_change() });
+            storeChildCurrencyFromProtocol(zarno::protobuf::protocol::rawEnumValue(
+                Child, Child.has_currency(), Child.currency(), Child.kCurrencyFieldNumber)),
+            Child.balance_change() });
     }
     return Details;
 }

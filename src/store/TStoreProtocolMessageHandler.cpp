@@ -1,6 +1,7 @@
 #include "store/TStoreProtocolMessageHandler.h"
 
 #include "market/TMarketStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_market_store_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
@@ -49,8 +50,11 @@ TWorldTransferInformation storeWorldTransferFromProtocol(const pp::StoreServiceT
     Information.IsHouseOwner = Conditions.is_house_owner();
     Information.HasCoinOffers = Conditions.has_coin_offers();
     for (const pp::WorldTransferTargetWorld& World : Record.target_worlds()) {
-        Information.TargetWorlds.push_back({ storeFromUtf8(World.world_name()), World.premium_only(),
-            World.locked_for_transfer(), static_cast<qint32>(zarno::protocol::fromProtobuf(World.world_type())) });
+        Information.TargetWorlds.push_back(
+            { storeFromUtf8(World.world_name()), World.premium_only(), World.locked_for_transfer(),
+                static_cast<qint32>(
+                    zarno::protocol::fromProtobuf(static_cast<pp::WORLD_TYPE>(zarno::protobuf::protocol::rawEnumValue(
+                        World, World.has_world_type(), World.world_type(), World.kWorldTypeFieldNumber)))) });
     }
     return Information;
 }
@@ -287,7 +291,9 @@ void TStoreProtocolMessageHandler::handleStoreOffersMessage(pp::GameserverMessag
     }
 
     const QString CategoryName = storeFromUtf8(StoreOffersMessage.category_name());
-    const int SortOrder = storeSortOrderFromProtocol(StoreOffersMessage.sort_order());
+    const int SortOrder = storeSortOrderFromProtocol(
+        zarno::protobuf::protocol::rawEnumValue(StoreOffersMessage, StoreOffersMessage.has_sort_order(),
+            StoreOffersMessage.sort_order(), StoreOffersMessage.kSortOrderFieldNumber));
     if (CategoryName == StoreHomeCategoryName) {
         std::vector<TStoreFeaturedOffer> FeaturedOffers;
         for (const pp::StoreFeaturedOffer& Featured : StoreOffersMessage.featured_offers()) {

@@ -10,6 +10,7 @@
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_map.pb.h"
@@ -83,9 +84,12 @@ void TCreatureProtocolMessageHandler::applyCreatureData(
         Creature.setHealthPercent(static_cast<quint8>(Record.health_percent()));
     if (Record.has_creature_value())
         Creature.setManaPercent(static_cast<quint8>(Record.creature_value()));
-    if (Record.has_direction())
-        Creature.setLookDirection(
-            static_cast<ECreatureLookDirection>(creatureHandlerCheckedEnum(int(Record.direction()), 3)));
+    // Enumerations as sent, an undeclared number included, so that it is refused rather than skipped.
+    if (zarno::protobuf::protocol::hasEnumValue(Record, Record.has_direction(), Record.kDirectionFieldNumber))
+        Creature.setLookDirection(static_cast<ECreatureLookDirection>(
+            creatureHandlerCheckedEnum(zarno::protobuf::protocol::rawEnumValue(Record, Record.has_direction(),
+                                           Record.direction(), Record.kDirectionFieldNumber),
+                3)));
     if (Record.has_light_intensity()) {
         Creature.setLight(TCreatureLight { static_cast<quint8>(Record.light_intensity()),
             zarno::shared::colorFromWebSafeIndex(static_cast<quint8>(Record.light_color())) });
@@ -116,17 +120,28 @@ void TCreatureProtocolMessageHandler::applyCreatureData(
     }
     if (Record.has_creature_flag())
         Creature.setInSharedExperienceDistance(Record.creature_flag());
-    if (Record.has_vocation())
-        Creature.setVocation(creatureHandlerCheckedEnum(int(Record.vocation()), 4));
+    if (zarno::protobuf::protocol::hasEnumValue(Record, Record.has_vocation(), Record.kVocationFieldNumber))
+        Creature.setVocation(
+            creatureHandlerCheckedEnum(zarno::protobuf::protocol::rawEnumValue(Record, Record.has_vocation(),
+                                           Record.vocation(), Record.kVocationFieldNumber),
+                4));
     if (Record.has_icons_sent()) {
         Creature.clearFurtherIcons();
         for (const auto& Icon : Record.other_icons()) {
-            if (Icon.has_creature_icon() && !Creature.isPlayerType()) {
+            if (zarno::protobuf::protocol::hasEnumValue(Icon, Icon.has_creature_icon(), Icon.kCreatureIconFieldNumber)
+                && !Creature.isPlayerType()) {
                 Creature.addFurtherIcon(TCreatureFurtherIcon::CreatureIcon,
-                    creatureHandlerCheckedEnum(int(Icon.creature_icon()), 5), static_cast<quint16>(Icon.number()));
-            } else if (Icon.has_player_icon()) {
+                    creatureHandlerCheckedEnum(zarno::protobuf::protocol::rawEnumValue(Icon, Icon.has_creature_icon(),
+                                                   Icon.creature_icon(), Icon.kCreatureIconFieldNumber),
+                        5),
+                    static_cast<quint16>(Icon.number()));
+            } else if (zarno::protobuf::protocol::hasEnumValue(
+                           Icon, Icon.has_player_icon(), Icon.kPlayerIconFieldNumber)) {
                 Creature.addFurtherIcon(TCreatureFurtherIcon::PlayerIcon,
-                    creatureHandlerCheckedEnum(int(Icon.player_icon()), 24), static_cast<quint16>(Icon.number()));
+                    creatureHandlerCheckedEnum(zarno::protobuf::protocol::rawEnumValue(Icon, Icon.has_player_icon(),
+                                                   Icon.player_icon(), Icon.kPlayerIconFieldNumber),
+                        24),
+                    static_cast<quint16>(Icon.number()));
             }
         }
     }

@@ -4,15 +4,16 @@
 #include "appearances/instances/TDelayedEffectInstance.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/TMissileEffectInstance.h"
+#include "effects/TEffectSoundEntry.h"
 #include "effects/TEffectStorage.h"
+#include "effects/TSoundStorage.h"
 #include "enumconversion/TEnumConversionTable.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_map_metatypes.h"
 #include "protobuf/map.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "shared/platform/IClockService.h"
-#include "effects/TEffectSoundEntry.h"
-#include "effects/TSoundStorage.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
+#include "shared/platform/IClockService.h"
 #include "worldmap/TWorldMapStorage.h"
 
 #include <vector>
@@ -108,8 +109,11 @@ void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(
         if (Entry.HasExtension(SoundEffectAppearanceInstance::payload)) {
             const auto& Sound = Entry.GetExtension(SoundEffectAppearanceInstance::payload);
             zarno::sound::TEffectSoundEntry Record;
-            Record.delayKind = zarno::protocol::missileSoundKindTable().toInternal(Sound.missile_relation());
-            Record.source = zarno::protocol::soundSourceTable().toInternal(Sound.source());
+            Record.delayKind
+                = zarno::protocol::missileSoundKindTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+                    Sound, Sound.has_missile_relation(), Sound.missile_relation(), Sound.kMissileRelationFieldNumber));
+            Record.source = zarno::protocol::soundSourceTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+                Sound, Sound.has_source(), Sound.source(), Sound.kSourceFieldNumber));
             Record.position = effectHandlerCoordinate(Sound.coordinate());
             Record.soundEffectId = static_cast<quint16>(Sound.sound_effect_id());
             (Record.delayKind == SoundPlaysAtOnce ? SoundsNow : DelayedSounds).push_back(Record);

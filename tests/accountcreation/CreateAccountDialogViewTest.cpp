@@ -1,5 +1,7 @@
 #include "AccountCreationFixture.h"
 
+#include "ClientStageDir.h"
+
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
 #include "support/DisabledControlLook.h"
@@ -8,6 +10,7 @@
 
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include <QResource>
 #include <QTest>
 
 #include <algorithm>
@@ -239,6 +242,37 @@ TEST_F(CreateAccountDialogViewTest, EachLineOfTheFormCentresItsPartsAndTheFields
     const qreal FieldColumn = viewItem("emailField")->mapToScene(QPointF()).x();
     for (const char* pField : { "passwordField", "repeatField", "nameField", "maleButton", "worldText" }) {
         EXPECT_EQ(viewItem(pField)->mapToScene(QPointF()).x(), FieldColumn) << pField;
+    }
+}
+
+// The form with its pictures: a mark without its picture has no size, and a layout leaves such an item out.
+class CreateAccountDialogWithPicturesTest : public CreateAccountDialogViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
+        CreateAccountDialogViewTest::SetUp();
+    }
+    void TearDown() override
+    {
+        CreateAccountDialogViewTest::TearDown();
+        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+    }
+};
+
+// The marks that tell whether a labelled line is filled in stand in one column behind the fields, the sex line's too,
+// whose two choices are narrower than a field.
+TEST_F(CreateAccountDialogWithPicturesTest, TheMarksOfTheLabelledLinesStandInOneColumn)
+{
+    openWithTwoWorlds(true);
+    m_Window.grabWindow();
+    const qreal MarkColumn = viewItem("emailMark")->mapToScene(QPointF()).x();
+    ASSERT_GT(viewItem("emailMark")->width(), 0.0) << "the marks' pictures did not load";
+    ASSERT_GT(MarkColumn, viewItem("emailField")->mapToScene(QPointF()).x());
+    for (const char* pMark : { "passwordMark", "repeatMark", "nameMark", "sexMark", "worldMark" }) {
+        ASSERT_NE(viewItem(pMark), nullptr) << pMark;
+        EXPECT_EQ(viewItem(pMark)->mapToScene(QPointF()).x(), MarkColumn) << pMark;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,8 +23,9 @@ TSpriteAnimation animation(const std::vector<qint64>& Durations, EAnimationLoopT
     return Animation;
 }
 
-// The phase shown after each update, updating once at the start of every 100 ms step.
-std::vector<qint32> phasesEvery100Ms(const TSpriteAnimation& Animation, int Steps)
+// The phase shown after each update, updating once at the start of every 100 ms step, and whether the animation
+// had finished after the last one.
+std::pair<std::vector<qint32>, bool> phasesEvery100Ms(const TSpriteAnimation& Animation, int Steps)
 {
     zarno::animation::TAnimator Animator(Animation, 0);
     std::vector<qint32> Phases;
@@ -31,7 +33,7 @@ std::vector<qint32> phasesEvery100Ms(const TSpriteAnimation& Animation, int Step
         Animator.update(Step * 100);
         Phases.push_back(Animator.getCurrentPhase());
     }
-    return Phases;
+    return { Phases, Animator.finished };
 }
 
 TEST(Animator, PhaseSequencesOfTheLoopTypes)
@@ -41,22 +43,32 @@ TEST(Animator, PhaseSequencesOfTheLoopTypes)
         const char* name;
         TSpriteAnimation animation;
         std::vector<qint32> phases;
+        bool finished;
     };
     const Row Rows[] = {
-        { "one phase, for ever", animation({ 100 }, EAnimationLoopType::INFINITE), { 0, 0, 0, 0 } },
-        { "three phases, for ever", animation({ 100, 100, 100 }, EAnimationLoopType::INFINITE),
-            { 0, 1, 2, 0, 1, 2, 0 } },
+        { "one phase, for ever", animation({ 100 }, EAnimationLoopType::INFINITE), { 0, 0, 0, 0 }, false },
+        { "three phases, for ever", animation({ 100, 100, 100 }, EAnimationLoopType::INFINITE), { 0, 1, 2, 0, 1, 2, 0 },
+            false },
         { "counted twice, then stays on the last", animation({ 100, 100, 100 }, EAnimationLoopType::COUNTED, 2),
-            { 0, 1, 2, 0, 1, 2, 2, 2, 2 } },
-        { "ping-pong", animation({ 100, 100, 100 }, EAnimationLoopType::PINGPONG), { 0, 1, 2, 1, 0, 1, 2, 1, 0 } },
-        { "ping-pong of two", animation({ 100, 100 }, EAnimationLoopType::PINGPONG), { 0, 1, 0, 1, 0 } },
+            { 0, 1, 2, 0, 1, 2, 2, 2, 2 }, true },
+        { "counted twice, still in its last pass", animation({ 100, 100, 100 }, EAnimationLoopType::COUNTED, 2),
+            { 0, 1, 2, 0, 1, 2 }, false },
+        // Each 100 ms ends a pass: the second end is the last.
+        { "one phase counted twice", animation({ 100 }, EAnimationLoopType::COUNTED, 2), { 0, 0, 0 }, true },
+        { "one phase counted twice, in its last pass", animation({ 100 }, EAnimationLoopType::COUNTED, 2), { 0, 0 },
+            false },
+        { "ping-pong", animation({ 100, 100, 100 }, EAnimationLoopType::PINGPONG), { 0, 1, 2, 1, 0, 1, 2, 1, 0 },
+            false },
+        { "ping-pong of two", animation({ 100, 100 }, EAnimationLoopType::PINGPONG), { 0, 1, 0, 1, 0 }, false },
         // The data is expected to give ping-pong at least two phases; one stays put instead of leaving the range.
-        { "ping-pong of one", animation({ 100 }, EAnimationLoopType::PINGPONG), { 0, 0, 0, 0 } },
-        { "a phase of 200 ms", animation({ 100, 200 }, EAnimationLoopType::INFINITE), { 0, 1, 1, 0, 1, 1, 0 } },
-        { "no phases", animation({}, EAnimationLoopType::INFINITE), { 0, 0, 0 } },
+        { "ping-pong of one", animation({ 100 }, EAnimationLoopType::PINGPONG), { 0, 0, 0, 0 }, false },
+        { "a phase of 200 ms", animation({ 100, 200 }, EAnimationLoopType::INFINITE), { 0, 1, 1, 0, 1, 1, 0 }, false },
+        { "no phases", animation({}, EAnimationLoopType::INFINITE), { 0, 0, 0 }, false },
     };
     for (const Row& Case : Rows) {
-        EXPECT_EQ(phasesEvery100Ms(Case.animation, static_cast<int>(Case.phases.size())), Case.phases) << Case.name;
+        const auto [Phases, Finished] = phasesEvery100Ms(Case.animation, static_cast<int>(Case.phases.size()));
+        EXPECT_EQ(Phases, Case.phases) << Case.name;
+        EXPECT_EQ(Finished, Case.finished) << Case.name;
     }
 }
 

@@ -146,6 +146,42 @@ TEST_F(AppearanceInstances, FieldEffectsSitAboveTheirElevation)
     EXPECT_FALSE(pEffect->isFinished()) << "an endless animation never finishes by itself";
 }
 
+TEST(FieldEffects, ACountedAnimationLeavesItsFieldAfterItsLastPassWhateverItsPhaseCount)
+{
+    namespace file = zarno::protobuf::appearances;
+    struct TRow
+    {
+        const char* name;
+        quint32 id;
+        quint32 phases;
+        qint64 leavesAt;
+    };
+    const TRow Rows[] = { { "one picture", 20, 1, 200 }, { "three pictures", 21, 3, 600 } };
+    TAppearancesFileBuilder Builder = TAppearancesFileBuilder::standard();
+    for (const TRow& Row : Rows) {
+        auto& Info = TAppearancesFileBuilder::addFrameGroup(
+            Builder.addEffect(Row.id), file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 44, Row.phases);
+        if (!Info.has_animation()) {
+            TAppearancesFileBuilder::animate(Info, Row.phases);
+        }
+        Info.mutable_animation()->set_loop_type(zarno::protobuf::shared::ANIMATION_LOOP_TYPE_COUNTED);
+        Info.mutable_animation()->set_loop_count(2);
+    }
+    TAppearanceInstanceFactory Factory(Builder.load());
+    for (const TRow& Row : Rows) {
+        const auto pEffect = Factory.createFieldEffect(
+            static_cast<quint16>(Row.id), TWorldMapCoordinate(10, 20, 7), 0, TAnimationInfo { 0 });
+        // Updated frame by frame, as the world map does.
+        for (qint64 Timestamp = 0; Timestamp < Row.leavesAt; Timestamp += 50) {
+            pEffect->update(Timestamp);
+        }
+        pEffect->update(Row.leavesAt - 1);
+        EXPECT_FALSE(pEffect->isFinished()) << Row.name;
+        pEffect->update(Row.leavesAt);
+        EXPECT_TRUE(pEffect->isFinished()) << Row.name;
+    }
+}
+
 TEST_F(AppearanceInstances, MissilesShowTheirDirectionAndFlyByTheSquareRootOfTheDistance)
 {
     const auto pMissile = m_Factory.createMissile(TAppearancesFileBuilder::Missile, TWorldMapCoordinate(100, 100, 7), 0,

@@ -17,6 +17,7 @@
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "starterdata/TStarterResourceWriter.h"
 #include "support/EventLoop.h"
+#include "support/FakeLoginReply.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
@@ -85,18 +86,10 @@ protected:
     bool startLauncherProcess(const QStringList&) override { return true; }
 };
 
-QByteArray loginReply(const testsupport::TFakeGameServer& World)
+testsupport::TFakeHttpResponse loginReply(const testsupport::TFakeGameServer& World)
 {
-    return QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": true},
-        "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
-          "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
-          "previewstate": 0, "location": "EUR", "pvptype": 0}],
-        "characters": [{"name": "%5", "worldid": 1, "level": 8}]}})")
-        .arg(SessionKey, WorldName)
-        .arg(World.port())
-        .arg(QUrl(World.unprotectedUrl()).port())
-        .arg(CharacterName)
-        .toUtf8();
+    return testsupport::fakeLoginReply(
+        SessionKey, true, WorldName, World, { testsupport::fakeLoginCharacter(CharacterName, 8) });
 }
 
 // The client core over the real login state machine and live sessions, a login service of our own and a world of
@@ -115,10 +108,7 @@ protected:
         m_World.setSecondaryLoginToken(SecondConnectionToken);
 
         ASSERT_TRUE(m_LoginService.listen());
-        testsupport::TFakeHttpResponse Reply;
-        Reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-        Reply.body = loginReply(m_World);
-        m_LoginService.setRoute("POST", QStringLiteral("/login"), Reply);
+        m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply(m_World));
 
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
             QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")

@@ -35,6 +35,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using containertest::TContainerTestWorld;
 using zarno::container::TContainerGameActionHandler;
 namespace handleractions = zarno::input;
@@ -184,6 +186,42 @@ TEST(ContainerGameActionHandler, EquipsTheCarriedIdentityAndSmartModeTheWornCoun
     EXPECT_EQ(Plain.object().type_id(), quint32(TContainerTestWorld::Ring)) << "without smart mode";
     EXPECT_TRUE(Plain.object().has_subtype());
     EXPECT_EQ(Plain.object().subtype(), 0U);
+}
+
+TEST(ContainerGameActionHandler, SmartModeGivesTheCounterpartTheLiquidOrTheTierByItsOwnKind)
+{
+    using World = TContainerTestWorld;
+    struct TRow
+    {
+        const char* Name;
+        quint16 TypeId;
+        quint8 Detail;
+        quint16 CounterpartId;
+        quint8 CounterpartLiquid;
+        quint8 CounterpartTier;
+    };
+    const TRow Rows[] = {
+        { "a liquid turning into a tiered object", World::LiquidFlask, 5, World::TieredFlaskInUse, 0, 0 },
+        { "a tiered object turning into a liquid", World::TieredCharm, 2, World::LiquidCharmInUse, 0, 0 },
+        { "a liquid turning into a liquid", World::LiquidVial, 7, World::LiquidVialInUse, 7, 0 },
+        { "a tiered object turning into a tiered object", World::TieredAmulet, 3, World::TieredAmuletInUse, 0, 3 },
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        // Only the counterpart is carried, so smart mode chooses it.
+        TContainerActions Actions;
+        zarno::appearances::TObjectAppearanceInstanceTypeID Counterpart;
+        Counterpart.typeId = Row.CounterpartId;
+        Counterpart.liquidType = Row.CounterpartLiquid;
+        Counterpart.upgradeTier = Row.CounterpartTier;
+        Actions.pInfo->setCount(Counterpart, 1);
+        Actions.Handler.handleGameAction(
+            std::make_shared<handleractions::TGameActionTryToEquip>(Row.TypeId, Row.Detail, true));
+        ASSERT_EQ(Actions.Equips.count(), 1);
+        const auto Sent = Actions.Equips.at(0).at(0).value<handlerrecords::GameclientMessageEquipObject>();
+        EXPECT_EQ(Sent.object().type_id(), quint32(Row.CounterpartId));
+        EXPECT_EQ(Sent.object().subtype(), quint32(std::max(Row.CounterpartLiquid, Row.CounterpartTier)));
+    }
 }
 
 TEST(ContainerGameActionHandler, StowActionsSendTheirStashActionOnlyFromSlotsAndDepotEntries)

@@ -28,6 +28,15 @@ struct TContainerTestWorld
         MarketObject = 430,
         CyclopediaObject = 440,
         Statue = 450,
+        // Pairs of an object and the one it changes into while in use, of every mix of liquid and tier kinds.
+        LiquidFlask = 460,
+        TieredFlaskInUse = 461,
+        TieredCharm = 462,
+        LiquidCharmInUse = 463,
+        LiquidVial = 464,
+        LiquidVialInUse = 465,
+        TieredAmulet = 466,
+        TieredAmuletInUse = 467,
     };
 
     static std::shared_ptr<zarno::appearances::TAppearancesManager> appearances()
@@ -66,6 +75,24 @@ struct TContainerTestWorld
             pCyclopedia->set_take(true);
             pCyclopedia->mutable_cyclopediaitem()->set_cyclopedia_type(CyclopediaObject);
             object(Statue).mutable_flags()->set_unmove(true);
+            const auto liquid = [&object](quint32 Id) {
+                auto* pFlags = object(Id).mutable_flags();
+                pFlags->set_liquidcontainer(true);
+                return pFlags;
+            };
+            const auto tiered = [&object](quint32 Id) {
+                auto* pFlags = object(Id).mutable_flags();
+                pFlags->mutable_upgradeclassification()->set_upgrade_classification(2);
+                return pFlags;
+            };
+            liquid(LiquidFlask);
+            tiered(TieredFlaskInUse)->mutable_changedtoexpire()->set_former_object_typeid(LiquidFlask);
+            tiered(TieredCharm);
+            liquid(LiquidCharmInUse)->mutable_changedtoexpire()->set_former_object_typeid(TieredCharm);
+            liquid(LiquidVial);
+            liquid(LiquidVialInUse)->mutable_changedtoexpire()->set_former_object_typeid(LiquidVial);
+            tiered(TieredAmulet);
+            tiered(TieredAmuletInUse)->mutable_changedtoexpire()->set_former_object_typeid(TieredAmulet);
             return Builder.load();
         }();
         return pManager;

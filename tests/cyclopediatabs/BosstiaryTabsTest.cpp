@@ -20,6 +20,7 @@
 #include "support/EventLoop.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -297,7 +298,54 @@ protected:
 
     static TBossSlotQMLInformation* slotObject(QObject* pObject) { return qobject_cast<TBossSlotQMLInformation*>(pObject); }
 
+    // The five bosses "abe", "DRA Husk", "Zed", "Old Dra" and "Eld" to choose from in an open first slot, shown in
+    // the view; the first slot's column, its grid and its select button.
+    void showFiveBossesToChoose()
+    {
+        bossbestiary::TBossSlotsData Data;
+        Data.hasAssignableBosses = true;
+        Data.assignableBosses = { assignable(1, QStringLiteral("abe")), assignable(2, QStringLiteral("DRA Husk")),
+            assignable(3, QStringLiteral("Zed")), assignable(4, QStringLiteral("Old Dra")),
+            assignable(5, QStringLiteral("Eld")) };
+        Data.firstSlot.unlocked = true;
+        m_pBossSession->pBosstiary->setBossSlotsData(Data);
+
+        m_pView.reset(zarno::qmlcomponents::createQuickItemFromUrl(
+            QUrl(QStringLiteral("qrc:/qml/BossSlotsDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+        ASSERT_NE(m_pView, nullptr);
+        m_pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Slots));
+        m_pColumn = zarno::qmlcomponents::findDescendantItem(m_pView.get(), QStringLiteral("firstSlotColumn"));
+        ASSERT_NE(m_pColumn, nullptr);
+        m_pGrid = zarno::qmlcomponents::findDescendantItem(m_pColumn, QStringLiteral("bossChoices"));
+        m_pSelect = zarno::qmlcomponents::findDescendantItem(m_pColumn, QStringLiteral("selectButton"));
+        ASSERT_NE(m_pGrid, nullptr);
+        ASSERT_NE(m_pSelect, nullptr);
+        m_Window.resize(1200, 700);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        QMetaObject::invokeMethod(m_pGrid, "forceLayout");
+    }
+
+    QQuickItem* cellAt(int Index) const
+    {
+        QQuickItem* pCell = nullptr;
+        QMetaObject::invokeMethod(m_pGrid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pCell), Q_ARG(int, Index));
+        return pCell;
+    }
+
+    void clickCell(int Index)
+    {
+        QQuickItem* pCell = cellAt(Index);
+        ASSERT_NE(pCell, nullptr) << Index;
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pCell->mapToScene(QPointF(pCell->width() / 2, pCell->height() / 2)).toPoint());
+    }
+
     TBossSlotsDialogController m_Slots;
+    std::unique_ptr<QQuickItem> m_pView;
+    QQuickItem* m_pColumn = nullptr;
+    QQuickItem* m_pGrid = nullptr;
+    QQuickItem* m_pSelect = nullptr;
 };
 
 TEST_F(BossSlotsTabTest, ClearingAddressesSlotOneOnlyForOneAndChoosingResetsThatSlotsSearch)
@@ -395,35 +443,13 @@ TEST_F(BossSlotsTabTest, TheChoiceListFiltersByNameInAnyCaseAndSortsByExactName)
 // it.
 TEST_F(BossSlotsTabTest, AChosenBossStaysChosenWhereverTheFilterPutsIt)
 {
-    bossbestiary::TBossSlotsData Data;
-    Data.hasAssignableBosses = true;
-    Data.assignableBosses = { assignable(1, QStringLiteral("abe")), assignable(2, QStringLiteral("DRA Husk")),
-        assignable(3, QStringLiteral("Zed")), assignable(4, QStringLiteral("Old Dra")),
-        assignable(5, QStringLiteral("Eld")) };
-    Data.firstSlot.unlocked = true;
-    m_pBossSession->pBosstiary->setBossSlotsData(Data);
-
-    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
-        QUrl(QStringLiteral("qrc:/qml/BossSlotsDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
-    ASSERT_NE(pView, nullptr);
-    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Slots));
-    auto* pColumn = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("firstSlotColumn"));
-    ASSERT_NE(pColumn, nullptr);
-    auto* pGrid = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("bossChoices"));
-    auto* pSelect = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("selectButton"));
-    ASSERT_NE(pGrid, nullptr);
-    ASSERT_NE(pSelect, nullptr);
-    m_Window.resize(1200, 700);
-    m_Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-    QMetaObject::invokeMethod(pGrid, "forceLayout");
+    ASSERT_NO_FATAL_FAILURE(showFiveBossesToChoose());
+    QQuickItem* pGrid = m_pGrid;
+    QQuickItem* pColumn = m_pColumn;
+    QQuickItem* pSelect = m_pSelect;
 
     // "Eld", the second of the names in exact order.
-    QQuickItem* pEld = nullptr;
-    QMetaObject::invokeMethod(pGrid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pEld), Q_ARG(int, 1));
-    ASSERT_NE(pEld, nullptr);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
-        pEld->mapToScene(QPointF(pEld->width() / 2, pEld->height() / 2)).toPoint());
+    ASSERT_NO_FATAL_FAILURE(clickCell(1));
     ASSERT_EQ(pGrid->property("currentIndex").toInt(), 1);
     ASSERT_EQ(pColumn->property("selectedRaceID").toInt(), 5);
 
@@ -439,6 +465,37 @@ TEST_F(BossSlotsTabTest, AChosenBossStaysChosenWhereverTheFilterPutsIt)
         EXPECT_EQ(pColumn->property("selectedRaceID").toInt(), Case.race) << Case.filter;
         EXPECT_EQ(pSelect->isEnabled(), Case.race != 0) << Case.filter;
     }
+}
+
+// The grid makes a cell current on its own once its list fills; before the player picks a boss no cell may look
+// chosen while "Select" stays off, and after a pick only the picked boss does.
+TEST_F(BossSlotsTabTest, OnlyAPickedBossLooksChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(showFiveBossesToChoose());
+    // What a cell shows of being chosen: its border and the backdrop behind it.
+    const auto lookOf = [](const QQuickItem* pCell) {
+        QString Look = pCell->property("border").value<QObject*>()->property("color").value<QColor>().name();
+        for (const QQuickItem* pPart : pCell->childItems()) {
+            if (pPart->z() < 0) {
+                Look += pPart->isVisible() ? QStringLiteral(" backdrop") : QString();
+            }
+        }
+        return Look;
+    };
+    const auto looksChosen = [&](int Index) { return lookOf(cellAt(Index)) != lookOf(cellAt(4)); };
+    m_Window.grabWindow();
+    ASSERT_NE(cellAt(4), nullptr);
+    for (int Index = 0; Index < 4; ++Index) {
+        ASSERT_NE(cellAt(Index), nullptr) << Index;
+        EXPECT_FALSE(looksChosen(Index)) << "before any pick, cell " << Index;
+    }
+    EXPECT_FALSE(m_pSelect->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(clickCell(2));
+    for (int Index = 0; Index < 4; ++Index) {
+        EXPECT_EQ(looksChosen(Index), Index == 2) << "after picking cell 2, cell " << Index;
+    }
+    EXPECT_TRUE(m_pSelect->isEnabled());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/bosstiary/TBosstiaryDialogController.h"
@@ -35,6 +36,7 @@
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -315,6 +317,45 @@ TEST_F(CyclopediaDialogTest, TabLinksOpenTheItemAndTheRaceTheyName)
     EXPECT_EQ(m_pSession->pHandler->requests.last(), "race 77");
 }
 
+// A click on an object of the character's item summary leads through the frame to the items tab at that object.
+TEST_F(CyclopediaDialogTest, TheItemSummaryOpensTheItemsTabAtTheObjectClicked)
+{
+    m_Dialog.showDialog(Tab::CharacterInfo);
+    m_Published.clear();
+    m_Dialog.characterInfoTab().openItemInformation(3001);
+    ASSERT_EQ(m_Published.size(), 1u);
+    m_Dialog.handleGameAction(m_Published.front());
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::ItemInfo);
+    EXPECT_EQ(m_Dialog.itemInfoTab().selectedObjectType(), 3001);
+    ASSERT_EQ(m_Dialog.navigationBacklog().size(), 1u);
+    EXPECT_EQ(backlogKind(0), 5u) << "Back returns to the character information";
+}
+
+// The items tab does not pass the locker switch on, so it offers none; the market's selection keeps it.
+TEST_F(CyclopediaDialogTest, TheItemsTabOffersNoLockerSwitch)
+{
+    const auto pFrame = frameWithView();
+    pFrame->showDialog(Tab::ItemInfo);
+    ASSERT_NE(pFrame->dialogItem(), nullptr);
+    QQuickItem* pSelection
+        = zarno::qmlcomponents::findDescendantItem(pFrame->dialogItem(), QStringLiteral("categorySelection"));
+    ASSERT_NE(pSelection, nullptr);
+    QQuickItem* pLocker = zarno::qmlcomponents::findDescendantItem(pSelection, QStringLiteral("showLockerOnly"));
+    ASSERT_NE(pLocker, nullptr);
+    EXPECT_FALSE(pLocker->isVisible());
+    EXPECT_TRUE(pSelection->isVisible());
+
+    QQmlComponent Market(&m_Engine);
+    Market.setData("import QtQuick 2.15\nLoader { source: \"qrc:/qml/MarketCategorySelection.qml\" }", QUrl());
+    std::unique_ptr<QObject> pMarket(Market.create());
+    ASSERT_NE(pMarket, nullptr) << Market.errorString().toStdString();
+    auto* pMarketItem = qobject_cast<QQuickItem*>(pMarket.get());
+    pMarketItem->setParentItem(m_Window.contentItem());
+    QQuickItem* pMarketLocker = zarno::qmlcomponents::findDescendantItem(pMarketItem, QStringLiteral("showLockerOnly"));
+    ASSERT_NE(pMarketLocker, nullptr);
+    EXPECT_TRUE(pMarketLocker->isVisible());
+}
+
 TEST_F(CyclopediaDialogTest, EveryActionAlsoReachesTheMapAndBosstiaryTabs)
 {
     zarno::worldmap::TPassageMapAreaData Passage;
@@ -531,6 +572,59 @@ TEST_F(CyclopediaDialogTest, TheMapShowsZonesAndTheHouseSitsOnTheMap)
     auto* pMinimapCamera = pSurroundings->property("camera").value<QObject*>();
     ASSERT_NE(pMinimapCamera, nullptr);
     EXPECT_FLOAT_EQ(pMinimapCamera->property("scaleFactor").toFloat(), 1.5F);
+    Dialog.requestClose();
+}
+
+// The pointer over the map stays the map's while a marker's tooltip shows: the next moves still name what lies under
+// the pointer, and the map is not told that the pointer left it.
+TEST_F(CyclopediaDialogTest, TheMapKeepsThePointerWhileAMarkersTooltipShows)
+{
+    const auto pFrame = frameWithView();
+    auto& Dialog = *pFrame;
+    m_Window.resize(1200, 900);
+    m_Window.show();
+    Dialog.showDialog(Tab::Map);
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    auto* pMap = qobject_cast<zarno::qmlcomponents::TMinimapRendererQuickItem*>(
+        zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("map")));
+    ASSERT_NE(pMap, nullptr);
+    QQuickItem* pMouse = zarno::qmlcomponents::findDescendantItem(pMap, QStringLiteral("mapMouse"));
+    QQuickItem* pTooltip = zarno::qmlcomponents::findDescendantItem(pMap, QStringLiteral("mapTooltip"));
+    ASSERT_TRUE(pMouse && pTooltip);
+    ASSERT_TRUE(testsupport::waitUntil([pMap] { return pMap->width() > 200 && pMap->height() > 200; }));
+    const TWorldMapCoordinate Player = m_pSession->pPlayer->getPosition();
+    m_pSession->pMap->onPlayerPositionWasUpdated(Player);
+    const auto pCamera = pMap->camera()->camera();
+    const QPoint Centre(static_cast<int>(pMap->width() / 2), static_cast<int>(pMap->height() / 2));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pCamera->coordinateAtViewPoint(Centre) == Player; }));
+    pMap->renderInfoStorage()->rebuildHitTestIndex();
+    const auto moveTo = [this, pMap](QPoint ViewPoint) {
+        QTest::mouseMove(&m_Window, pMap->mapToScene(QPointF(ViewPoint)).toPoint());
+    };
+    auto& MapTab = Dialog.mapTab();
+
+    moveTo(Centre + QPoint(1, 0));
+    moveTo(Centre);
+    ASSERT_EQ(MapTab.currentTooltip(), qtTrId("player_position_tooltip"));
+    Q_EMIT MapTab.showTooltip();
+    ASSERT_TRUE(pTooltip->property("tooltipVisible").toBool());
+
+    // Away from the marker, over an empty part of the map, step by step.
+    for (const QPoint Step : { QPoint(-100, -80), QPoint(-110, -90) }) {
+        SCOPED_TRACE(testing::Message() << Step.x() << ", " << Step.y());
+        moveTo(Centre + Step);
+        EXPECT_TRUE(MapTab.currentTooltip().isEmpty()) << "the move reached the map";
+        EXPECT_TRUE(pMouse->property("containsMouse").toBool()) << "the map was told the pointer left";
+    }
+    EXPECT_FALSE(pTooltip->property("tooltipVisible").toBool());
+
+    // The pointer leaving the map takes the tooltip with it.
+    moveTo(Centre);
+    Q_EMIT MapTab.showTooltip();
+    ASSERT_TRUE(pTooltip->property("tooltipVisible").toBool());
+    moveTo(QPoint(static_cast<int>(pMap->width()) + 20, Centre.y()));
+    EXPECT_FALSE(pMouse->property("containsMouse").toBool());
+    EXPECT_FALSE(pTooltip->property("tooltipVisible").toBool());
     Dialog.requestClose();
 }
 

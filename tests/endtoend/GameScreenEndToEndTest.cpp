@@ -183,6 +183,7 @@
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "starterdata/TStarterResourceWriter.h"
 #include "support/EventLoop.h"
+#include "support/FakeLoginReply.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
@@ -595,19 +596,9 @@ protected:
         m_World.setSecondaryLoginToken("token-of-brackenmoor");
 
         ASSERT_TRUE(m_LoginService.listen());
-        testsupport::TFakeHttpResponse Reply;
-        Reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-        Reply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": true},
-            "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
-              "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
-              "previewstate": 0, "location": "EUR", "pvptype": 0}],
-            "characters": [{"name": "%5", "worldid": 1, "level": 8}]}})")
-                         .arg(EndToEndSessionKey, EndToEndWorld)
-                         .arg(m_World.port())
-                         .arg(QUrl(m_World.unprotectedUrl()).port())
-                         .arg(EndToEndCharacter)
-                         .toUtf8();
-        m_LoginService.setRoute("POST", QStringLiteral("/login"), Reply);
+        m_LoginService.setRoute("POST", QStringLiteral("/login"),
+            testsupport::fakeLoginReply(EndToEndSessionKey, true, EndToEndWorld, m_World,
+                { testsupport::fakeLoginCharacter(EndToEndCharacter, 8) }));
 
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
             QStringLiteral(

@@ -31,6 +31,7 @@
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/EventLoop.h"
+#include "support/FakeLoginReply.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
@@ -156,19 +157,9 @@ public:
 testsupport::TFakeHttpResponse tutorialLoginReply(const QString& SessionKey, const QString& World,
     const testsupport::TFakeGameServer& LiveWorld, const QString& Newcomer)
 {
-    testsupport::TFakeHttpResponse LoginReply;
-    LoginReply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    LoginReply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": false},
-        "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
-          "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
-          "previewstate": 0, "location": "EUR", "pvptype": 0}],
-        "characters": [{"name": "%5", "worldid": 1, "level": 1, "tutorial": true}]}})")
-                          .arg(SessionKey, World)
-                          .arg(LiveWorld.port())
-                          .arg(QUrl(LiveWorld.unprotectedUrl()).port())
-                          .arg(Newcomer)
-                          .toUtf8();
-    return LoginReply;
+    QJsonObject Character = testsupport::fakeLoginCharacter(Newcomer, 1);
+    Character.insert(QStringLiteral("tutorial"), true);
+    return testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld, { Character });
 }
 
 } // namespace

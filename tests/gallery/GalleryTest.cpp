@@ -16,6 +16,7 @@
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/THousesStorage.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "cyclopedia/analysers/TPartyHuntStorage.h"
@@ -163,6 +164,7 @@
 #include "store/TStoreTransactionHistory.h"
 #include "store/TWorldTransferInformation.h"
 #include "support/EventLoop.h"
+#include "support/FakeLoginReply.h"
 #include "support/TFakeAccountCreationService.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
@@ -827,6 +829,16 @@ QByteArray galleryCharacterTradeConditions()
     return Base.bytes();
 }
 
+// The items the character may show off in the auction: gold coins and platinum coins of its inventory.
+QByteArray galleryCharacterTradeItems()
+{
+    testsupport::TFakeServerMessage Items(128);
+    Items.u8(1).u16(2);
+    Items.u16(Starter::ShownGoldCoin).u32(1500);
+    Items.u16(Starter::PlatinumCoin).u32(40);
+    return Items.bytes();
+}
+
 // The store's picture server: every path below "/store/" answers with a generated PNG. "/store/<side>/<key>" is a
 // square of that side (the store's 13, 32 and 64 pixel pictures), any other path a banner of the home page. The
 // colours come from the key, so that each picture differs from its neighbours.
@@ -942,6 +954,20 @@ public:
                     const auto* pConditions = qobject_cast<const QAbstractItemModel*>(
                         Client.m_pCharacterTradeDialogController->conditionsModel());
                     return pConditions != nullptr && pConditions->rowCount() > 0;
+                } },
+            // The configuration step's overview with one item chosen: the other three places offer to add one.
+            { "dialog-character-trade-overview", "CharacterTradeDialog",
+                [](TGalleryClient& Client) { return Client.m_pCharacterTradeDialogController.get(); },
+                galleryCharacterTradeConditions() + galleryCharacterTradeItems(),
+                [](TGalleryClient& Client) {
+                    const auto* pItems = qobject_cast<const QAbstractItemModel*>(
+                        Client.m_pCharacterTradeDialogController->itemsModel());
+                    return pItems != nullptr && pItems->rowCount() > 0;
+                },
+                [](QQuickItem* pDialog) {
+                    pDialog->setProperty("dialogState", QStringLiteral("Configuration"));
+                    QObject* pController = pDialog->property("controller").value<QObject*>();
+                    QMetaObject::invokeMethod(pController, "addItem", Q_ARG(int, int(Starter::ShownGoldCoin)), Q_ARG(int, 0));
                 } },
             dialog("dialog-confirm-stash", "ConfirmMoveObjectToStashDialog",
                 &C::m_pConfirmMoveObjectToStashDialogController),
@@ -1383,35 +1409,21 @@ protected:
     {
         // Each character with its vocation and its outfit in its own colours; the second wears both add-ons.
         const char* const Vocations[] = { "Knight", "Druid", "Paladin" };
-        QString Characters;
+        QJsonArray Characters;
         for (int Index = 0; Index < GalleryCharacters.size(); ++Index) {
-            Characters += QStringLiteral(R"(%1{"name": "%2", "worldid": 1, "level": %3, "vocation": "%4", )"
-                                         R"("ismale": %5, "outfitid": %6, "headcolor": %7, "torsocolor": %8, )"
-                                         R"("legscolor": %9, "detailcolor": %10, "addonsflags": %11})")
-                              .arg(Index > 0 ? QStringLiteral(", ") : QString(), GalleryCharacters[Index])
-                              .arg(8 + 20 * Index)
-                              .arg(QLatin1String(Vocations[Index]),
-                                  Index == 1 ? QStringLiteral("false") : QStringLiteral("true"))
-                              .arg(static_cast<uint>(Index == 1 ? Starter::MaskedOutfit : Starter::PlainOutfit))
-                              .arg(20 + 30 * Index)
-                              .arg(40 + 10 * Index)
-                              .arg(60 - 15 * Index)
-                              .arg(80 + 5 * Index)
-                              .arg(Index == 1 ? 3 : 0);
+            QJsonObject Character = testsupport::fakeLoginCharacter(GalleryCharacters[Index], 8 + 20 * Index);
+            Character.insert(QStringLiteral("vocation"), QLatin1String(Vocations[Index]));
+            Character.insert(QStringLiteral("ismale"), Index != 1);
+            Character.insert(QStringLiteral("outfitid"),
+                static_cast<int>(Index == 1 ? Starter::MaskedOutfit : Starter::PlainOutfit));
+            Character.insert(QStringLiteral("headcolor"), 20 + 30 * Index);
+            Character.insert(QStringLiteral("torsocolor"), 40 + 10 * Index);
+            Character.insert(QStringLiteral("legscolor"), 60 - 15 * Index);
+            Character.insert(QStringLiteral("detailcolor"), 80 + 5 * Index);
+            Character.insert(QStringLiteral("addonsflags"), Index == 1 ? 3 : 0);
+            Characters.append(Character);
         }
-        testsupport::TFakeHttpResponse Reply;
-        Reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-        Reply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": true},
-            "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
-              "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
-              "previewstate": 0, "location": "EUR", "pvptype": 0}],
-            "characters": [%5]}})")
-                         .arg(GallerySessionKey, GalleryWorld)
-                         .arg(m_World.port())
-                         .arg(QUrl(m_World.unprotectedUrl()).port())
-                         .arg(Characters)
-                         .toUtf8();
-        return Reply;
+        return testsupport::fakeLoginReply(GallerySessionKey, true, GalleryWorld, m_World, Characters);
     }
 
     // Lets the view settle with the pointer outside the window (a tooltip would cover the view), saves the window's
@@ -1473,6 +1485,48 @@ protected:
         }
         return waitForItemProperty(
             Name, "checked", [Open](const QVariant& Checked) { return Checked.toBool() == Open; });
+    }
+
+    // The bestiary's page of a fully unlocked race whose bonus effect the player may choose from two, with the choice's
+    // list open: the list's words are read as the player reads them.
+    void showBonusEffectChoiceOpen()
+    {
+        const auto pSession = m_pClient->primaryGameSession();
+        std::vector<zarno::cyclopedia::TMonsterBonusEffect> Effects(2);
+        Effects[0].bonusEffectId = 1;
+        Effects[0].name = QStringLiteral("Bramble Ward");
+        Effects[1].bonusEffectId = 3;
+        Effects[1].name = QStringLiteral("Still Water");
+        for (auto& Effect : Effects) {
+            Effect.unlocked = true;
+        }
+        pSession->getMonsterBonusEffectStorage()->setBonusEffects(Effects);
+        zarno::cyclopedia::TMonsterRace Race;
+        Race.raceId = 1;
+        Race.classification = QStringLiteral("Amphibic");
+        Race.name = QStringLiteral("moss crawler");
+        Race.unlockState = zarno::cyclopedia::EMonsterRaceUnlockState::FullyUnlocked;
+        Race.totalKills = 520;
+        Race.details1Kills = 25;
+        Race.details2Kills = 250;
+        Race.details3Kills = 500;
+        Race.lootInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceLootInfo>();
+        Race.combatInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceCombatInfo>();
+        Race.sensitivityInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceSensitivityInfo>();
+        Race.bonusEffectInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceBonusEffectInfo>();
+        Race.bonusEffectInfo->canAssign = true;
+        pSession->getMonsterRaceStorage()->setMonsterRaceDetails(Race);
+        QQuickItem* pChoice = zarno::qmlcomponents::findDescendantItem(
+            m_pClient->cyclopedia().dialogItem(), QStringLiteral("bonusEffectChoice"));
+        ASSERT_NE(pChoice, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([pChoice] { return pChoice->isVisible() && pChoice->isEnabled(); }))
+            << "the race's bonus effect choice is not offered";
+        auto* pList = pChoice->property("popup").value<QObject*>();
+        ASSERT_NE(pList, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pList, "open"));
+        ASSERT_TRUE(testsupport::waitUntil([pList] { return pList->property("opened").toBool(); }));
+        snap(QStringLiteral("dialog-cyclopedia-bestiary-bonus-effect-list"));
+        QMetaObject::invokeMethod(pList, "close");
     }
 
     void movePointerOutOfTheWindow()
@@ -2638,6 +2692,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                 [&] { return Cyclopedia.bonusEffectsTab().monsterBonusEffects().size() == 2; }))
                 << Name << ": the bestiary's data did not arrive";
             snap(QString::fromLatin1(Name));
+            if (Shown == Tab::Monsters) {
+                ASSERT_NO_FATAL_FAILURE(showBonusEffectChoiceOpen());
+            }
         }
         Cyclopedia.requestClose();
     }

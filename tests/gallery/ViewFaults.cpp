@@ -2,6 +2,7 @@
 
 #include "ViewItems.h"
 #include "ViewLookFaults.h"
+#include "ViewMouseFaults.h"
 #include "ViewTextFaults.h"
 
 #include <QColor>
@@ -288,7 +289,9 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findMisalignedLaidOutRows(View, Faults);
     findCheckedButtonsThatLookUnchecked(View, Faults);
     findObjectsInACornerOfTheirBox(View, Faults);
+    findLabelledComboBoxesOutOfColumn(View, Faults);
     findRowsCutBesideRoom(View, Faults);
+    findCoveredControls(pRoot, Faults);
     removeRepeatedLines(Faults);
     return Faults;
 }

@@ -43,6 +43,12 @@ enum class EViewFault {
     CutBesideRoom,
     // Words on a picture in a window that could not be drawn: nobody can tell whether the player reads them.
     NoPicture,
+    // The labelled combo boxes of one dialog or sidebar panel that start their lines at different places: the boxes
+    // of a page stand in one column, as its other controls do.
+    ComboBoxOutOfColumn,
+    // An enabled control under another item of its frame that takes the press meant for it: the player sees it but
+    // cannot press it.
+    CoveredControl,
 };
 
 struct TViewFault

@@ -1,4 +1,5 @@
 #include "ViewFaults.h"
+#include "ViewItems.h"
 #include "ViewTextFaults.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -116,6 +117,21 @@ const TPlantedView PlantedViews[] = {
             Row { spacing: 4
                 ZarnoText { text: "Sex" }
                 ZarnoRadioButton { text: "female" } } })" },
+    { "an open combo box list with dark entries", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoPlainComboBox { id: box; objectName: "openList"; width: 160; model: ["Bramble Ward", "Still Water"]
+                delegate: ItemDelegate { width: box.width
+                    contentItem: ZarnoText { text: modelData; color: "black" } } } })" },
+    { "a labelled combo box 8 px right of the one above it", EViewFault::ComboBoxOutOfColumn, R"(
+        ZarnoDialog { caption: "Planted"; width: 400
+            Column { spacing: 4
+                ZarnoComboBox { text: "Engine"; combo.width: 120; model: ["Software"] }
+                ZarnoComboBox { x: 8; text: "Frame limit"; combo.width: 120; model: ["60"] } } })" },
+    { "a configure button under the list that fills its widget", EViewFault::CoveredControl, R"(
+        ZarnoSidebarWidget { caption: "Spells"
+            ZarnoButton { anchors { right: parent.right; top: parent.top; margins: 2 }
+                width: 16; height: 16; text: "..." }
+            ListView { anchors.fill: parent; model: 3; delegate: ZarnoText { text: "Spell " + index } } })" },
 };
 
 // A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
@@ -123,7 +139,8 @@ const TPlantedView PlantedViews[] = {
 // moved by buttons of its own, a check box inside a bordered frame, a row's amount field with its words in its
 // padding, a row's object slot with its count in the slot's corner, checked and unchecked mode buttons, enabled and
 // disabled, an object that fills its large place or is shrunk into a small one, a form row's label centred on its
-// choice, words on a dark picture, large words and a placeholder that need only 3:1, and disabled words.
+// choice, words on a dark picture, large words and a placeholder that need only 3:1, disabled words, and labelled
+// combo boxes side by side in a row above one that starts the next line in their column.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 340
         Column { width: parent.width; spacing: 4
@@ -165,6 +182,10 @@ const char* const SoundView = R"(
             ZarnoText { text: "Ends today"; color: "#d33c3c"; font { pixelSize: 19; bold: true } }
             ZarnoTextField { width: 120; placeholderText: "Type to search" }
             Row { enabled: false; ZarnoText { text: "Not for sale"; opacity: 0.5 } }
+            Row { spacing: 4
+                ZarnoComboBox { text: "Sort"; combo.width: 120; model: ["Name"] }
+                ZarnoComboBox { text: "Filter"; combo.width: 120; model: ["All"] } }
+            ZarnoComboBox { text: "Engine"; combo.width: 120; model: ["Software"] }
             ListView { id: list; width: 300; height: 100; clip: true; model: 10
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Item { width: list.width - 12; height: 24
@@ -223,6 +244,10 @@ protected:
             return nullptr;
         }
         m_pView->setParentItem(m_Window.contentItem());
+        // A combo box named "openList" shows its list open, as the player's click leaves it.
+        for (QQuickItem* pBox : m_pView->findChildren<QQuickItem*>(QStringLiteral("openList"))) {
+            QMetaObject::invokeMethod(pBox->property("popup").value<QObject*>(), "open");
+        }
         // The lists make their rows on the frame's polish; a second frame settles what the rows' sizes moved.
         m_Window.grabWindow();
         m_Window.grabWindow();
@@ -269,6 +294,66 @@ TEST_F(ViewFaultsTest, AViewWithoutThePlantedFaultsIsClean)
     ASSERT_NE(show(SoundView), nullptr);
     const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
     EXPECT_TRUE(Faults.empty()) << qPrintable(linesOf(Faults));
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
+}
+
+// The open list of a house combo box reads as its closed box does: light words on the dark list, the highlighted entry
+// on its highlight, and the box under the list on its pressed colour.
+TEST_F(ViewFaultsTest, AnOpenHouseComboBoxListIsClean)
+{
+    ASSERT_NE(show(R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoPlainComboBox { objectName: "openList"; width: 160; model: ["Bramble Ward", "Still Water"] } })"),
+        nullptr);
+    m_Window.grabWindow();
+    const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
+    EXPECT_TRUE(Faults.empty()) << qPrintable(linesOf(Faults));
+    const gallerytest::TShownView Shown = gallerytest::shownItems(m_Window.contentItem());
+    EXPECT_TRUE(std::any_of(Shown.items.begin(), Shown.items.end(), [](const gallerytest::TShownItem& Entry) {
+        return gallerytest::itemText(Entry.item) == QLatin1String("Still Water");
+    })) << "the open list was not read";
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
+}
+
+// Buttons that only look covered: under an area that watches the hover, one that takes the right button only, a
+// tooltip, a list the player cannot drag and a switched-off area; a button in a row of a list. Covered on purpose:
+// a button under the shield behind a dialog that waits for an answer, and under another dialog.
+TEST_F(ViewFaultsTest, AButtonThatTakesItsOwnPressOrIsCoveredOnPurposeIsNoFault)
+{
+    const char* const ReachableButtons = R"(
+        Item { anchors.fill: parent
+            ZarnoDialog { x: 0; y: 0; caption: "Planted"; width: 300
+                Column { width: parent.width
+                    Item { width: 200; height: 20
+                        ZarnoButton { width: 60; height: 20; text: "Hover" }
+                        MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton } }
+                    Item { width: 200; height: 20
+                        ZarnoButton { width: 60; height: 20; text: "Right" }
+                        MouseArea { anchors.fill: parent; acceptedButtons: Qt.RightButton } }
+                    Item { width: 200; height: 20
+                        ZarnoButton { width: 60; height: 20; text: "Tip" }
+                        Tooltip { anchors.fill: parent; text: "Shown while hovered" } }
+                    Item { width: 200; height: 20
+                        ZarnoButton { width: 60; height: 20; text: "Still" }
+                        ListView { anchors.fill: parent; interactive: false; model: 1
+                            delegate: Item { width: 200; height: 20 } } }
+                    Item { width: 200; height: 20
+                        ZarnoButton { width: 60; height: 20; text: "Off" }
+                        MouseArea { anchors.fill: parent; enabled: false } }
+                    Item { width: 200; height: 20
+                        ZarnoButton { width: 60; height: 20; text: "Shielded" }
+                        ZarnoMouseShield {} }
+                    ListView { width: 200; height: 40; model: 2
+                        delegate: ZarnoButton { width: 60; height: 20; text: "Row " + index } } } }
+            ZarnoDialog { x: 320; y: 0; caption: "Below"; width: 200
+                ZarnoButton { width: 60; height: 20; text: "Under" } }
+            ZarnoDialog { x: 320; y: 0; caption: "Above"; width: 200
+                MouseArea { width: 180; height: 40 } } })";
+    ASSERT_NE(show(ReachableButtons), nullptr);
+    const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
+    const bool Covered = std::any_of(Faults.begin(), Faults.end(),
+        [](const gallerytest::TViewFault& Fault) { return Fault.kind == EViewFault::CoveredControl; });
+    EXPECT_FALSE(Covered) << qPrintable(linesOf(Faults));
     EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
 }
 

@@ -10,12 +10,6 @@ namespace gallerytest {
 
 namespace {
 
-bool isFrame(const QQuickItem* pItem)
-{
-    return isOfDocumentType(pItem, "ZarnoDialog") || isOfDocumentType(pItem, "ZarnoDialogFrameWithCaption")
-        || isOfDocumentType(pItem, "ZarnoSidebarPanel") || isSidebarWidget(pItem);
-}
-
 // Where a text's laid-out words stand inside its padding, by its alignment (the text's own bounding rectangle leaves
 // the padding out of its placement).
 QRectF wordsRect(const QQuickItem* pText)
@@ -138,9 +132,13 @@ public:
 
     void walk(const QQuickItem* pItem, TPlace Place)
     {
-        // Popups and tooltips stand over everything on purpose.
+        // Popups and tooltips stand over everything on purpose; the open lists of combo boxes are read on their own
+        // below.
         if (!pItem->isVisible() || pItem->opacity() <= 0.01 || pItem->inherits("QQuickOverlay")) {
             return;
+        }
+        if (pItem->inherits("QQuickComboBox")) {
+            noteOpenList(pItem);
         }
         Place.opacity *= pItem->opacity();
         if (isFrame(pItem)) {
@@ -164,7 +162,26 @@ public:
         }
     }
 
+    // The open lists of the combo boxes walked, each a layer of its own over everything else, as the overlay draws
+    // them.
+    void walkOpenLists()
+    {
+        for (std::size_t Index = 0; Index < m_OpenLists.size(); ++Index) {
+            walkChild(m_OpenLists[Index], TPlace());
+        }
+    }
+
 private:
+    void noteOpenList(const QQuickItem* pComboBox)
+    {
+        const QObject* pPopup = pComboBox->property("popup").value<QObject*>();
+        const auto* pList = pPopup != nullptr ? pPopup->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (pPopup != nullptr && pPopup->property("opened").toBool() && pList != nullptr
+            && pList->parentItem() != nullptr) {
+            m_OpenLists.push_back(pList->parentItem());
+        }
+    }
+
     TPlace placeOfChildren(const QQuickItem* pItem, TPlace Place)
     {
         const QQuickItem* pFlickable = flickableOf(pItem);
@@ -218,6 +235,8 @@ private:
         }
         view.items.push_back(Entry);
     }
+
+    std::vector<const QQuickItem*> m_OpenLists;
 };
 
 } // namespace
@@ -226,6 +245,7 @@ TShownView shownItems(const QQuickItem* pRoot)
 {
     TItemWalk Walk;
     Walk.walk(pRoot, TPlace());
+    Walk.walkOpenLists();
     return Walk.view;
 }
 
@@ -249,6 +269,12 @@ bool isOfDocumentType(const QObject* pObject, const char* Type)
 bool isSidebarWidget(const QQuickItem* pItem)
 {
     return isOfDocumentType(pItem, "ZarnoSidebarWidget");
+}
+
+bool isFrame(const QQuickItem* pItem)
+{
+    return isOfDocumentType(pItem, "ZarnoDialog") || isOfDocumentType(pItem, "ZarnoDialogFrameWithCaption")
+        || isOfDocumentType(pItem, "ZarnoSidebarPanel") || isSidebarWidget(pItem);
 }
 
 bool isText(const QQuickItem* pItem)

@@ -57,6 +57,8 @@ QString typeName(const QObject* pObject);
 // Whether the item's document is Type or builds on it.
 bool isOfDocumentType(const QObject* pObject, const char* Type);
 bool isSidebarWidget(const QQuickItem* pItem);
+// A dialog, sidebar panel or sidebar widget: what the items inside it stand in.
+bool isFrame(const QQuickItem* pItem);
 bool isText(const QQuickItem* pItem);
 QString itemText(const QQuickItem* pItem);
 // The item, its text and the names of the nearest named items above it.

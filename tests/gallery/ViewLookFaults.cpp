@@ -60,6 +60,54 @@ bool isChecked(const QQuickItem* pButton)
     return pButton->property("checkable").toBool() && pButton->property("checked").toBool();
 }
 
+// The page a control stands on: the outermost dialog, sidebar panel or sidebar widget above it (a dialog's captioned
+// groups are parts of its page), or nothing.
+const QQuickItem* pageOf(const QQuickItem* pItem)
+{
+    const QQuickItem* pPage = nullptr;
+    for (const QQuickItem* pStep = pItem->parentItem(); pStep != nullptr; pStep = pStep->parentItem()) {
+        if (isOfDocumentType(pStep, "ZarnoDialog") || isOfDocumentType(pStep, "ZarnoSidebarPanel")
+            || isSidebarWidget(pStep)) {
+            pPage = pStep;
+        }
+    }
+    return pPage;
+}
+
+// The house's labelled combo box that the item draws a part of, if any.
+const QQuickItem* labelledComboBoxAbove(const QQuickItem* pItem)
+{
+    for (const QQuickItem* pStep = pItem; pStep != nullptr; pStep = pStep->parentItem()) {
+        if (isOfDocumentType(pStep, "ZarnoComboBox")) {
+            return pStep->property("text").toString().isEmpty() ? nullptr : pStep;
+        }
+    }
+    return nullptr;
+}
+
+struct TShownBox
+{
+    const QQuickItem* control;
+    QRectF box;
+};
+
+// The first box of each line of a page: boxes side by side in a row make one line, which starts with the leftmost.
+std::vector<TShownBox> firstBoxOfEachLine(std::vector<TShownBox> Boxes)
+{
+    std::sort(Boxes.begin(), Boxes.end(),
+        [](const TShownBox& First, const TShownBox& Second) { return First.box.left() < Second.box.left(); });
+    std::vector<TShownBox> Firsts;
+    for (const TShownBox& Box : Boxes) {
+        const bool OnAKnownLine = std::any_of(Firsts.begin(), Firsts.end(), [&Box](const TShownBox& First) {
+            return Box.box.top() < First.box.bottom() && First.box.top() < Box.box.bottom();
+        });
+        if (!OnAKnownLine) {
+            Firsts.push_back(Box);
+        }
+    }
+    return Firsts;
+}
+
 } // namespace
 
 // A checked button is compared with the unchecked buttons of its document type and enabled state in the same view:
@@ -138,6 +186,34 @@ void findObjectsInACornerOfTheirBox(const TShownView& View, std::vector<TViewFau
                     .arg(qRound(Drawn.height()))
                     .arg(qRound(Box.width()))
                     .arg(qRound(Box.height())) });
+        }
+    }
+}
+
+void findLabelledComboBoxesOutOfColumn(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    std::map<const QQuickItem*, std::vector<TShownBox>> BoxesByPage;
+    std::vector<const QQuickItem*> Seen;
+    for (const TShownItem& Entry : View.items) {
+        const QQuickItem* pControl = labelledComboBoxAbove(Entry.item);
+        if (pControl == nullptr || std::find(Seen.begin(), Seen.end(), pControl) != Seen.end()) {
+            continue;
+        }
+        Seen.push_back(pControl);
+        if (const auto* pBox = pControl->property("combo").value<QQuickItem*>(); pBox != nullptr && pBox->isVisible()) {
+            BoxesByPage[pageOf(pControl)].push_back({ pControl, sceneRect(pBox) });
+        }
+    }
+    for (const auto& [pPage, Boxes] : BoxesByPage) {
+        const std::vector<TShownBox> Firsts = firstBoxOfEachLine(Boxes);
+        for (std::size_t Index = 1; Index < Firsts.size(); ++Index) {
+            const qreal Apart = Firsts[Index].box.left() - Firsts.front().box.left();
+            if (Apart > EdgeTolerance) {
+                Faults.push_back({ EViewFault::ComboBoxOutOfColumn,
+                    QStringLiteral("the box of %1 starts %2 px right of the box of %3 on one page")
+                        .arg(describe(Firsts[Index].control), QString::number(qRound(Apart)),
+                            describe(Firsts.front().control)) });
+            }
         }
     }
 }

@@ -1,5 +1,13 @@
+#include "TTestAppearanceTypes.h"
+#include "support/TManualClock.h"
+
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "shared/io/ZarnoResourceHelpers.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -191,6 +199,55 @@ TEST_F(MinimapTileStorage, DefaultTilesNeedBothFilesWinOverHeldDataAndStillWaitF
     QCoreApplication::processEvents();
     ASSERT_EQ(m_Changes.count(), 1);
     EXPECT_EQ(m_Changes.at(0).at(0).value<std::shared_ptr<TMinimapTile>>(), pTile);
+}
+
+// The costs and obstacles the world map's own fields give: a creature stands on walkable ground for a while, a
+// wall blocks for good.
+TEST_F(MinimapTileStorage, WallsAreWrittenAsImpassableAndCreaturesAreObstaclesOnTheirGroundsCost)
+{
+    testsupport::TTestAppearanceTypes Types;
+    const auto pWorldMap = std::make_shared<zarno::worldmap::TWorldMapStorage>(
+        std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(),
+        std::make_shared<testsupport::TManualClock>());
+    pWorldMap->setStoredVolume(zarno::worldmap::TWorldMapCuboid(992, 994, 0, 18, 14, 8));
+    const TWorldMapCoordinate CreatureField(1000, 1000, 7);
+    const TWorldMapCoordinate WallField(1001, 1000, 7);
+    const TWorldMapCoordinate FreeField(1002, 1000, 7);
+    for (const TWorldMapCoordinate& Field : { CreatureField, WallField, FreeField })
+        pWorldMap->getOrCreateField(Field)->setAppearanceInstances({ Types.ground(1, 150) });
+    pWorldMap->getOrCreateField(WallField)->addAppearanceInstance(
+        Types.object(2, [](auto& Type) { Type.unpass = true; }));
+    const auto pCreature = zarno::creatures::TCreature::create(5);
+    pWorldMap->placeCreatureInstance(pCreature->getPlaceholderInstance(), CreatureField);
+
+    struct TExpected
+    {
+        const char* name;
+        TWorldMapCoordinate field;
+        int cost;
+        bool obstacle;
+    };
+    const auto check = [this](const std::vector<TExpected>& Fields) {
+        for (const TExpected& Field : Fields) {
+            SCOPED_TRACE(Field.name);
+            const auto& pTile = m_Storage.getTiles().at(TMinimapTile::tileCoordinateOf(Field.field));
+            EXPECT_EQ(pTile->getWaypointCost(Field.field), Field.cost);
+            EXPECT_EQ(m_Storage.getWaypointCostMap().getSectorTileValue(Field.field), Field.cost);
+            EXPECT_EQ(m_Storage.getObstacles().count(Field.field), Field.obstacle ? 1U : 0U);
+        }
+    };
+
+    // A floor change reads every field of the floor; a field's change reads that field alone.
+    m_Storage.setWorldMapStorage(pWorldMap);
+    m_Storage.setCurrentFloor(7);
+    check({ { "a creature on walkable ground", CreatureField, 150, true }, { "a wall", WallField, 255, true },
+        { "free ground", FreeField, 150, false } });
+
+    pWorldMap->moveCreature(CreatureField, 1, FreeField);
+    m_Storage.onWorldMapFieldChanged(CreatureField);
+    m_Storage.onWorldMapFieldChanged(FreeField);
+    check({ { "the ground the creature left", CreatureField, 150, false },
+        { "the ground it stands on now", FreeField, 150, true } });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/map.pb.h"
@@ -60,11 +61,21 @@ TEST(CharacterInfoReaders, HeadAndServerErrors)
                     M.set_error(CHARACTERINFO_ERROR_NO_DATA);
                 }),
             1 },
-        { "an undeclared error byte is no error value but still ends the message", wireBytes("DA 00 07 EE"),
-            expectedEnvelope<TCharacterInfo>(218, [](auto& M) { M.set_data_type(CHARACTERINFO_DATA_CHARACTER); }), 1 },
+        { "an undeclared error byte is kept for the handler and still ends the message", wireBytes("DA 00 07 EE"),
+            expectedEnvelope<TCharacterInfo>(218,
+                [](auto& M) {
+                    M.set_data_type(CHARACTERINFO_DATA_CHARACTER);
+                    appendUnknownVarint(*M.mutable_unknown_fields(), TCharacterInfo::kErrorFieldNumber, 7);
+                }),
+            1 },
         { "kind 12 reads only the two head bytes", wireBytes("DA 0C 00 EE"), characterInfo(12), 1 },
-        { "an undeclared kind reads only the two head bytes", wireBytes("DA 0D 00 EE"),
-            expectedEnvelope<TCharacterInfo>(218, [](auto& M) { M.set_error(CHARACTERINFO_ERROR_NO_ERROR); }), 1 },
+        { "an undeclared kind is kept for the handler and reads only the two head bytes", wireBytes("DA 0D 00 EE"),
+            expectedEnvelope<TCharacterInfo>(218,
+                [](auto& M) {
+                    M.set_error(CHARACTERINFO_ERROR_NO_ERROR);
+                    appendUnknownVarint(*M.mutable_unknown_fields(), TCharacterInfo::kDataTypeFieldNumber, 13);
+                }),
+            1 },
     });
 }
 
@@ -168,7 +179,11 @@ TEST(CharacterInfoReaders, BaseInformationAndStatistics)
                     auto& Ice = *S.add_damage_reductions();
                     Ice.set_damage_type(TYPE_ICE);
                     Ice.set_reduction(500);
-                    S.add_damage_reductions()->set_reduction(10);
+                    // An undeclared reduction type is kept for the view that refuses it.
+                    auto& Undeclared = *S.add_damage_reductions();
+                    Undeclared.set_reduction(10);
+                    appendUnknownVarint(
+                        *Undeclared.mutable_unknown_fields(), EquipmentDamageReduction::kDamageTypeFieldNumber, 15);
                     auto& Concoction = *S.add_concoctions();
                     Concoction.set_appearance_type_id(3031);
                     Concoction.set_seconds_remaining(60);
@@ -193,7 +208,7 @@ TEST(CharacterInfoReaders, DeathsKillsAndAchievements)
                     Second.set_description("");
                 }),
             1 },
-        { "kills: an undeclared status is consumed",
+        { "kills: an undeclared status is kept for the handler",
             wireBytes("DA 04 00 0200 0200 0200 10000000 0300'Orc' 01 20000000 0300'Rat' 09 EE"),
             characterInfo(4,
                 [](auto& M) {
@@ -206,6 +221,8 @@ TEST(CharacterInfoReaders, DeathsKillsAndAchievements)
                     auto& Rat = *M.add_kills();
                     Rat.set_time(32);
                     Rat.set_description("Rat");
+                    appendUnknownVarint(
+                        *Rat.mutable_unknown_fields(), CharacterInfoKill::kUnjustifiedStatusFieldNumber, 9);
                 }),
             1 },
         { "a non-secret achievement takes seven bytes, a secret one names itself",
@@ -271,11 +288,12 @@ TEST(CharacterInfoReaders, ItemsOutfitsAndStorePurchases)
                     Rambler.set_origin(STORE);
                     Rambler.set_store_offer_id(7);
                     characterInfoColours(*Looks.mutable_outfit_colors(), 1, 2, 3, 4);
-                    // Origin 5 is undeclared: consumed, left absent.
+                    // Origin 5 is undeclared: kept for the storage, which refuses it.
                     auto& Bat = *Looks.add_summon_skins();
                     Bat.set_id(5);
                     Bat.set_name("Bat");
                     Bat.set_store_offer_id(0);
+                    appendUnknownVarint(*Bat.mutable_unknown_fields(), AvailableOutfitData::kOriginFieldNumber, 5);
                 }),
             1 },
         { "an outfit list of 0 entries is followed directly by the mount count",
@@ -344,13 +362,15 @@ TEST(CharacterInfoReaders, InspectionAccountAndTitles)
                     characterInfoLine(Ann, "Level", "100");
                 }),
             1 },
-        { "inspection: an undeclared inventory position is consumed; a character shown as an object",
+        { "inspection: an undeclared inventory position is kept for the handler; a character shown as an object",
             wireBytes("DA 09 00 01 2A 0000 6400 00 00 0300'Ann' 0000 D70B 00 EE"),
             characterInfo(9,
                 [](auto& M) {
                     auto& Unnamed = *M.add_inspect_objects();
                     Unnamed.set_name("");
                     Unnamed.mutable_object()->set_id(testids::Plain);
+                    appendUnknownVarint(
+                        *Unnamed.mutable_unknown_fields(), InspectObjectInformation::kInventoryPositionFieldNumber, 42);
                     auto& Ann = *M.add_inspect_objects();
                     Ann.set_name("Ann");
                     Ann.mutable_outfit()->set_object_appearance_id(testids::Cumulative);

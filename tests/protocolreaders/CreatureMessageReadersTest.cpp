@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_map.pb.h"
@@ -182,9 +183,13 @@ TEST(CreatureMessageReaders, AnUpdateReadsWhatItsKindSays)
                     identify(*M.mutable_creature_data(), 7);
                     M.mutable_creature_data()->set_vocation(VOCATION_SORCERER);
                 }) },
-        { "kind 13: a last digit named by no vocation is left out", wireBytes("8B 07000000 0D 1B"),
-            expectedEnvelope<GameserverMessageCreatureUpdate>(
-                139, [](auto& M) { identify(*M.mutable_creature_data(), 7); }) },
+        { "kind 13: a last digit named by no vocation is kept for the handler", wireBytes("8B 07000000 0D 1B"),
+            expectedEnvelope<GameserverMessageCreatureUpdate>(139,
+                [](auto& M) {
+                    auto& C = *M.mutable_creature_data();
+                    identify(C, 7);
+                    appendUnknownVarint(*C.mutable_unknown_fields(), CreatureData::kVocationFieldNumber, 7);
+                }) },
         { "kind 14: icons", wireBytes("8B 07000000 0E 02 05010300 0B000000"),
             expectedEnvelope<GameserverMessageCreatureUpdate>(139,
                 [](auto& M) {

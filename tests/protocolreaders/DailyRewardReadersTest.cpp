@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protobuf/map_base.pb.h"
@@ -48,8 +49,13 @@ TEST(DailyRewardReaders, ResourceBalanceChoosesItsWidthByType)
                     M.set_resource_type(RESOURCE_BANK_GOLD_BALANCE);
                     M.set_amount(0x0100000000000001ULL);
                 }) },
-        { "an undeclared type reads 8 bytes, the type left absent", wireBytes("EE 63 02000000 00000000"),
-            expectedEnvelope<GameserverMessageResourceBalance>(238, [](auto& M) { M.set_amount(2); }) },
+        { "an undeclared type reads 8 bytes, the type kept for the handlers", wireBytes("EE 63 02000000 00000000"),
+            expectedEnvelope<GameserverMessageResourceBalance>(238,
+                [](auto& M) {
+                    M.set_amount(2);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageResourceBalance::kResourceTypeFieldNumber, 99);
+                }) },
         { "resting area", wireBytes("A9 01 00 0300'Nap'"),
             expectedEnvelope<GameserverMessageRestingAreaState>(169,
                 [](auto& M) {
@@ -111,6 +117,11 @@ TEST(DailyRewardReaders, RewardWallFollowsItsStates)
                     M.set_next_reward_position(0);
                     M.set_not_collectable_text("x");
                     M.set_streak_length(1);
+                    // Both states are kept for the handler.
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageOpenRewardWall::kCollectableStateFieldNumber, 7);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageOpenRewardWall::kStreakStateFieldNumber, 9);
                 }) },
     });
 }

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/gameserver_progression.pb.h"
@@ -29,6 +30,8 @@ TEST(DepotStashReaders, ChannelEventObjectNamesAndInventory)
                 [](auto& M) {
                     M.set_channel_id(5);
                     M.set_name("Ann");
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageChannelEvent::kEventFieldNumber, 9);
                 }) },
         { "object names", wireBytes("F4 02 6400 00 0400'Rope' D70B 02 0300'Gem'"),
             expectedEnvelope<GameserverMessageObjectInfo>(244,
@@ -58,10 +61,12 @@ TEST(DepotStashReaders, ChannelEventObjectNamesAndInventory)
                     Armors.set_category(CATEGORY_ARMORS);
                     Armors.set_loot_container_id(1988);
                     Armors.set_obtain_container_id(2000);
-                    // An undeclared category is consumed and left absent.
+                    // An undeclared category is kept for the handler.
                     auto& Unknown = *M.add_containers();
                     Unknown.set_loot_container_id(1);
                     Unknown.set_obtain_container_id(2);
+                    appendUnknownVarint(
+                        *Unknown.mutable_unknown_fields(), ManagedContainerInfo::kCategoryFieldNumber, 200);
                 }) },
     });
 }

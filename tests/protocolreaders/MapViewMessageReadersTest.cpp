@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_map.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
@@ -382,6 +383,10 @@ TEST(MapViewMessageReaders, GraphicalEffects)
                     auto& Third = *M.add_effects()->MutableExtension(SoundEffectAppearanceInstance::payload);
                     mapCoordinate(*Third.mutable_coordinate(), 100, 200, 7);
                     Third.set_sound_effect_id(18);
+                    appendUnknownVarint(
+                        *Third.mutable_unknown_fields(), SoundEffectAppearanceInstance::kMissileRelationFieldNumber, 9);
+                    appendUnknownVarint(
+                        *Third.mutable_unknown_fields(), SoundEffectAppearanceInstance::kSourceFieldNumber, 9);
                 }) },
     });
 }

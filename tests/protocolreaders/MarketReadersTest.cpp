@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
@@ -164,6 +165,8 @@ TEST(MarketReaders, BrowseKindDecidesEachOffer)
                     Buy.set_amount(5);
                     Buy.set_piece_price(10);
                     Buy.set_character_name("Eve");
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageMarketBrowse::kBrowseTypeFieldNumber, 9);
                 }) },
     });
 }

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/map.pb.h"
@@ -126,6 +127,8 @@ TEST(OutfitAnalyserReaders, OutfitDialogFollowsItsMode)
                 [](auto& M) {
                     emptyDialog(M);
                     M.set_is_mounted(true);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageOutfit::kDialogModeFieldNumber, 9);
                 }),
             1 },
     });
@@ -205,7 +208,13 @@ TEST(OutfitAnalyserReaders, TransactionDetailsAndImpactBranchOnTheirKind)
                     Child.set_balance_change(-10);
                 }) },
         { "kind 2 reads five bytes and neither details record", wireBytes("CB 03000000 02 EE"),
-            expectedEnvelope<GameserverMessageTransactionDetails>(203, [](auto& M) { M.set_transaction_id(3); }), 1 },
+            expectedEnvelope<GameserverMessageTransactionDetails>(203,
+                [](auto& M) {
+                    M.set_transaction_id(3);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageTransactionDetails::kDetailsTypeFieldNumber, 2);
+                }),
+            1 },
         { "healing reads five bytes", wireBytes("CC 00 10000000 EE"),
             expectedEnvelope<GameserverMessageImpactTracking>(204,
                 [](auto& M) {
@@ -230,7 +239,15 @@ TEST(OutfitAnalyserReaders, TransactionDetailsAndImpactBranchOnTheirKind)
                     M.set_source_name("Rat");
                 }) },
         { "an undeclared kind still reads the damage byte, which is undeclared too", wireBytes("CC 07 10000000 0C EE"),
-            expectedEnvelope<GameserverMessageImpactTracking>(204, [](auto& M) { M.set_amount(16); }), 1 },
+            expectedEnvelope<GameserverMessageImpactTracking>(204,
+                [](auto& M) {
+                    M.set_amount(16);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageImpactTracking::kImpactTypeFieldNumber, 7);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageImpactTracking::kDamageTypeFieldNumber, 12);
+                }),
+            1 },
     });
 }
 

@@ -41,7 +41,11 @@ TEST(PlayerStateMessageReaders, SmallMessages)
             expectedEnvelope<GameserverMessageScreenshotEvent>(
                 117, [](auto& M) { M.set_event(SCREENSHOT_EVENT_LEVEL_UP); }) },
         { "screenshot event named by no value", wireBytes("75 00"),
-            expectedEnvelope<GameserverMessageScreenshotEvent>(117, [](auto&) {}) },
+            expectedEnvelope<GameserverMessageScreenshotEvent>(117,
+                [](auto& M) {
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageScreenshotEvent::kEventFieldNumber, 0);
+                }) },
         { "snap back", wireBytes("B5 03"),
             expectedEnvelope<GameserverMessageSnapBack>(
                 181, [](auto& M) { M.set_direction(CREATURE_DIRECTION_WEST); }) },
@@ -164,6 +168,8 @@ TEST(PlayerStateMessageReaders, StatesAndBlessingsFollowTheirFixedOrder)
                     for (const auto Blessing : { 1, 32, 64, 16, 4, 8, 2, 128, 256 }) {
                         M.add_blessings(static_cast<EBlessing>(Blessing));
                     }
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageBlessings::kCompletionFieldNumber, 0);
                 }) },
     });
 }
@@ -260,7 +266,10 @@ TEST(PlayerStateMessageReaders, PlayerDataSkillsAndDialogs)
                     auto& Fire = *M.add_magic_skill_boosts();
                     Fire.set_damage_type(static_cast<EDamageType>(2));
                     Fire.set_boost(-5);
-                    M.add_magic_skill_boosts()->set_boost(3);
+                    auto& Undeclared = *M.add_magic_skill_boosts();
+                    Undeclared.set_boost(3);
+                    appendUnknownVarint(*Undeclared.mutable_unknown_fields(),
+                        CharacterInfoMagicSkillBoost::kDamageTypeFieldNumber, 127);
                     percent(*M.mutable_onslaught(), 0.0F, 0.0F);
                     percent(*M.mutable_ruse(), 0.0F, 0.0F);
                     percent(*M.mutable_momentum(), 0.0F, 0.0F);

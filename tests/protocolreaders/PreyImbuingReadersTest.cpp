@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_progression.pb.h"
 #include "protobuf/map.pb.h"
@@ -119,6 +120,10 @@ TEST(PreyImbuingReaders, PreySlotFollowsItsState)
                 [](auto& M) {
                     M.set_slot(0);
                     M.set_time_until_free_list_reroll(16);
+                    // State and extension are kept for the handler.
+                    appendUnknownVarint(*M.mutable_unknown_fields(), GameserverMessagePreyData::kStateFieldNumber, 9);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessagePreyData::kAutomaticExtensionFieldNumber, 7);
                 }),
             1 },
         { "prices", wireBytes("E9 64000000 05 06 C8000000 2C010000 07 08"),
@@ -144,7 +149,10 @@ TEST(PreyImbuingReaders, HuntingTasks)
                     auto& Rat = *M.add_races();
                     Rat.set_race_id(5);
                     Rat.set_difficulty(MONSTER_DIFFICULTY_TRIVIAL);
-                    M.add_races()->set_race_id(6);
+                    auto& Undeclared = *M.add_races();
+                    Undeclared.set_race_id(6);
+                    appendUnknownVarint(*Undeclared.mutable_unknown_fields(),
+                        PreyHuntingTaskRaceAndDifficulty::kDifficultyFieldNumber, 7);
                     auto& Rating = *M.add_reward_ratings();
                     Rating.set_difficulty(MONSTER_DIFFICULTY_EASY);
                     Rating.set_reward_rating(3);

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_progression.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
@@ -108,7 +109,13 @@ TEST(ProgressionReaders, BosstiaryAndSpells)
                     M.set_counter_value_2(3);
                 }) },
         { "passive ability: undeclared bytes read nothing more", wireBytes("5E 07 05 EE"),
-            expectedEnvelope<GameserverMessagePassiveAbilityData>(94, [](auto&) {}), 1 },
+            expectedEnvelope<GameserverMessagePassiveAbilityData>(94,
+                [](auto& M) {
+                    // The kind is kept for the handler, which ignores it; the ability is not refused.
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessagePassiveAbilityData::kDataTypeFieldNumber, 5);
+                }),
+            1 },
     });
 }
 
@@ -261,6 +268,8 @@ TEST(ProgressionReaders, ExaltationForge)
                     M.set_success(true);
                     progressionObject(*M.mutable_input_object(), testids::Plain);
                     progressionObject(*M.mutable_result_object(), testids::Plain);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageExaltationResult::kBonusFieldNumber, 12);
                 }),
             1 },
     });

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_map.pb.h"
 #include "protobuf/map.pb.h"
@@ -110,16 +111,19 @@ TEST(SharedValueReaders, EachGroupReadsItsLayoutAndNothingMore)
              P.set_deeplink_source(STORE_DEEPLINK_SOURCE_GENERICCLIENTDIALOG);
          }),
             7 },
-        { "store offer deeplink out of the enumeration is consumed and left out", "03 63 09 02", StoreOpen,
-            serialized<StoreOpenParameters>([](StoreOpenParameters& P) {
+        { "store offer deeplink and sort order out of their enumerations are kept for the conversion", "03 63 09 02",
+            StoreOpen, serialized<StoreOpenParameters>([](StoreOpenParameters& P) {
                 P.set_type(STORE_OFFER_DEEPLINK);
                 P.set_deeplink_source(STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
+                appendUnknownVarint(*P.mutable_unknown_fields(), StoreOpenParameters::kOfferDeeplinkFieldNumber, 99);
+                appendUnknownVarint(*P.mutable_unknown_fields(), StoreOpenParameters::kSortOrderFieldNumber, 9);
             }),
             4 },
-        { "store kind above 5 has no target", "07 01 01", StoreOpen,
+        { "store kind above 5 has no target and is kept for the conversion", "07 01 01", StoreOpen,
             serialized<StoreOpenParameters>([](StoreOpenParameters& P) {
                 P.set_sort_order(STORE_SORT_ORDER_POPULARITY);
                 P.set_deeplink_source(STORE_DEEPLINK_SOURCE_STORE);
+                appendUnknownVarint(*P.mutable_unknown_fields(), StoreOpenParameters::kTypeFieldNumber, 7);
             }),
             3 },
         { "store picture of an outfit, its detail colour last", "02 8A00 010203 04", StoreView,
@@ -150,7 +154,11 @@ TEST(SharedValueReaders, EachGroupReadsItsLayoutAndNothingMore)
              V.set_object_appearance_id(3031);
          }),
             3 },
-        { "store picture kind above 4", "05 FF", StoreView, std::string(), 1 },
+        { "store picture kind above 4 is kept for the conversion", "05 FF", StoreView,
+            serialized<StoreVisualisation>([](StoreVisualisation& V) {
+                appendUnknownVarint(*V.mutable_unknown_fields(), StoreVisualisation::kTypeFieldNumber, 5);
+            }),
+            1 },
         { "boss slot unlocked and empty", "01 00000000 FF", BossSlot, serialized<BossSlotData>([](BossSlotData& S) {
              S.set_unlocked(true);
              S.mutable_boss()->set_race_id(0);

@@ -46,7 +46,12 @@ TEST(SocialReaders, FriendSystemDataFollowsItsKind)
                 116, [](auto& M) { M.set_data_type(FRIENDSYSTEM_DATATYPE_FRIENDSHIP_NOTICE); }),
             1 },
         { "undeclared kind 9 is one byte", wireBytes("74 09 EE"),
-            expectedEnvelope<GameserverMessageFriendSystemData>(116, [](auto&) {}), 1 },
+            expectedEnvelope<GameserverMessageFriendSystemData>(116,
+                [](auto& M) {
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageFriendSystemData::kDataTypeFieldNumber, 9);
+                }),
+            1 },
         { "error kind 2 is two bytes", wireBytes("74 00 02 EE"),
             expectedEnvelope<GameserverMessageFriendSystemData>(116,
                 [](auto& M) {

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/payload_social.pb.h"
@@ -59,7 +60,7 @@ TEST(StoreReaders, OffersEndByTheirCategoryName)
         { "home in other letter case: nothing after the offers",
             wireBytes(QByteArray("FC 0400'home' ") + StoreEmptyListsWire + " EE EE"),
             expectedEnvelope<GameserverMessageStoreOffers>(252, [](auto& M) { storeEmptyLists(M, "home"); }), 2 },
-        { "a preselected id, tags, reason texts; an undeclared sort order is left absent",
+        { "a preselected id, tags, reason texts; an undeclared sort order is kept for the handler",
             wireBytes("FC 0400'Rune' 2A000000 09 02 0100'a' 0100'b' 0300'new' 0100 0400'Full' 0000"),
             expectedEnvelope<GameserverMessageStoreOffers>(252,
                 [](auto& M) {
@@ -69,6 +70,8 @@ TEST(StoreReaders, OffersEndByTheirCategoryName)
                     M.add_filter_tags("b");
                     M.set_active_filter_tag("new");
                     M.add_disabled_reason_texts("Full");
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageStoreOffers::kSortOrderFieldNumber, 9);
                 }) },
     });
 }
@@ -95,6 +98,11 @@ TEST(StoreReaders, OfferWithItsQuantityConfigurations)
                     A.set_quantity(1);
                     A.set_price(100);
                     A.set_can_be_bought(true);
+                    // The undeclared currency and highlight state are kept for the handler.
+                    appendUnknownVarint(
+                        *A.mutable_unknown_fields(), StoreOfferQuantityConfiguration::kCurrencyFieldNumber, 7);
+                    appendUnknownVarint(
+                        *A.mutable_unknown_fields(), StoreOfferQuantityConfiguration::kHighlightStateFieldNumber, 9);
                     auto& B = *O.add_quantity_configurations();
                     B.set_offer_id(2);
                     B.set_quantity(5);
@@ -136,6 +144,7 @@ TEST(StoreReaders, CategoriesDescriptionBalanceAndHistory)
                     auto& Bread = *M.add_categories();
                     Bread.set_name("Bread");
                     Bread.set_parent_category_name("Food");
+                    appendUnknownVarint(*Bread.mutable_unknown_fields(), StoreCategory::kHighlightStateFieldNumber, 9);
                 }) },
         { "description", wireBytes("EA 2A000000 0400'Nice'"),
             expectedEnvelope<GameserverMessageOfferDescription>(234,

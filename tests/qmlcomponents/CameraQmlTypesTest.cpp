@@ -56,6 +56,26 @@ TEST(CameraQmlTypes, TheCameraWrapperMirrorsAndMovesItsCamera)
     EXPECT_NE(pCamera->topLeft().x, Before.x);
 }
 
+TEST(CameraQmlTypes, ReadingTheTopLeftAfterTheCameraMovedLeavesTheCameraWhereItIs)
+{
+    auto pCamera = std::make_shared<zarno::renderer::TWorldMapCamera>();
+    pCamera->setGeometry(640, 480);
+    TWorldMapCameraQmlType Wrapper(pCamera);
+    TWorldMapSubfieldCoordinateQmlType* pMirror = Wrapper.topLeftSubfieldCoordinate();
+    // Diagonally and a floor up, behind the wrapper's back.
+    const zarno::worldmap::TWorldMapSubfieldCoordinate Moved(32096, 32128, 6);
+    pCamera->setTopLeft(Moved);
+    pCamera->updateMatrices();
+    QSignalSpy Changed(&Wrapper, &TWorldMapCameraQmlType::cameraViewportChanged);
+    QSignalSpy Mirrored(pMirror, &TWorldMapSubfieldCoordinateQmlType::coordinateChanged);
+
+    EXPECT_EQ(Wrapper.topLeftSubfieldCoordinate(), pMirror);
+    EXPECT_EQ(pMirror->coordinate(), Moved);
+    EXPECT_EQ(pCamera->topLeft(), Moved);
+    EXPECT_EQ(Changed.count(), 0) << "the camera never moved";
+    EXPECT_EQ(Mirrored.count(), 1) << "one change of the mirrored corner";
+}
+
 TEST(CameraQmlTypes, TheViewportWrapperClampsLayersAndAnswersNullArgumentsPlainly)
 {
     TWorldMapCameraViewportQmlType Viewport;

@@ -101,16 +101,7 @@ protected:
                           << Part;
             return -1;
         }
-        return sceneOpacity(pPart);
-    }
-
-    static qreal sceneOpacity(const QQuickItem* pItem)
-    {
-        qreal Opacity = 1.0;
-        for (const QQuickItem* pStep = pItem; pStep != nullptr; pStep = pStep->parentItem()) {
-            Opacity *= pStep->opacity();
-        }
-        return Opacity;
+        return testsupport::opacityUpTo(pPart);
     }
 };
 
@@ -235,12 +226,12 @@ ExivaOptionsDialog {
         const auto Words = wordsOf(List.list);
         ASSERT_EQ(Words.size(), 2U) << "the heading and the names";
         if (List.on) {
-            EXPECT_DOUBLE_EQ(sceneOpacity(Frames.front()), 1.0);
+            EXPECT_DOUBLE_EQ(testsupport::opacityUpTo(Frames.front()), 1.0);
             for (const auto& [Text, Opacity] : Words) {
                 EXPECT_DOUBLE_EQ(Opacity, 1.0) << qPrintable(Text);
             }
         } else {
-            EXPECT_LE(sceneOpacity(Frames.front()), 0.5) << "the frame looks ready for typing";
+            EXPECT_LE(testsupport::opacityUpTo(Frames.front()), 0.5) << "the frame looks ready for typing";
             for (const auto& [Text, Opacity] : Words) {
                 EXPECT_LE(Opacity, 0.5) << qPrintable(Text);
                 EXPECT_GT(Opacity, 0.3) << qPrintable(Text) << " is dimmed twice, hard to read";

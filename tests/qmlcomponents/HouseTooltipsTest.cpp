@@ -107,6 +107,8 @@ struct THouseRow
     const char* text;
     int delayMs;
     bool help;
+    // The part of the component the pointer rests on, by the component's property; the whole component when null.
+    const char* part = nullptr;
 };
 
 // Hovering shows nothing at once; the tooltip comes once the pointer has rested, with the component's text, and a
@@ -119,9 +121,9 @@ TEST_F(HouseTooltipsTest, EachHouseComponentShowsItsTooltipAfterThePointerRests)
         { "iconButton", 0.5, "Opens the map.", 500, false },
         { "checkBox", 0.2, "Draws the arcs.", 500, true },
         { "radioButton", 0.2, "Small arcs.", 500, true },
-        { "slider", 0.5, "How loud the bells ring.", 500, true },
-        { "comboBox", 0.05, "The size label.", 500, true },
-        { "comboBox", 0.6, "The size of the arcs.", 500, true },
+        { "slider", 0.5, "How loud the bells ring.", 500, true, "slider" },
+        { "comboBox", 0.5, "The size label.", 500, true, "label" },
+        { "comboBox", 0.5, "The size of the arcs.", 500, true, "combo" },
         { "frame", 0.9, "Settings of the lantern.", 500, true },
         { "frameCheckBox", 0.1, "Whether it burns.", 500, true },
     };
@@ -129,9 +131,8 @@ TEST_F(HouseTooltipsTest, EachHouseComponentShowsItsTooltipAfterThePointerRests)
         SCOPED_TRACE(std::string(Row.item) + ": " + Row.text);
         QQuickItem* pItem = item(QString::fromLatin1(Row.item));
         ASSERT_NE(pItem, nullptr);
-        QQuickItem* pHovered = QString::fromLatin1(Row.item) == QLatin1String("slider")
-            ? pItem->property("slider").value<QQuickItem*>()
-            : pItem;
+        QQuickItem* pHovered = Row.part != nullptr ? pItem->property(Row.part).value<QQuickItem*>() : pItem;
+        ASSERT_NE(pHovered, nullptr);
         TTooltipQuickItem* pTip = tipWithText(QString::fromLatin1(Row.text));
         ASSERT_NE(pTip, nullptr) << "the component's tooltip takes the house path";
 

@@ -8,15 +8,20 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "gamewindow/map/TMinimapRendererQuickItem.h"
 #include "gamewindow/map/TAreaCaptionController.h"
+#include "minimap/TMinimapManager.h"
 #include "renderer/TScenegraphDrawCommandWithChilds.h"
 #include "renderer/TWorldMapCamera.h"
+#include "shared/SharedQmlNames.h"
+#include "sprites/TResourceSpritesManager.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
+#include "support/TScopedContextProperty.h"
 
 #include <gtest/gtest.h>
 
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlContext>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,6 +148,24 @@ protected:
     TMinimapRendererQuickItem* m_pMap = nullptr;
     std::shared_ptr<TRecordingMinimapProvider> m_pProvider;
 };
+
+// The map finds the minimap manager's static data and the resource sprites where the client publishes them.
+TEST_F(MinimapRendererTest, TheMapTakesTheManagersPublishedUnderTheSharedNames)
+{
+    const auto pStaticData = std::make_shared<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>();
+    zarno::minimap::TMinimapManager Minimap(pStaticData);
+    zarno::sprites::TResourceSpritesManager Sprites;
+    QQmlContext& Root = *m_Documents.m_Engine.rootContext();
+    const testsupport::TScopedContextProperty PublishedMinimap(
+        Root, zarno::shared::MINIMAP_MANAGER_CONTEXT_NAME, &Minimap);
+    const testsupport::TScopedContextProperty PublishedSprites(
+        Root, zarno::shared::RESOURCE_SPRITES_MANAGER_CONTEXT_NAME, &Sprites);
+    ASSERT_NO_FATAL_FAILURE(showMap());
+    EXPECT_EQ(m_pMap->renderInfoStorage()->m_pCyclopediaMapStaticData, pStaticData);
+    EXPECT_EQ(m_pMap->renderInfoStorage()->m_pResourceSpritesManager, &Sprites);
+    // The map holds the sprites without owning them: it goes first.
+    m_pView.reset();
+}
 
 TEST_F(MinimapRendererTest, CaptionsFadeWithTheScaleByTheirKind)
 {

@@ -1,5 +1,7 @@
 #include "TQmlViewTest.h"
 
+#include "ClientStageDir.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/TSoundHelperSpy.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QResource>
 #include <QTest>
 
 #include <vector>
@@ -36,16 +39,24 @@ Item {
 class PressSoundsTest : public qmlcomponentstest::TQmlViewTest
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        TQmlViewTest::SetUpTestSuite();
+        // The views' picture buttons take their size from their pictures, which come with the graphics resource file.
+        QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+    }
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Pressables.qml"), QString::fromUtf8(PressablesDocument)));
     }
 
-    QPoint middleOf(const char* Name)
+    QPoint middleOf(const char* Name, qreal XFraction = 0.5)
     {
-        auto* pItem = m_pView->rootObject()->findChild<QQuickItem*>(Name);
+        // Items that repeaters and styles create are found in the visual tree only.
+        auto* pItem = zarno::qmlcomponents::findDescendantItem(m_pView->rootObject(), QString::fromLatin1(Name));
         EXPECT_NE(pItem, nullptr) << Name;
-        return pItem ? pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint() : QPoint();
+        return pItem ? pItem->mapToScene(QPointF(pItem->width() * XFraction, pItem->height() / 2)).toPoint() : QPoint();
     }
 
     testsupport::TSoundHelperSpy m_Sounds;
@@ -76,6 +87,131 @@ TEST_F(PressSoundsTest, PressingAButtonOrATabSoundsThePressAndLettingGoTheReleas
         QCoreApplication::processEvents();
         EXPECT_EQ(m_Sounds.soundIds(), Case.sounds) << Case.item;
         EXPECT_EQ(WhilePressed.size(), Case.sounds.empty() ? 0U : 1U) << "the press sounds at once: " << Case.item;
+    }
+}
+
+// The buttons that the views draw themselves, each as its view declares it: the dialogs' text button, the button
+// bar's and the news button, the action bar's scroll arrows and lock, the spin box's steps, the store's category
+// buttons, the sidebar manager's buttons, the chat console's picture buttons, the message box's buttons, the
+// calendar's month arrows, the skill wheel's held steps and the minimap marker's symbols.
+const char* const ViewButtonsDocument = R"(
+import QtQuick 2.15
+import com.halvorn.qmlcomponents 1.0
+import "qrc:/qml"
+Item {
+    width: 1000; height: 800
+    DialogTextButton { objectName: "textButton"; x: 10; y: 10; text: "OK" }
+    DialogTextButton { objectName: "disabledTextButton"; x: 110; y: 10; text: "Apply"; enabled: false }
+    ActionBarLockButton { objectName: "lockButton"; x: 210; y: 10; width: 20; height: 20 }
+    NewsButton { objectName: "newsButton"; x: 240; y: 10 }
+    ZarnoSpinBox { objectName: "spinBox"; x: 280; y: 10; from: 0; to: 10; value: 5 }
+    SidebarManager {
+        objectName: "sidebarManager"
+        x: 360; y: 10; height: 60
+        controller: QtObject {
+            property bool canOpenSidebar: true
+            property bool canCloseLeftSidebar: false
+            property bool canCloseRightSidebar: false
+            function openAdditionalSidebar(Position) {}
+            function closeSidebarClosestToGamewindow(Position) {}
+        }
+    }
+    StoreCategoryWithSubcategory {
+        x: 390; y: 10
+        controller: QtObject {
+            property string selectedCategoryName: ""
+            property var dynamicallyLoadedImageManager: null
+            function selectCategory(Name) {}
+        }
+        category: QtObject {
+            property string name: "Coins"
+            property var subcategoryList: []
+            property var imageIdentifiers: []
+        }
+        fixedIcon: "/images/icon-zarnostore.png"
+    }
+    ButtonBarPanel { x: 10; y: 80 }
+    Item {
+        x: 10; y: 200; width: 600; height: 30
+        ActionBar { }
+    }
+    Chat { x: 10; y: 250; width: 600; height: 300 }
+    Item {
+        x: 420; y: 80; width: 360; height: 160
+        ZarnoMessageDialog { buttons: [{ label: "Yes", identifier: 1 }] }
+    }
+    ZarnoCalendarDatePicker { x: 620; y: 250; width: 170; height: 170 }
+    SkillWheelTileInformation {
+        x: 820; y: 10; width: 170
+        isLocalPlayer: true
+        isPremium: true
+        canBeIncreased: true
+        totalSkillPoints: 10
+        informationSet: QtObject {
+            property int currentSkillPoints: 1
+            property int maximumSkillPoints: 5
+            property bool canBeIncreased: true
+            property bool canBeDecreased: true
+            property string aug1Info: ""
+            property string smallPerkHover: ""
+            property string smallPerkSumInfo: ""
+            property string mediumPerkHover: ""
+            property string mediumPerkInfo: ""
+            property bool mediumPerkUnlocked: false
+            property string mediumPerkAdditional: ""
+        }
+    }
+    Item {
+        x: 700; y: 420; width: 300; height: 380
+        EditMinimapMarkerDialog { }
+    }
+})";
+
+TEST_F(PressSoundsTest, EveryButtonOfTheViewsSoundsThePressAndTheRelease)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        showDocument(QStringLiteral("ViewButtons.qml"), QString::fromUtf8(ViewButtonsDocument)));
+    // A scroll arrow is disabled at the end of an empty bar: enabled here, as it is beside a full one.
+    auto* pScroll = m_pView->rootObject()->findChild<QQuickItem*>("scrollForwardButton");
+    ASSERT_NE(pScroll, nullptr);
+    pScroll->setEnabled(true);
+
+    const struct
+    {
+        const char* item;
+        qreal xFraction;
+        std::vector<int> sounds;
+    } Cases[] = {
+        { "textButton", 0.5, { PressSound, ReleaseSound } },
+        { "disabledTextButton", 0.5, {} },
+        { "lockButton", 0.5, { PressSound, ReleaseSound } },
+        { "newsButton", 0.5, { PressSound, ReleaseSound } },
+        { "spinBox", 0.05, { PressSound, ReleaseSound } },
+        { "spinBox", 0.95, { PressSound, ReleaseSound } },
+        { "addSidebarButton", 0.5, { PressSound, ReleaseSound } },
+        // It cannot act now: it stays silent, as a disabled button does.
+        { "removeSidebarButton", 0.5, {} },
+        { "categoryButton", 0.5, { PressSound, ReleaseSound } },
+        { "buttonBarDropdownButton", 0.5, { PressSound, ReleaseSound } },
+        { "scrollForwardButton", 0.5, { PressSound, ReleaseSound } },
+        { "chatSpeechVolumeButton", 0.5, { PressSound, ReleaseSound } },
+        { "messageDialogButton", 0.5, { PressSound, ReleaseSound } },
+        { "previousMonthButton", 0.5, { PressSound, ReleaseSound } },
+        // Its mouse area lies over the house button to repeat while held.
+        { "increaseButton", 0.5, { PressSound, ReleaseSound } },
+        { "symbolButton3", 0.5, { PressSound, ReleaseSound } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.item) + " at " + std::to_string(Case.xFraction));
+        m_Sounds.sounds.clear();
+        const QPoint At = middleOf(Case.item, Case.xFraction);
+        QTest::mousePress(m_pView.get(), Qt::LeftButton, Qt::NoModifier, At);
+        QCoreApplication::processEvents();
+        const std::vector<int> WhilePressed = m_Sounds.soundIds();
+        QTest::mouseRelease(m_pView.get(), Qt::LeftButton, Qt::NoModifier, At);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_Sounds.soundIds(), Case.sounds);
+        EXPECT_EQ(WhilePressed.size(), Case.sounds.empty() ? 0U : 1U) << "the press sounds at once";
     }
 }
 

@@ -220,4 +220,11 @@ TEST_F(QuickItemSearchTest, TheItemItselfWhenItHasTheNameElseItsFirstDescendantO
     EXPECT_EQ(zarno::qmlcomponents::findDescendantItem(nullptr, QStringLiteral("cell")), nullptr);
 }
 
+// The searches for every match answer a null root with nothing, as the single searches do.
+TEST_F(QuickItemSearchTest, ANullRootHasNoDescendants)
+{
+    EXPECT_TRUE(zarno::qmlcomponents::findDescendantItems(nullptr, QStringLiteral("cell")).isEmpty());
+    EXPECT_TRUE(zarno::qmlcomponents::findDescendantItemsOfClass(nullptr, { QStringLiteral("QQuickItem") }).isEmpty());
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "TQmlViewTest.h"
+#include "qmlcomponents/services/TPointerOverWatcher.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
 #include "support/TooltipRest.h"
 
@@ -8,6 +9,7 @@
 #include <QCursor>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <memory>
@@ -147,6 +149,47 @@ TEST_F(ZarnoButtonTest, TheTooltipFollowsTheButtonThroughEnablingAndANewParent)
     EXPECT_TRUE(tipShownAfterRest("disabledButton")) << "in its new parent";
     moveMouse(pRow->mapToScene(QPointF(20, 20)).toPoint());
     EXPECT_FALSE(tipShownAfterRest("disabledButton")) << "its old place is empty now";
+}
+
+// The tooltip's watch of the pointer is the disabled button's only one: the button reads its answer.
+TEST_F(ZarnoButtonTest, ADisabledButtonFollowsThePointerThroughItsTooltipAlone)
+{
+    QQuickItem* pDisabled = item("disabledButton");
+    EXPECT_TRUE(pDisabled->findChildren<zarno::qmlcomponents::TPointerOverWatcher*>().isEmpty())
+        << "a second watcher runs a second search on every move";
+    moveAway();
+    moveMouseOnto(pDisabled);
+    EXPECT_TRUE(pDisabled->property("pointerOver").toBool());
+    EXPECT_TRUE(tipOf("disabledButton")->pointerOverWhileDisabled());
+    EXPECT_TRUE(tipShownAfterRest("disabledButton"));
+    moveAway();
+    EXPECT_FALSE(pDisabled->property("pointerOver").toBool());
+    EXPECT_FALSE(tipOf("disabledButton")->pointerOverWhileDisabled());
+}
+
+// The watch lets go of a window when the button leaves it: here the window goes while the button lives on.
+TEST_F(ZarnoButtonTest, ADisabledButtonFollowsThePointerIntoAnotherWindowAndBackAfterItWent)
+{
+    QQuickItem* pButton = item("disabledButton");
+    QQuickItem* pHome = item("otherParent");
+    {
+        QQuickWindow Other;
+        Other.resize(300, 200);
+        Other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Other));
+        pButton->setParentItem(Other.contentItem());
+        pButton->setPosition(QPointF(50, 50));
+        QTest::mouseMove(&Other, QPoint(70, 70));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(pButton->property("pointerOver").toBool()) << "in the other window";
+    }
+    EXPECT_EQ(pButton->window(), nullptr);
+    pButton->setParentItem(pHome);
+    pButton->setPosition(QPointF(200, 30));
+    moveAway();
+    moveMouseOnto(pButton);
+    EXPECT_TRUE(pButton->property("pointerOver").toBool()) << "back home after the other window went";
+    EXPECT_TRUE(tipShownAfterRest("disabledButton"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "StyleColour.h"
 #include "TFriendsTestSession.h"
 
 #include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
@@ -34,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QFont>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QQuickItem>
@@ -658,4 +661,58 @@ TEST_F(FriendsPagesTest, FriendListAndInvitesViewsLoad)
         zarno::qmlcomponents::findItemOrDescendant(pInvites, "list0"), "listCaption");
     ASSERT_NE(pCaption, nullptr);
     EXPECT_EQ(pCaption->property("text").toString(), QStringLiteral("friends_received_invites_header"));
+}
+
+// A character's title is drawn in the house's caption style (bold, in the caption colour) on each page that shows
+// one.
+TEST_F(FriendsPagesTest, CharacterTitlesAreDrawnInTheCaptionStyle)
+{
+    TFriendsFriendListPageController FriendList(&m_Engine, m_Window.contentItem());
+    FriendList.connectToGameSession(m_pSession);
+    FriendList.showDialogTab();
+    auto Friends = friendList({ { 3, "Carl Ashby", protocol::FRIENDSYSTEM_GROUP_FRIEND } });
+    Friends.mutable_friend_list(0)->mutable_character()->set_title("Lamplighter");
+    m_pSession->receive(Friends);
+
+    TFriendsInvitesPageController Invites;
+    Invites.connectToGameSession(m_pSession);
+    Invites.showDialogTab();
+    auto Received = invites(1, 0);
+    Received.mutable_invite_list(0)->mutable_character()->set_title("Ferryman");
+    m_pSession->receive(Received);
+
+    TFriendsAccountSearchPageController Search(nullptr, &m_Engine, m_Window.contentItem());
+    Search.connectToGameSession(m_pSession);
+    Search.showDialogTab();
+    Search.onClickedSearchForCharacter(QStringLiteral("Wren"));
+    protocol::GameserverMessageFriendSystemData Found;
+    Found.set_data_type(protocol::FRIENDSYSTEM_DATATYPE_ACCOUNTSEARCH);
+    auto& Main = *Found.mutable_account_search_results()->add_characters();
+    Main.set_character_name("Wren Hollow");
+    Main.set_is_main_character(true);
+    Main.set_title("Mapmaker");
+    m_pSession->receive(Found);
+
+    const struct
+    {
+        const char* document;
+        QObject* controller;
+        const char* title;
+        const char* text;
+    } Pages[] = {
+        { "FriendsFriendListPage", &FriendList, "friendTitle", "Lamplighter" },
+        { "FriendsInvitesPage", &Invites, "inviteTitle", "Ferryman" },
+        { "FriendsAccountSearchPage", &Search, "characterTitle", "Mapmaker" },
+    };
+    for (const auto& Page : Pages) {
+        SCOPED_TRACE(Page.document);
+        QQuickItem* pView = loadView(Page.document, Page.controller);
+        QQuickItem* pTitle = findShown(pView, QString::fromLatin1(Page.title));
+        ASSERT_NE(pTitle, nullptr);
+        EXPECT_EQ(pTitle->property("text").toString(), QString::fromLatin1(Page.text));
+        const QFont Font = pTitle->property("font").value<QFont>();
+        EXPECT_TRUE(Font.bold());
+        EXPECT_FALSE(Font.italic());
+        EXPECT_EQ(pTitle->property("color").value<QColor>(), gamewindowtest::styleColour(pTitle, "captionTextColor"));
+    }
 }

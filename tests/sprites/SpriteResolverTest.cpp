@@ -11,6 +11,7 @@
 #include "minimap/TMinimapTileManager.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "qmlcomponents/scenegraph/TSpriteResolver.h"
+#include "shared/SharedQmlNames.h"
 #include "sprites/IMinimapTileImageSource.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/TImageResourceSpriteIdentifier.h"
@@ -22,6 +23,8 @@
 #include "sprites/TSpritesheetDecompressor.h"
 #include "sprites/TSpritesheetManager.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -322,6 +325,30 @@ TEST(SpriteResolverMinimapTiles, WithoutAnythingToLoadFromATileIsBlackUntilTheSt
     EXPECT_FALSE(pSprite->isPlaceholder);
     EXPECT_EQ(pSprite->image().size(), QSize(256, 256));
     EXPECT_EQ(pSprite->image().pixelColor(44, 14), QColor(255, 0, 0));
+}
+
+// The client's manager holds the shared resource images under their identifiers and nothing else, and a Quick item
+// finds it under the shared name, but not another object there.
+TEST(ResourceSprites, TheSharedImagesUnderTheSharedName)
+{
+    const TResourceSpritesManager Manager;
+    for (const auto& [Resource, Path] : zarno::shared::RESOURCE_SPRITE_IMAGES) {
+        EXPECT_EQ(Manager.entry(Resource).path.toStdString(), Path.toStdString()) << Resource;
+    }
+    for (const qint32 Outside : { 1, 10 }) {
+        EXPECT_THROW(Manager.entry(Outside), std::out_of_range) << Outside;
+    }
+
+    TResourceSpritesManager Published;
+    QObject Other;
+    QQmlEngine Engine;
+    QQmlContext& Root = *Engine.rootContext();
+    EXPECT_EQ(TResourceSpritesManager::fromQmlContext(&Root), nullptr);
+    Root.setContextProperty(zarno::shared::RESOURCE_SPRITES_MANAGER_CONTEXT_NAME, &Published);
+    EXPECT_EQ(TResourceSpritesManager::fromQmlContext(&Root), &Published);
+    Root.setContextProperty(zarno::shared::RESOURCE_SPRITES_MANAGER_CONTEXT_NAME, &Other);
+    EXPECT_EQ(TResourceSpritesManager::fromQmlContext(&Root), nullptr);
+    EXPECT_EQ(TResourceSpritesManager::fromQmlContext(nullptr), nullptr);
 }
 
 TEST(ResourceSprites, FramesAreCentredOnTheirPoint)

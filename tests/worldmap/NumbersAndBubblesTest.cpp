@@ -360,7 +360,6 @@ TEST_F(SpeechBubbleOverlay, FewerTextsLeaveTheSurplusBubblesHidden)
 TEST_F(SpeechBubbleOverlay, TextsWrapAtTheMaximumWidthWhateverTheBubbleShowedBefore)
 {
     // The bubbles are laid out as a shown window lays out its items.
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QQuickWindow Window;
     Window.resize(480, 352);
     ASSERT_NE(pOverlay, nullptr);

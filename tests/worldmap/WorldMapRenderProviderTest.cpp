@@ -149,6 +149,10 @@ private:
 class WorldMapRenderProvider : public ::testing::Test
 {
 protected:
+    // The program's views are drawn by the software scene graph; the provider is tested as a renderer with shaders
+    // runs it, which alone blends a light map.
+    const testsupport::TScopedActiveRenderer m_Renderer { zarno::config::EQtRenderer::DesktopOpenGL };
+
     WorldMapRenderProvider()
     {
         pStorage->setStoredVolume(zarno::worldmap::mapAreaAround(Centre));

@@ -216,7 +216,7 @@ void TGenericObjectGameActionProvider::addObjectActions(TActions& Actions,
             m_pQuickLootListStorage->contains(TypeId) ? 256 : 255, TypeId));
     }
     if (Type.hasCyclopediaType) {
-        Actions.push_back(std::make_shared<TGameActionOpenCyclopedia>(0, Type.cyclopediaType));
+        Actions.push_back(std::make_shared<TGameActionOpenCyclopedia>(ECyclopediaTab::Items, Type.cyclopediaType));
     }
     const auto* pCumulative = dynamic_cast<const zarno::appearances::TCumulativeObjectAppearanceInstance*>(pInstance.get());
     const quint8 Amount = (Type.cumulative && pCumulative) ? pCumulative->count() : 1;

@@ -1,6 +1,7 @@
 #include "cyclopedia/characterinfo/TGeneralPlayerStatisticsProvider.h"
 
 #include "enumconversion/TEnumConversionTable.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/payload_character_info.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 
@@ -25,7 +26,8 @@ TGeneralPlayerStatisticsProvider::TGeneralPlayerStatisticsProvider(std::unique_p
     m_GainFactors.StoreBoost = m_pRecord->value_7() / 100.0;
     m_GainFactors.HuntingFactor = m_pRecord->value_8() / 100.0;
     for (const auto& Boost : m_pRecord->magic_skill_boosts()) {
-        const qint32 DamageType = zarno::protocol::damageTypeTable().toInternal(Boost.damage_type());
+        const qint32 DamageType = zarno::protocol::damageTypeTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Boost, Boost.has_damage_type(), Boost.damage_type(), Boost.kDamageTypeFieldNumber));
         m_MagicBoosts.emplace_back(DamageType, Boost.boost());
     }
 }

@@ -1,5 +1,6 @@
 #include "cyclopedia/characterinfo/TOutfitsMountsSummonSkinsStorage.h"
 
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/payload_character_info.pb.h"
 
 #include <stdexcept>
@@ -29,7 +30,8 @@ template <typename TEntry> TEntry outfitsStorageEntry(const zarno::protobuf::pro
     Entry.id = static_cast<quint16>(Data.id());
     Entry.name = QString::fromStdString(Data.name());
     Entry.storeOfferId = Data.store_offer_id();
-    Entry.source = outfitsStorageSource(Data.origin());
+    Entry.source = outfitsStorageSource(
+        zarno::protobuf::protocol::rawEnumValue(Data, Data.has_origin(), Data.origin(), Data.kOriginFieldNumber));
     return Entry;
 }
 

@@ -1,10 +1,10 @@
 #include "game/player/TPlayerProtocolMessageHandler.h"
 
+#include "actionhandlers/movement/TPlayerMovementIntentHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "enumconversion/TEnumConversionTable.h"
 #include "game/dialogs/TConfigureCreaturePodiumData.h"
-#include "actionhandlers/movement/TPlayerMovementIntentHandler.h"
 #include "game/player/PlayerProtocolConversions.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/client/TGameActionTryToSwitchHotkeySet.h"
@@ -12,6 +12,7 @@
 #include "player/TPlayerData.h"
 #include "player/dialogs/TOutfitDialogStorage.h"
 #include "player/dialogs/TSelectOutfitDialogData.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
 #include "protobuf/gameclient_session_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
@@ -81,7 +82,9 @@ TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
     zarno::protobuf::protocol::GameserverMessagePlayerDataBasic Message)
 {
-    m_pPlayerData->setVocation(static_cast<quint8>(zarno::protocol::fromProtobuf(Message.vocation())));
+    m_pPlayerData->setVocation(static_cast<quint8>(zarno::protocol::fromProtobuf(
+        static_cast<zarno::protobuf::protocol::EVocation>(zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_vocation(), Message.vocation(), Message.kVocationFieldNumber)))));
     m_pPlayerData->setPromoted(Message.promoted());
     m_pPlayerData->setRewardWallAccessFlag(Message.player_flag());
     m_pPlayerData->setCapacityWarningFlag(Message.player_flag());
@@ -162,8 +165,10 @@ void TPlayerProtocolMessageHandler::handleSetTacticsMessage(
     zarno::protobuf::protocol::GameserverMessageSetTactics Message)
 {
     // Both checked before anything is set.
-    const quint32 AttackMode = convertAttackMode(Message.attack_mode());
-    const quint32 PvpMode = convertPvpMode(Message.pvp_mode());
+    const quint32 AttackMode = convertAttackMode(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_attack_mode(), Message.attack_mode(), Message.kAttackModeFieldNumber));
+    const quint32 PvpMode = convertPvpMode(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_pvp_mode(), Message.pvp_mode(), Message.kPvpModeFieldNumber));
     m_pPlayerData->setAttackMode(AttackMode);
     m_pPlayerData->setChaseMode(Message.chase_opponent());
     m_pPlayerData->setSecureMode(Message.secure_mode());
@@ -229,7 +234,9 @@ void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(
 
     IPlayerDataProvider::TDamageTypeValues Values;
     for (const auto& Boost : Message.magic_skill_boosts())
-        Values.emplace_back(zarno::protocol::damageTypeTable().toInternal(Boost.damage_type()), Boost.boost());
+        Values.emplace_back(zarno::protocol::damageTypeTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+                                Boost, Boost.has_damage_type(), Boost.damage_type(), Boost.kDamageTypeFieldNumber)),
+            Boost.boost());
     Data.setDamageTypeValues(Values);
 }
 
@@ -268,7 +275,8 @@ void TPlayerProtocolMessageHandler::handleBlessingsMessage(
         Blessings.insert(static_cast<quint16>(
             zarno::protocol::fromProtobuf(static_cast<zarno::protobuf::protocol::EBlessing>(Blessing))));
     m_pPlayerData->setBlessings(Blessings);
-    m_pPlayerData->setBlessingCompletion(convertBlessingCompletion(Message.completion()));
+    m_pPlayerData->setBlessingCompletion(convertBlessingCompletion(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_completion(), Message.completion(), Message.kCompletionFieldNumber)));
 }
 
 void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(
@@ -289,7 +297,9 @@ void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(
     zarno::protobuf::protocol::GameserverMessageResourceBalance Message)
 {
     const auto Amount = static_cast<qint64>(Message.amount());
-    switch (Message.resource_type()) {
+    // As sent: an undeclared resource is another handler's, not the bank balance.
+    switch (zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_resource_type(), Message.resource_type(), Message.kResourceTypeFieldNumber)) {
     case zarno::protobuf::protocol::RESOURCE_BANK_GOLD_BALANCE:
         m_pPlayerData->setBankGoldBalance(Amount);
         break;
@@ -314,7 +324,9 @@ void TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage(
     zarno::protobuf::protocol::GameserverMessagePassiveAbilityData Message)
 {
     const auto Ability = static_cast<quint8>(Message.ability());
-    switch (static_cast<quint8>(Message.data_type())) {
+    // As sent: an undeclared kind is ignored, not taken for a cooldown.
+    switch (zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_data_type(), Message.data_type(), Message.kDataTypeFieldNumber)) {
     case 0:
         // Multiplied in 32 bits, as the server's seconds always fit. Stamped on the session's clock, which the
         // frames count the cooldown down with.

@@ -127,8 +127,11 @@ void TGameProtocolMessageHandler::handleInspectionListMessage(
     for (const auto& Element : Message.objects()) {
         zarno::game::TInspectObjectData Data;
         Data.Name = QString::fromStdString(Element.name());
-        if (Element.has_inventory_position()) {
-            const int Slot = Element.inventory_position();
+        // An undeclared position is kept apart by the reader and refused here, not dropped.
+        if (zarno::protobuf::protocol::hasEnumValue(
+                Element, Element.has_inventory_position(), Element.kInventoryPositionFieldNumber)) {
+            const int Slot = zarno::protobuf::protocol::rawEnumValue(Element, Element.has_inventory_position(),
+                Element.inventory_position(), Element.kInventoryPositionFieldNumber);
             if (Slot < 1 || Slot > 13) {
                 throw std::runtime_error("unhandled enum value");
             }
@@ -211,7 +214,8 @@ void TGameProtocolMessageHandler::handleSpellDataModificationMessage(
     TSpellModifications Modifications;
     for (const auto& Entry : SpellDataModificationMessage.modifications()) {
         TSpellModification Modification;
-        Modification.kind = gameHandlerSpellModificationKinds().toInternal(Entry.modification_type());
+        Modification.kind = gameHandlerSpellModificationKinds().toInternal(zarno::protobuf::protocol::rawEnumValue(
+            Entry, Entry.has_modification_type(), Entry.modification_type(), Entry.kModificationTypeFieldNumber));
         Modification.value = Entry.value();
         Modifications[static_cast<ESpell>(Entry.spell_id())].push_back(Modification);
     }

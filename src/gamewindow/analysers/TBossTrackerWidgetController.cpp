@@ -15,7 +15,6 @@ namespace {
 
 const QUrl BossTrackingWidgetDocument(QStringLiteral("qrc:/qml/BossTrackingWidget.qml"));
 constexpr const char* BossTrackingWidgetName = "Boss tracker";
-constexpr qint32 BosstiaryTabOfCyclopedia = 6;
 
 // Store signals and menu choices arrive from Qt's event loop: a failure is logged and the widget stays as it was.
 template <typename TCall> void guardedBossTrackerCall(const char* pWhat, TCall&& Call)
@@ -159,7 +158,7 @@ void TBossTrackerWidgetController::requestFilterByBossName(QString Filter)
 
 void TBossTrackerWidgetController::requestOpenBosstiary(int BossRaceID)
 {
-    auto pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(BosstiaryTabOfCyclopedia);
+    auto pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Bosstiary);
     pAction->setRace(static_cast<quint16>(BossRaceID));
     Q_EMIT publishGameAction(pAction);
 }

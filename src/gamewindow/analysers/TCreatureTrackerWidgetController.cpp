@@ -20,8 +20,6 @@ namespace {
 
 const QUrl CreatureTrackerWidgetDocument(QStringLiteral("qrc:/qml/CreatureTrackerWidget.qml"));
 constexpr const char* CreatureTrackerWidgetName = "Creature tracker";
-constexpr qint32 BestiaryCyclopediaTab = 1;
-constexpr qint32 BosstiaryCyclopediaTab = 6;
 
 // Menu choices and store signals arrive from Qt's event loop: a failure is logged and the widget stays as it was.
 template <typename TCall> void guardedCreatureTrackerCall(const char* pWhat, TCall&& Call)
@@ -149,7 +147,7 @@ void TCreatureTrackerWidgetController::publishOpenCyclopedia(uint RaceID)
         return;
     }
     auto pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
-        m_Mode == Bosstiary ? BosstiaryCyclopediaTab : BestiaryCyclopediaTab);
+        m_Mode == Bosstiary ? zarno::input::ECyclopediaTab::Bosstiary : zarno::input::ECyclopediaTab::Bestiary);
     pAction->setRace(static_cast<quint16>(RaceID));
     Q_EMIT publishGameAction(pAction);
 }
@@ -162,7 +160,7 @@ void TCreatureTrackerWidgetController::requestOpenBestiary()
 void TCreatureTrackerWidgetController::requestOpenBestiaryEntry(uint RaceID)
 {
     auto pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
-        m_Mode == Bosstiary ? BosstiaryCyclopediaTab : BestiaryCyclopediaTab);
+        m_Mode == Bosstiary ? zarno::input::ECyclopediaTab::Bosstiary : zarno::input::ECyclopediaTab::Bestiary);
     pAction->setRace(static_cast<quint16>(RaceID));
     Q_EMIT publishGameAction(pAction);
 }

@@ -25,8 +25,6 @@ namespace {
 const QUrl LootTrackingWidgetDocument(QStringLiteral("qrc:/qml/LootTrackingWidget.qml"));
 constexpr const char* LootTrackingWidgetName = "Loot tracking";
 constexpr unsigned LootTrackingValueDigits = 9;
-// The cyclopedia's items tab.
-constexpr qint32 LootTrackingItemsTab = 0;
 
 // Slots and menu entries are reached from Qt's event loop: a failure is logged and the widget stays as it was.
 template <typename TCall> void guardedLootTrackingCall(const char* pWhat, TCall&& Call)
@@ -196,7 +194,8 @@ void TLootTrackingWidgetController::onRecentLootDropsChanged()
 
 void TLootTrackingWidgetController::requestOpenItemInfoDialog()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(LootTrackingItemsTab));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Items));
 }
 
 void TLootTrackingWidgetController::requestContextMenu(int TrackedItemIndex)

@@ -20,7 +20,7 @@ TBosstiaryButtonController::~TBosstiaryButtonController()
 
 void TBosstiaryButtonController::onOpenBosstiaryButtonClicked()
 {
-    auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(BosstiaryCyclopediaTab);
+    auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Bosstiary);
     pOpen->setRace(m_HighlightedBossRaceID);
     Q_EMIT publishGameAction(std::move(pOpen));
     if (m_HighlightedBossRaceID != 0) {

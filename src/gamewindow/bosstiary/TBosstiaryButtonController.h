@@ -25,8 +25,6 @@ class TBosstiaryButtonController : public QObject
     Q_PROPERTY(bool highlighted READ isHighlighted NOTIFY changed)
 
 public:
-    static constexpr int BosstiaryCyclopediaTab = 6;
-
     TBosstiaryButtonController();
     ~TBosstiaryButtonController() override;
 

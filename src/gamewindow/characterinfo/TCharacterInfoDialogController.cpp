@@ -54,8 +54,6 @@ using zarno::cyclopedia::ECharacterInfoDataType;
 using zarno::cyclopedia::ECharacterInfoErrorType;
 using TCharacterInfoSkillsRow = zarno::game::TSkillsWidgetEntryData;
 
-// The cyclopedia's items tab.
-constexpr qint32 CharacterInfoItemsTab = 1;
 // Inventory slots of the inspection page: 1 to 10, then the character itself.
 constexpr int CharacterInfoFirstSlot = 1;
 constexpr int CharacterInfoLastSlot = 10;
@@ -657,8 +655,8 @@ void TCharacterInfoDialogController::onErrorMessageOkClicked()
 
 void TCharacterInfoDialogController::openItemInformation(int TypeID)
 {
-    Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(CharacterInfoItemsTab, static_cast<quint16>(TypeID)));
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
+        zarno::input::ECyclopediaTab::Items, static_cast<quint16>(TypeID)));
 }
 
 void TCharacterInfoDialogController::openStoreWithXpBoostCategory()

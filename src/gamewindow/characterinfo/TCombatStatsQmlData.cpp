@@ -5,6 +5,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/characterinfo/TDamageReductionQmlData.h"
 #include "player/tables/DamageTypeNames.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/payload_character_info.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "shared/net/ImageUrls.h"
@@ -70,7 +71,9 @@ TCombatStatsQmlData::TCombatStatsQmlData(
     std::vector<std::pair<int, qint32>> Reductions;
     for (const auto& Reduction : m_pProvider->record().damage_reductions()) {
         Reductions.emplace_back(
-            zarno::protocol::damageTypeTable().toInternal(Reduction.damage_type()), Reduction.reduction());
+            zarno::protocol::damageTypeTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+                Reduction, Reduction.has_damage_type(), Reduction.damage_type(), Reduction.kDamageTypeFieldNumber)),
+            Reduction.reduction());
     }
     std::vector<TDamageReductionQmlData*> Objects;
     for (const auto& [DamageType, Value] : Reductions) {

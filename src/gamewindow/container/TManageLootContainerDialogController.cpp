@@ -247,7 +247,8 @@ void TManageLootContainerDialogController::requestLootBlackWhitelistSwitch(int N
 
 void TManageLootContainerDialogController::requestAddItemBlackWhitelist()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(0, 0));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Items));
 }
 
 void TManageLootContainerDialogController::removeItemFromList(int AppearanceTypeIDRaw)
@@ -258,8 +259,8 @@ void TManageLootContainerDialogController::removeItemFromList(int AppearanceType
 
 void TManageLootContainerDialogController::showItemDetails(int AppearanceTypeIDRaw)
 {
-    Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(0, static_cast<quint16>(AppearanceTypeIDRaw)));
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
+        zarno::input::ECyclopediaTab::Items, static_cast<quint16>(AppearanceTypeIDRaw)));
 }
 
 void TManageLootContainerDialogController::onPremiumTimeChanged()

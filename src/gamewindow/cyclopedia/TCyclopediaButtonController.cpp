@@ -27,21 +27,21 @@ void TCyclopediaButtonController::onCyclopediaButtonClicked()
     std::shared_ptr<zarno::input::IGameAction> pAction;
     switch (m_HighlightReason) {
     case EHighlightReason::NewBestiaryDetails: {
-        auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(BestiaryTab);
+        auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Bestiary);
         pOpen->setRace(m_HighlightRaceID);
         pAction = std::move(pOpen);
         break;
     }
     case EHighlightReason::RaidStarted:
         pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
-            MapTab, 0, m_HighlightCoordinate, std::numeric_limits<float>::quiet_NaN());
+            zarno::input::ECyclopediaTab::Map, 0, m_HighlightCoordinate, std::numeric_limits<float>::quiet_NaN());
         break;
     case EHighlightReason::RaidImminent:
         pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
-            MapTab, 0, m_HighlightCoordinate, m_HighlightScaleFactor);
+            zarno::input::ECyclopediaTab::Map, 0, m_HighlightCoordinate, m_HighlightScaleFactor);
         break;
     case EHighlightReason::None:
-        pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(ItemsTab);
+        pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Items);
         break;
     }
     Q_EMIT publishGameAction(pAction);

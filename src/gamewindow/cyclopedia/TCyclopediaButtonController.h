@@ -28,9 +28,6 @@ class TCyclopediaButtonController : public QObject
 
 public:
     static constexpr int HighlightMilliseconds = 600000;
-    static constexpr int ItemsTab = 0;
-    static constexpr int BestiaryTab = 1;
-    static constexpr int MapTab = 4;
 
     TCyclopediaButtonController();
     ~TCyclopediaButtonController() override;

@@ -67,13 +67,30 @@ TCyclopediaDialogController::DialogTab tabOfContextKind(size_t Kind)
     return Kind < std::size(Tabs) ? Tabs[Kind] : C::NoTabInitialState;
 }
 
-// The tab an open action names by its number; NoTabInitialState for numbers outside 0 to 7.
+// The tab an open action names by its number; NoTabInitialState for a number that names no tab.
 TCyclopediaDialogController::DialogTab tabOfOpenActionNumber(qint32 Number)
 {
     using C = TCyclopediaDialogController;
-    static constexpr C::DialogTab Tabs[] = { C::ItemInfo, C::Monsters, C::CharacterInfo, C::BonusEffects, C::Map,
-        C::Houses, C::Bosstiary, C::BossSlots };
-    return Number >= 0 && Number < static_cast<qint32>(std::size(Tabs)) ? Tabs[Number] : C::NoTabInitialState;
+    using zarno::input::ECyclopediaTab;
+    switch (static_cast<ECyclopediaTab>(Number)) {
+    case ECyclopediaTab::Items:
+        return C::ItemInfo;
+    case ECyclopediaTab::Bestiary:
+        return C::Monsters;
+    case ECyclopediaTab::CharacterInformation:
+        return C::CharacterInfo;
+    case ECyclopediaTab::Charms:
+        return C::BonusEffects;
+    case ECyclopediaTab::Map:
+        return C::Map;
+    case ECyclopediaTab::Houses:
+        return C::Houses;
+    case ECyclopediaTab::Bosstiary:
+        return C::Bosstiary;
+    case ECyclopediaTab::BossSlots:
+        return C::BossSlots;
+    }
+    return C::NoTabInitialState;
 }
 
 } // namespace

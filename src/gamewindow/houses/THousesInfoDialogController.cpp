@@ -40,7 +40,6 @@ namespace {
 using THouseTabEnums = zarno::qmlcomponents::TZarnoEnumsQmlType;
 
 constexpr int HouseRequestDelayMs = 5;
-constexpr int HouseCyclopediaMapTab = 4;
 constexpr float HouseCyclopediaMapScale = 0.5F;
 constexpr float HouseContextZoom = 0.5F;
 constexpr int HouseSubfieldsPerField = 32;
@@ -538,7 +537,7 @@ void THousesInfoDialogController::showOnCyclopediaMap()
         }
         const auto& House = m_pHousesStorage->houseInformation(m_CurrentHouseId);
         Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
-            HouseCyclopediaMapTab, 0, House.staticInfo.position, HouseCyclopediaMapScale));
+            zarno::input::ECyclopediaTab::Map, 0, House.staticInfo.position, HouseCyclopediaMapScale));
     });
 }
 

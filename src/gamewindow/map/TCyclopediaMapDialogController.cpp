@@ -56,8 +56,6 @@ constexpr int CyclopediaMapCursorIntervalMs = 50;
 constexpr int CyclopediaMapGroundFloor = 7;
 // The reach of a walk that the cursor shows as possible.
 constexpr int CyclopediaMapWalkReach = 110;
-constexpr int CyclopediaMapBestiaryTab = 1;
-constexpr int CyclopediaMapHousesTab = 5;
 constexpr int CyclopediaMapLeftButton = 1;
 
 template <typename TFunction> void runCyclopediaMapSlot(const char* pSlotName, TFunction Function)
@@ -647,9 +645,9 @@ void TCyclopediaMapDialogController::handleGameAction(std::shared_ptr<zarno::inp
         } else if (const auto* pHouse = std::get_if<zarno::worldmap::THouseMarkerWorldMapAreaData>(&AreaData)) {
             const qint32 HouseId = static_cast<qint32>(pHouse->m_HouseId);
             QTimer::singleShot(0, this, [this, HouseId] {
-                Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
-                    CyclopediaMapHousesTab, 0, zarno::worldmap::TWorldMapCoordinate(),
-                    std::numeric_limits<float>::quiet_NaN(), HouseId));
+                Q_EMIT publishGameAction(
+                    std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Houses, 0,
+                        zarno::worldmap::TWorldMapCoordinate(), std::numeric_limits<float>::quiet_NaN(), HouseId));
             });
         }
     });
@@ -834,7 +832,7 @@ void TCyclopediaMapDialogController::onConfirmDialogAccepted()
 
 void TCyclopediaMapDialogController::onCreatureClicked(int RaceIDRaw)
 {
-    auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(CyclopediaMapBestiaryTab);
+    auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Bestiary);
     pOpen->setRace(static_cast<quint16>(RaceIDRaw));
     Q_EMIT publishGameAction(std::move(pOpen));
 }

@@ -15,6 +15,7 @@
 #include "renderer/IScenegraphDrawCommand.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sessioninterface/IGameSession.h"
+#include "shared/SharedQmlNames.h"
 #include "sprites/TResourceSpritesManager.h"
 
 #include <QQmlComponent>
@@ -411,12 +412,11 @@ void TMinimapRendererQuickItem::componentComplete()
     if (QQmlEngine* pEngine = qmlEngine(this)) {
         QQmlContext* pRoot = pEngine->rootContext();
         auto* pMinimapManager = qobject_cast<zarno::minimap::TMinimapManager*>(
-            pRoot->contextProperty(QStringLiteral("MinimapManager")).value<QObject*>());
+            pRoot->contextProperty(zarno::shared::MINIMAP_MANAGER_CONTEXT_NAME).value<QObject*>());
         if (pMinimapManager != nullptr) {
             setCyclopediaMapStaticData(pMinimapManager->cyclopediaMapStaticDataStorage());
         }
-        auto* pResourceSprites = qobject_cast<zarno::sprites::TResourceSpritesManager*>(
-            pRoot->contextProperty(QStringLiteral("ResourceSpritesManager")).value<QObject*>());
+        auto* pResourceSprites = zarno::sprites::TResourceSpritesManager::fromQmlContext(pRoot);
         if (pResourceSprites != nullptr) {
             m_pRenderInfoStorage->m_pResourceSpritesManager = pResourceSprites;
         }

@@ -533,6 +533,7 @@ void TOptionsMenuDialogController::resetBasicPage()
     zarno::config::TControlsQMLOptionsPage ControlsDefaults;
     ControlsDefaults.readFromClientOptions(Defaults);
     copyPageProperties(m_ControlsPage, ControlsDefaults, { "controlSchemeIndex", "lootSchemeIndex" });
+    emitPageChanged(m_ControlsPage);
 
     zarno::config::TGameplayQMLOptionsPage GameplayDefaults;
     GameplayDefaults.readFromClientOptions(Defaults);

@@ -25,8 +25,6 @@ namespace zarno::gamewindow {
 namespace {
 
 constexpr int InspectedCharacterSlot = 99;
-// The cyclopedia's character information tab.
-constexpr qint32 CyclopediaCharacterInfoTab = 2;
 
 TInspectObjectQMLData* newInspectPlayerEntry(int Slot)
 {
@@ -139,7 +137,8 @@ void TInspectPlayerDialogController::okButtonClicked()
 
 void TInspectPlayerDialogController::openCharacterInfoClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(CyclopediaCharacterInfoTab));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::CharacterInformation));
     closeDialog();
 }
 

@@ -230,7 +230,8 @@ void TButtonBarController::onExaltationForgeDialogButtonClicked()
 
 void TButtonBarController::onBossSlotsDialogButtonClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(BossSlotsCyclopediaTab));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::BossSlots));
 }
 
 void TButtonBarController::onSkillWheelDialogButtonClicked()

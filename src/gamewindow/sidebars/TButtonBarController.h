@@ -105,7 +105,6 @@ public:
     // Options dialog pages the bar opens.
     static constexpr int OptionsFirstPage = 0;
     static constexpr int OptionsButtonBarPage = 2;
-    static constexpr int BossSlotsCyclopediaTab = 7;
 
     // The engine and parent item carry the logout question; the social dialog goes to the social button.
     TButtonBarController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent,

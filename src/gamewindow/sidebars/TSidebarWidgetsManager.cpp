@@ -717,10 +717,8 @@ void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
 
 void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()
 {
-    if (m_pNPCTradeController) {
-        m_pNPCTradeController->saveWidgetOptions();
-        m_pNPCTradeController.reset();
-    }
+    // Nothing is saved: a height the sidebar forced on this trade must not become the next one's.
+    m_pNPCTradeController.reset();
 }
 
 void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()

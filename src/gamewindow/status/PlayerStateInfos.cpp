@@ -1,6 +1,7 @@
 #include "gamewindow/status/PlayerStateInfos.h"
 
 #include "gamewindow/status/TStateQMLInfo.h"
+#include "shared/SharedQmlNames.h"
 #include "shared/text/RichTextMarkup.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ constexpr int RottenBloodLast = 111;
 
 QString stateImageUrl(const QString& Provider, int Index)
 {
-    return QStringLiteral("image://%1/%2").arg(Provider).arg(Index);
+    return zarno::shared::imageProviderUrl(Provider, QString::number(Index));
 }
 
 QString stateIconSource(int State)

@@ -6,6 +6,7 @@
 #include "player/TSpellInfoStorage.h"
 #include "player/tables/StaticSpellTables.h"
 #include "sessioninterface/IGameSession.h"
+#include "shared/SharedQmlNames.h"
 #include "shared/images/ImageStrips.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/DisplayNames.h"
@@ -118,7 +119,7 @@ void TCooldownBarController::rebuildLists(::shared::TMilliseconds Now)
         if (!Info || Info->iconIndex >= IconCount) {
             continue;
         }
-        Spells.append(cooldownBarEntry(QStringLiteral("image://spell-icons-20x20/%1").arg(Info->iconIndex),
+        Spells.append(cooldownBarEntry(zarno::shared::imageProviderUrl(QStringLiteral("spell-icons-20x20"), QString::number(Info->iconIndex)),
             Entry.Remaining, Entry.Duration, spellTooltip(Entry.Spell)));
     }
     setBarProperty("spellCooldowns", Spells);

@@ -43,7 +43,6 @@ namespace {
 
 const zarno::worldmap::TWorldMapCoordinate MinimapStartCentre(32369, 32215, 7);
 constexpr int MinimapInteractionContext = 6;
-constexpr int CyclopediaMapTab = 4;
 constexpr float CyclopediaMapScale = 0.0625F;
 constexpr int MinimapTileSideInFields = 256;
 constexpr float PixelsPerScrollStep = 12.0F;
@@ -309,9 +308,9 @@ void TMinimapController::onCyclopediaMapButtonClicked()
     if (m_pPlayerCreature) {
         m_PlayerPosition = m_pPlayerCreature->getPosition();
         pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
-            CyclopediaMapTab, 0, m_PlayerPosition, CyclopediaMapScale);
+            zarno::input::ECyclopediaTab::Map, 0, m_PlayerPosition, CyclopediaMapScale);
     } else {
-        pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(CyclopediaMapTab);
+        pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(zarno::input::ECyclopediaTab::Map);
     }
     Q_EMIT publishGameAction(pAction);
 }

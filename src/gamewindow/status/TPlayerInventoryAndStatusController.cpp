@@ -36,6 +36,7 @@
 #include "player/premium/TBlessingsProtocolMessageHandler.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "sessioninterface/IGameSession.h"
+#include "shared/SharedQmlNames.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -64,15 +65,6 @@ const std::vector<int> InventorySlotActionTypes
           input::GAMEACTION_RemoveFromBlackWhitelist, input::GAMEACTION_ContextMenuSeparator,
           input::GAMEACTION_StashOpenStowStackDialog, input::GAMEACTION_StashStowContainerContent,
           input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_GetTextForReport };
-
-const std::map<int, QString>& inventorySlotNames()
-{
-    static const std::map<int, QString> Names = { { 1, QStringLiteral("head") }, { 2, QStringLiteral("neck") },
-        { 3, QStringLiteral("back") }, { 4, QStringLiteral("torso") }, { 5, QStringLiteral("right-hand") },
-        { 6, QStringLiteral("left-hand") }, { 7, QStringLiteral("legs") }, { 8, QStringLiteral("feet") },
-        { 9, QStringLiteral("finger") }, { 10, QStringLiteral("hip") }, { 11, QStringLiteral("store-inbox") } };
-    return Names;
-}
 
 void removeFirstInventoryActionType(std::vector<int>& Types, int Type)
 {
@@ -109,12 +101,9 @@ void TPlayerInventoryAndStatusController::setPanelQuickItem(QQuickItem* pPanelQu
     qDeleteAll(m_SlotInformations);
     m_SlotInformations.clear();
     m_PanelConnections.disconnectAll();
-    for (int SlotId = 0; SlotId <= static_cast<int>(inventorySlotNames().size()); ++SlotId) {
+    for (int SlotId = 0; SlotId <= static_cast<int>(zarno::shared::INVENTORY_SLOT_NAMES.size()); ++SlotId) {
         auto* pSlot = new zarno::container::TContainerSlotQmlInformation();
-        const auto Name = inventorySlotNames().find(SlotId);
-        pSlot->setBackgroundImage(Name == inventorySlotNames().end()
-                ? QString()
-                : QStringLiteral("/images/inventory-%1.png").arg(Name->second));
+        pSlot->setBackgroundImage(zarno::shared::inventorySlotImagePath(SlotId));
         m_SlotInformations.append(pSlot);
     }
     if (m_pClientOptions) {

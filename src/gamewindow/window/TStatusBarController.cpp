@@ -3,16 +3,18 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/analysers/IExperiencePerHourProvider.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/status/SkillEntryValues.h"
-#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/status/SkillEntryValues.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
-#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "player/TPlayerData.h"
 #include "player/TStatusbarStorage.h"
 #include "sessioninterface/IGameSession.h"
+#include "shared/text/NumberSearchTexts.h"
 
 #include <algorithm>
 #include <exception>
@@ -300,6 +302,16 @@ std::shared_ptr<zarno::game::TPlayerData> TStatusBarController::playerData() con
     return m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
 }
 
+std::shared_ptr<zarno::cyclopedia::IExperiencePerHourProvider> TStatusBarController::experiencePerHourProvider() const
+{
+    if (!m_pGameSession) {
+        return nullptr;
+    }
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    const auto pProgressStorage = pManager ? pManager->getProgressStorage() : nullptr;
+    return pProgressStorage ? pProgressStorage->experiencePerHourProvider() : nullptr;
+}
+
 std::shared_ptr<TStatusbarStorage> TStatusBarController::statusbarStorage() const
 {
     if (!m_pGameSession) {
@@ -419,9 +431,9 @@ void TStatusBarController::updateExperienceEntry(bool Rebuilt)
     if (!pPlayerData) {
         return;
     }
-    // The progress storage has no measured rate to offer yet; without one the tooltip names only the
-    // experience still needed.
-    const TSkillEntryValues Values = buildExperienceEntryValues(*pPlayerData, nullptr);
+    // Without a measured rate the tooltip names only the experience still needed.
+    const auto pProvider = experiencePerHourProvider();
+    const TSkillEntryValues Values = buildExperienceEntryValues(*pPlayerData, pProvider.get());
     m_ExperienceEntry.setValueString(Values.valueString);
     m_ExperienceEntry.setValueStringColor(Values.valueColorType);
     m_ExperienceEntry.setProgressBarValue(Values.progressValue);

@@ -12,6 +12,10 @@ namespace zarno::config {
 class TClientOptions;
 }
 
+namespace zarno::cyclopedia {
+class IExperiencePerHourProvider;
+}
+
 namespace zarno::game {
 class IGameSession;
 class TPlayerData;
@@ -120,6 +124,7 @@ private Q_SLOTS:
 private:
     std::shared_ptr<zarno::game::TPlayerData> playerData() const;
     std::shared_ptr<zarno::game::TStatusbarStorage> statusbarStorage() const;
+    std::shared_ptr<zarno::cyclopedia::IExperiencePerHourProvider> experiencePerHourProvider() const;
     bool isSkillShown(int Index) const;
     void refreshAfterSessionChange();
     void applyAnchorThroughInvalid(DialogAnchor Anchor);

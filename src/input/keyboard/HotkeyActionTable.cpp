@@ -64,6 +64,12 @@ template <typename TAction> void addEach(TTable& Table, TNamedValues Entries)
         add(Table, Name, std::make_shared<TAction>(Value));
 }
 
+void addOpenCyclopedia(TTable& Table, std::initializer_list<std::pair<const char*, ECyclopediaTab>> Entries)
+{
+    for (const auto& [Name, Tab] : Entries)
+        add(Table, Name, std::make_shared<TGameActionOpenCyclopedia>(Tab));
+}
+
 void addSimple(TTable& Table, TNamedValues Entries)
 {
     for (const auto& [Name, Type] : Entries)
@@ -140,9 +146,10 @@ void addFixedEntries(TTable& Table)
     add(Table, "ShowPrey", std::make_shared<TGameActionOpenPreyDialog>(0));
     add(Table, "ShowCompendium", std::make_shared<TGameActionOpenNewsDialog>(0));
     addSimple(Table, { { "ShowQuestlog", 147 } });
-    addEach<TGameActionOpenCyclopedia>(Table,
-        { { "ShowItemInformation", 0 }, { "ShowBestiary", 1 }, { "ShowCharacterInfo", 2 }, { "ShowCharms", 3 },
-            { "ShowCyclopediaMap", 4 } });
+    addOpenCyclopedia(Table,
+        { { "ShowItemInformation", ECyclopediaTab::Items }, { "ShowBestiary", ECyclopediaTab::Bestiary },
+            { "ShowCharacterInfo", ECyclopediaTab::CharacterInformation }, { "ShowCharms", ECyclopediaTab::Charms },
+            { "ShowCyclopediaMap", ECyclopediaTab::Map } });
     addSimple(Table, { { "OpenRewardWall", 232 }, { "OpenManageLootContainer", 246 } });
     addEach<TGameActionSetCombatMode>(
         Table, { { "SetCombatModeBalanced", 2 }, { "SetCombatModeDefensive", 3 }, { "SetCombatModeOffensive", 1 } });

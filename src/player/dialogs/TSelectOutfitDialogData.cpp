@@ -1,5 +1,6 @@
 #include "player/dialogs/TSelectOutfitDialogData.h"
 
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/payload_objects.pb.h"
@@ -24,7 +25,8 @@ std::vector<TSelectOutfitDialogData::TEntry> selectOutfitEntries(
 {
     std::vector<TSelectOutfitDialogData::TEntry> Entries;
     for (const auto& Record : Records) {
-        const int Type = Record.availability();
+        const int Type = zarno::protobuf::protocol::rawEnumValue(
+            Record, Record.has_availability(), Record.availability(), Record.kAvailabilityFieldNumber);
         if (Type < 0 || Type > 3) {
             throw std::runtime_error("unhandled enum value");
         }
@@ -87,7 +89,8 @@ TSelectOutfitDialogData TSelectOutfitDialogData::fromMessage(
         Data.CurrentSummon = selectOutfitFirstLookType(Data.Summons);
     }
 
-    Data.Mode = selectOutfitMode(Message.dialog_mode());
+    Data.Mode = selectOutfitMode(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_dialog_mode(), Message.dialog_mode(), Message.kDialogModeFieldNumber));
     Data.IsMounted = Message.is_mounted();
     Data.Value = Message.hireling_id();
     if (Data.Mode == 0) {

@@ -1,6 +1,7 @@
 #include "player/premium/TBlessingsProtocolMessageHandler.h"
 
 #include "player/GameLogging.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_player_chat_metatypes.h"
 #include "protobuf/payload_store.pb.h"
@@ -52,8 +53,10 @@ TBlessingDialogData TBlessingsProtocolMessageHandler::readBlessingDialogData(
             static_cast<quint8>(Blessing.charges()), static_cast<quint8>(Blessing.charges_from_store()) });
     }
     for (const auto& Entry : Message.history()) {
-        Data.History.push_back(
-            { Entry.time(), convertBlessingHistoryKind(Entry.usage()), QString::fromStdString(Entry.description()) });
+        Data.History.push_back({ Entry.time(),
+            convertBlessingHistoryKind(zarno::protobuf::protocol::rawEnumValue(
+                Entry, Entry.has_usage(), Entry.usage(), Entry.kUsageFieldNumber)),
+            QString::fromStdString(Entry.description()) });
     }
     Data.PromotionLossReduction = static_cast<quint8>(Message.promotion_loss_reduction());
     Data.PvpDeathMin = static_cast<quint8>(Message.pvp_death_chance_min());

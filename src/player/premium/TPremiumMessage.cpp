@@ -1,14 +1,15 @@
 #include "player/premium/TPremiumMessage.h"
 
 #include "player/premium/EPremiumFeature.h"
+#include "shared/SharedQmlNames.h"
 
 namespace zarno::game {
 
 TPremiumMessage::TPremiumMessage(quint8 Feature, bool LargeIcons)
     : m_Feature(Feature)
-    , m_ImageUrl(QStringLiteral("image://%1/%2")
-                     .arg(LargeIcons ? QStringLiteral("premium-icons-32x32") : QStringLiteral("premium-icons-20x20"))
-                     .arg(Feature))
+    , m_ImageUrl(zarno::shared::imageProviderUrl(
+          LargeIcons ? QStringLiteral("premium-icons-32x32") : QStringLiteral("premium-icons-20x20"),
+          QString::number(Feature)))
 {
     if (const char* pTextId = premiumFeatureTextId(Feature)) {
         m_Message = qtTrId(pTextId);

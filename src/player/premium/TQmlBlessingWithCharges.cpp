@@ -1,6 +1,7 @@
 #include "player/premium/TQmlBlessingWithCharges.h"
 
 #include "player/premium/BlessingNames.h"
+#include "shared/SharedQmlNames.h"
 
 namespace zarno::game {
 
@@ -20,9 +21,8 @@ QString TQmlBlessingWithCharges::blessingName() const
 
 QString TQmlBlessingWithCharges::blessingImage() const
 {
-    return QStringLiteral("image://%1/%2")
-        .arg(QStringLiteral("blessings-icons"))
-        .arg(getBlessingIconIndex(m_BlessingId));
+    return zarno::shared::imageProviderUrl(
+        QStringLiteral("blessings-icons"), QString::number(getBlessingIconIndex(m_BlessingId)));
 }
 
 } // namespace zarno::game

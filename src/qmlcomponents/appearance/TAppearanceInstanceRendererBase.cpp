@@ -19,6 +19,7 @@
 #include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
 #include "renderer/TCameraScenegraphDrawCommand.h"
 #include "renderer/TWorldMapCamera.h"
+#include "shared/SharedQmlNames.h"
 #include "shared/platform/IClockService.h"
 
 #include <QQmlContext>
@@ -166,8 +167,8 @@ void TAppearanceInstanceRendererBase::geometryChanged(const QRectF& NewGeometry,
 void TAppearanceInstanceRendererBase::componentComplete()
 {
     if (const QQmlEngine* pEngine = qmlEngine(this)) {
-        const QVariant Value
-            = pEngine->rootContext()->contextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"));
+        const QVariant Value = pEngine->rootContext()->contextProperty(
+            zarno::shared::APPEARANCE_INSTANCE_GENERIC_STORAGE_MANAGER_CONTEXT_NAME);
         auto* pManager
             = qobject_cast<zarno::appearances::TAppearanceInstanceGenericStoragesManager*>(Value.value<QObject*>());
         if (pManager) {

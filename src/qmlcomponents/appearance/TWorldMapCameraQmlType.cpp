@@ -40,12 +40,9 @@ TWorldMapCameraQmlType::~TWorldMapCameraQmlType()
 
 TWorldMapSubfieldCoordinateQmlType* TWorldMapCameraQmlType::topLeftSubfieldCoordinate()
 {
-    if (m_pCamera) {
-        const zarno::worldmap::TWorldMapSubfieldCoordinate TopLeft = m_pCamera->topLeft();
-        m_pTopLeft->setSubfieldX(TopLeft.x);
-        m_pTopLeft->setSubfieldY(TopLeft.y);
-        m_pTopLeft->setZ(TopLeft.z);
-    }
+    // All three at once: the mirror's change signal moves the camera, and a half-copied corner would move it away.
+    if (m_pCamera)
+        m_pTopLeft->setCoordinate(m_pCamera->topLeft());
     return m_pTopLeft;
 }
 

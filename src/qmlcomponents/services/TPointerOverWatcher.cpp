@@ -84,8 +84,9 @@ TPointerOverWatcher::TPointerOverWatcher(QObject* pParent)
 
 TPointerOverWatcher::~TPointerOverWatcher()
 {
-    if (m_pWatchedWindow) {
+    if (m_pWatchedWindow != nullptr) {
         m_pWatchedWindow->removeEventFilter(this);
+        m_pWatchedWindow = nullptr;
     }
 }
 
@@ -94,9 +95,7 @@ void TPointerOverWatcher::setTarget(QQuickItem* pTarget)
     if (m_pTarget == pTarget) {
         return;
     }
-    if (m_pTarget) {
-        disconnect(m_WindowConnection);
-    }
+    disconnect(m_WindowConnection);
     m_pTarget = pTarget;
     if (m_pTarget) {
         m_WindowConnection
@@ -119,7 +118,7 @@ void TPointerOverWatcher::setActive(bool Active)
 bool TPointerOverWatcher::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     try {
-        if (pWatched == m_pWatchedWindow && m_pTarget) {
+        if (pWatched == m_pWatchedWindow && m_pWatchedWindow != nullptr && m_pTarget) {
             if (pEvent->type() == QEvent::MouseMove) {
                 setPointerOver(isOverTarget(static_cast<QMouseEvent*>(pEvent)->windowPos()));
             } else if (pEvent->type() == QEvent::Leave) {
@@ -133,22 +132,27 @@ bool TPointerOverWatcher::eventFilter(QObject* pWatched, QEvent* pEvent)
     return false;
 }
 
-void TPointerOverWatcher::onTargetWindowChanged(QQuickWindow*)
+void TPointerOverWatcher::onTargetWindowChanged(QQuickWindow* pWindow)
 {
-    updateWatchedWindow();
+    // The signal's window, not the target's: the target may be in its destructor.
+    watchWindow(m_Active ? pWindow : nullptr);
 }
 
 void TPointerOverWatcher::updateWatchedWindow()
 {
-    QQuickWindow* pWanted = (m_Active && m_pTarget) ? m_pTarget->window() : nullptr;
+    watchWindow((m_Active && m_pTarget) ? m_pTarget->window() : nullptr);
+}
+
+void TPointerOverWatcher::watchWindow(QQuickWindow* pWanted)
+{
     if (pWanted == m_pWatchedWindow) {
         return;
     }
-    if (m_pWatchedWindow) {
+    if (m_pWatchedWindow != nullptr) {
         m_pWatchedWindow->removeEventFilter(this);
     }
     m_pWatchedWindow = pWanted;
-    if (m_pWatchedWindow) {
+    if (m_pWatchedWindow != nullptr) {
         m_pWatchedWindow->installEventFilter(this);
     }
     setPointerOver(false);

@@ -42,11 +42,15 @@ private:
     void onTargetWindowChanged(QQuickWindow* pWindow);
     // Watches the target's window while active, else nothing; forgets the pointer when it stops watching.
     void updateWatchedWindow();
+    void watchWindow(QQuickWindow* pWanted);
     void setPointerOver(bool PointerOver);
     bool isOverTarget(const QPointF& ScenePosition) const;
 
     QPointer<QQuickItem> m_pTarget;
-    QPointer<QQuickWindow> m_pWatchedWindow;
+    // A plain pointer: the watcher lets go of the window when the target leaves the window's scene, which happens
+    // before the window goes; a guarded pointer taken while the window is being destroyed would upset its
+    // reference count.
+    QQuickWindow* m_pWatchedWindow = nullptr;
     QMetaObject::Connection m_WindowConnection;
     bool m_Active = false;
     bool m_PointerOver = false;

@@ -175,7 +175,8 @@ bool TTooltipAreaQuickItem::event(QEvent* pEvent)
 void TTooltipAreaQuickItem::hoverEnterEvent(QHoverEvent* pEvent)
 {
     TManualTooltipAreaQuickItem::hoverEnterEvent(pEvent);
-    // Items below see the hover too.
+    // Ancestors that follow hover see it anyway; siblings painted below the area never do, ignored or not, so an
+    // area belongs above nothing that needs the hover itself.
     pEvent->ignore();
     m_DelayTimer.start();
     updateWindowWatch();
@@ -252,6 +253,7 @@ void TTooltipAreaQuickItem::onDisabledPointerOverChanged()
     } else {
         stopWaitingAndHide();
     }
+    Q_EMIT pointerOverWhileDisabledChanged();
 }
 
 void TTooltipAreaQuickItem::updateDisabledPointerWatch()

@@ -19,6 +19,7 @@ class TTooltipAreaQuickItem : public TManualTooltipAreaQuickItem
     Q_PROPERTY(int delayInMs READ delayInMs WRITE setDelayInMs NOTIFY showTooltipDelayMsChanged)
     Q_PROPERTY(bool autoShow READ autoShow WRITE setAutoShow NOTIFY autoShowChanged)
     Q_PROPERTY(bool showWhileDisabled READ showWhileDisabled WRITE setShowWhileDisabled NOTIFY showWhileDisabledChanged)
+    Q_PROPERTY(bool pointerOverWhileDisabled READ pointerOverWhileDisabled NOTIFY pointerOverWhileDisabledChanged)
 
 public:
     explicit TTooltipAreaQuickItem(QQuickItem* pParent = nullptr);
@@ -35,6 +36,9 @@ public:
     // A disabled item gets no hover: with this set, the area follows the pointer through its window instead.
     bool showWhileDisabled() const { return m_ShowWhileDisabled; }
     void setShowWhileDisabled(bool ShowWhileDisabled);
+    // Whether the pointer rests over the area while it is disabled and shows its tooltip anyway: the control that
+    // holds the area reads it instead of watching the pointer a second time.
+    bool pointerOverWhileDisabled() const { return m_DisabledPointer.active() && m_DisabledPointer.pointerOver(); }
 
     bool isDelayTimerActive() const { return m_DelayTimer.isActive(); }
 
@@ -46,6 +50,7 @@ Q_SIGNALS:
     void autoShowChanged();
     void autoHideChanged();
     void showWhileDisabledChanged();
+    void pointerOverWhileDisabledChanged();
 
 protected:
     bool event(QEvent* pEvent) override;

@@ -17,17 +17,21 @@
 #include "protobuf/gameclient_features_metatypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/appearance/TAppearanceInstanceRendererBase.h"
+#include "qmlcomponents/services/TTooltipAreaQuickItem.h"
 #include "renderer/TCameraScenegraphDrawCommand.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "sprites/ISpriteIdentifier.h"
 #include "support/TManualClock.h"
+#include "support/TScopedContextProperty.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +334,36 @@ TEST_F(CreatureTrackerWidgetTest, StopTrackingSendsTheLowHalfOfTheRaceAndWithout
 
 } // namespace
 
+// The time left of a boss's cooldown shows as soon as the pointer is on its icon: the next turn of the event loop
+// shows it, without the rest that other tooltips wait for.
+TEST_F(CreatureTrackerWidgetTest, ABossCooldownShowsItsTimeLeftAsSoonAsThePointerIsOnItsIcon)
+{
+    m_pClock->setMilliseconds(9'000);
+    TCreatureTrackerWidgetController Widget(
+        m_Window.contentItem(), &m_Engine, TCreatureTrackerWidgetController::Bosstiary);
+    Widget.connectToGameSession(m_pSession);
+    m_pSession->pBosses->setBossEntries({ bossCooldown(32, 3609) });
+    trackBosses({ trackedCreature(32, QStringLiteral("Gloom Warden"), 1, 5) });
+    QQuickItem* pWidget = Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(m_Window.contentItem());
+    m_Window.resize(300, 300);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Window.grabWindow();
+    auto* pTooltip = qobject_cast<zarno::qmlcomponents::TTooltipAreaQuickItem*>(
+        zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("cooldownTooltip")));
+    ASSERT_NE(pTooltip, nullptr);
+    const QString Left = Widget.trackerModel().index(0).data(TCreatureTrackerModel::CooldownEndTextRole).toString();
+    ASSERT_FALSE(Left.isEmpty());
+
+    QTest::mouseMove(&m_Window, QPoint(290, 290));
+    QTest::mouseMove(&m_Window, pTooltip->mapToScene(QPointF(pTooltip->width() / 2, pTooltip->height() / 2)).toPoint());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pTooltip->tooltipVisible());
+    EXPECT_EQ(pTooltip->tooltipItem()->property("text").toString(), Left);
+}
+
 // Two tracked bosses: at its first height the widget shows both rows whole, the second not cut in half.
 TEST_F(CreatureTrackerWidgetTest, AtItsFirstHeightTheWidgetShowsTwoWholeRows)
 {
@@ -380,18 +414,13 @@ TEST_F(CreatureTrackerWidgetTest, EveryTrackedCreatureWalksOnTheSpot)
     zarno::appearances::TAppearanceInstanceGenericStoragesManager Storages(
         std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
             assetgen::TAppearancesFileBuilder::standard().load()));
-    m_Engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), &Storages);
-    // Taken back however the test ends: the engine and the race tables outlive it.
-    struct TPublished
+    const testsupport::TScopedContextProperty Published(
+        *m_Engine.rootContext(), QStringLiteral("AppearanceInstanceGenericStorageManager"), &Storages);
+    // Taken back however the test ends: the race tables outlive it.
+    struct TRaceTablesReset
     {
-        QQmlEngine& engine;
-        ~TPublished()
-        {
-            engine.rootContext()->setContextProperty(
-                QStringLiteral("AppearanceInstanceGenericStorageManager"), nullptr);
-            zarno::cyclopedia::setRaceTables({}, {});
-        }
-    } Published { m_Engine };
+        ~TRaceTablesReset() { zarno::cyclopedia::setRaceTables({}, {}); }
+    } RaceTablesReset;
     qint64 FrameTime = 0;
     for (const auto Mode :
         { TCreatureTrackerWidgetController::Bestiary, TCreatureTrackerWidgetController::Bosstiary }) {

@@ -105,7 +105,6 @@ class ChatConsoleMouseTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
     }
 

@@ -424,7 +424,6 @@ TEST_F(ChatConsoleTest, WithoutAnActionProviderOrAPlayerClicksDoNothingAndLinesS
 // the input history on Shift+Up and Shift+Down.
 TEST_F(ChatConsoleTest, TheConsoleViewShowsTheTabsAndLinesAndStepsThroughTheHistory)
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::qmlcomponents::registerQmlTypes();
     const TChatConsolePictures Pictures;
     ASSERT_TRUE(Pictures.registered());

@@ -27,6 +27,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <map>
 
@@ -128,6 +129,20 @@ zarno::appearances::TAppearanceType stashBoughtType(quint16 Id, const std::vecto
     }
     return Type;
 }
+
+// The English texts of the trader filter, whose first entry is longer than the box's least width.
+class TStashFilterTexts : public QTranslator
+{
+public:
+    QString translate(const char*, const char* SourceText, const char*, int) const override
+    {
+        const QLatin1String Id(SourceText);
+        return Id == QLatin1String("stash_no_trader_filter") ? QStringLiteral("Bought by any trader or none")
+            : Id == QLatin1String("bought_by")               ? QStringLiteral("Bought by")
+                                                             : QString(Id);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class StashDialogTest : public ::testing::Test
 {
@@ -375,6 +390,42 @@ TEST_F(StashDialogTest, OnlyEscapeInTheSearchFieldClosesTheStash)
         EXPECT_EQ(Dialog.dialogItem() == nullptr, Closes);
         Dialog.closeDialog();
     }
+}
+
+class StashDialogInEnglishTest : public StashDialogTest
+{
+protected:
+    void SetUp() override { QCoreApplication::installTranslator(&m_English); }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_English); }
+
+    TStashFilterTexts m_English;
+};
+
+// Every entry of the trader filter reads whole in the box while the search field beside it keeps room to type.
+TEST_F(StashDialogInEnglishTest, TheTraderFilterShowsEachOfItsEntriesWhole)
+{
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(800, 600);
+    Window.show();
+    TStashDialogController Dialog { m_pMouse, std::make_shared<TStashAppearances>(), m_pTraders, m_pOptions, &Engine,
+        Window.contentItem() };
+    Dialog.setGameSession(m_pSession);
+    Dialog.showDialog();
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    const QQuickItem* pWords
+        = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("traderFilterText"));
+    const QQuickItem* pSearch = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("searchField"));
+    ASSERT_NE(pWords, nullptr);
+    ASSERT_NE(pSearch, nullptr);
+    ASSERT_EQ(Dialog.traderFilterModel().value(0), QStringLiteral("Bought by any trader or none"));
+    for (int Row = 0; Row < Dialog.traderFilterModel().size(); ++Row) {
+        Dialog.setTraderFilterIndex(Row);
+        Window.grabWindow();
+        EXPECT_FALSE(pWords->property("truncated").toBool()) << qPrintable(Dialog.traderFilterModel().value(Row));
+    }
+    EXPECT_GE(pSearch->width(), 120.0);
+    Dialog.closeDialog();
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "config/QtRenderer.h"
 #include "shared/images/ImageStrips.h"
 #include "support/AppearanceRendererFilters.h"
+#include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 #include "support/TScopedActiveRenderer.h"
 #include "support/TStagedViewTest.h"
@@ -47,6 +48,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
+#include <QTest>
 #include <QTranslator>
 
 #include <vector>
@@ -578,6 +580,140 @@ TEST_F(ExaltationForgeTest, ALoneResourceShowsAsTheObjectAndAGridShowsItsRowWhol
     ASSERT_NE(pCells, nullptr);
     EXPECT_LE(pCells->property("contentHeight").toReal(), pCells->height()) << "the row is cut and scrolls";
     Dialog.setGameSession(nullptr);
+}
+
+// Convergence spends no cores: core buttons checked before it was switched on neither count against a player
+// without cores nor stay checked for a later fusion.
+TEST_F(ExaltationForgeTest, ConvergenceFusionCountsNoCoresOfTheHiddenCoreButtons)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 2 }, { AmuletOfTides, 2, 1 } } } });
+    m_pSession->pForge->setConvergenceFusionGroups({ { Entries { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 } } } });
+    TExaltationStorage::TBaseData Costs;
+    Costs.fusionGoldCosts = { { 1000, 2, 4 } };
+    Costs.convergenceFusionGoldCosts = { { 1000, 2 } };
+    m_pSession->pForge->setBaseData(Costs);
+    giveBalances(500, 0, 0, 10'000);
+    Dialog.setGameSession(m_pSession);
+    Dialog.showDialog(false);
+    Dialog.requestTabSwitch(TDialog::Fusion);
+    QQuickItem* pFusion = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("fusionButton"));
+    QQuickItem* pSuccess = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("successChanceButton"));
+    QQuickItem* pTierLoss = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("tierLossButton"));
+    ASSERT_TRUE(pFusion != nullptr && pSuccess != nullptr && pTierLoss != nullptr);
+
+    Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
+    pSuccess->setProperty("checked", true);
+    pTierLoss->setProperty("checked", true);
+    EXPECT_FALSE(pFusion->isEnabled()) << "two cores asked of a player without any";
+
+    Dialog.fusionPage().setConvergenceFusionEnabled(true);
+    Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
+    Dialog.fusionPage().resourceObjectSelected(AmuletOfTides);
+    EXPECT_TRUE(pFusion->isEnabled()) << "convergence asks no cores";
+    EXPECT_FALSE(pSuccess->property("checked").toBool());
+    EXPECT_FALSE(pTierLoss->property("checked").toBool());
+    Dialog.setGameSession(nullptr);
+}
+
+// Each conversion button explains itself while the pointer is on it, enabled or not: what it does, what is missing,
+// or that the forge is only being looked at; back on its panel, the panel's text returns.
+TEST_F(ExaltationForgeTest, AConversionButtonExplainsItselfEnabledOrNot)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    const QString ReadOnlyPanel = qtTrId("exaltation_forge_conversion_convert_dust_panel_hover") + "\n"
+        + qtTrId("exaltation_forge_readonly_mode_hover_area").arg(qtTrId("exaltation_forge_conversion"));
+    struct TCase
+    {
+        bool readOnly;
+        quint16 dust;
+        bool enabled;
+        QString button;
+        QString panel;
+    };
+    const TCase Cases[] = {
+        { false, 60, true, qtTrId("exaltation_forge_conversion_convert_dust_button_hover").arg(60).arg(3),
+            qtTrId("exaltation_forge_conversion_convert_dust_panel_hover") },
+        { false, 59, false, qtTrId("exaltation_forge_conversion_convert_dust_button_missing_resources_hover"),
+            qtTrId("exaltation_forge_conversion_convert_dust_panel_hover") },
+        { true, 60, false, qtTrId("exaltation_forge_readonly_mode_hover_button"), ReadOnlyPanel },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(QStringLiteral("read-only %1, dust %2").arg(Case.readOnly).arg(Case.dust).toStdString());
+        TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+        Dialog.setGameSession(m_pSession);
+        giveBalances(Case.dust, 0, 0, 0);
+        Dialog.showDialog(Case.readOnly);
+        Dialog.requestTabSwitch(TDialog::Conversion);
+        QQuickItem* pPanel = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("convertDustPanel"));
+        ASSERT_NE(pPanel, nullptr);
+        QQuickItem* pButton = pPanel->findChild<QQuickItem*>(QStringLiteral("panelButton"));
+        QQuickItem* pCaption = pPanel->findChild<QQuickItem*>(QStringLiteral("panelCaption"));
+        QQuickItem* pPage = pPanel->parentItem() ? pPanel->parentItem()->parentItem() : nullptr;
+        ASSERT_TRUE(pButton != nullptr && pCaption != nullptr && pPage != nullptr);
+        EXPECT_EQ(pButton->isEnabled(), Case.enabled);
+
+        testsupport::movePointerOnto(m_Window, *pCaption);
+        EXPECT_EQ(pPage->property("hoverText").toString(), Case.panel);
+        testsupport::movePointerOnto(m_Window, *pButton);
+        EXPECT_EQ(pPage->property("hoverText").toString(), Case.button);
+        testsupport::movePointerOnto(m_Window, *pCaption);
+        EXPECT_EQ(pPage->property("hoverText").toString(), Case.panel) << "back on the panel";
+        testsupport::movePointerTo(m_Window, QPoint(m_Window.width() - 2, m_Window.height() - 2));
+        Dialog.setGameSession(nullptr);
+    }
+}
+
+// The fusion and transfer buttons explain why they are disabled while the pointer is on them.
+TEST_F(ExaltationForgeTest, DisabledFusionAndTransferButtonsExplainThemselves)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 } } } });
+    TExaltationStorage::TBaseData Costs;
+    Costs.fusionGoldCosts = { { 1000, 2, 4 } };
+    m_pSession->pForge->setBaseData(Costs);
+    giveBalances(0, 0, 0, 0);
+    struct TCase
+    {
+        bool readOnly;
+        TDialog::EDialogTab tab;
+        const char* button;
+        QString text;
+    };
+    const TCase Cases[] = {
+        { false, TDialog::Fusion, "fusionButton", qtTrId("exaltation_forge_fusion_not_enough_resources_hover_text") },
+        { true, TDialog::Fusion, "fusionButton", qtTrId("exaltation_forge_readonly_mode_hover_button") },
+        { true, TDialog::Transfer, "transferButton", qtTrId("exaltation_forge_readonly_mode_hover_button") },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.button);
+        TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+        Dialog.setGameSession(m_pSession);
+        Dialog.showDialog(Case.readOnly);
+        Dialog.requestTabSwitch(Case.tab);
+        if (Case.tab == TDialog::Fusion) {
+            Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
+        }
+        QQuickItem* pButton = Dialog.dialogItem()->findChild<QQuickItem*>(QString::fromLatin1(Case.button));
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_FALSE(pButton->isEnabled());
+        testsupport::movePointerTo(m_Window, QPoint(m_Window.width() - 2, m_Window.height() - 2));
+        testsupport::movePointerOnto(m_Window, *pButton);
+        QStringList Shown;
+        for (QQuickItem* pArea : Dialog.dialogItem()->findChildren<QQuickItem*>()) {
+            const QVariant Text = pArea->property("hoverText");
+            if (Text.isValid() && pArea->isVisible()) {
+                Shown << Text.toString();
+            }
+        }
+        EXPECT_TRUE(Shown.contains(Case.text)) << Shown.join(" | ").toStdString();
+        Dialog.setGameSession(nullptr);
+    }
 }
 
 // The result dialog: the button's text after the animation, the bonus stage and its texts, and a close that forgets

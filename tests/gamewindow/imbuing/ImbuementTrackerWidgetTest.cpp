@@ -12,11 +12,14 @@
 #include "imbuing/TImbuementDurationsStorage.h"
 #include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "support/TStagedViewTest.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +238,48 @@ TEST_F(ImbuementTrackerWidgetTest, EachOptionInvertsItsSwitchAndMarksTheConfigur
     }
     EXPECT_EQ(Changed.count(), 2);
     EXPECT_TRUE(pOptions->getImbuementTrackerWidgetOptions().showAlmostGone);
+}
+
+// The tracker as the player reads it, in English.
+class ImbuementTimesViewTest : public testsupport::TStagedViewTest
+{
+protected:
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+};
+
+// Each remaining time stands inside its own imbuement slot, the long form where it fits and the compact one
+// otherwise: none runs into the next slot.
+TEST_F(ImbuementTimesViewTest, EachRemainingTimeStaysInsideItsSlot)
+{
+    constexpr qint64 Minute = 60'000;
+    auto* pProxy = new TImbuedObjectsSortFilterProxyModel();
+    pProxy->imbuedObjectsModel().setRows({
+        imbuedObject(1, { imbuement(42'000), imbuement(Hour + 30 * Minute), imbuement(45 * Minute) }),
+        imbuedObject(4, { imbuement(12 * Hour + 5 * Minute), imbuement(51 * Hour), imbuement(9 * Minute + 59'000) }),
+    });
+    TImbuementTrackerWidgetController Widget(m_Window.contentItem(), &m_Engine, pProxy);
+    QQuickItem* pWidget = Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(m_Window.contentItem());
+    m_Window.resize(300, 300);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Window.grabWindow();
+
+    int Checked = 0;
+    for (QQuickItem* pTime : zarno::qmlcomponents::findDescendantItems(pWidget, QStringLiteral("remainingTime"))) {
+        QQuickItem* pSlot = pTime->parentItem();
+        const QString Shown = pSlot->property("remainingTime").toString();
+        const qreal Left = (pTime->width() - pTime->property("contentWidth").toReal()) / 2;
+        const QRectF Words = pTime->mapRectToScene(
+            QRectF(Left, 0, pTime->property("contentWidth").toReal(), pTime->property("contentHeight").toReal()));
+        const QRectF Slot = pSlot->mapRectToScene(QRectF(0, 0, pSlot->width(), pSlot->height()));
+        EXPECT_TRUE(Slot.contains(Words)) << qPrintable(Shown) << ": words " << Words.left() << " to "
+                                          << Words.right() << ", slot " << Slot.left() << " to " << Slot.right();
+        ++Checked;
+    }
+    EXPECT_EQ(Checked, 6);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "gameactions/actions/client/TGameActionOpenSurveyUrl.h"
-#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/TTemporaryBaseDirectory.h"
 

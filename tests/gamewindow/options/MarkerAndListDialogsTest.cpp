@@ -12,6 +12,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
 #include "support/EventLoop.h"
+#include "support/WindowTyping.h"
 
 #include <gtest/gtest.h>
 
@@ -311,9 +312,7 @@ TEST_F(WhiteBlacklistDialogTest, OneReturnInANewNameEndsItAndConfirms)
             const QQuickItem* pFocus = m_Window.activeFocusItem();
             return pFocus != nullptr && pFocus->objectName() == QLatin1String("nameInput");
         })) << "the new row's name has the keyboard";
-        for (const char* pLetter = Case.name; *pLetter != '\0'; ++pLetter) {
-            QTest::keyClick(&m_Window, *pLetter);
-        }
+        testsupport::typeIntoWindow(m_Window, QString::fromLatin1(Case.name));
         QSignalSpy Closed(&m_Dialog, &TWhiteBlacklistDialogController::dialogClosed);
         QTest::keyClick(&m_Window, Case.key);
         EXPECT_EQ(Closed.count(), 1);

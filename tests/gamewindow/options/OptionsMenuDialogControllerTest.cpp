@@ -21,6 +21,10 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -353,6 +357,28 @@ TEST_F(OptionsMenuDialogControllerTest, ResettingAllKeepsHotkeysAndSoundAndCance
         QJsonDocument::fromJson(StoredBefore));
     open(0);
     EXPECT_EQ(m_Dialog.gameplayOptions()->property("autoChaseOff"), AutoChaseBefore) << "reopening reloads";
+}
+
+// The Basic page's views bind to the page objects' one change signal: each touched object announces the reset, even
+// where the defaults were already shown.
+TEST_F(OptionsMenuDialogControllerTest, TheBasicResetAnnouncesEveryPageObjectItTouches)
+{
+    open(0);
+    ASSERT_EQ(m_Dialog.dialogCategory(), TOptionsMenuDialogController::Basic);
+    const std::pair<const char*, QObject*> Pages[]
+        = { { "controls", m_Dialog.controlsOptions() }, { "gameplay", m_Dialog.gameplayOptions() },
+              { "HUD", m_Dialog.hudOptions() }, { "action bars", m_Dialog.actionBarsOptions() },
+              { "graphics", m_Dialog.graphicsOptions() }, { "sound", m_Dialog.soundOptions() } };
+    std::vector<std::unique_ptr<QSignalSpy>> Spies;
+    for (const auto& Page : Pages) {
+        Spies.push_back(std::make_unique<QSignalSpy>(Page.second, SIGNAL(changed())));
+    }
+
+    m_Dialog.requestResetCurrentPageToDefault();
+    m_Dialog.resetPageDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    for (std::size_t Index = 0; Index < Spies.size(); ++Index) {
+        EXPECT_EQ(Spies[Index]->count(), 1) << Pages[Index].first;
+    }
 }
 
 TEST_F(OptionsMenuDialogControllerTest, AnExportNeverHoldsTheLoginEMailWhichStaysSet)

@@ -35,17 +35,22 @@
 #include "client/RegisterQmlTypes.h"
 #include "config/EClientOption.h"
 #include "support/AppearanceRendererFilters.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "support/PointerMoves.h"
+#include "support/TScopedContextProperty.h"
 #include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QJSValue>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 
 #include <stdexcept>
@@ -166,6 +171,12 @@ protected:
             }
         }
         return Ids;
+    }
+    // Mouse moves reach only a window that shows.
+    void showWindow()
+    {
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
     }
     void fillAllSlots()
     {
@@ -312,38 +323,208 @@ TEST_F(PreyViewsTest, AListRerollTheGoldCannotPayIsExplainedUnlessItIsFree)
     EXPECT_EQ(buttonsOf(Dialog), (std::vector<int> { EButton::YES, EButton::NO }));
 }
 
-// The hover text of the list-reroll button tells what a reroll does to the slot: an inactive slot becomes active
-// again, an active one loses its prey.
-TEST_F(PreyViewsTest, TheListRerollHoverTellsWhatARerollDoesToTheSlot)
+// Every control of a prey slot explains itself while the pointer is on it, enabled or disabled: a disabled button
+// says what is missing. Leaving it for the slot's caption brings back the slot's own text.
+TEST_F(PreyViewsTest, EachPreySlotControlExplainsItselfEnabledOrDisabled)
 {
+    ASSERT_NO_FATAL_FAILURE(showWindow());
     fillAllSlots();
     m_pSession->pPrey->setActive(1, EPreyBonusType::DamageBoost, 25, 3, { "Rat", nullptr });
+    m_pSession->pPrey->setGridSelection(2, { TPreyMonsterInformation { "Rat", nullptr } });
+    m_pSession->pPrey->setListRerollPrice(1000);
+    m_pSession->pPrey->setBonusRerollPrice(5);
+    m_pSession->pPrey->setChoosePreyPrice(5);
+    for (zarno::prey::TPreyId Slot = 0; Slot < 3; ++Slot) {
+        m_pSession->pPrey->setTimeUntilFreeListReroll(Slot, 3600);
+    }
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+
+    struct TCase
+    {
+        bool rich;
+        int slot;
+        const char* control;
+        bool enabled;
+        QString text;
+    };
+    const QString Spend = " " + qtTrId("prey_hover_currency_spend_warning");
+    const TCase Cases[] = {
+        { false, 0, "listRerollButton", false, qtTrId("prey_hover_list_reroll_reactivate_too_expensive") },
+        { false, 0, "choosePreyButton", false, qtTrId("prey_hover_choose_prey_reactivate_too_expensive") },
+        { false, 0, "bonusRerollButton", false, qtTrId("prey_hover_bonus_reroll_inactive") },
+        { false, 0, "autoRerollCheckBox", false, qtTrId("prey_hover_auto_reroll") },
+        { false, 1, "bonusRerollButton", false, qtTrId("prey_hover_bonus_reroll_get_more_in_store") },
+        { false, 2, "confirmGridButton", false, qtTrId("prey_hover_confirm_disabled") },
+        { true, 0, "listRerollButton", true,
+            qtTrId("prey_hover_list_reroll_reactivate") + " " + qtTrId("prey_hover_reactivate") },
+        { true, 0, "choosePreyButton", true, qtTrId("prey_hover_choose_prey_reactivate") + Spend },
+        { true, 1, "listRerollButton", true,
+            qtTrId("prey_hover_list_reroll_switch_creature") + " " + qtTrId("prey_hover_refresh") },
+        { true, 1, "choosePreyButton", true, qtTrId("prey_hover_choose_prey_switch_creature") + Spend },
+        { true, 1, "bonusRerollButton", true,
+            qtTrId("prey_hover_bonus_reroll") + " " + qtTrId("prey_hover_bonus_reroll_shorter") },
+        { true, 1, "lockPreyCheckBox", true, qtTrId("prey_hover_lock_prey") },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 of slot %2, rich %3").arg(Case.control).arg(Case.slot).arg(Case.rich).toStdString());
+        m_pSession->pPlayerData->setBankGoldBalance(Case.rich ? 5000 : 999);
+        m_pSession->pPrey->setPreyWildcardAmount(Case.rich ? 10 : 0);
+        Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+        ASSERT_NE(Dialog.dialogItem(), nullptr);
+        QQuickItem* pView = zarno::qmlcomponents::findItemOrDescendant(
+            Dialog.dialogItem(), QStringLiteral("singlePreyView%1").arg(Case.slot));
+        ASSERT_NE(pView, nullptr);
+        QQuickItem* pControl = zarno::qmlcomponents::findItemOrDescendant(pView, QString::fromLatin1(Case.control));
+        QQuickItem* pCaption = zarno::qmlcomponents::findItemOrDescendant(pView, QStringLiteral("preyCaption"));
+        ASSERT_TRUE(pControl != nullptr && pCaption != nullptr);
+        ASSERT_TRUE(pControl->isVisible());
+        EXPECT_EQ(pControl->isEnabled(), Case.enabled);
+
+        QQuickItem* pOutside
+            = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
+        ASSERT_NE(pOutside, nullptr);
+        testsupport::movePointerOnto(m_Window, *pOutside);
+        testsupport::movePointerOnto(m_Window, *pCaption);
+        const QString SlotText = pView->property("hoverText").toString();
+        EXPECT_FALSE(SlotText.isEmpty());
+        testsupport::movePointerOnto(m_Window, *pControl);
+        EXPECT_EQ(pView->property("hoverText").toString(), Case.text);
+        testsupport::movePointerOnto(m_Window, *pCaption);
+        EXPECT_EQ(pView->property("hoverText").toString(), SlotText) << "back on the slot";
+        Dialog.requestClose();
+    }
+}
+
+// Every control of a hunting-task slot explains itself while the pointer is on it, enabled or disabled; the slot's
+// own text shows over the rest of the slot and comes back when the pointer leaves a control for it.
+TEST_F(PreyViewsTest, EachHuntingTaskControlExplainsItselfEnabledOrDisabled)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    zarno::gamewindow::TStoreAndResourceBalanceHelperController Balances(nullptr);
+    Balances.connectToGameSession(m_pSession);
+    testsupport::TScopedContextProperty BalanceProperty(
+        *m_Engine.rootContext(), QStringLiteral("storeAndResourceBalanceHelper"), &Balances);
+    auto Unlocked = taskRace(Rat, QStringLiteral("rat"));
+    Unlocked.bigHuntAmountUnlocked = true;
+    m_pSession->pTasks->setPrices(500, 2, 700, 3);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+
+    enum class ESlots { Choosing, Locked };
+    struct TCase
+    {
+        ESlots slots;
+        bool rich;
+        int slot;
+        const char* control;
+        bool enabled;
+        QString text;
+    };
+    const QString FreeReroll = qtTrId("prey_hover_time_free_list_reroll_available") + " "
+        + qtTrId("prey_hover_time_free_list_reroll_recharge");
+    const TCase Cases[] = {
+        { ESlots::Choosing, false, 0, "listReroll", false, qtTrId("preyhuntingtask_hover_list_reroll") },
+        { ESlots::Choosing, false, 0, "selectAll", false, qtTrId("preyhuntingtask_hover_select_all") },
+        { ESlots::Choosing, false, 0, "confirmSelection", false, qtTrId("preyhuntingtask_hover_confirm_selection") },
+        { ESlots::Choosing, false, 1, "cancelTask", false, qtTrId("preyhuntingtask_hover_cancel_task") },
+        { ESlots::Choosing, false, 1, "rerollReward", false, qtTrId("preyhuntingtask_hover_reward_reroll") },
+        { ESlots::Choosing, false, 1, "claimReward", false, qtTrId("preyhuntingtask_hover_finish_task") },
+        { ESlots::Choosing, false, 2, "selectAll", false, qtTrId("preyhuntingtask_hover_select_all") },
+        { ESlots::Choosing, true, 0, "listReroll", true, qtTrId("preyhuntingtask_hover_list_reroll") },
+        { ESlots::Choosing, true, 0, "selectAll", true, qtTrId("preyhuntingtask_hover_select_all") },
+        { ESlots::Choosing, true, 0, "freeRerollBar", true, FreeReroll },
+        { ESlots::Choosing, true, 1, "cancelTask", true, qtTrId("preyhuntingtask_hover_cancel_task") },
+        { ESlots::Choosing, true, 1, "rerollReward", true, qtTrId("preyhuntingtask_hover_reward_reroll") },
+        { ESlots::Locked, false, 2, "unlockPermanently", true,
+            qtTrId("preyhuntingtask_hover_unlock_slot_permanently") },
+        { ESlots::Locked, false, 2, "unlockTemporarily", true,
+            qtTrId("preyhuntingtask_hover_unlock_slot_temporarily") },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 of slot %2, rich %3").arg(Case.control).arg(Case.slot).arg(Case.rich).toStdString());
+        m_pSession->pTasks->setSelection(0, { Unlocked }, true);
+        m_pSession->pTasks->setTask(1, taskRace(Dragon, QStringLiteral("dragon")), false, 100, 10, 2, false);
+        if (Case.slots == ESlots::Locked) {
+            m_pSession->pTasks->setLocked(2, zarno::prey::EPreyUnlockOption::PremiumOrStore);
+        } else {
+            m_pSession->pTasks->setExhausted(2);
+        }
+        for (zarno::prey::TPreyHuntingTaskID Slot = 0; Slot < 3; ++Slot) {
+            m_pSession->pTasks->setTimeUntilFreeListReroll(Slot, Case.rich ? 0 : 600);
+        }
+        m_pSession->pPlayerData->setBankGoldBalance(Case.rich ? 5000 : 0);
+        m_pSession->pPrey->setPreyWildcardAmount(Case.rich ? 10 : 0);
+        Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+        Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
+        ASSERT_NE(Dialog.dialogItem(), nullptr);
+        QQuickItem* pView = zarno::qmlcomponents::findItemOrDescendant(
+            Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1").arg(Case.slot));
+        ASSERT_NE(pView, nullptr);
+        QQuickItem* pControl = nullptr;
+        for (QQuickItem* pEach : zarno::qmlcomponents::findDescendantItems(pView, QString::fromLatin1(Case.control))) {
+            pControl = pEach->isVisible() ? pEach : pControl;
+        }
+        QQuickItem* pCaption = zarno::qmlcomponents::findItemOrDescendant(pView, QStringLiteral("huntingTaskCaption"));
+        QQuickItem* pOutside
+            = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
+        ASSERT_TRUE(pControl != nullptr && pCaption != nullptr && pOutside != nullptr);
+        EXPECT_EQ(pControl->isEnabled(), Case.enabled);
+
+        testsupport::movePointerOnto(m_Window, *pOutside);
+        testsupport::movePointerOnto(m_Window, *pCaption);
+        const QString SlotText = pView->property("hoverText").toString();
+        EXPECT_FALSE(SlotText.isEmpty());
+        testsupport::movePointerOnto(m_Window, *pControl);
+        EXPECT_EQ(pView->property("hoverText").toString(), Case.text);
+        testsupport::movePointerOnto(m_Window, *pCaption);
+        EXPECT_EQ(pView->property("hoverText").toString(), SlotText) << "back on the slot";
+        Dialog.requestClose();
+    }
+}
+
+// A chosen race enables its confirmation and, when its larger amount is unlocked, the larger amount's choice with
+// its hint.
+TEST_F(PreyViewsTest, AChosenHuntingTaskRaceExplainsItsConfirmationAndTheLargerAmount)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    auto Unlocked = taskRace(Rat, QStringLiteral("rat"));
+    Unlocked.bigHuntAmountUnlocked = true;
+    m_pSession->pTasks->setSelection(0, { Unlocked }, true);
     TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
     Dialog.setGameSession(m_pSession);
     Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
     ASSERT_NE(Dialog.dialogItem(), nullptr);
-
-    const std::pair<int, QString> Cases[] = {
-        { 0, qtTrId("prey_hover_list_reroll_reactivate") + " " + qtTrId("prey_hover_reactivate") },
-        { 1, qtTrId("prey_hover_list_reroll_switch_creature") + " " + qtTrId("prey_hover_refresh") },
-    };
-    for (const auto& [Slot, Expected] : Cases) {
-        SCOPED_TRACE(Slot);
-        QQuickItem* pSlotView = zarno::qmlcomponents::findItemOrDescendant(
-            Dialog.dialogItem(), QStringLiteral("singlePreyView%1").arg(Slot));
-        ASSERT_NE(pSlotView, nullptr);
-        QQuickItem* pButton = zarno::qmlcomponents::findItemOrDescendant(pSlotView, QStringLiteral("listRerollButton"));
-        ASSERT_NE(pButton, nullptr);
-        QQuickItem* pHoverArea = nullptr;
-        for (QQuickItem* pChild : pButton->childItems()) {
-            if (QByteArray(pChild->metaObject()->className()).startsWith("QQuickMouseArea")) {
-                pHoverArea = pChild;
-            }
-        }
-        ASSERT_NE(pHoverArea, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(pHoverArea, "entered"));
-        EXPECT_EQ(pSlotView->property("hoverText").toString(), Expected);
+    QQuickItem* pView
+        = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView0"));
+    ASSERT_NE(pView, nullptr);
+    QQuickItem* pGrid = zarno::qmlcomponents::findItemOrDescendant(pView, QStringLiteral("raceGrid"));
+    QQuickItem* pBig = zarno::qmlcomponents::findItemOrDescendant(pView, QStringLiteral("bigAmount"));
+    QQuickItem* pConfirm = nullptr;
+    for (QQuickItem* pEach : zarno::qmlcomponents::findDescendantItems(pView, QStringLiteral("confirmSelection"))) {
+        pConfirm = pEach->isVisible() ? pEach : pConfirm;
     }
+    ASSERT_TRUE(pGrid != nullptr && pBig != nullptr && pConfirm != nullptr);
+
+    testsupport::movePointerOnto(m_Window, *pBig);
+    EXPECT_FALSE(pBig->isEnabled());
+    EXPECT_FALSE(pView->property("hoverText").toString().startsWith(qtTrId("preyhuntingtask_hover_amount_hint")))
+        << "no race chosen: no larger amount to choose";
+    const QPoint FirstCell = pGrid->mapToScene(QPointF(33, 33)).toPoint();
+    testsupport::movePointerTo(m_Window, FirstCell);
+    EXPECT_EQ(pView->property("hoverText").toString(), QStringLiteral("rat"));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, FirstCell);
+    ASSERT_TRUE(pConfirm->isEnabled() && pBig->isEnabled());
+    testsupport::movePointerOnto(m_Window, *pConfirm);
+    EXPECT_EQ(pView->property("hoverText").toString(), qtTrId("preyhuntingtask_hover_confirm_selection"));
+    testsupport::movePointerOnto(m_Window, *pBig);
+    EXPECT_TRUE(pView->property("hoverText").toString().startsWith(qtTrId("preyhuntingtask_hover_amount_hint")));
+    Dialog.requestClose();
 }
 
 TEST_F(PreyViewsTest, ThePageRefreshesOnlyWhileShownAndAnnouncesRebuildsOncePerPass)

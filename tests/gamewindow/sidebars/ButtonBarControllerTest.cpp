@@ -608,6 +608,44 @@ TEST_F(ButtonBarControllerTest, PanelShowsTheGridOnlyWhileControlButtonsAreShown
     m_pBar->destroyPanelItem();
 }
 
+// In lens-help mode every button of the grid explains itself under the bar's caption; the compendium's news button,
+// which brings its own tooltip, too.
+TEST_F(ButtonBarControllerTest, EveryGridButtonHasItsLensHelp)
+{
+    m_Window.show();
+    QQuickItem* pPanel = zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/ButtonBarPanel.qml")), &m_Engine, m_Window.contentItem(), nullptr);
+    ASSERT_NE(pPanel, nullptr);
+    pPanel->setProperty("panelController", QVariant::fromValue<QObject*>(m_pBar.get()));
+    m_pBar->setPanelQuickItem(pPanel);
+    std::vector<int> Every;
+    for (int Button = 0; Button < 24; ++Button) {
+        Every.push_back(Button);
+    }
+    setEnabledButtons(Every);
+    m_pBar->onDropdownButtonClicked();
+    // The grid makes its cells when a frame is drawn.
+    m_Window.grabWindow();
+
+    for (const int Button : Every) {
+        SCOPED_TRACE(Button);
+        QQuickItem* pCell = zarno::qmlcomponents::findItemOrDescendant(pPanel, QStringLiteral("buttonBarButton%1").arg(Button));
+        ASSERT_NE(pCell, nullptr);
+        const QList<QQuickItem*> Helps
+            = zarno::qmlcomponents::findDescendantItemsOfClass(pCell, { "zarno::qmlcomponents::TLenshelpQuickItem" });
+        ASSERT_EQ(Helps.size(), 1);
+        EXPECT_EQ(Helps.front()->property("caption").toString(), qtTrId("buttonbar_lenshelp_caption"));
+        EXPECT_TRUE(Helps.front()->property("content").toString().startsWith(QStringLiteral("buttonbar_lenshelp_")));
+        // Over the whole button.
+        EXPECT_EQ(Helps.front()->mapRectToItem(pCell, QRectF(0, 0, Helps.front()->width(), Helps.front()->height())),
+            QRectF(0, 0, pCell->width(), pCell->height()));
+        if (Button == 13) {
+            EXPECT_EQ(Helps.front()->property("content").toString(), qtTrId("buttonbar_lenshelp_compendium"));
+        }
+    }
+    m_pBar->destroyPanelItem();
+}
+
 // The sidebar is narrow: a full grid row and the options and logout buttons beside it stay within the panel.
 TEST_F(ButtonBarControllerTest, PanelHoldsEveryButtonWithinItsWidth)
 {

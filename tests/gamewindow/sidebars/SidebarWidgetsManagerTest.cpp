@@ -358,10 +358,21 @@ TEST_F(SidebarWidgetsManagerTest, RequestsForTheTradeAndDepotWidgets)
     EXPECT_NE(shownWidget(QStringLiteral("playertrade")), pFirstTrade);
     EXPECT_EQ(Visible.count(), 0);
 
+    // Closing keeps the trades' options as they were and saves the depot search's.
+    for (const char* pName : { "npctrade", "depotsearch" }) {
+        shownWidget(QLatin1String(pName))->setMaximized(false);
+    }
+    const auto& Options = *m_pSession->pSidebarOptions;
+    QSignalSpy NpcTradeSaved(&Options, &zarno::config::TSidebarOptions::npcTradeOptionsChanged);
+    QSignalSpy DepotSearchSaved(&Options, &zarno::config::TSidebarOptions::depotSearchWidgetOptionsChanged);
     Q_EMIT m_pSession->pNPCTradeHandler->requestCloseNPCTradeWidget();
     Q_EMIT m_pSession->pPlayerTradeHandler->requestClosePlayerTradeWidget();
     Q_EMIT m_pSession->pContainerHandler->requestCloseDepotSearchWidget();
     EXPECT_TRUE(shownWidgets().at(0).isEmpty());
+    EXPECT_EQ(NpcTradeSaved.count(), 0);
+    EXPECT_TRUE(Options.getNpcTradeOptions().contentMaximized);
+    ASSERT_EQ(DepotSearchSaved.count(), 1);
+    EXPECT_FALSE(Options.getDepotSearchWidgetOptions().contentMaximized);
 }
 
 TEST_F(SidebarWidgetsManagerTest, ANewSessionClosesEveryWidgetInTheFixedOrderAndFallsBackToOneRightSidebar)

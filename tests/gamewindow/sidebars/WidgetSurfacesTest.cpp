@@ -1,3 +1,4 @@
+#include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
 
 #include "gameactions/EGameActionType.h"
@@ -5,6 +6,9 @@
 #include "support/TManualClock.h"
 
 #include "config/widgets/TSidebarOptions.h"
+#include "creatures/TBattleListDrawCommand.h"
+#include "cyclopedia/analysers/TCreatureTrackerEntry.h"
+#include "imbuing/TImbuedObjectInformation.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
@@ -18,6 +22,14 @@
 #include "gamewindow/imbuing/TImbuementTrackerWidgetController.h"
 #include "gamewindow/prey/TPreyWidgetController.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
+#include "gamewindow/shell/TLenshelpController.h"
+#include "gamewindow/shell/TLenshelpManager.h"
+#include "gamewindow/sidebars/TBattleListController.h"
+#include "gamewindow/sidebars/TBattleListDataModel.h"
+#include "gamewindow/status/TSpellListWidgetController.h"
+#include "gamewindow/trade/TPlayerTradeController.h"
+#include "qmlcomponents/services/TTooltipAreaQuickItem.h"
+#include "support/TooltipRest.h"
 #include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/sidebars/TVipWidgetController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
@@ -36,6 +48,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 #include <iterator>
@@ -54,7 +67,40 @@ struct TWidgetSurfaceInputs
     QQuickItem* pWindowItem = nullptr;
     std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager;
+    TBattleListDataModel* pBattleListRows = nullptr;
+    zarno::game::TSpellInfoStorage* pSpells = nullptr;
 };
+
+using TCreateWidget = std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TWidgetSurfaceInputs&)>;
+
+// A tracked boss whose cooldown runs: its row shows the cooldown icon with its own tooltip.
+TCreatureTrackerSortProxyModel* bossWithACooldown()
+{
+    auto* pProxy = new TCreatureTrackerSortProxyModel();
+    zarno::cyclopedia::TCreatureTrackerEntry Boss;
+    Boss.raceID = 32;
+    Boss.name = QStringLiteral("Gloom Warden");
+    Boss.killsForDetails3 = 5;
+    pProxy->creatureTrackerModel().setItems({ Boss });
+    pProxy->creatureTrackerModel().applyBossCooldowns({ { 32, 100 } });
+    return pProxy;
+}
+
+// A worn object with one imbuement running and a free slot, each slot with its own tooltip.
+TImbuedObjectsSortFilterProxyModel* anImbuedObject()
+{
+    auto* pProxy = new TImbuedObjectsSortFilterProxyModel();
+    zarno::imbuing::TImbuementSlotInformation Running;
+    Running.isUsed = true;
+    Running.name = QStringLiteral("Ember Ward");
+    Running.iconId = 7;
+    Running.remainingTimeMs = 5'400'000;
+    zarno::imbuing::TImbuedObjectInformation Object;
+    Object.inventoryPosition = 1;
+    Object.imbuements = { Running, zarno::imbuing::TImbuementSlotInformation() };
+    pProxy->imbuedObjectsModel().setRows({ Object });
+    return pProxy;
+}
 
 // Writes one widget's stored size into a character's sidebar options; reading is the same pair of fields.
 using TStoreSize = std::function<void(TSidebarOptions&, int ContentHeight, bool Maximized)>;
@@ -73,7 +119,7 @@ TStoreSize storeSizeWith(const TOptions& (TSidebarOptions::*Get)() const, void (
 struct TWidgetSurfaceCase
 {
     const char* pName;
-    std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TWidgetSurfaceInputs&)> Create;
+    TCreateWidget Create;
     TStoreSize StoreSize;
     // A stored content height the widget can take: at least its minimum.
     int StoredHeight = 120;
@@ -106,8 +152,8 @@ std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
                 &TSidebarOptions::getBestiaryTrackerWidgetOptions, &TSidebarOptions::setBestiaryTrackerWidgetOptions) },
         { "bosstiary tracker",
             [](const TInputs& In) {
-                return std::make_unique<TCreatureTrackerWidgetController>(In.pWindowItem, In.pEngine,
-                    TCreatureTrackerWidgetController::Bosstiary, new TCreatureTrackerSortProxyModel());
+                return std::make_unique<TCreatureTrackerWidgetController>(
+                    In.pWindowItem, In.pEngine, TCreatureTrackerWidgetController::Bosstiary, bossWithACooldown());
             },
             storeSizeWith(&TSidebarOptions::getBosstiaryTrackerWidgetOptions,
                 &TSidebarOptions::setBosstiaryTrackerWidgetOptions) },
@@ -157,7 +203,7 @@ std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
         { "imbuement tracker",
             [](const TInputs& In) {
                 return std::make_unique<TImbuementTrackerWidgetController>(
-                    In.pWindowItem, In.pEngine, new TImbuedObjectsSortFilterProxyModel());
+                    In.pWindowItem, In.pEngine, anImbuedObject());
             },
             storeSizeWith(&TSidebarOptions::getImbuementTrackerWidgetOptions,
                 &TSidebarOptions::setImbuementTrackerWidgetOptions) },
@@ -177,6 +223,77 @@ std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
     };
 }
 
+// Every widget with a lens help: those above and those whose sizes are kept elsewhere.
+std::vector<std::pair<const char*, TCreateWidget>> lenshelpWidgetCases()
+{
+    using TInputs = TWidgetSurfaceInputs;
+    std::vector<std::pair<const char*, TCreateWidget>> Cases;
+    for (auto& Case : widgetSurfaceCases()) {
+        Cases.emplace_back(Case.pName, std::move(Case.Create));
+    }
+    Cases.emplace_back("battle list", [](const TInputs& In) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+        return std::make_unique<TBattleListController>(
+            1, In.pMouseInputToGameActionMapper, In.pBattleListRows, In.pWindowItem, In.pEngine);
+    });
+    Cases.emplace_back("analytics selector", [](const TInputs& In) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+        return std::make_unique<TAnalyticsSelectorWidgetController>(In.pWindowItem, In.pEngine);
+    });
+    Cases.emplace_back("player trade", [](const TInputs& In) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+        return std::make_unique<TPlayerTradeController>(In.pWindowItem, In.pEngine);
+    });
+    Cases.emplace_back("spell list", [](const TInputs& In) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+        return std::make_unique<TSpellListWidgetController>(In.pSpells, In.pWindowItem, In.pEngine);
+    });
+    return Cases;
+}
+
+// A place of a widget where something of its own takes the pointer.
+struct THoverPlace
+{
+    QQuickItem* pItem;
+    QPoint point;
+};
+
+// What the player sees of the item, cut by the clipping items above it; empty when it is cut away.
+QRectF seenRect(const QQuickItem* pItem)
+{
+    QRectF Seen = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    for (const QQuickItem* pStep = pItem->parentItem(); pStep != nullptr; pStep = pStep->parentItem()) {
+        if (pStep->clip()) {
+            Seen &= pStep->mapRectToScene(QRectF(0, 0, pStep->width(), pStep->height()));
+        }
+    }
+    return Seen;
+}
+
+// Where the widget's own rows and buttons take the pointer: the middles of its tooltip areas and hover areas that the
+// player sees, the header's buttons among them.
+std::vector<THoverPlace> ownHoverPlaces(QQuickItem* pWidget)
+{
+    std::vector<THoverPlace> Places;
+    const auto Areas = zarno::qmlcomponents::findDescendantItemsOfClass(
+        pWidget, { QStringLiteral("zarno::qmlcomponents::TTooltipAreaQuickItem"), QStringLiteral("QQuickMouseArea") });
+    for (QQuickItem* pArea : Areas) {
+        const QRectF Seen = seenRect(pArea);
+        if (pArea->isVisible() && pArea->isEnabled() && pArea->acceptHoverEvents() && Seen.width() >= 2
+            && Seen.height() >= 2) {
+            Places.push_back({ pArea, Seen.center().toPoint() });
+        }
+    }
+    return Places;
+}
+
+QString nameOf(const QQuickItem* pItem)
+{
+    QStringList Names;
+    for (const QQuickItem* pStep = pItem; pStep != nullptr && Names.size() < 2; pStep = pStep->parentItem()) {
+        if (!pStep->objectName().isEmpty()) {
+            Names.prepend(pStep->objectName());
+        }
+    }
+    return QString::fromLatin1(pItem->metaObject()->className()) + QLatin1Char(' ') + Names.join(QLatin1Char('/'));
+}
+
 class WidgetSurfacesTest : public ::testing::Test
 {
 protected:
@@ -191,7 +308,7 @@ protected:
     TWidgetSurfaceInputs inputs()
     {
         return { &m_Engine, m_Window.contentItem(), std::make_shared<zarno::input::TMouseInputToGameActionMapper>(),
-            m_pEventFilterManager };
+            m_pEventFilterManager, &m_BattleListRows, &m_Spells };
     }
 
     QQmlEngine m_Engine;
@@ -200,6 +317,8 @@ protected:
         = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     std::shared_ptr<gamewindowtest::TWidgetTestSession> m_pSession
         = std::make_shared<gamewindowtest::TWidgetTestSession>();
+    TBattleListDataModel m_BattleListRows;
+    gamewindowtest::TSpellListTestStorage m_Spells { { { 1, QStringLiteral("Quiet Mending"), 2 } } };
 };
 
 std::string optionsJson(const TSidebarOptions& Options)
@@ -243,6 +362,65 @@ TEST_F(WidgetSurfacesTest, EachWidgetLoadsAppliesAndSavesOnlyItsOwnStoredSize)
         pWidget->connectToGameSession(nullptr);
         pWidget->saveWidgetOptions();
         EXPECT_EQ(optionsJson(Options), optionsJson(Expected));
+    }
+}
+
+// In lens-help mode the widget's help shows wherever the pointer is on the widget, over the rows and buttons with
+// hover of their own too; out of it, those rows and buttons show their own tooltips again.
+TEST_F(WidgetSurfacesTest, InLensHelpEveryPlaceOfAWidgetShowsItsHelpAndOutOfItTheRowsTheirOwnTooltips)
+{
+    zarno::creatures::TBattleListDrawCommand Creature;
+    Creature.creatureID = 7;
+    Creature.creatureName = QStringLiteral("Ashen Prowler");
+    Creature.healthProgressbarPercent = 1.0F;
+    Creature.isInViewport = true;
+    m_BattleListRows.updateDrawCommands({ Creature });
+    // Room for the help box beside the widget, as in the game window.
+    m_Window.resize(700, 420);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    zarno::qmlcomponents::TLenshelpManager Lenshelp(&m_Engine, m_Window.contentItem());
+    const QPoint Away(690, 410);
+
+    for (const auto& [pName, Create] : lenshelpWidgetCases()) {
+        SCOPED_TRACE(pName);
+        const auto pWidget = Create(inputs());
+        pWidget->connectToGameSession(m_pSession);
+        QQuickItem* pItem = pWidget->widgetQuickItem();
+        ASSERT_NE(pItem, nullptr);
+        // A sidebar would place the widget; here it stands alone in the window, as tall as its most.
+        pItem->setParentItem(m_Window.contentItem());
+        pItem->setProperty("widgetHeight", std::min(400, pItem->property("maxHeight").toInt()));
+        const auto Spots = zarno::qmlcomponents::findDescendantItemsOfClass(
+            pItem, { QStringLiteral("zarno::qmlcomponents::TLenshelpQuickItem") });
+        ASSERT_EQ(Spots.size(), 1);
+        const QString Caption = Spots[0]->property("caption").toString();
+        EXPECT_FALSE(Caption.isEmpty());
+        m_Window.grabWindow();
+
+        Lenshelp.enableLenshelp();
+        const std::vector<THoverPlace> Places = ownHoverPlaces(pItem);
+        for (const THoverPlace& Place : Places) {
+            QTest::mouseMove(&m_Window, Away);
+            QTest::mouseMove(&m_Window, Place.point);
+            EXPECT_TRUE(Lenshelp.controller().lenshelpVisible()) << qPrintable(nameOf(Place.pItem));
+            EXPECT_EQ(Lenshelp.controller().caption(), Caption) << qPrintable(nameOf(Place.pItem));
+        }
+        EXPECT_GE(Places.size(), 2U) << "the header's buttons at least";
+        QTest::mouseMove(&m_Window, Away);
+        Lenshelp.disableLenshelp();
+
+        for (const THoverPlace& Place : Places) {
+            auto* pArea = qobject_cast<zarno::qmlcomponents::TTooltipAreaQuickItem*>(Place.pItem);
+            if (pArea == nullptr || pArea->property("text").toString().isEmpty()) {
+                continue;
+            }
+            QTest::mouseMove(&m_Window, Away);
+            QTest::mouseMove(&m_Window, Place.point);
+            testsupport::elapseTooltipDelays(pItem);
+            EXPECT_TRUE(pArea->tooltipVisible()) << qPrintable(nameOf(Place.pItem));
+        }
+        QTest::mouseMove(&m_Window, Away);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "client/RegisterQmlTypes.h"
+#include "shared/SharedQmlNames.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,19 @@ TEST_F(PlayerInventoryAndStatusControllerTest, ANewSessionClearsTheRestingAreaIc
     EXPECT_TRUE(showsRestingArea()) << "without a session the panel keeps what it showed";
     m_Panel.connectToGameSession(std::make_shared<gamewindowtest::TStatusTestSession>());
     EXPECT_FALSE(showsRestingArea());
+}
+
+// Each slot shows the picture the shared slot names give it; slot 0 has none.
+TEST_F(PlayerInventoryAndStatusControllerTest, EverySlotShowsTheSharedPictureOfItsSlot)
+{
+    ASSERT_NE(attachView(), nullptr);
+    const QList<QObject*>& Slots = m_Panel.slotInformations();
+    ASSERT_EQ(Slots.size(), static_cast<int>(zarno::shared::INVENTORY_SLOT_NAMES.size()) + 1);
+    for (int Slot = 0; Slot < Slots.size(); ++Slot) {
+        EXPECT_EQ(Slots[Slot]->property("backgroundImage").toString().toStdString(),
+            zarno::shared::inventorySlotImagePath(Slot).toStdString())
+            << Slot;
+    }
 }
 
 TEST_F(PlayerInventoryAndStatusControllerTest, SlotIdsOutsideTheInventoryAreIgnored)

@@ -38,6 +38,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 
 #include <map>
@@ -416,13 +417,37 @@ TEST_F(StatusWidgetsTest, SpellListAllVocationsSetsFourFlagsEachSavedAndStoredOp
     EXPECT_TRUE(Proxy.showOnlyCurrentLevel());
 }
 
+// The configure button stands in the header, above the list that fills the content: a click on it opens the
+// options menu.
+TEST_F(StatusWidgetsTest, ASpellListClickOnTheConfigureButtonOpensTheOptionsMenu)
+{
+    gamewindowtest::TSpellListTestStorage Spells({ { 1, QStringLiteral("Quiet Mending"), 2 } });
+    TSpellListWidgetController Widget(&Spells, m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    QQuickItem* pWidget = Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(m_Window.contentItem());
+    pWidget->setProperty("widgetHeight", 300);
+    m_Window.resize(300, 320);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Window.grabWindow();
+    QQuickItem* pConfigure = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("configureButton"));
+    ASSERT_NE(pConfigure, nullptr);
+    ASSERT_TRUE(pConfigure->isVisible());
+
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pConfigure->mapToScene(QPointF(pConfigure->width() / 2, pConfigure->height() / 2)).toPoint());
+    EXPECT_NE(menuEntry("spelllist_all_vocations"), nullptr) << qPrintable(menuTexts().join(", "));
+}
+
 TEST_F(StatusWidgetsTest, SpellListExplainsItselfInLensHelp)
 {
     gamewindowtest::TSpellListTestStorage Spells({ { 1, QStringLiteral("Quiet Mending"), 2 } });
     TSpellListWidgetController Widget(&Spells, m_Window.contentItem(), &m_Engine);
     ASSERT_NE(Widget.widgetQuickItem(), nullptr);
     QQuickItem* pLenshelp
-        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("spellListLenshelp"));
+        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("widgetLenshelp"));
     ASSERT_NE(pLenshelp, nullptr);
     EXPECT_EQ(pLenshelp->property("caption").toString(), QStringLiteral("spelllistwidget_lenshelp_caption"));
     EXPECT_EQ(pLenshelp->property("content").toString(), QStringLiteral("spelllistwidget_lenshelp"));

@@ -5,6 +5,7 @@
 #include "container/TContainerGameActionProvider.h"
 #include "container/TContainerStorage.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "player/TPlayerData.h"
 #include "player/TStatusbarStorage.h"
@@ -77,10 +78,12 @@ public:
         = std::make_shared<zarno::config::TSidebarOptions>();
     std::shared_ptr<zarno::game::TStatusbarStorage> pStatusbarStorage
         = std::make_shared<zarno::game::TStatusbarStorage>();
+    std::shared_ptr<zarno::cyclopedia::TProgressStorage> pProgressStorage
+        = std::make_shared<zarno::cyclopedia::TProgressStorage>();
     std::shared_ptr<zarno::config::TCharacterConfigurationManager> pManager
         = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, pSidebarOptions, nullptr, pStatusbarStorage, nullptr, nullptr,
-            nullptr);
+            nullptr, nullptr, nullptr, pProgressStorage, nullptr, pSidebarOptions, nullptr, pStatusbarStorage, nullptr,
+            nullptr, nullptr);
     std::shared_ptr<zarno::container::TContainerStorage> pContainerStorage
         = std::make_shared<zarno::container::TContainerStorage>();
     std::shared_ptr<TChosenSlotActions> pSlotActions = std::make_shared<TChosenSlotActions>();

@@ -504,6 +504,46 @@ TEST_F(CharacterTradeDialogControllerTest, ServerConditionTextsAreEscapedBeforeC
     EXPECT_FALSE(Text.contains(QStringLiteral("{#00ff00|"))) << Text.toStdString();
 }
 
+// The overview's four item places: each chosen item fills one, every free one holds an add button that opens the
+// item list.
+TEST_F(CharacterTradeDialogControllerTest, EveryFreeItemPlaceOfTheOverviewHoldsAnAddButton)
+{
+    m_Controller.showDialog();
+    QQuickItem* pDialog = m_Controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    m_pSession->pStorage->setBaseData(baseData(1780000000, 1780000000 + 86400, 57));
+    m_pSession->pStorage->setFirstItemList({ { 3031, 0, 40 }, { 5120, 0, 1 }, { 42, 0, 3 }, { 3031, 1, 7 } });
+    pDialog->setProperty("dialogState", QStringLiteral("Configuration"));
+
+    const struct
+    {
+        int itemId;
+        int upgradeTier;
+        int chosen;
+    } Steps[] = { { 0, 0, 0 }, { 3031, 0, 1 }, { 5120, 0, 2 }, { 42, 0, 3 }, { 3031, 1, 4 } };
+    for (const auto& Step : Steps) {
+        SCOPED_TRACE(Step.chosen);
+        if (Step.itemId != 0) {
+            m_Controller.addItem(Step.itemId, Step.upgradeTier);
+        }
+        const auto Chosen = zarno::qmlcomponents::findDescendantItems(pDialog, QStringLiteral("overviewItem"));
+        const auto AddButtons = zarno::qmlcomponents::findDescendantItems(pDialog, QStringLiteral("addItemButton"));
+        EXPECT_EQ(Chosen.size(), Step.chosen);
+        ASSERT_EQ(AddButtons.size(), 4 - Step.chosen);
+        for (QQuickItem* pAdd : AddButtons) {
+            EXPECT_TRUE(pAdd->isVisible());
+            EXPECT_TRUE(pAdd->isEnabled());
+        }
+    }
+
+    m_Controller.removeItem(42, 0);
+    const auto AddButtons = zarno::qmlcomponents::findDescendantItems(pDialog, QStringLiteral("addItemButton"));
+    ASSERT_EQ(AddButtons.size(), 1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(AddButtons.front(), "clicked"));
+    EXPECT_EQ(pDialog->property("pickingState").toString(), QStringLiteral("Items"));
+    m_Controller.closeDialog();
+}
+
 // Beside the buttons the dialog shows the transferable coins the store reports, grouped by thousands.
 TEST_F(CharacterTradeDialogControllerTest, TheTransferableCoinsStandBesideTheButtons)
 {

@@ -2,14 +2,17 @@
 #include "TStatusTestSession.h"
 #include "TStatusTextTranslator.h"
 
+#include "client/RegisterQmlTypes.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "gamewindow/window/TStatusBarController.h"
+#include "cyclopedia/analysers/TExperienceChangeTracker.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/status/SkillEntryValues.h"
+#include "gamewindow/window/TStatusBarController.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +217,28 @@ TEST_F(StatusBarControllerTest, PlayerDataUpdatesTheRowsAndTheManaShieldFlag)
     EXPECT_EQ(qobject_cast<TSkillsWidgetEntryData*>(m_Bar.xpSkill())->additionalValueString(), QStringLiteral("1,234"));
     EXPECT_TRUE(m_Bar.showManaShield());
     EXPECT_EQ(ShieldShown.count(), 1);
+}
+
+TEST_F(StatusBarControllerTest, TheExperienceTooltipShowsTheMeasuredRateAsTheSkillsWidgetDoes)
+{
+    // Two points a second over the whole measuring window.
+    const auto pTracker = m_pSession->pProgressStorage->actualExperienceTracker();
+    for (qint64 Second = 1; Second <= 900; ++Second) {
+        pTracker->advance(Second * 1000);
+        pTracker->addExperience(2);
+    }
+    pTracker->advance(901000);
+    m_pSession->pPlayerData->setLevel(99);
+    m_pSession->pPlayerData->setExperience(15694800 - 7200);
+    showSkills({ TStatusbarStorage::SHOW_EXPERIENCE });
+    m_Bar.setGameSession(m_pSession);
+
+    auto* pExperience = qobject_cast<TSkillsWidgetEntryData*>(m_Bar.xpSkill());
+    ASSERT_NE(pExperience, nullptr);
+    EXPECT_TRUE(pExperience->tooltip().startsWith(QStringLiteral("exp_to_levelup_progress_tooltip(7,200|")))
+        << pExperience->tooltip().toStdString();
+    EXPECT_EQ(pExperience->tooltip(),
+        zarno::gamewindow::buildExperienceEntryValues(*m_pSession->pPlayerData, pTracker.get()).tooltip);
 }
 
 TEST_F(StatusBarControllerTest, TheStoreButtonOpensTheExperienceBoosts)

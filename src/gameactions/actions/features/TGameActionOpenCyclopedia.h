@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/features/ECyclopediaTab.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QtGlobal>
@@ -26,6 +27,14 @@ public:
     {
     }
 
+    TGameActionOpenCyclopedia(ECyclopediaTab Tab, quint16 Item = 0,
+        const zarno::worldmap::TWorldMapCoordinate& Coordinate = zarno::worldmap::TWorldMapCoordinate(),
+        float Value = std::numeric_limits<float>::quiet_NaN(), qint32 Number = 0)
+        : TGameActionOpenCyclopedia(static_cast<qint32>(Tab), Item, Coordinate, Value, Number)
+    {
+    }
+
+    // The number as carried; it may name no tab at all (ECyclopediaTab lists those that exist).
     qint32 tab() const { return m_Tab; }
     quint16 item() const { return m_Item; }
     // The monster or boss whose page opens; 0 opens the tab without a selection.
