@@ -107,10 +107,14 @@ Item {
                 offer: modelData
                 dynamicallyLoadedImageManager: page.controller ? page.controller.dynamicallyLoadedImageManager : null
                 smoothTextureFiltering: page.controller ? page.controller.smoothTextureFiltering : false
-                highlighted: offerHover.containsMouse
+                // The flag's sale tooltip takes the hover from the area beneath it; the offer stays lit there.
+                highlighted: offerHover.containsMouse || flagPointerOver
+                // Beneath the offer's content: above it, it would take the flag's hover and its tooltip.
                 MouseArea {
                     id: offerHover
+                    objectName: "offerHover"
                     anchors.fill: parent
+                    z: -1
                     hoverEnabled: true
                     onClicked: {
                         var Quantities = modelData.quantities

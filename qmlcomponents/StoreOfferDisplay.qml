@@ -19,6 +19,7 @@ Rectangle {
         return quantities.length > 0 ? quantities[0] : null
     }
     readonly property bool severalQuantities: quantities.length > 1
+    readonly property bool flagPointerOver: highlightFlag.pointerOver
 
     width: 246
     height: 74
@@ -43,6 +44,8 @@ Rectangle {
             smoothTextureFiltering: display.smoothTextureFiltering
         }
         StoreHighlightImage {
+            id: highlightFlag
+            objectName: "offerFlag"
             anchors { left: parent.left; top: parent.top }
             highlightState: display.flagQuantity ? display.flagQuantity.highlightState : TOffer.STATE_NONE
             tooltip: display.flagQuantity && display.flagQuantity.isOnSale ? display.flagQuantity.saleStringShort : ""

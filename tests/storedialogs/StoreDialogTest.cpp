@@ -19,6 +19,7 @@
 #include "store/TQmlStoreOffer.h"
 #include "store/TStoreStorage.h"
 #include "store/TStoreTransactionHistory.h"
+#include "support/PointerMoves.h"
 #include "support/TManualClock.h"
 #include "support/TooltipRest.h"
 #include "support/WindowTyping.h"
@@ -366,6 +367,52 @@ TEST_F(StoreDialogTest, TheStruckPriceTellsTheSaleWhenHovered)
     QCoreApplication::processEvents();
     testsupport::elapseTooltipDelays(m_Store.dialogItem());
     EXPECT_TRUE(pTip->property("tooltipVisible").toBool()) << "once the pointer has rested";
+    EXPECT_EQ(pTip->property("text").toString(), QStringLiteral("-20% 3d"));
+}
+
+// A recently added offer lights up wherever the pointer is on it; its sale flag, which lies over the offer's own hover
+// area, still shows the sale's tooltip, and only there.
+TEST_F(StoreDialogTest, ARecentOfferOnSaleLightsUpAndItsFlagTellsTheSale)
+{
+    auto Offer = storeOffer("Moss Flask", { 21 });
+    auto& Quantity = Offer.quantities.front();
+    Quantity.price = 200;
+    Quantity.highlightState = 2;
+    Quantity.saleEnd = static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + 3 * 86400 + 600);
+    m_pStorage->setHomePage({}, 5, { Offer }, 0);
+    Q_EMIT m_pHandler->requestOpenStoreDialog();
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    QQuickItem* pView = m_Store.dialogItem();
+    ASSERT_NE(pView, nullptr);
+    QQuickItem* pFlag = findItem(pView, "offerFlag");
+    ASSERT_NE(pFlag, nullptr);
+    ASSERT_TRUE(pFlag->isVisible());
+    const QObject* pTip = pFlag->findChild<QObject*>("flagTooltip");
+    ASSERT_NE(pTip, nullptr);
+    QQuickItem* pOffer = pFlag->parentItem()->parentItem();
+    ASSERT_TRUE(pOffer->property("highlighted").isValid());
+
+    struct TCase
+    {
+        const char* place;
+        bool tooltipShows;
+    };
+    const TCase Cases[] = {
+        { "offerFlag", true },
+        { "offerName", false },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.place);
+        testsupport::movePointerTo(m_Window, QPoint(1, 1));
+        EXPECT_FALSE(pOffer->property("highlighted").toBool()) << "away from the offer";
+        QQuickItem* pPlace = findItem(pView, Case.place);
+        ASSERT_NE(pPlace, nullptr);
+        testsupport::movePointerOnto(m_Window, *pPlace);
+        testsupport::elapseTooltipDelays(pView);
+        EXPECT_TRUE(pOffer->property("highlighted").toBool());
+        EXPECT_EQ(pTip->property("tooltipVisible").toBool(), Case.tooltipShows);
+    }
     EXPECT_EQ(pTip->property("text").toString(), QStringLiteral("-20% 3d"));
 }
 
