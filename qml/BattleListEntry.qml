@@ -76,12 +76,28 @@ Item {
         layer.enabled: model.isFiendishMonster && !GlobalConstants.isSoftwareRenderer
         layer.effect: Glow { radius: 3; samples: 7; color: "#C03030"; spread: 0.3 }
 
-        // The name comes from the server: shown as typed, never as markup.
+        // The name comes from the server: shown as typed, never as markup. The list's mouse area lies above the rows
+        // and takes their hover, so the list shows and hides the full name itself.
         Tooltip {
+            id: nameTooltip
+            objectName: "creatureNameTooltip"
             anchors.fill: parent
+            autoShow: false
             text: (nameText.truncated) ? TextHelper.plainTextAsRichText(model.creatureName) : ""
             useRichText: true
         }
+    }
+
+    // Whether a point of the row lies on its name cut short.
+    function isOnCutName(pointX, pointY) {
+        var point = mapToItem(nameText, pointX, pointY)
+        return nameText.truncated && nameText.contains(point)
+    }
+    function showFullName() {
+        nameTooltip.showTooltip()
+    }
+    function hideFullName() {
+        nameTooltip.hideTooltip()
     }
 
     Row {

@@ -184,6 +184,29 @@ ZarnoSidebarWidget {
         property int heldButtons: 0
         property bool bothPressed: false
 
+        // The row whose full name shows, or null.
+        property var fullNameEntry: null
+
+        function entryUnderMouse() {
+            var point = mapToItem(rows, mouseX, mouseY)
+            return rows.itemAt(point.x, point.y + rows.contentY)
+        }
+        function showFullNameUnderMouse() {
+            var entry = containsMouse ? entryUnderMouse() : null
+            if (!entry)
+                return
+            var point = mapToItem(entry, mouseX, mouseY)
+            if (entry.isOnCutName(point.x, point.y)) {
+                entry.showFullName()
+                fullNameEntry = entry
+            }
+        }
+        function hideFullName() {
+            if (fullNameEntry)
+                fullNameEntry.hideFullName()
+            fullNameEntry = null
+        }
+
         function creatureUnderMouse() {
             if (!containsMouse)
                 return 0
@@ -192,15 +215,26 @@ ZarnoSidebarWidget {
             return rows.creatureAt(point.x, point.y)
         }
 
-        onEntered: hoverTimer.start()
+        onEntered: {
+            hoverTimer.start()
+            fullNameTimer.restart()
+        }
+        onPositionChanged: {
+            hideFullName()
+            fullNameTimer.restart()
+        }
         onExited: {
             hoverTimer.stop()
+            fullNameTimer.stop()
+            hideFullName()
             if (hoveredCreature !== 0) {
                 hoveredCreature = 0
                 battleListWidget.currentlyHoveredCreatureChanged(0)
             }
         }
         onPressed: {
+            fullNameTimer.stop()
+            hideFullName()
             heldButtons |= mouse.button | pressedButtons
             if ((heldButtons & (Qt.LeftButton | Qt.RightButton)) === (Qt.LeftButton | Qt.RightButton))
                 bothPressed = true
@@ -229,7 +263,18 @@ ZarnoSidebarWidget {
             bothPressed = false
         }
         onWheel: {
+            fullNameTimer.stop()
+            hideFullName()
             rows.contentY = Math.max(0, Math.min(rows.contentHeight - rows.height, rows.contentY - wheel.angleDelta.y / 4))
+        }
+
+        // A name cut short shows in full once the pointer rests on it as long as a tooltip waits; named as the
+        // tooltip areas' own rest timers.
+        Timer {
+            id: fullNameTimer
+            objectName: "tooltipDelayTimer"
+            interval: 500
+            onTriggered: rowMouse.showFullNameUnderMouse()
         }
 
         Timer {

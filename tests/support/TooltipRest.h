@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QObject>
 #include <QQuickItem>
 #include <QSet>
@@ -53,6 +54,14 @@ inline int elapseTooltipDelays(const QObject* pRoot)
         if (pTimer->isActive()) {
             QTimerEvent Event(pTimer->timerId());
             QCoreApplication::sendEvent(pTimer, &Event);
+            ++Elapsed;
+        }
+    }
+    // A view that shows a tooltip on behalf of items it covers keeps a QML timer under the same name.
+    for (QObject* pObject : pRoot->findChildren<QObject*>(tooltipDelayTimerName())) {
+        if (qobject_cast<QTimer*>(pObject) == nullptr && pObject->property("running").toBool()) {
+            pObject->setProperty("running", false);
+            QMetaObject::invokeMethod(pObject, "triggered");
             ++Elapsed;
         }
     }

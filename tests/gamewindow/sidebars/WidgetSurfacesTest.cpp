@@ -424,6 +424,84 @@ TEST_F(WidgetSurfacesTest, InLensHelpEveryPlaceOfAWidgetShowsItsHelpAndOutOfItTh
     }
 }
 
+// The battle list's mouse area lies above its rows and takes their hover: a name cut short still shows in full once
+// the pointer rests on it, and goes as soon as the pointer moves on.
+TEST_F(WidgetSurfacesTest, ABattleListNameCutShortShowsInFullOnceThePointerRestsOnIt)
+{
+    zarno::creatures::TBattleListDrawCommand Long;
+    Long.creatureID = 7;
+    Long.creatureName = QStringLiteral("Thornmother of the Deep Bramble Hollows");
+    Long.healthProgressbarPercent = 1.0F;
+    Long.isInViewport = true;
+    zarno::creatures::TBattleListDrawCommand Short = Long;
+    Short.creatureID = 8;
+    Short.creatureName = QStringLiteral("Moss Crawler");
+    m_BattleListRows.updateDrawCommands({ Long, Short });
+    m_Window.resize(700, 420);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    const TWidgetSurfaceInputs In = inputs();
+    TBattleListController List(1, In.pMouseInputToGameActionMapper, In.pBattleListRows, In.pWindowItem, In.pEngine);
+    List.connectToGameSession(m_pSession);
+    QQuickItem* pItem = List.widgetQuickItem();
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Window.contentItem());
+    m_Window.grabWindow();
+
+    QQuickItem* pLongName = nullptr;
+    QQuickItem* pShortName = nullptr;
+    for (QQuickItem* pName : zarno::qmlcomponents::findDescendantItems(pItem, QStringLiteral("creatureName"))) {
+        (pName->property("text").toString() == Short.creatureName ? pShortName : pLongName) = pName;
+    }
+    ASSERT_NE(pLongName, nullptr);
+    ASSERT_NE(pShortName, nullptr);
+    ASSERT_TRUE(pLongName->property("truncated").toBool());
+    ASSERT_FALSE(pShortName->property("truncated").toBool());
+    const auto tooltipOf = [](QQuickItem* pName) -> zarno::qmlcomponents::TTooltipAreaQuickItem* {
+        for (QQuickItem* pChild : pName->childItems()) {
+            if (auto* pTooltip = qobject_cast<zarno::qmlcomponents::TTooltipAreaQuickItem*>(pChild)) {
+                return pTooltip;
+            }
+        }
+        return nullptr;
+    };
+    auto* pLongTooltip = tooltipOf(pLongName);
+    auto* pShortTooltip = tooltipOf(pShortName);
+    ASSERT_NE(pLongTooltip, nullptr);
+    ASSERT_NE(pShortTooltip, nullptr);
+    const auto middleOf = [](QQuickItem* pName, qreal X) {
+        return pName->mapToScene(QPointF(X, pName->height() / 2)).toPoint();
+    };
+    const QPoint Away(690, 410);
+
+    struct TRest
+    {
+        const char* place;
+        QPoint point;
+        bool longShown;
+    };
+    const TRest Rests[] = {
+        { "on the name cut short", middleOf(pLongName, pLongName->width() / 2), true },
+        { "on the outfit beside it", middleOf(pLongName, -8), false },
+        { "on a name shown whole", middleOf(pShortName, pShortName->width() / 2), false },
+    };
+    for (const TRest& Rest : Rests) {
+        SCOPED_TRACE(Rest.place);
+        QTest::mouseMove(&m_Window, Away);
+        QTest::mouseMove(&m_Window, Rest.point);
+        testsupport::elapseTooltipDelays(pItem);
+        EXPECT_EQ(pLongTooltip->tooltipVisible(), Rest.longShown);
+        EXPECT_FALSE(pShortTooltip->tooltipVisible());
+    }
+    // Shown, then the pointer moves on within the row: the full name goes at once.
+    QTest::mouseMove(&m_Window, Away);
+    QTest::mouseMove(&m_Window, Rests[0].point);
+    testsupport::elapseTooltipDelays(pItem);
+    ASSERT_TRUE(pLongTooltip->tooltipVisible());
+    QTest::mouseMove(&m_Window, Rests[1].point);
+    EXPECT_FALSE(pLongTooltip->tooltipVisible());
+}
+
 TEST_F(WidgetSurfacesTest, TheSelectorsButtonsToggleTheirAnalysersAndTheHuntingSessionNeedsPremium)
 {
     TAnalyticsSelectorWidgetController Selector(m_Window.contentItem(), &m_Engine);
