@@ -10,20 +10,12 @@
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_session.pb.h"
-#include "protocol/TAppearanceTypeSets.h"
-#include "protocol/TProtobufServerMessageTranslator.h"
-#include "protocol/TProtocolReader.h"
-#include "protocol/TUnencryptedRawMessageStream.h"
-#include "shared/io/TIODeviceReader.h"
 #include "support/TFakeServerMessage.h"
-#include "support/TLogCapture.h"
+#include "support/serverwire/ServerMessageDelivery.h"
 #include "worldmap/TWorldMapArea.h"
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
-
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,33 +30,16 @@ namespace {
 class CyclopediaHandlerRefusedValuesTest : public ::testing::Test
 {
 protected:
-    struct TRefusedRow
-    {
-        const char* field;
-        QByteArray accepted;
-        QByteArray refused;
-        std::function<std::string()> stored;
-    };
+    using TRefusedRow = testsupport::TRefusedRow;
 
-    // Translates one message from its wire bytes and hands its record to the handler's slot, as the session's queue
-    // does. Returns what the handler threw, or else what was logged.
+    // Hands one message's record to the handler's slot, as the session's queue does. Returns what the handler threw,
+    // or else what was logged.
     std::string receive(const QByteArray& Wire)
     {
-        auto pStream = std::make_shared<zarno::network::TUnencryptedRawMessageStream>();
-        pStream->open(QIODevice::ReadWrite);
-        pStream->appendData(Wire);
-        const auto pReader = std::make_shared<zarno::protocol::TProtocolReader>(
-            std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream));
-        zarno::protocol::TProtobufServerMessageTranslator Translator(zarno::protocol::TAppearanceTypeSets(), pReader);
-        const auto pEnvelope = Translator.translate();
-        EXPECT_EQ(pStream->pos(), pStream->size()) << "the whole message is read";
-        testsupport::TLogCapture Log;
-        try {
-            deliver(*pEnvelope);
-        } catch (const std::exception& Error) {
-            return Error.what();
-        }
-        return Log.messages().join('\n').toStdString();
+        return testsupport::deliverServerMessage(
+            Wire,
+            [this](std::shared_ptr<protocol::GameserverMessage> pEnvelope) { deliver(*pEnvelope); },
+            testsupport::EDeliveryReport::ThrownOrLogged);
     }
 
     void deliver(const protocol::GameserverMessage& Envelope)
@@ -96,24 +71,9 @@ protected:
         }
     }
 
-    // Refusal is the text of the handler's error; empty where the handler ignores such a value without one.
     void expectRefused(const std::vector<TRefusedRow>& Rows, const std::string& Refusal = "unhandled enum value")
     {
-        for (const auto& Row : Rows) {
-            SCOPED_TRACE(Row.field);
-            const std::string Empty = Row.stored();
-            const std::string AcceptedLog = receive(Row.accepted);
-            if (!Refusal.empty()) {
-                EXPECT_EQ(AcceptedLog.find(Refusal), std::string::npos) << AcceptedLog;
-            }
-            const std::string Accepted = Row.stored();
-            EXPECT_NE(Accepted, Empty) << "the accepted message reaches the storage";
-            const std::string Refused = receive(Row.refused);
-            if (!Refusal.empty()) {
-                EXPECT_NE(Refused.find(Refusal), std::string::npos) << "the handler's refusal runs: " << Refused;
-            }
-            EXPECT_EQ(Row.stored(), Accepted) << "the storage keeps what it held";
-        }
+        testsupport::expectRefused(Rows, [this](const QByteArray& Wire) { return receive(Wire); }, Refusal);
     }
 
     cyclopediahandlertest::TCyclopediaHandlerFixture m_Fixture;

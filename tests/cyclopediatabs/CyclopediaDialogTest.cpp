@@ -92,6 +92,19 @@ protected:
         return pFrame;
     }
 
+    // Shows Dialog's map tab in a window large enough for it; pMap is the map once it has its size.
+    void showMap(TCyclopediaDialogController& Dialog, zarno::qmlcomponents::TMinimapRendererQuickItem*& pMap)
+    {
+        m_Window.resize(1200, 900);
+        m_Window.show();
+        Dialog.showDialog(Tab::Map);
+        ASSERT_NE(Dialog.dialogItem(), nullptr);
+        pMap = qobject_cast<zarno::qmlcomponents::TMinimapRendererQuickItem*>(
+            zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("map")));
+        ASSERT_NE(pMap, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([pMap] { return pMap->width() > 200 && pMap->height() > 200; }));
+    }
+
     void open(int TabNumber, quint16 Race = 0, quint16 Item = 0)
     {
         auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(TabNumber, Item);
@@ -581,17 +594,11 @@ TEST_F(CyclopediaDialogTest, TheMapKeepsThePointerWhileAMarkersTooltipShows)
 {
     const auto pFrame = frameWithView();
     auto& Dialog = *pFrame;
-    m_Window.resize(1200, 900);
-    m_Window.show();
-    Dialog.showDialog(Tab::Map);
-    ASSERT_NE(Dialog.dialogItem(), nullptr);
-    auto* pMap = qobject_cast<zarno::qmlcomponents::TMinimapRendererQuickItem*>(
-        zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("map")));
-    ASSERT_NE(pMap, nullptr);
+    zarno::qmlcomponents::TMinimapRendererQuickItem* pMap = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showMap(Dialog, pMap));
     QQuickItem* pMouse = zarno::qmlcomponents::findDescendantItem(pMap, QStringLiteral("mapMouse"));
     QQuickItem* pTooltip = zarno::qmlcomponents::findDescendantItem(pMap, QStringLiteral("mapTooltip"));
     ASSERT_TRUE(pMouse && pTooltip);
-    ASSERT_TRUE(testsupport::waitUntil([pMap] { return pMap->width() > 200 && pMap->height() > 200; }));
     const TWorldMapCoordinate Player = m_pSession->pPlayer->getPosition();
     m_pSession->pMap->onPlayerPositionWasUpdated(Player);
     const auto pCamera = pMap->camera()->camera();
@@ -634,14 +641,8 @@ TEST_F(CyclopediaDialogTest, ADraggedMapKeepsTheGrabbedPointUnderThePointer)
 {
     const auto pFrame = frameWithView();
     auto& Dialog = *pFrame;
-    m_Window.resize(1200, 900);
-    m_Window.show();
-    Dialog.showDialog(Tab::Map);
-    ASSERT_NE(Dialog.dialogItem(), nullptr);
-    auto* pMap = qobject_cast<zarno::qmlcomponents::TMinimapRendererQuickItem*>(
-        zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("map")));
-    ASSERT_NE(pMap, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([pMap] { return pMap->width() > 200 && pMap->height() > 200; }));
+    zarno::qmlcomponents::TMinimapRendererQuickItem* pMap = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showMap(Dialog, pMap));
     testsupport::processEventsFor(0);
     const auto pCamera = pMap->camera()->camera();
 

@@ -1,4 +1,4 @@
-#include "TTestGameSession.h"
+#include "TQueuedServerMessageTest.h"
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "chat/TChatProtocolMessageHandler.h"
 #include "creatures/TVipStorage.h"
@@ -8,7 +8,6 @@
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
-#include "game/session/TSessiondumpGameSessionMetaInfo.h"
 #include "highscores/THighscoresStorage.h"
 #include "market/TMarketStorage.h"
 #include "player/TCooldownStorage.h"
@@ -19,25 +18,15 @@
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
 #include "protobuf/gameserver_envelope.pb.h"
-#include "protocol/TAppearanceTypeSets.h"
-#include "protocol/TProtobufServerMessageTranslator.h"
-#include "protocol/TProtocolMessageQueue.h"
-#include "protocol/TProtocolReader.h"
-#include "protocol/TUnencryptedRawMessageStream.h"
 #include "quickloot/TManagedContainerStorage.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
-#include "shared/io/TIODeviceReader.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 #include "support/TFakeServerMessage.h"
-#include "support/TLogCapture.h"
-#include "support/TManualClock.h"
+#include "support/serverwire/ServerMessageDelivery.h"
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
-
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,71 +38,17 @@ namespace {
 // Values that a handler refuses although the server's records do not declare them: read from the wire by the server
 // translator and handed through the session's queue to the real handler, each must reach the handler's refusal
 // instead of passing as the field's default, and the storage must keep what it held.
-class RefusedServerValuesTest : public ::testing::Test
+class RefusedServerValuesTest : public gametest::TQueuedServerMessageTest
 {
 protected:
-    // One refused field: a message that the storage takes, then the same kind of message with the field set to a
-    // number its enumeration lacks, and a picture of what the storage holds (none where the refusal's text is all
-    // there is to see).
-    struct TRefusedRow
-    {
-        const char* field;
-        QByteArray accepted;
-        QByteArray refused;
-        std::function<std::string()> stored;
-    };
+    using TRefusedRow = testsupport::TRefusedRow;
 
-    RefusedServerValuesTest()
-    {
-        m_pSession->initialize(std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>());
-    }
+    RefusedServerValuesTest() : TQueuedServerMessageTest(testsupport::EDeliveryReport::ThrownOrLogged) {}
 
-    // Translates one message from its wire bytes and hands it to the session's queue, as a live session does.
-    // Returns what the handlers threw, or else what they logged.
-    std::string receive(const QByteArray& Wire)
-    {
-        auto pStream = std::make_shared<zarno::network::TUnencryptedRawMessageStream>();
-        pStream->open(QIODevice::ReadWrite);
-        pStream->appendData(Wire);
-        const auto pReader = std::make_shared<zarno::protocol::TProtocolReader>(
-            std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream));
-        zarno::protocol::TProtobufServerMessageTranslator Translator(zarno::protocol::TAppearanceTypeSets(), pReader);
-        auto pEnvelope = Translator.translate();
-        EXPECT_EQ(pStream->pos(), pStream->size()) << "the whole message is read";
-        testsupport::TLogCapture Log;
-        try {
-            m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(std::move(pEnvelope));
-        } catch (const std::exception& Error) {
-            return Error.what();
-        }
-        return Log.messages().join('\n').toStdString();
-    }
-
-    // Refusal is the text of the handler's error; empty where the handler ignores such a value without one.
     void expectRefused(const std::vector<TRefusedRow>& Rows, const std::string& Refusal = "unhandled enum value")
     {
-        for (const auto& Row : Rows) {
-            SCOPED_TRACE(Row.field);
-            const auto Stored = [&Row] { return Row.stored ? Row.stored() : std::string(); };
-            const std::string Empty = Stored();
-            const std::string AcceptedLog = receive(Row.accepted);
-            if (!Refusal.empty()) {
-                EXPECT_EQ(AcceptedLog.find(Refusal), std::string::npos) << AcceptedLog;
-            }
-            const std::string Accepted = Stored();
-            if (Row.stored) {
-                EXPECT_NE(Accepted, Empty) << "the accepted message reaches the storage";
-            }
-            const std::string Refused = receive(Row.refused);
-            if (!Refusal.empty()) {
-                EXPECT_NE(Refused.find(Refusal), std::string::npos) << "the handler's refusal runs: " << Refused;
-            }
-            EXPECT_EQ(Stored(), Accepted) << "the storage keeps what it held";
-        }
+        testsupport::expectRefused(Rows, [this](const QByteArray& Wire) { return receive(Wire); }, Refusal);
     }
-
-    std::shared_ptr<gametest::TTestGameSession> m_pSession
-        = std::make_shared<gametest::TTestGameSession>(std::make_shared<testsupport::TManualClock>());
 };
 
 // The bosstiary's wire forms: a boss is its race id and category.

@@ -1,22 +1,14 @@
-#include "TTestGameSession.h"
+#include "TQueuedServerMessageTest.h"
 #include "game/session/TGameProtocolMessageHandler.h"
-#include "game/session/TSessiondumpGameSessionMetaInfo.h"
 #include "player/dialogs/TEditTextProtocolMessageHandler.h"
 #include "player/premium/TPremiumProtocolMessageHandler.h"
 #include "protobuf/gameserver_envelope.pb.h"
-#include "protocol/TAppearanceTypeSets.h"
-#include "protocol/TProtobufServerMessageTranslator.h"
-#include "protocol/TProtocolMessageQueue.h"
-#include "protocol/TProtocolReader.h"
-#include "protocol/TUnencryptedRawMessageStream.h"
 #include "reporting/TReportingStorage.h"
-#include "shared/io/TIODeviceReader.h"
 #include "support/TFakeServerMessage.h"
-#include "support/TManualClock.h"
+#include "support/serverwire/ServerMessageDelivery.h"
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
 #include <QSignalSpy>
 
 #include <stdexcept>
@@ -31,36 +23,10 @@ namespace {
 // Session-level values that the server's records do not declare, read from the wire by the server translator and
 // handed through the session's message queue to its handlers. Read as the field's default each would pass for a
 // harmless value (a confirmed quit, open PvP, a list of type 0, reports allowed); each must be refused instead.
-class UndeclaredServerValuesTest : public ::testing::Test
+class UndeclaredServerValuesTest : public gametest::TQueuedServerMessageTest
 {
 protected:
-    UndeclaredServerValuesTest()
-    {
-        m_pSession->initialize(std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>());
-    }
-
-    // Translates one message from its wire bytes and hands it to the session's queue, as a live session does.
-    // Returns the text of what the handlers threw, empty when nothing was thrown.
-    std::string receive(const QByteArray& Wire)
-    {
-        auto pStream = std::make_shared<zarno::network::TUnencryptedRawMessageStream>();
-        pStream->open(QIODevice::ReadWrite);
-        pStream->appendData(Wire);
-        const auto pReader = std::make_shared<zarno::protocol::TProtocolReader>(
-            std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream));
-        zarno::protocol::TProtobufServerMessageTranslator Translator(zarno::protocol::TAppearanceTypeSets(), pReader);
-        auto pEnvelope = Translator.translate();
-        EXPECT_EQ(pStream->pos(), pStream->size()) << "the whole message is read";
-        try {
-            m_pSession->getProtocolMessageQueue()->enqueueGameserverMessage(std::move(pEnvelope));
-        } catch (const std::exception& Error) {
-            return Error.what();
-        }
-        return std::string();
-    }
-
-    std::shared_ptr<gametest::TTestGameSession> m_pSession
-        = std::make_shared<gametest::TTestGameSession>(std::make_shared<testsupport::TManualClock>());
+    UndeclaredServerValuesTest() : TQueuedServerMessageTest(testsupport::EDeliveryReport::Thrown) {}
 };
 
 } // namespace

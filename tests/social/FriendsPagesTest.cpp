@@ -103,6 +103,17 @@ protocol::GameserverMessageFriendSystemData badges(const std::vector<std::pair<b
     return Message;
 }
 
+// The answer to a search for "Wren": one account whose main character is Wren Hollow.
+protocol::GameserverMessageFriendSystemData wrenHollowFound()
+{
+    protocol::GameserverMessageFriendSystemData Found;
+    Found.set_data_type(protocol::FRIENDSYSTEM_DATATYPE_ACCOUNTSEARCH);
+    auto& Main = *Found.mutable_account_search_results()->add_characters();
+    Main.set_character_name("Wren Hollow");
+    Main.set_is_main_character(true);
+    return Found;
+}
+
 QStringList columnOf(const QAbstractItemModel& Model, int Role)
 {
     QStringList Values;
@@ -517,12 +528,7 @@ TEST_F(FriendsPagesTest, AccountSearchShowsTheCharactersOutfitsAnimated)
     Page.connectToGameSession(m_pSession);
     Page.showDialogTab();
     Page.onClickedSearchForCharacter(QStringLiteral("Wren"));
-    protocol::GameserverMessageFriendSystemData Found;
-    Found.set_data_type(protocol::FRIENDSYSTEM_DATATYPE_ACCOUNTSEARCH);
-    auto& Main = *Found.mutable_account_search_results()->add_characters();
-    Main.set_character_name("Wren Hollow");
-    Main.set_is_main_character(true);
-    m_pSession->receive(Found);
+    m_pSession->receive(wrenHollowFound());
     QQuickItem* pView = loadView("FriendsAccountSearchPage", &Page);
     QQuickItem* pOutfit = findShown(pView, QStringLiteral("characterOutfit"));
     ASSERT_NE(pOutfit, nullptr);
@@ -685,12 +691,8 @@ TEST_F(FriendsPagesTest, CharacterTitlesAreDrawnInTheCaptionStyle)
     Search.connectToGameSession(m_pSession);
     Search.showDialogTab();
     Search.onClickedSearchForCharacter(QStringLiteral("Wren"));
-    protocol::GameserverMessageFriendSystemData Found;
-    Found.set_data_type(protocol::FRIENDSYSTEM_DATATYPE_ACCOUNTSEARCH);
-    auto& Main = *Found.mutable_account_search_results()->add_characters();
-    Main.set_character_name("Wren Hollow");
-    Main.set_is_main_character(true);
-    Main.set_title("Mapmaker");
+    auto Found = wrenHollowFound();
+    Found.mutable_account_search_results()->mutable_characters(0)->set_title("Mapmaker");
     m_pSession->receive(Found);
 
     const struct

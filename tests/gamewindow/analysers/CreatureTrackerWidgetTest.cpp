@@ -1,3 +1,4 @@
+#include "ShownWidget.h"
 #include "TWidgetTestSession.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
@@ -345,12 +346,7 @@ TEST_F(CreatureTrackerWidgetTest, ABossCooldownShowsItsTimeLeftAsSoonAsThePointe
     m_pSession->pBosses->setBossEntries({ bossCooldown(32, 3609) });
     trackBosses({ trackedCreature(32, QStringLiteral("Gloom Warden"), 1, 5) });
     QQuickItem* pWidget = Widget.widgetQuickItem();
-    ASSERT_NE(pWidget, nullptr);
-    pWidget->setParentItem(m_Window.contentItem());
-    m_Window.resize(300, 300);
-    m_Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-    m_Window.grabWindow();
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::showWidgetInWindow(pWidget, m_Window));
     auto* pTooltip = qobject_cast<zarno::qmlcomponents::TTooltipAreaQuickItem*>(
         zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("cooldownTooltip")));
     ASSERT_NE(pTooltip, nullptr);

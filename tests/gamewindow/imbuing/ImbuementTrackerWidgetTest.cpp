@@ -1,4 +1,5 @@
 #include "support/TManualClock.h"
+#include "ShownWidget.h"
 #include "TWidgetTestSession.h"
 #include "config/widgets/TImbuementTrackerWidgetOptions.h"
 #include "config/widgets/TSidebarOptions.h"
@@ -19,7 +20,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -260,12 +260,7 @@ TEST_F(ImbuementTimesViewTest, EachRemainingTimeStaysInsideItsSlot)
     });
     TImbuementTrackerWidgetController Widget(m_Window.contentItem(), &m_Engine, pProxy);
     QQuickItem* pWidget = Widget.widgetQuickItem();
-    ASSERT_NE(pWidget, nullptr);
-    pWidget->setParentItem(m_Window.contentItem());
-    m_Window.resize(300, 300);
-    m_Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-    m_Window.grabWindow();
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::showWidgetInWindow(pWidget, m_Window));
 
     int Checked = 0;
     for (QQuickItem* pTime : zarno::qmlcomponents::findDescendantItems(pWidget, QStringLiteral("remainingTime"))) {

@@ -1,70 +1,26 @@
+#include "TGlowButtonViewTest.h"
 #include "gamewindow/news/TNewsButtonController.h"
-#include "qmlcomponents/ComponentCreation.h"
-#include "shared/images/ImageStrips.h"
-#include "support/TStagedViewTest.h"
-#include "support/TSteppedAnimationDriver.h"
 
 #include <gtest/gtest.h>
-
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QVariantMap>
-
-#include <memory>
 
 namespace {
 
 using zarno::gamewindow::TNewsButtonController;
 
-// The news button's view over a real controller, its glow played on a stepped animation clock.
-class NewsButtonViewTest : public testsupport::TStagedViewTest
+// The news button's view over a real controller.
+class NewsButtonViewTest : public gamewindowtest::TGlowButtonViewTest<TNewsButtonController>
 {
 protected:
     void SetUp() override
     {
-        collectWarnings(m_Engine, m_Warnings);
-        zarno::shared::registerImageProviders(m_Engine);
-        m_pButton.reset(zarno::qmlcomponents::createQuickItemFromUrlWithProperties(
-            QUrl(QStringLiteral("qrc:/qml/NewsButton.qml")), &m_Engine, m_Window.contentItem(), nullptr,
-            QVariantMap { { QStringLiteral("newsButtonController"), QVariant::fromValue<QObject*>(&m_Controller) } }));
-        ASSERT_NE(m_pButton, nullptr);
-        m_pGlow = m_pButton->findChild<QQuickItem*>(QStringLiteral("newsButtonGlow"));
-        ASSERT_NE(m_pGlow, nullptr);
-    }
-    void TearDown() override { EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n')); }
-
-    // The glow's frame, -1 while it shows no picture.
-    int frame() const
-    {
-        const QString Source = m_pGlow->property("source").toUrl().toString();
-        if (!m_pGlow->isVisible() || Source.isEmpty()) {
-            return -1;
-        }
-        const QString Prefix = QStringLiteral("image://store-button-animation/");
-        EXPECT_TRUE(Source.startsWith(Prefix)) << qPrintable(Source);
-        return Source.mid(Prefix.size()).toInt();
+        showButton(QStringLiteral("qrc:/qml/NewsButton.qml"), QStringLiteral("newsButtonController"),
+            QStringLiteral("newsButtonGlow"));
     }
     bool animating() const
     {
         auto* pAnimation = m_pGlow->findChild<QObject*>(QStringLiteral("newsButtonGlowAnimation"));
         return pAnimation != nullptr && pAnimation->property("running").toBool();
     }
-    // Moves the clock to Milliseconds after the light went on.
-    void runTo(qint64 Milliseconds)
-    {
-        m_Clock.run(Milliseconds - m_Now, 5);
-        m_Now = Milliseconds;
-    }
-
-    testsupport::TSteppedAnimationDriver m_Clock;
-    qint64 m_Now = 0;
-    QStringList m_Warnings;
-    QQmlEngine m_Engine;
-    QQuickWindow m_Window;
-    TNewsButtonController m_Controller;
-    std::unique_ptr<QQuickItem> m_pButton;
-    QQuickItem* m_pGlow = nullptr;
 };
 
 } // namespace

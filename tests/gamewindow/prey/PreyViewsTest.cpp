@@ -184,6 +184,20 @@ protected:
             m_pSession->pPrey->setInactive(Slot);
         }
     }
+    // The pointer on Control shows Text as View's hover text in place of the slot's own text, which comes back when
+    // the pointer returns to the slot's Caption; the pointer first leaves the slot for the dialog's hover text area.
+    void expectHoverTextOfControl(QQuickItem& View, QQuickItem& Caption, QQuickItem& Control, const QString& Text,
+        QQuickItem& Outside)
+    {
+        testsupport::movePointerOnto(m_Window, Outside);
+        testsupport::movePointerOnto(m_Window, Caption);
+        const QString SlotText = View.property("hoverText").toString();
+        EXPECT_FALSE(SlotText.isEmpty());
+        testsupport::movePointerOnto(m_Window, Control);
+        EXPECT_EQ(View.property("hoverText").toString(), Text);
+        testsupport::movePointerOnto(m_Window, Caption);
+        EXPECT_EQ(View.property("hoverText").toString(), SlotText) << "back on the slot";
+    }
 
     QStringList m_Warnings;
     QQmlEngine m_Engine;
@@ -385,14 +399,7 @@ TEST_F(PreyViewsTest, EachPreySlotControlExplainsItselfEnabledOrDisabled)
         QQuickItem* pOutside
             = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
         ASSERT_NE(pOutside, nullptr);
-        testsupport::movePointerOnto(m_Window, *pOutside);
-        testsupport::movePointerOnto(m_Window, *pCaption);
-        const QString SlotText = pView->property("hoverText").toString();
-        EXPECT_FALSE(SlotText.isEmpty());
-        testsupport::movePointerOnto(m_Window, *pControl);
-        EXPECT_EQ(pView->property("hoverText").toString(), Case.text);
-        testsupport::movePointerOnto(m_Window, *pCaption);
-        EXPECT_EQ(pView->property("hoverText").toString(), SlotText) << "back on the slot";
+        expectHoverTextOfControl(*pView, *pCaption, *pControl, Case.text, *pOutside);
         Dialog.requestClose();
     }
 }
@@ -473,15 +480,7 @@ TEST_F(PreyViewsTest, EachHuntingTaskControlExplainsItselfEnabledOrDisabled)
             = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
         ASSERT_TRUE(pControl != nullptr && pCaption != nullptr && pOutside != nullptr);
         EXPECT_EQ(pControl->isEnabled(), Case.enabled);
-
-        testsupport::movePointerOnto(m_Window, *pOutside);
-        testsupport::movePointerOnto(m_Window, *pCaption);
-        const QString SlotText = pView->property("hoverText").toString();
-        EXPECT_FALSE(SlotText.isEmpty());
-        testsupport::movePointerOnto(m_Window, *pControl);
-        EXPECT_EQ(pView->property("hoverText").toString(), Case.text);
-        testsupport::movePointerOnto(m_Window, *pCaption);
-        EXPECT_EQ(pView->property("hoverText").toString(), SlotText) << "back on the slot";
+        expectHoverTextOfControl(*pView, *pCaption, *pControl, Case.text, *pOutside);
         Dialog.requestClose();
     }
 }

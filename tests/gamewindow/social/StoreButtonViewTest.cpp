@@ -1,67 +1,24 @@
+#include "TGlowButtonViewTest.h"
 #include "gamewindow/store/TStoreButtonController.h"
-#include "qmlcomponents/ComponentCreation.h"
-#include "shared/images/ImageStrips.h"
-#include "support/TStagedViewTest.h"
-#include "support/TSteppedAnimationDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QVariantMap>
-
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace {
 
 using zarno::gamewindow::TStoreButtonController;
 
-// The store button's view over a real controller, its glow played on a stepped animation clock.
-class StoreButtonViewTest : public testsupport::TStagedViewTest
+// The store button's view over a real controller.
+class StoreButtonViewTest : public gamewindowtest::TGlowButtonViewTest<TStoreButtonController>
 {
 protected:
     void SetUp() override
     {
-        collectWarnings(m_Engine, m_Warnings);
-        zarno::shared::registerImageProviders(m_Engine);
-        m_pButton.reset(zarno::qmlcomponents::createQuickItemFromUrlWithProperties(
-            QUrl(QStringLiteral("qrc:/qml/StoreButton.qml")), &m_Engine, m_Window.contentItem(), nullptr,
-            QVariantMap { { QStringLiteral("storeButtonController"), QVariant::fromValue<QObject*>(&m_Controller) } }));
-        ASSERT_NE(m_pButton, nullptr);
-        m_pGlow = m_pButton->findChild<QQuickItem*>(QStringLiteral("storeButtonGlow"));
-        ASSERT_NE(m_pGlow, nullptr);
+        showButton(QStringLiteral("qrc:/qml/StoreButton.qml"), QStringLiteral("storeButtonController"),
+            QStringLiteral("storeButtonGlow"));
     }
-    void TearDown() override { EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n')); }
-
-    // The glow's frame, -1 while it shows no picture.
-    int frame() const
-    {
-        const QString Source = m_pGlow->property("source").toUrl().toString();
-        if (!m_pGlow->isVisible() || Source.isEmpty()) {
-            return -1;
-        }
-        const QString Prefix = QStringLiteral("image://store-button-animation/");
-        EXPECT_TRUE(Source.startsWith(Prefix)) << qPrintable(Source);
-        return Source.mid(Prefix.size()).toInt();
-    }
-    // Moves the clock to Milliseconds after the light went on.
-    void runTo(qint64 Milliseconds)
-    {
-        m_Clock.run(Milliseconds - m_Now, 5);
-        m_Now = Milliseconds;
-    }
-
-    testsupport::TSteppedAnimationDriver m_Clock;
-    qint64 m_Now = 0;
-    QStringList m_Warnings;
-    QQmlEngine m_Engine;
-    QQuickWindow m_Window;
-    TStoreButtonController m_Controller;
-    std::unique_ptr<QQuickItem> m_pButton;
-    QQuickItem* m_pGlow = nullptr;
 };
 
 } // namespace
