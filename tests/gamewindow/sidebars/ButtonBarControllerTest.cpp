@@ -115,6 +115,19 @@ protected:
         zarno::gamewindow::TDialogStackController::setInstance(nullptr);
     }
 
+    // The bar's panel shown in the window and handed to the controller; null when the document does not load.
+    QQuickItem* showPanel()
+    {
+        m_Window.show();
+        QQuickItem* pPanel = zarno::qmlcomponents::createQuickItemFromUrl(
+            QUrl(QStringLiteral("qrc:/qml/ButtonBarPanel.qml")), &m_Engine, m_Window.contentItem(), nullptr);
+        if (pPanel != nullptr) {
+            pPanel->setProperty("panelController", QVariant::fromValue<QObject*>(m_pBar.get()));
+            m_pBar->setPanelQuickItem(pPanel);
+        }
+        return pPanel;
+    }
+
     void setEnabledButtons(std::vector<int> Buttons)
     {
         zarno::config::TButtonBarOptions Options = m_pOptions->getButtonBarOptions();
@@ -585,12 +598,8 @@ TEST_F(ButtonBarControllerTest, ButtonControllersReachTheBarsPublicationAndSessi
 
 TEST_F(ButtonBarControllerTest, PanelShowsTheGridOnlyWhileControlButtonsAreShown)
 {
-    m_Window.show();
-    QQuickItem* pPanel = zarno::qmlcomponents::createQuickItemFromUrl(
-        QUrl(QStringLiteral("qrc:/qml/ButtonBarPanel.qml")), &m_Engine, m_Window.contentItem(), nullptr);
+    QQuickItem* pPanel = showPanel();
     ASSERT_NE(pPanel, nullptr);
-    pPanel->setProperty("panelController", QVariant::fromValue<QObject*>(m_pBar.get()));
-    m_pBar->setPanelQuickItem(pPanel);
 
     auto* pControls = pPanel->findChild<QQuickItem*>(QStringLiteral("buttonBarControlButtons"));
     auto* pGrid = pPanel->findChild<QQuickItem*>(QStringLiteral("buttonBarGrid"));
@@ -612,12 +621,8 @@ TEST_F(ButtonBarControllerTest, PanelShowsTheGridOnlyWhileControlButtonsAreShown
 // which brings its own tooltip, too.
 TEST_F(ButtonBarControllerTest, EveryGridButtonHasItsLensHelp)
 {
-    m_Window.show();
-    QQuickItem* pPanel = zarno::qmlcomponents::createQuickItemFromUrl(
-        QUrl(QStringLiteral("qrc:/qml/ButtonBarPanel.qml")), &m_Engine, m_Window.contentItem(), nullptr);
+    QQuickItem* pPanel = showPanel();
     ASSERT_NE(pPanel, nullptr);
-    pPanel->setProperty("panelController", QVariant::fromValue<QObject*>(m_pBar.get()));
-    m_pBar->setPanelQuickItem(pPanel);
     std::vector<int> Every;
     for (int Button = 0; Button < 24; ++Button) {
         Every.push_back(Button);
@@ -649,12 +654,8 @@ TEST_F(ButtonBarControllerTest, EveryGridButtonHasItsLensHelp)
 // The sidebar is narrow: a full grid row and the options and logout buttons beside it stay within the panel.
 TEST_F(ButtonBarControllerTest, PanelHoldsEveryButtonWithinItsWidth)
 {
-    m_Window.show();
-    QQuickItem* pPanel = zarno::qmlcomponents::createQuickItemFromUrl(
-        QUrl(QStringLiteral("qrc:/qml/ButtonBarPanel.qml")), &m_Engine, m_Window.contentItem(), nullptr);
+    QQuickItem* pPanel = showPanel();
     ASSERT_NE(pPanel, nullptr);
-    pPanel->setProperty("panelController", QVariant::fromValue<QObject*>(m_pBar.get()));
-    m_pBar->setPanelQuickItem(pPanel);
     m_pBar->onDropdownButtonClicked();
     // Rows and grids place their items when a frame is drawn.
     m_Window.grabWindow();

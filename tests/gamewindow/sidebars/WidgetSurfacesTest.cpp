@@ -73,6 +73,18 @@ struct TWidgetSurfaceInputs
 
 using TCreateWidget = std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TWidgetSurfaceInputs&)>;
 
+// A creature of the battle list, in view and at full health.
+zarno::creatures::TBattleListDrawCommand creatureInView(
+    decltype(zarno::creatures::TBattleListDrawCommand::creatureID) Id, const QString& Name)
+{
+    zarno::creatures::TBattleListDrawCommand Creature;
+    Creature.creatureID = Id;
+    Creature.creatureName = Name;
+    Creature.healthProgressbarPercent = 1.0F;
+    Creature.isInViewport = true;
+    return Creature;
+}
+
 // A tracked boss whose cooldown runs: its row shows the cooldown icon with its own tooltip.
 TCreatureTrackerSortProxyModel* bossWithACooldown()
 {
@@ -369,12 +381,7 @@ TEST_F(WidgetSurfacesTest, EachWidgetLoadsAppliesAndSavesOnlyItsOwnStoredSize)
 // hover of their own too; out of it, those rows and buttons show their own tooltips again.
 TEST_F(WidgetSurfacesTest, InLensHelpEveryPlaceOfAWidgetShowsItsHelpAndOutOfItTheRowsTheirOwnTooltips)
 {
-    zarno::creatures::TBattleListDrawCommand Creature;
-    Creature.creatureID = 7;
-    Creature.creatureName = QStringLiteral("Ashen Prowler");
-    Creature.healthProgressbarPercent = 1.0F;
-    Creature.isInViewport = true;
-    m_BattleListRows.updateDrawCommands({ Creature });
+    m_BattleListRows.updateDrawCommands({ creatureInView(7, QStringLiteral("Ashen Prowler")) });
     // Room for the help box beside the widget, as in the game window.
     m_Window.resize(700, 420);
     m_Window.show();
@@ -428,14 +435,8 @@ TEST_F(WidgetSurfacesTest, InLensHelpEveryPlaceOfAWidgetShowsItsHelpAndOutOfItTh
 // the pointer rests on it, and goes as soon as the pointer moves on.
 TEST_F(WidgetSurfacesTest, ABattleListNameCutShortShowsInFullOnceThePointerRestsOnIt)
 {
-    zarno::creatures::TBattleListDrawCommand Long;
-    Long.creatureID = 7;
-    Long.creatureName = QStringLiteral("Thornmother of the Deep Bramble Hollows");
-    Long.healthProgressbarPercent = 1.0F;
-    Long.isInViewport = true;
-    zarno::creatures::TBattleListDrawCommand Short = Long;
-    Short.creatureID = 8;
-    Short.creatureName = QStringLiteral("Moss Crawler");
+    const auto Long = creatureInView(7, QStringLiteral("Thornmother of the Deep Bramble Hollows"));
+    const auto Short = creatureInView(8, QStringLiteral("Moss Crawler"));
     m_BattleListRows.updateDrawCommands({ Long, Short });
     m_Window.resize(700, 420);
     m_Window.show();
