@@ -305,8 +305,7 @@ TMonsterRace TCyclopediaProtocolMessageHandler::raceOfDetails(
             // Field 3 is the rarity class, field 4 the loot kind.
             Entry.rarity = lootRarityClassTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
                 Loot, Loot.has_drop_count(), Loot.drop_count(), Loot.kDropCountFieldNumber));
-            Entry.dropCount = Loot.has_rarity()
-                    || zarno::protobuf::protocol::findUnknownVarint(Loot.unknown_fields(), Loot.kRarityFieldNumber)
+            Entry.dropCount = zarno::protobuf::protocol::hasEnumValue(Loot, Loot.has_rarity(), Loot.kRarityFieldNumber)
                 ? zarno::protocol::monsterRaceValuesBTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
                     Loot, Loot.has_rarity(), Loot.rarity(), Loot.kRarityFieldNumber))
                 : 0;
