@@ -1976,8 +1976,8 @@ Known: %2</translation>
         <translation>The auction can end between %1 and %2.</translation>
     </message>
     <message id="charactertrade_character_overview_caption">
-        <source>%1, level %2 %3 on a %4 world</source>
-        <translation>%1, level %2 %3 on a %4 world</translation>
+        <source>%1, level %2 %3 (world type: %4)</source>
+        <translation>%1, level %2 %3 (world type: %4)</translation>
     </message>
     <message id="charactertrade_conditions_hint_text">
         <source>Before you put your character up for auction, read the conditions below.</source>
@@ -5724,8 +5724,8 @@ Base: %2%</translation>
         <translation>Creature Volume</translation>
     </message>
     <message id="optionsmenu_sound_disabled_warning">
-        <source>Sound is turned off: the master volume on the %1 page is at 0, or no audio device was found. Raise the volume or connect an audio device to change these options.</source>
-        <translation>Sound is turned off: the master volume on the %1 page is at 0, or no audio device was found. Raise the volume or connect an audio device to change these options.</translation>
+        <source>Sound is turned off: the master volume on the %1 page is at 0, or no audio device was found. Nothing set on this page plays until sound is on again.</source>
+        <translation>Sound is turned off: the master volume on the %1 page is at 0, or no audio device was found. Nothing set on this page plays until sound is on again.</translation>
     </message>
     <message id="optionsmenu_sound_eating_enabled">
         <source>Eating</source>

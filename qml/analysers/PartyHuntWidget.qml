@@ -12,13 +12,14 @@ ZarnoSidebarWidget {
     minContentHeight: 60
     initialContentHeight: 160
 
-    ZarnoButton {
-        objectName: "optionsButton"
-        anchors { right: parent.right; top: parent.top; margins: 2 }
-        width: 16; height: 16
-        text: "..."
-        onClicked: if (controller) controller.requestConfigurationContextMenu()
-    }
+    extraHeaderButtons: [
+        ZarnoIconButton {
+            objectName: "optionsButton"
+            sourceUp: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            sourceDown: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+            onClicked: if (partyHuntWidget.controller) partyHuntWidget.controller.requestConfigurationContextMenu()
+        }
+    ]
 
     Column {
         id: totals

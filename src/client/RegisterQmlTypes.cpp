@@ -48,7 +48,6 @@
 #include "qmlcomponents/services/TClipboardHelperQmlService.h"
 #include "qmlcomponents/services/TColorHelperQmlService.h"
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
-#include "qmlcomponents/services/TPointerOverWatcher.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/appearance/TOutfitAppearanceInstanceQmlType.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
@@ -224,7 +223,6 @@ void registerQmlTypes()
     registerCreatable<TLenshelpQuickItem>("Lenshelp");
     registerCreatable<TTargetSelectionQuickItem>("ZarnoTargetSelection");
     registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
-    registerCreatable<TPointerOverWatcher>("PointerOverWatcher");
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");
     registerCreatable<TTutorialMarkerQuickItem>("ZarnoTutorialMarker");

@@ -691,6 +691,24 @@ QImage paintGlowingBorders()
     return Image;
 }
 
+// The inventory slots' border while the adventurer's blessing lasts: gold along the slot's edges around a clear
+// middle, so that the slot and its object show through.
+QImage paintGoldenSlotBorder()
+{
+    constexpr int Side = 34;
+    QImage Image(Side, Side, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    const QRect Frame(0, 0, Side, Side);
+    Painter.setPen(QColor("#8a6a10"));
+    Painter.drawRect(Frame.adjusted(0, 0, -1, -1));
+    Painter.setPen(QColor("#e8c040"));
+    Painter.drawRect(Frame.adjusted(1, 1, -2, -2));
+    Painter.setPen(QColor("#b08a20"));
+    Painter.drawRect(Frame.adjusted(2, 2, -3, -3));
+    return Image;
+}
+
 // The banner under a reward that a longer streak unlocks: dark to its bronze rim, so that the number of days written
 // across it reads.
 QImage paintDaysBanner()
@@ -756,7 +774,6 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/icon-battlelist-party-button.png", 32, 32, "Pa" },
         { "images/icon-menu.png", 20, 20, "=" },
         { "images/containerslot.png", 34, 34, "" },
-        { "images/containerslot-goldenborder.png", 34, 34, "" },
         { "images/icon-boxed.png", 12, 12, "b" },
         { "images/icon-loot-container.png", 12, 12, "L" },
         { "images/icon-search.png", 20, 20, "S" },
@@ -917,6 +934,7 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
     }
     if (!savePicture(Output, QStringLiteral("images/skin/classic/widget-borderimage.png"), paintWordsFrame(), Files)
         || !savePicture(Output, QStringLiteral("images/containerslot-glowingborders.png"), paintGlowingBorders(), Files)
+        || !savePicture(Output, QStringLiteral("images/containerslot-goldenborder.png"), paintGoldenSlotBorder(), Files)
         || !savePicture(Output, QStringLiteral("images/dailyreward/banner-days.png"), paintDaysBanner(), Files)) {
         return false;
     }

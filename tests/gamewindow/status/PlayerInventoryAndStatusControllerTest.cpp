@@ -330,6 +330,24 @@ TEST_F(PlayerInventoryAndStatusControllerTest, TheBlessingsButtonShowsThePicture
     QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
 }
 
+TEST_F(PlayerInventoryAndStatusControllerTest, TheAdventurersBlessingBorderIsGoldAroundAClearMiddle)
+{
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
+    const QImage Border(QStringLiteral(":/images/containerslot-goldenborder.png"));
+    QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+    ASSERT_FALSE(Border.isNull());
+    // Gold: a warm, strongly coloured yellow on every edge.
+    for (const QPoint Edge : { QPoint(1, 17), QPoint(17, 1), QPoint(32, 17), QPoint(17, 32) }) {
+        const QColor Colour = Border.pixelColor(Edge);
+        SCOPED_TRACE(qPrintable(Colour.name()));
+        EXPECT_EQ(Colour.alpha(), 255);
+        EXPECT_GE(Colour.hsvHue(), 38);
+        EXPECT_LE(Colour.hsvHue(), 55);
+        EXPECT_GE(Colour.hsvSaturation(), 150);
+    }
+    EXPECT_EQ(Border.pixelColor(17, 17).alpha(), 0) << "the slot and its object show through the middle";
+}
+
 TEST_F(PlayerInventoryAndStatusControllerTest, DocumentsNameThePanelTheBarsAnchorsAndTheResizingModes)
 {
     QQmlComponent Component(&m_Engine);

@@ -291,6 +291,30 @@ TEST_F(StatusWidgetsTest, PartyHuntSummaryListsMembersByNameIgnoringCase)
     EXPECT_EQ(pProxy->index(0, 0).data(Qt::UserRole + 2).toString(), "bob");
 }
 
+TEST_F(StatusWidgetsTest, PartyHuntOptionsButtonStandsInTheHeaderAndOpensTheMenu)
+{
+    TPartyHuntWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    QQuickItem* pWidget = Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(m_Window.contentItem());
+    pWidget->setProperty("widgetHeight", 200);
+    m_Window.resize(300, 220);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Window.grabWindow();
+    QQuickItem* pHeaderButtons
+        = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("widgetHeaderButtons"));
+    ASSERT_NE(pHeaderButtons, nullptr);
+    QQuickItem* pOptions = zarno::qmlcomponents::findDescendantItem(pHeaderButtons, QStringLiteral("optionsButton"));
+    ASSERT_NE(pOptions, nullptr);
+    ASSERT_TRUE(pOptions->isVisible());
+
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pOptions->mapToScene(QPointF(pOptions->width() / 2, pOptions->height() / 2)).toPoint());
+    EXPECT_NE(menuEntry("copy_to_clipboard"), nullptr) << qPrintable(menuTexts().join(", "));
+}
+
 // --- Experience progress ---
 
 TEST_F(StatusWidgetsTest, ProgressTextsFollowAtMostOnceASecondAndAResetRedrawsTheGraphAtOnce)
