@@ -344,7 +344,11 @@ TEST_F(ViewFaultsTest, AButtonThatTakesItsOwnPressOrIsCoveredOnPurposeIsNoFault)
                         ZarnoButton { width: 60; height: 20; text: "Shielded" }
                         ZarnoMouseShield {} }
                     ListView { width: 200; height: 40; model: 2
-                        delegate: ZarnoButton { width: 60; height: 20; text: "Row " + index } } } }
+                        delegate: ZarnoButton { width: 60; height: 20; text: "Row " + index } }
+                    ListView { width: 200; height: 20; clip: true; model: 2
+                        delegate: ZarnoButton { width: 60; height: 20; text: "Cut " + index } }
+                    Item { width: 200; height: 20
+                        MouseArea { anchors.fill: parent } } } }
             ZarnoDialog { x: 320; y: 0; caption: "Below"; width: 200
                 ZarnoButton { width: 60; height: 20; text: "Under" } }
             ZarnoDialog { x: 320; y: 0; caption: "Above"; width: 200

@@ -1,6 +1,7 @@
 #include "ViewMouseFaults.h"
 
 #include "ViewItems.h"
+#include "support/SeenRect.h"
 
 #include <QQuickItem>
 
@@ -90,12 +91,7 @@ const QQuickItem* placeOf(const QQuickItem* pItem, const QQuickItem* pRoot)
 // The middle of what the player sees of the item, cut by the clipping items above it; none when it is cut away.
 std::optional<QPointF> seenMiddle(const QQuickItem* pItem)
 {
-    QRectF Seen = sceneRect(pItem);
-    for (const QQuickItem* pStep = pItem->parentItem(); pStep != nullptr; pStep = pStep->parentItem()) {
-        if (pStep->clip()) {
-            Seen &= sceneRect(pStep);
-        }
-    }
+    const QRectF Seen = testsupport::seenSceneRect(pItem);
     if (Seen.width() < 1 || Seen.height() < 1) {
         return std::nullopt;
     }

@@ -21,6 +21,7 @@
 #include "sprites/ISpriteIdentifier.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/TScopedActiveRenderer.h"
+#include "support/TScopedContextProperty.h"
 #include "support/scene/TSceneWindowHarness.h"
 #include "support/scene/TSolidSpriteFixture.h"
 
@@ -507,7 +508,8 @@ TEST_F(AppearanceRenderers, ABattleListRowShowsInvisibleCreaturesAndObjectLooksA
         pRow->setData(QVariantList(), role("statusIcons"));
         Rows.appendRow(pRow);
     }
-    m_Harness.engine().rootContext()->setContextProperty(QStringLiteral("battleListRows"), &Rows);
+    const testsupport::TScopedContextProperty Published(
+        *m_Harness.engine().rootContext(), QStringLiteral("battleListRows"), &Rows);
     QQuickItem* pRoot = m_Harness.load(R"(import QtQuick 2.15
         import "qrc:/qml"
         Column { Repeater { model: battleListRows; delegate: BattleListEntry { width: 160; height: 22 } } })");
@@ -527,7 +529,6 @@ TEST_F(AppearanceRenderers, ABattleListRowShowsInvisibleCreaturesAndObjectLooksA
         EXPECT_TRUE(pRenderer->showInvisibleOutfits()) << Cases[Row].what;
         EXPECT_EQ(drawnRects(*pRenderer).size(), Cases[Row].drawn) << Cases[Row].what;
     }
-    m_Harness.engine().rootContext()->setContextProperty(QStringLiteral("battleListRows"), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "skillwheel/rules/ExportCode.h"
+#include "support/SeenRect.h"
 #include "support/TScopedActiveRenderer.h"
 #include "support/TTemporaryBaseDirectory.h"
 
@@ -474,13 +475,7 @@ TEST_F(SkillWheelPageTest, TheWheelBlendsOnlyWhereShadersRun)
 // What of the item the player sees, in the wheel's coordinates: cut by every clipping item from it up to the wheel.
 QRectF seenInWheel(const QQuickItem* pItem, const QQuickItem* pWheel)
 {
-    QRectF Seen = pWheel->mapRectFromItem(pItem, QRectF(0, 0, pItem->width(), pItem->height()));
-    for (const QQuickItem* pStep = pItem; pStep != nullptr && pStep != pWheel; pStep = pStep->parentItem()) {
-        if (pStep->clip()) {
-            Seen &= pWheel->mapRectFromItem(pStep, QRectF(0, 0, pStep->width(), pStep->height()));
-        }
-    }
-    return Seen;
+    return pWheel->mapRectFromScene(testsupport::seenSceneRect(pItem, pWheel));
 }
 
 void collectSeenPictures(const QQuickItem* pItem, const QQuickItem* pWheel, std::vector<const QQuickItem*>& Pictures)

@@ -29,6 +29,7 @@
 #include "gamewindow/status/TSpellListWidgetController.h"
 #include "gamewindow/trade/TPlayerTradeController.h"
 #include "qmlcomponents/services/TTooltipAreaQuickItem.h"
+#include "support/SeenRect.h"
 #include "support/TooltipRest.h"
 #include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/sidebars/TVipWidgetController.h"
@@ -266,18 +267,6 @@ struct THoverPlace
     QPoint point;
 };
 
-// What the player sees of the item, cut by the clipping items above it; empty when it is cut away.
-QRectF seenRect(const QQuickItem* pItem)
-{
-    QRectF Seen = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
-    for (const QQuickItem* pStep = pItem->parentItem(); pStep != nullptr; pStep = pStep->parentItem()) {
-        if (pStep->clip()) {
-            Seen &= pStep->mapRectToScene(QRectF(0, 0, pStep->width(), pStep->height()));
-        }
-    }
-    return Seen;
-}
-
 // Where the widget's own rows and buttons take the pointer: the middles of its tooltip areas and hover areas that the
 // player sees, the header's buttons among them.
 std::vector<THoverPlace> ownHoverPlaces(QQuickItem* pWidget)
@@ -286,7 +275,7 @@ std::vector<THoverPlace> ownHoverPlaces(QQuickItem* pWidget)
     const auto Areas = zarno::qmlcomponents::findDescendantItemsOfClass(
         pWidget, { QStringLiteral("zarno::qmlcomponents::TTooltipAreaQuickItem"), QStringLiteral("QQuickMouseArea") });
     for (QQuickItem* pArea : Areas) {
-        const QRectF Seen = seenRect(pArea);
+        const QRectF Seen = testsupport::seenSceneRect(pArea);
         if (pArea->isVisible() && pArea->isEnabled() && pArea->acceptHoverEvents() && Seen.width() >= 2
             && Seen.height() >= 2) {
             Places.push_back({ pArea, Seen.center().toPoint() });

@@ -12,6 +12,7 @@
 #include "cyclopedia/TAppearanceInstanceRenderer.h"
 #include "store/TStoreStorage.h"
 #include "support/TIdleGameSession.h"
+#include "support/TScopedContextProperty.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
 
@@ -548,7 +549,8 @@ TEST_F(CharacterTradeDialogControllerTest, EveryFreeItemPlaceOfTheOverviewHoldsA
 TEST_F(CharacterTradeDialogControllerTest, TheTransferableCoinsStandBesideTheButtons)
 {
     zarno::gamewindow::TStoreAndResourceBalanceHelperController Balance(nullptr);
-    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &Balance);
+    const testsupport::TScopedContextProperty Published(
+        *m_Engine.rootContext(), QStringLiteral("storeAndResourceBalanceHelper"), &Balance);
     Balance.connectToGameSession(m_pSession);
     m_pSession->pStore->setBalance({ 14800, 1400, 80, true });
     m_Controller.showDialog();
@@ -574,7 +576,6 @@ TEST_F(CharacterTradeDialogControllerTest, TheTransferableCoinsStandBesideTheBut
     pAmount = pBalance->findChild<QQuickItem*>(QStringLiteral("amount"));
     EXPECT_EQ(pAmount->property("text").toString(), QStringLiteral("2,250"));
     m_Controller.closeDialog();
-    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
 }
 
 } // namespace
