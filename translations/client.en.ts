@@ -7723,50 +7723,6 @@ Value: %2 gold each, %3 gold in all</translation>
         <source>You do not have enough dust.</source>
         <translation>You do not have enough dust.</translation>
     </message>
-    <message id="exaltation_forge_fusion_confirmation_caption">
-        <source>Confirm Fusion</source>
-        <translation>Confirm Fusion</translation>
-    </message>
-    <message id="exaltation_forge_fusion_confirmation_text">
-        <source>Do you want to fuse for %1 gold, %2 dust and %3 exalted cores?</source>
-        <translation>Do you want to fuse for %1 gold, %2 dust and %3 exalted cores?</translation>
-    </message>
-    <message id="exaltation_forge_convergence_fusion_confirmation_text">
-        <source>Do you want a convergence fusion for %1 gold and %2 dust?</source>
-        <translation>Do you want a convergence fusion for %1 gold and %2 dust?</translation>
-    </message>
-    <message id="exaltation_forge_transfer_confirmation_caption">
-        <source>Confirm Transfer</source>
-        <translation>Confirm Transfer</translation>
-    </message>
-    <message id="exaltation_forge_transfer_confirmation_text">
-        <source>Do you want to transfer for %1 gold, %2 dust and %3 exalted cores?</source>
-        <translation>Do you want to transfer for %1 gold, %2 dust and %3 exalted cores?</translation>
-    </message>
-    <message id="exaltation_forge_conversion_confirmation_caption">
-        <source>Confirm Conversion</source>
-        <translation>Confirm Conversion</translation>
-    </message>
-    <message id="exaltation_forge_conversion_convert_dust_confirmation_text">
-        <source>Do you want to convert %1 dust into %2 slivers?</source>
-        <translation>Do you want to convert %1 dust into %2 slivers?</translation>
-    </message>
-    <message id="exaltation_forge_conversion_convert_slivers_confirmation_text">
-        <source>Do you want to convert %1 slivers into an exalted core?</source>
-        <translation>Do you want to convert %1 slivers into an exalted core?</translation>
-    </message>
-    <message id="exaltation_forge_conversion_increase_dust_limit_confirmation_text">
-        <source>Do you want to pay %1 dust to raise your dust limit from %2 to %3?</source>
-        <translation>Do you want to pay %1 dust to raise your dust limit from %2 to %3?</translation>
-    </message>
-    <message id="exaltation_forge_not_enough_resources_text">
-        <source>You do not have enough resources for this.</source>
-        <translation>You do not have enough resources for this.</translation>
-    </message>
-    <message id="exaltation_forge_cost_unavailable_text">
-        <source>The forge has not told the cost of this yet.</source>
-        <translation>The forge has not told the cost of this yet.</translation>
-    </message>
     <message id="exaltation_result_fusion_caption">
         <source>Fusion Result</source>
         <translation>Fusion Result</translation>

@@ -86,6 +86,7 @@ ZarnoSidebarWidget {
 
     Flickable {
         id: scroller
+        objectName: "damageInputScroller"
         anchors { fill: parent; margins: 3 }
         interactive: false
         clip: true
@@ -261,5 +262,12 @@ ZarnoSidebarWidget {
                 }
             }
         }
+    }
+
+    // The analyser does not follow a drag of the pointer; the wheel scrolls it.
+    ZarnoWheelArea {
+        objectName: "damageInputWheelArea"
+        anchors.fill: scroller
+        flickable: scroller
     }
 }

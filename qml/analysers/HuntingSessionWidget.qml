@@ -35,6 +35,7 @@ ZarnoSidebarWidget {
 
     Flickable {
         id: scroller
+        objectName: "huntingSessionScroller"
         anchors { fill: parent; margins: 3 }
         interactive: false
         clip: true
@@ -138,5 +139,12 @@ ZarnoSidebarWidget {
                 }
             }
         }
+    }
+
+    // The analyser does not follow a drag of the pointer; the wheel scrolls it.
+    ZarnoWheelArea {
+        objectName: "huntingSessionWheelArea"
+        anchors.fill: scroller
+        flickable: scroller
     }
 }

@@ -70,10 +70,14 @@ ZarnoSidebarWidget {
                         elide: Text.ElideRight
                         text: trackedEntry.item ? trackedEntry.item.itemName : ""
                     }
+                    // The count in its long form: the elided line would otherwise fall back to a short form of the
+                    // count alone.
                     ZarnoText {
+                        objectName: "dropCount"
                         width: parent.width
                         elide: Text.ElideRight
-                        text: trackedEntry.item ? qsTrId("loottracker_drops").arg(trackedEntry.item.dropCountString) : ""
+                        text: trackedEntry.item ? qsTrId("loottracker_drops")
+                                                      .arg(trackedEntry.item.dropCountString.split("\u009c")[0]) : ""
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true

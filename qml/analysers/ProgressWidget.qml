@@ -15,10 +15,31 @@ ZarnoSidebarWidget {
         return separator < 0 ? text : text.substring(0, separator)
     }
 
+    // The numbers of the rows in full, one line each, for the tooltip over them.
+    readonly property string numbersTooltip: {
+        if (!controller)
+            return ""
+        var lines = [ qsTrId("progress_xp_gain") + ": " + fullForm(controller.accumulatedXpString),
+                      qsTrId("progress_xp_per_hour") + ": " + fullForm(controller.xpPerHourString) ]
+        if (controller.showBaseXp) {
+            lines.push(qsTrId("progress_base_xp_gain") + ": " + fullForm(controller.baseAccumulatedXpString))
+            lines.push(qsTrId("progress_base_xp_per_hour") + ": " + fullForm(controller.baseXpPerHourString))
+        }
+        lines.push(qsTrId("progress_xp_to_level") + ": " + controller.experiencePointsNeededForNextLevel)
+        return lines.join("\n")
+    }
+
     caption: qsTrId("progress_caption")
     minContentHeight: 63
     initialContentHeight: 199
     maxContentHeight: controller && controller.showBaseXp ? 235 : 199
+
+    // Below the options button, which keeps its own hover.
+    Tooltip {
+        objectName: "numbersTooltip"
+        anchors.fill: texts
+        text: progressWidget.numbersTooltip
+    }
 
     ZarnoButton {
         objectName: "optionsButton"

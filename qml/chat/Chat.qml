@@ -417,6 +417,10 @@ FocusScope {
                         if (chat.chatController !== null)
                             chat.chatController.onSecondaryChannelClicked(mouse.button, mouse.modifiers)
                     }
+                    // As a tab: the left button sounds, the others open menus.
+                    ZarnoPressSounds {
+                        pressed: secondaryMouse.pressed && (secondaryMouse.pressedButtons & Qt.LeftButton) !== 0
+                    }
                     Tooltip {
                         anchors.fill: parent
                         text: qsTrId("chat_secondary_chat_channel_drop_area_tooltip")

@@ -254,6 +254,7 @@ ZarnoSidebarWidget {
         }
 
         ZarnoScrollView {
+            id: detailSlotsView
             objectName: "detailSlotsView"
             anchors.fill: detailArea
             visible: depotSearch.selectedLocation !== 1
@@ -296,6 +297,13 @@ ZarnoSidebarWidget {
                                           depotSearch.controller.slotTargetSelected(depotSearch.selectedLocation, slotID)
                 }
             }
+        }
+        // The slots are dragged to elsewhere, so the grid does not follow the pointer; the wheel still scrolls it.
+        ZarnoWheelArea {
+            objectName: "detailWheelArea"
+            anchors.fill: detailSlotsView
+            visible: detailSlotsView.visible
+            flickable: detailGrid
         }
 
         Item {

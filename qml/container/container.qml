@@ -147,6 +147,12 @@ ZarnoSidebarWidget {
             }
         }
     }
+    // The slots are dragged to elsewhere, so the grid does not follow the pointer; the wheel still scrolls it.
+    ZarnoWheelArea {
+        objectName: "containerWheelArea"
+        anchors.fill: slotsView
+        flickable: slotGrid
+    }
 
     Item {
         id: footer

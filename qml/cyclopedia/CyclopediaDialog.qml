@@ -130,7 +130,12 @@ ZarnoDialog {
             width: item ? item.implicitWidth : 0
             height: item ? item.implicitHeight : 0
             anchors.horizontalCenter: parent.horizontalCenter
-            onLoaded: item.controller = Qt.binding(function() { return dialog.tabControllerOf(dialog.activeTab) })
+            // A tab's own keyboard item gets the keyboard as the tab shows: the loader takes it for the tab too.
+            onLoaded: {
+                item.controller = Qt.binding(function() { return dialog.tabControllerOf(dialog.activeTab) })
+                if (item.initialFocusItem)
+                    item.initialFocusItem.forceActiveFocus()
+            }
         }
 
         ZarnoHorizontalSeparator { width: parent.width }

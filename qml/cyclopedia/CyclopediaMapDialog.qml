@@ -11,6 +11,8 @@ Item {
     id: page
 
     property var controller: null
+    // The map takes the keyboard whenever the tab shows: its keys change the floor, zoom and move the camera.
+    property Item initialFocusItem: map
     readonly property var selected: controller ? controller.selectedItem : null
     readonly property int selectionType: selected ? selected.selectionType : -1
     readonly property real minimumScale: 1 / 64

@@ -396,11 +396,15 @@ Item {
                                     elide: Text.ElideRight; Layout.fillWidth: true }
                         HouseIcons { values: model }
                     }
+                    // The numbers inside a line take their long form: the elided line would otherwise fall back
+                    // to a short form of the number alone.
                     ZarnoText {
+                        objectName: "houseRowSummary"
                         text: model.size + " " + qsTrId("houses_details_label_sqm") + "  |  "
                               + qsTrId("houses_details_label_beds") + " " + model.maxBeds + "  |  "
                               + qsTrId("houses_details_label_rent") + " " + TextHelper
                                   .formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.rent, false)
+                                  .split("\u009c")[0]
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
@@ -409,9 +413,11 @@ Item {
                                 visible: text !== ""; elide: Text.ElideRight; Layout.fillWidth: true; font.italic: true }
                     ZarnoText { objectName: "houseStatus"; text: model.shortStatusString; textFormat: Text.StyledText }
                     ZarnoText {
+                        objectName: "houseRowBid"
                         visible: model.state === ZarnoEnums.HouseStateAuctioned && model.hasBids
                         text: qsTrId("houses_state_auction_bid") + " " + TextHelper
                                   .formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.highestBid, false)
+                                  .split("\u009c")[0]
                               + "  " + qsTrId("houses_state_auction_end").arg(model.timeUntilAuctionEndString)
                         elide: Text.ElideRight
                         Layout.fillWidth: true

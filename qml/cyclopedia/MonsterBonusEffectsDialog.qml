@@ -215,11 +215,14 @@ Item {
                         height: 18
                         color: "transparent"
                         // The highlight comes and goes rather than the colour turning transparent: a row left after being
-                        // chosen was drawn black.
+                        // chosen was drawn black. Only the race the player picked looks chosen: the list makes its first
+                        // row current on its own, before any pick, and a new filter moves the races' rows.
                         Rectangle {
+                            objectName: "creatureHighlight"
                             anchors.fill: parent
                             z: -1
-                            visible: parent.ListView.isCurrentItem
+                            visible: page.controller !== null && page.controller.temporarySelectedMonsterRaceID !== 0
+                                     && modelData.id === page.controller.temporarySelectedMonsterRaceID
                             color: ZarnoStyle.captionBackgroundColor
                         }
                         ZarnoText {

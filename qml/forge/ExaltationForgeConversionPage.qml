@@ -9,7 +9,8 @@ Item {
 
     property var controller: null
     property bool readOnlyMode: true
-    property string hoverText: ""
+    // The text of the panel or button under the pointer now; empty off the panels.
+    readonly property string hoverText: dustPanel.hoverText || sliversPanel.hoverText || dustLimitPanel.hoverText
     readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                     ? storeAndResourceBalanceHelper : null
     readonly property int dustBalance: balances ? balances.exaltedDustBalance : 0
@@ -19,18 +20,13 @@ Item {
     implicitWidth: 488
     implicitHeight: 313
 
-    function hover(inside, text) {
-        if (inside)
-            hoverText = text
-        else if (hoverText === text)
-            hoverText = ""
-    }
     function panelHover(text) {
         return readOnlyMode ? text + "\n" + qsTrId("exaltation_forge_readonly_mode_hover_area")
                                  .arg(qsTrId("exaltation_forge_conversion")) : text
     }
-    function buttonHover(affordable, text, missing) {
-        if (readOnlyMode)
+    // A panel is read-only in read-only mode and, for the dust limit, at its maximum: its button offers nothing then.
+    function buttonHover(panelReadOnly, affordable, text, missing) {
+        if (panelReadOnly)
             return qsTrId("exaltation_forge_readonly_mode_hover_button")
         return affordable ? text : missing
     }
@@ -55,13 +51,14 @@ Item {
             actionText: qsTrId("exaltation_forge_conversion_convert_dust_action")
                         .arg(page.controller ? page.controller.convertDustToSliversResult : 0)
             onClicked: page.controller.convertDust()
-            onPanelHovered: function(inside) { page.hover(inside, page.panelHover(qsTrId("exaltation_forge_conversion_convert_dust_panel_hover"))) }
-            onButtonHovered: function(inside) { page.hover(inside, page.buttonHover(affordable,
+            panelText: page.panelHover(qsTrId("exaltation_forge_conversion_convert_dust_panel_hover"))
+            buttonText: page.buttonHover(readOnly, affordable,
                 qsTrId("exaltation_forge_conversion_convert_dust_button_hover").arg(amount)
                     .arg(page.controller ? page.controller.convertDustToSliversResult : 0),
-                qsTrId("exaltation_forge_conversion_convert_dust_button_missing_resources_hover"))) }
+                qsTrId("exaltation_forge_conversion_convert_dust_button_missing_resources_hover"))
         }
         ExaltationForgeConversionPanel {
+            id: sliversPanel
             objectName: "convertSliversPanel"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -74,12 +71,13 @@ Item {
             actionText: qsTrId("exaltation_forge_conversion_convert_slivers_action")
                         .arg(page.controller ? page.controller.convertSliversToCoresResult : 1)
             onClicked: page.controller.convertSlivers()
-            onPanelHovered: function(inside) { page.hover(inside, page.panelHover(qsTrId("exaltation_forge_conversion_convert_slivers_panel_hover"))) }
-            onButtonHovered: function(inside) { page.hover(inside, page.buttonHover(affordable,
+            panelText: page.panelHover(qsTrId("exaltation_forge_conversion_convert_slivers_panel_hover"))
+            buttonText: page.buttonHover(readOnly, affordable,
                 qsTrId("exaltation_forge_conversion_convert_slivers_button_hover").arg(amount),
-                qsTrId("exaltation_forge_conversion_convert_slivers_button_missing_resources_hover"))) }
+                qsTrId("exaltation_forge_conversion_convert_slivers_button_missing_resources_hover"))
         }
         ExaltationForgeConversionPanel {
+            id: dustLimitPanel
             objectName: "increaseDustLimitPanel"
             readonly property int newLimit: page.controller ? page.controller.increaseDustLimitResult : 0
             Layout.fillWidth: true
@@ -96,11 +94,11 @@ Item {
                                             : qsTrId("exaltation_forge_conversion_increase_dust_limit_action")
                                               .arg(newLimit - 1).arg(newLimit)
             onClicked: page.controller.increaseDustLimit()
-            onPanelHovered: function(inside) { page.hover(inside, page.panelHover(
-                qsTrId("exaltation_forge_conversion_increase_dust_limit_panel_hover").arg(newLimit - 1))) }
-            onButtonHovered: function(inside) { page.hover(inside, page.buttonHover(affordable,
+            panelText: page.panelHover(
+                qsTrId("exaltation_forge_conversion_increase_dust_limit_panel_hover").arg(newLimit - 1))
+            buttonText: page.buttonHover(readOnly, affordable,
                 qsTrId("exaltation_forge_conversion_increase_dust_limit_button_hover").arg(amount).arg(newLimit - 1).arg(newLimit),
-                qsTrId("exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover"))) }
+                qsTrId("exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover"))
         }
     }
 

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // One exchange of the Conversion tab: what is paid, an arrow, what is gained, the action text and the button,
-// enabled when the page is not read-only and the balance covers the amount.
+// enabled when the page is not read-only and the balance covers the amount. hoverText is the panel's or the button's
+// explanation while the pointer is on it, else empty.
 Rectangle {
     id: panel
 
@@ -16,25 +17,14 @@ Rectangle {
     property string actionText: ""
     property bool readOnly: true
     readonly property bool affordable: balance >= amount
+    property string panelText: ""
+    property string buttonText: ""
     signal clicked()
-    signal panelHovered(bool inside)
-    signal buttonHovered(bool inside)
 
-    // What the pointer is on: 0 nothing, 1 the panel, 2 the button. A disabled button gets no hover, so the panel's
-    // area beneath it keeps the mouse: the button's own pointer tracking decides.
-    readonly property int pointerPart: panelButton.pointerOver ? 2 : panelArea.containsMouse ? 1 : 0
-    property int reportedPart: 0
-    onPointerPartChanged: {
-        if (reportedPart === 1)
-            panelHovered(false)
-        else if (reportedPart === 2)
-            buttonHovered(false)
-        reportedPart = pointerPart
-        if (reportedPart === 1)
-            panelHovered(true)
-        else if (reportedPart === 2)
-            buttonHovered(true)
-    }
+    // Follows the pointer rather than its entries and leaves: a disabled button gets no hover, so the panel's area
+    // beneath it keeps the mouse and the button's own pointer tracking decides; that tracking may tell of the pointer
+    // before the area under it has heard of it, and only the settled state counts.
+    readonly property string hoverText: panelButton.pointerOver ? buttonText : panelArea.containsMouse ? panelText : ""
 
     implicitWidth: 158
     implicitHeight: 200

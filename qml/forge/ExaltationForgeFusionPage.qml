@@ -11,7 +11,24 @@ Item {
     property var controller: null
     property bool readOnlyMode: true
     property bool smoothTextureFiltering: false
-    property string hoverText: ""
+    // The text of what is under the pointer now, read from where the pointer is rather than from its entries and
+    // leaves, so that a click under a resting pointer shows the new text and leaving takes it away; empty elsewhere.
+    readonly property string hoverText: {
+        if (fusionObjects.pointerInside)
+            return readOnlyArea(fusionObjects.count === 0 ? qsTrId("exaltation_forge_fusion_not_item_to_select_hover_text")
+                                                          : qsTrId("exaltation_forge_fusion_select_item_hover_text"))
+        if ((resourceObjects.visible && resourceObjects.pointerInside)
+                || (resourceObject.visible && resourceObject.pointerInside))
+            return readOnlyArea(resourceHover())
+        if (dustCostArea.containsMouse)
+            return dustTooExpensive ? qsTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text")
+                                    : qsTrId("exaltation_forge_fusion_dust_cost_hover_text")
+        if (successButton.pointerOver)
+            return qsTrId("exaltation_forge_fusion_success_chance_improvement")
+        if (fusionButton.pointerOver)
+            return buttonHover()
+        return ""
+    }
     readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                     ? storeAndResourceBalanceHelper : null
     readonly property bool convergence: controller !== null && controller.convergenceFusionEnabled
@@ -52,12 +69,28 @@ Item {
     implicitWidth: 488
     implicitHeight: 313
 
-    function hover(inside, text) {
-        if (inside)
-            hoverText = text
-        else if (hoverText === text)
-            hoverText = ""
+    // A checkable improvement paid with one exalted core: the core's picture and the amount.
+    component CoreCostButton: ZarnoButton {
+        id: coreButton
+        implicitWidth: 60
+        checkable: true
+        enabled: !page.readOnlyMode
+        text: "1"
+        contentItem: Item {
+            implicitWidth: coreCost.implicitWidth
+            implicitHeight: coreCost.implicitHeight
+            opacity: coreButton.enabled ? 1 : 0.5
+            ForgeCostLine {
+                id: coreCost
+                objectName: "coreCost"
+                anchors.centerIn: parent
+                smoothTextureFiltering: page.smoothTextureFiltering
+                typeId: ZarnoStyle.exaltedCoreId
+                amount: coreButton.text
+            }
+        }
     }
+
     function readOnlyArea(text) {
         return readOnlyMode ? text + "\n" + qsTrId("exaltation_forge_readonly_mode_hover_area")
                                  .arg(qsTrId("exaltation_forge_fusion")) : text
@@ -91,15 +124,13 @@ Item {
             Layout.fillHeight: true
             title: qsTrId("exaltation_forge_select_fusion_item_caption")
             ExaltationForgeObjectGrid {
+                id: fusionObjects
                 objectName: "fusionObjects"
                 anchors.fill: parent
                 model: page.controller ? page.controller.fusionObjectsModel : null
                 selectedTypeId: page.controller ? page.controller.fusionObjectTypeId : 0
                 selectedTier: page.controller ? page.controller.fusionObjectUpgradeTier : -1
                 onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.fusionObjectSelected(typeId, upgradeTier) }
-                onHovered: function(inside) { page.hover(inside, page.readOnlyArea(count === 0
-                    ? qsTrId("exaltation_forge_fusion_not_item_to_select_hover_text")
-                    : qsTrId("exaltation_forge_fusion_select_item_hover_text"))) }
             }
         }
 
@@ -163,6 +194,7 @@ Item {
                     readonly property bool singleResource: !page.convergence && (!resources || resources.count <= 1)
                     spacing: ZarnoStyle.marginRelated
                     ExaltationForgeObjectGrid {
+                        id: resourceObjects
                         objectName: "resourceObjects"
                         visible: !resourceRow.singleResource
                         width: 150
@@ -172,10 +204,13 @@ Item {
                         model: resourceRow.resources
                         selectedTypeId: page.controller ? page.controller.resourceObjectTypeId : 0
                         onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.resourceObjectSelected(typeId) }
-                        onHovered: function(inside) { page.hover(inside, page.readOnlyArea(page.resourceHover())) }
                     }
                     Rectangle {
+                        id: resourceObject
                         objectName: "resourceObject"
+                        // The object view under the pointer; a view that goes takes itself along.
+                        property Item hoveredView: null
+                        readonly property bool pointerInside: hoveredView !== null || resourceArea.containsMouse
                         visible: resourceRow.singleResource
                         width: 38
                         height: 38
@@ -185,6 +220,7 @@ Item {
                         Repeater {
                             model: resourceRow.singleResource ? resourceRow.resources : null
                             delegate: ContainerSlot {
+                                id: resourceView
                                 anchors.centerIn: parent
                                 slotText: model.countString !== undefined ? model.countString : ""
                                 objectAppearanceInstanceTypeId: model.typeID
@@ -193,17 +229,17 @@ Item {
                                 showSelectionBorder: page.controller !== null
                                                      && model.typeID === page.controller.resourceObjectTypeId
                                 onClicked: if (page.controller) page.controller.resourceObjectSelected(model.typeID)
-                                onEntered: page.hover(true, page.readOnlyArea(page.resourceHover()))
-                                onExited: page.hover(false, page.readOnlyArea(page.resourceHover()))
+                                onEntered: resourceObject.hoveredView = resourceView
+                                onExited: if (resourceObject.hoveredView === resourceView) resourceObject.hoveredView = null
                             }
                         }
                         // Beneath the object view: above it, it would take the view's hover.
                         MouseArea {
+                            id: resourceArea
                             anchors.fill: parent
                             z: -1
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
-                            onContainsMouseChanged: page.hover(containsMouse, page.readOnlyArea(page.resourceHover()))
                         }
                     }
                     ZarnoText {
@@ -220,11 +256,9 @@ Item {
                     amount: page.controller ? page.controller.dustCostForFusion : ""
                     tooExpensive: page.dustTooExpensive
                     MouseArea {
+                        id: dustCostArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onContainsMouseChanged: page.hover(containsMouse, page.dustTooExpensive
-                            ? qsTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text")
-                            : qsTrId("exaltation_forge_fusion_dust_cost_hover_text"))
                     }
                 }
                 Row {
@@ -238,17 +272,11 @@ Item {
                               ? page.controller.sucessChance + (successButton.checked ? page.controller.sucessChanceBonus : 0)
                               : 0)
                     }
-                    ZarnoButton {
+                    CoreCostButton {
                         id: successButton
                         objectName: "successChanceButton"
-                        implicitWidth: 60
-                        checkable: true
-                        enabled: !page.readOnlyMode
-                        text: "1"
                         tooltip: qsTrId("exaltation_forge_fusion_improve_success_chance_hover_text")
                         tooltipChecked: qsTrId("exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text")
-                        onPointerOverChanged: page.hover(pointerOver,
-                                                         qsTrId("exaltation_forge_fusion_success_chance_improvement"))
                     }
                 }
                 Row {
@@ -262,22 +290,18 @@ Item {
                               ? qsTrId("exaltation_forge_fusion_improved_tier_loss").arg(page.controller ? page.controller.improvedTierLoss : 0)
                               : qsTrId("exaltation_forge_fusion_tier_loss").arg(page.controller ? page.controller.baseTierLoss : 0)
                     }
-                    ZarnoButton {
+                    CoreCostButton {
                         id: tierLossButton
                         objectName: "tierLossButton"
-                        implicitWidth: 60
-                        checkable: true
-                        enabled: !page.readOnlyMode
-                        text: "1"
                         tooltip: qsTrId("exaltation_forge_fusion_improve_loss_chance_hover_text")
                         tooltipChecked: qsTrId("exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text")
                     }
                 }
                 ZarnoButton {
+                    id: fusionButton
                     objectName: "fusionButton"
                     text: qsTrId("exaltation_forge_fusion_tab_caption")
                     enabled: !page.readOnlyMode && page.bothChosen && !page.tooExpensive
-                    onPointerOverChanged: page.hover(pointerOver, page.buttonHover())
                     onClicked: {
                         if (page.convergence) {
                             page.controller.requestConvergenceFusion()

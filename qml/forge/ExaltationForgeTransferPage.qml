@@ -11,7 +11,35 @@ Item {
     property var controller: null
     property bool readOnlyMode: true
     property bool smoothTextureFiltering: false
-    property string hoverText: ""
+    // The text of what is under the pointer now, read from where the pointer is rather than from its entries and
+    // leaves, so that a click under a resting pointer shows the new text and leaving takes it away; empty elsewhere.
+    readonly property string hoverText: {
+        if (sourceObjects.pointerInside)
+            return readOnlyArea(sourceObjects.count === 0
+                                ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
+                                : qsTrId("exaltation_forge_select_transfer_source_item_hover_area"))
+        if (targetObjects.pointerInside)
+            return readOnlyArea(!sourceChosen ? qsTrId("exaltation_forge_select_transfer_not_source_item_select_hover_area")
+                                : targetObjects.count === 0
+                                  ? qsTrId("exaltation_forge_select_transfer_not_target_item_to_select_hover_area")
+                                  : qsTrId("exaltation_forge_select_transfer_target_item_hover_area"))
+        if (sourceObjectArea.containsMouse)
+            return sourceChosen ? qsTrId("exaltation_forge_selected_source_transfer_object_hover_area")
+                                  .arg(controller.sourceObjectName)
+                                : qsTrId("exaltation_forge_no_item_selected_hover_text")
+        if (dustCostArea.containsMouse)
+            return dustTooExpensive ? qsTrId("exaltation_forge_transfe_dust_cost_to_expensive_hover_text")
+                                    : qsTrId("exaltation_forge_transfer_dust_costs_hover_area")
+        if (coreCostArea.containsMouse) {
+            var cores = controller ? controller.transferCoreCost : 0
+            return coresTooExpensive
+                    ? plural("exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text", cores).arg(cores)
+                    : plural("exaltation_forge_transfer_exalted_core_costs_hover_area", cores).arg(cores)
+        }
+        if (transferButton.pointerOver)
+            return buttonHover()
+        return ""
+    }
     readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                     ? storeAndResourceBalanceHelper : null
     readonly property bool convergence: controller !== null && controller.convergenceTransferEnabled
@@ -29,12 +57,6 @@ Item {
     implicitWidth: 488
     implicitHeight: 313
 
-    function hover(inside, text) {
-        if (inside)
-            hoverText = text
-        else if (hoverText === text)
-            hoverText = ""
-    }
     function readOnlyArea(text) {
         return readOnlyMode ? text + "\n" + qsTrId("exaltation_forge_readonly_mode_hover_area")
                                  .arg(qsTrId("exaltation_forge_transfer")) : text
@@ -71,6 +93,7 @@ Item {
                     Layout.fillHeight: true
                     spacing: ZarnoStyle.marginRelated
                     ExaltationForgeObjectGrid {
+                        id: sourceObjects
                         objectName: "sourceObjects"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
@@ -78,9 +101,6 @@ Item {
                         selectedTypeId: page.controller ? page.controller.sourceObjectTypeId : 0
                         selectedTier: page.controller ? page.controller.sourceObjectUpgradeTier : -1
                         onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.sourceSelected(typeId, upgradeTier) }
-                        onHovered: function(inside) { page.hover(inside, page.readOnlyArea(count === 0
-                            ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
-                            : qsTrId("exaltation_forge_select_transfer_source_item_hover_area"))) }
                     }
                     ZarnoText {
                         objectName: "arrows"
@@ -89,6 +109,7 @@ Item {
                         font.pixelSize: 18
                     }
                     ExaltationForgeObjectGrid {
+                        id: targetObjects
                         objectName: "targetObjects"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
@@ -96,10 +117,6 @@ Item {
                         model: page.controller ? page.controller.targetObjectsModel : null
                         selectedTypeId: page.controller ? page.controller.targetObjectTypeId : 0
                         onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.targetSelected(typeId) }
-                        onHovered: function(inside) { page.hover(inside, page.readOnlyArea(!page.sourceChosen
-                            ? qsTrId("exaltation_forge_select_transfer_not_source_item_select_hover_area")
-                            : count === 0 ? qsTrId("exaltation_forge_select_transfer_not_target_item_to_select_hover_area")
-                                          : qsTrId("exaltation_forge_select_transfer_target_item_hover_area"))) }
                     }
                 }
                 ZarnoCheckBox {
@@ -137,11 +154,10 @@ Item {
                         object.visible: page.sourceChosen
                         object.typeid: page.controller ? page.controller.sourceObjectTypeId : 0
                         MouseArea {
+                            id: sourceObjectArea
+                            objectName: "sourceObjectArea"
                             anchors.fill: parent
                             hoverEnabled: true
-                            onContainsMouseChanged: page.hover(containsMouse, page.sourceChosen
-                                ? qsTrId("exaltation_forge_selected_source_transfer_object_hover_area").arg(page.controller.sourceObjectName)
-                                : qsTrId("exaltation_forge_no_item_selected_hover_text"))
                         }
                     }
                     ZarnoText {
@@ -157,11 +173,9 @@ Item {
                     amount: page.controller ? page.controller.dustCostForTransfer : ""
                     tooExpensive: page.dustTooExpensive
                     MouseArea {
+                        id: dustCostArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onContainsMouseChanged: page.hover(containsMouse, page.dustTooExpensive
-                            ? qsTrId("exaltation_forge_transfe_dust_cost_to_expensive_hover_text")
-                            : qsTrId("exaltation_forge_transfer_dust_costs_hover_area"))
                     }
                 }
                 ForgeCostLine {
@@ -172,21 +186,16 @@ Item {
                                                                                        : "???"
                     tooExpensive: page.coresTooExpensive
                     MouseArea {
+                        id: coreCostArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onContainsMouseChanged: {
-                            var cores = page.controller ? page.controller.transferCoreCost : 0
-                            page.hover(containsMouse, page.coresTooExpensive
-                                ? page.plural("exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text", cores).arg(cores)
-                                : page.plural("exaltation_forge_transfer_exalted_core_costs_hover_area", cores).arg(cores))
-                        }
                     }
                 }
                 ZarnoButton {
+                    id: transferButton
                     objectName: "transferButton"
                     text: qsTrId("exaltation_forge_transfer_tab_caption")
                     enabled: !page.readOnlyMode && page.bothChosen && !page.tooExpensive
-                    onPointerOverChanged: page.hover(pointerOver, page.buttonHover())
                     onClicked: page.controller.requestTransfer()
                 }
                 ForgeCostLine {

@@ -170,9 +170,15 @@ ZarnoDialog {
                     PauseAnimation { duration: 100 }
                 }
             }
+            // One more arrow every 400 ms, twice over; a step each, not a rounded number that moves between them.
             SequentialAnimation {
                 loops: 2
-                NumberAnimation { target: dialog; property: "filledArrows"; from: 0; to: 3; duration: 1200 }
+                PropertyAction { target: dialog; property: "filledArrows"; value: 1 }
+                PauseAnimation { duration: 400 }
+                PropertyAction { target: dialog; property: "filledArrows"; value: 2 }
+                PauseAnimation { duration: 400 }
+                PropertyAction { target: dialog; property: "filledArrows"; value: 3 }
+                PauseAnimation { duration: 400 }
                 PropertyAction { target: dialog; property: "filledArrows"; value: 0 }
             }
         }
@@ -220,10 +226,12 @@ ZarnoDialog {
             Repeater {
                 model: 3
                 ZarnoText {
+                    objectName: "resultArrow" + index
+                    readonly property bool filled: index < dialog.filledArrows
                     text: "\u203A"
                     font.pixelSize: 22
                     // An empty arrow is dimmer than a filled one yet still seen on the dialog.
-                    color: index < dialog.filledArrows ? ZarnoStyle.captionTextColor : ZarnoStyle.dimmedTextColor
+                    color: filled ? ZarnoStyle.captionTextColor : ZarnoStyle.dimmedTextColor
                 }
             }
             ForgeObject {

@@ -19,9 +19,10 @@ Item {
             smoothTextureFiltering: costRow.parent.smoothTextureFiltering
             cumulativeCount: 100
         }
+        // The line is as wide as its words: an amount of a long and a short form (parted by U+009C) shows the long.
         ZarnoText {
             anchors.verticalCenter: parent.verticalCenter
-            text: costRow.parent.amount
+            text: costRow.parent.amount.split("\u009c")[0]
             textFormat: Text.PlainText
             color: costRow.parent.tooExpensive ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
         }

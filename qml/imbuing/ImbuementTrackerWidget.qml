@@ -33,6 +33,7 @@ ZarnoSidebarWidget {
     lenshelpContent: qsTrId("imbuementtrackerwidget_lenshelp")
 
     ZarnoScrollView {
+        id: scrollView
         anchors { fill: parent; topMargin: imbuementTracker.headerHeight; bottomMargin: imbuementTracker.footerHeight }
 
         ListView {
@@ -91,5 +92,12 @@ ZarnoSidebarWidget {
                 }
             }
         }
+    }
+
+    // The list does not follow a drag of the pointer; the wheel scrolls it.
+    ZarnoWheelArea {
+        objectName: "imbuementTrackerWheelArea"
+        anchors.fill: scrollView
+        flickable: imbuedObjects
     }
 }

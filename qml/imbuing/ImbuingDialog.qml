@@ -126,7 +126,7 @@ ZarnoDialog {
                         Repeater {
                             model: controller ? controller.imbuementSlots : []
                             delegate: Rectangle {
-                                objectName: "slotButton"
+                                objectName: "slotButton" + index
                                 width: 66
                                 height: 66
                                 color: modelData.isActiveInUi ? ZarnoStyle.captionBackgroundColor : "#202020"
@@ -141,8 +141,11 @@ ZarnoDialog {
                                     opacity: modelData.isAvailableForImbuement ? 1 : 0.5
                                 }
                                 MouseArea {
+                                    id: slotArea
                                     anchors.fill: parent
                                     hoverEnabled: true
+                                    // A locked slot cannot be chosen: it stays silent, as a disabled button does.
+                                    ZarnoPressSounds { pressed: slotArea.pressed && modelData.isAvailableForImbuement }
                                     onClicked: if (modelData.isAvailableForImbuement && controller)
                                                    controller.requestSelectImbuementSlot(modelData.slotId)
                                     onEntered: dialog.hoverText = modelData.isAvailableForImbuement
@@ -218,9 +221,13 @@ ZarnoDialog {
                         // Grey and not clickable once the player has premium.
                         opacity: controller && controller.isPremium ? 0.6 : 1
                         MouseArea {
+                            id: premiumArea
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: controller && !controller.isPremium ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            ZarnoPressSounds {
+                                pressed: premiumArea.pressed && controller !== null && !controller.isPremium
+                            }
                             onClicked: if (controller && !controller.isPremium)
                                            controller.requestOpenStoreWithPremiumCategory()
                             onEntered: dialog.hoverText = controller && controller.isPremium

@@ -263,6 +263,7 @@ ZarnoDialogFrameWithCaption {
                                 onClicked: if (dialog.controller)
                                                dialog.controller.onPinnedChanged(modelData.characterName,
                                                                                  !modelData.isPinned)
+                                ZarnoPressSounds { pressed: pinHover.pressed }
                                 Tooltip {
                                     anchors.fill: parent
                                     text: modelData.isPinned

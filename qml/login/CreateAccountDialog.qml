@@ -348,21 +348,14 @@ ZarnoDialog {
                             && (controller.recaptchaDisabled || dialog.recaptchaV3ViewAvailable)
                         onClicked: dialog.startPlaying()
                     }
-                    Image {
-                        id: highlight
+                    // While the form is complete: one sweep with picture 0 for 5000 ms, then no picture for 30,000 ms.
+                    StoreButtonGlow {
+                        objectName: "startButtonGlow"
                         anchors.fill: parent
-                        visible: controller !== null && controller.allDataValid && source !== ""
-                        property int step: 0
-                        // Frame 0 for 5 s, 1-3 for 50 ms, 4-9 for 20 ms, then no image for 50 ms and for 30 s.
-                        readonly property var frames: [[0, 5000], [1, 50], [2, 50], [3, 50], [4, 20], [5, 20], [6, 20],
-                            [7, 20], [8, 20], [9, 20], [-1, 50], [-1, 30000]]
-                        source: frames[step][0] < 0 ? "" : "image://store-button-animation/" + frames[step][0]
-                        Timer {
-                            running: highlight.visible || highlight.step > 0
-                            interval: highlight.frames[highlight.step][1]
-                            repeat: true
-                            onTriggered: highlight.step = (highlight.step + 1) % highlight.frames.length
-                        }
+                        running: controller !== null && controller.allDataValid
+                        sweeps: 1
+                        firstFrameDuration: 5000
+                        pauseDuration: 30000
                     }
                 }
             }

@@ -147,7 +147,14 @@ ZarnoDialog {
             stepSize: dialog.tradePacketSize
             enabled: acceptRow.maximum >= dialog.tradePacketSize
         }
-        ZarnoText { Layout.preferredWidth: 130; text: acceptRow.offer ? Math.round(acceptSlider.value) + " / " + acceptRow.offer.formatTotalValue(Math.round(acceptSlider.value)) : "" }
+        // The total in its long form: the amount before it would be lost to a shorter form of the total alone.
+        ZarnoText {
+            objectName: "acceptTotal"
+            Layout.preferredWidth: 130
+            text: acceptRow.offer ? Math.round(acceptSlider.value) + " / "
+                                    + acceptRow.offer.formatTotalValue(Math.round(acceptSlider.value)).split("\u009c")[0]
+                                  : ""
+        }
         ZarnoButton {
             objectName: "acceptButton"
             text: qsTrId("accept")
@@ -194,8 +201,10 @@ ZarnoDialog {
                 id: amountSlider
                 objectName: "offerAmount"
                 Layout.fillWidth: true
-                from: dialog.maximumOfferCreationAmount > 0 ? dialog.tradePacketSize : 0
-                to: Math.max(from, dialog.floorToPacket(dialog.maximumOfferCreationAmount))
+                // Whole packets only: a maximum below one packet offers nothing, as the accept rows do.
+                readonly property int maximum: dialog.floorToPacket(dialog.maximumOfferCreationAmount)
+                from: maximum > 0 ? dialog.tradePacketSize : 0
+                to: Math.max(from, maximum)
                 stepSize: dialog.tradePacketSize
             }
             ZarnoText { text: Math.round(amountSlider.value) }

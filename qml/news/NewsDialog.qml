@@ -23,6 +23,8 @@ ZarnoDialog {
         { tabId: NewsDialogController.Support, caption: qsTrId("news_category_support"),
           tooltip: qsTrId("news_category_support_tooltip"), icon: "/images/news/icon-news-support.png" }
     ]
+    // The entry that opened itself, until the column has placed it: its place is known only then.
+    property Item autoOpenedBox: null
     readonly property int pageCount: controller ? Math.ceil(controller.maxEntryCount / controller.maxEntriesPerPage) : 0
     readonly property int currentPage: controller
         ? Math.ceil((controller.queriedEntriesBegin + 1) / controller.maxEntriesPerPage) : 0
@@ -95,6 +97,11 @@ ZarnoDialog {
             Column {
                 width: scrollView.availableWidth
                 spacing: 2
+                onPositioningComplete: {
+                    if (dialog.autoOpenedBox)
+                        dialog.autoOpenedBox.scrollIntoView()
+                    dialog.autoOpenedBox = null
+                }
                 Repeater {
                     model: dialog.controller ? dialog.controller.entryList : []
                     delegate: BorderImage {
@@ -171,17 +178,29 @@ ZarnoDialog {
                                 onLinkHovered: if (dialog.controller) dialog.controller.linkHoverChanged(link !== "")
                             }
                         }
+                        function scrollIntoView() {
+                            var visibleHeight = Math.min(dialog.headlineHeight + bodyText.contentHeight, scrollView.height)
+                            scrollAnimation.to = Math.max(0, y - (scrollView.height - visibleHeight) / 4)
+                            scrollAnimation.restart()
+                        }
                         Component.onCompleted: {
                             if (dialog.controller && entry.id === dialog.controller.autoOpenNewsEntryID) {
                                 setExpanded(true)
-                                var visibleHeight = Math.min(dialog.headlineHeight + bodyText.contentHeight, scrollView.height)
-                                scrollAnimation.to = Math.max(0, y - (scrollView.height - visibleHeight) / 4)
-                                scrollAnimation.restart()
+                                dialog.autoOpenedBox = entryBox
                             }
                         }
                     }
                 }
             }
+        }
+
+        // The entries do not follow a drag of the pointer; the wheel scrolls them. It lies over the view rather than
+        // in the column, which would place it.
+        ZarnoWheelArea {
+            objectName: "newsWheelArea"
+            parent: scrollView
+            anchors.fill: parent
+            flickable: scrollView.contentItem
         }
 
         Item {

@@ -8,7 +8,9 @@ Item {
     id: page
 
     property var controller: null
-    property string hoverText: ""
+    // The slot the pointer came onto last: the panel below explains what the pointer is on there.
+    property Item hoverSlot: null
+    readonly property string hoverText: hoverSlot ? hoverSlot.hoverText : ""
 
     ColumnLayout {
         anchors.fill: parent
@@ -21,13 +23,14 @@ Item {
             Repeater {
                 model: page.controller ? page.controller.slots : []
                 delegate: SingleHuntingTaskView {
+                    id: slotView
                     objectName: "singleHuntingTaskView" + index
                     slot: modelData
                     goldRerollPrice: page.controller ? page.controller.goldRerollPrice : -1
                     raceSelectionPrice: page.controller ? page.controller.raceSelectionPrice : -1
                     cancelHuntingTaskPrice: page.controller ? page.controller.cancelHuntingTaskPrice : -1
                     rerollRewardPrice: page.controller ? page.controller.rerollRewardPrice : -1
-                    onHoverTextChanged: page.hoverText = hoverText
+                    onPointerEntered: page.hoverSlot = slotView
                 }
             }
         }
@@ -39,6 +42,7 @@ Item {
             color: ZarnoStyle.captionBackgroundColor
             border.color: ZarnoStyle.dialogBorderColor
             ZarnoText {
+                objectName: "hoverTextShown"
                 anchors.fill: parent
                 anchors.margins: ZarnoStyle.marginRelated
                 wrapMode: Text.WordWrap

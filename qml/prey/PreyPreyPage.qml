@@ -8,7 +8,9 @@ Item {
     id: page
 
     property var controller: null
-    property string hoverText: ""
+    // The slot the pointer came onto last: the area below explains what the pointer is on there.
+    property Item hoverSlot: null
+    readonly property string hoverText: hoverSlot ? hoverSlot.hoverText : ""
     readonly property var slotViews: controller ? controller.preyList : []
 
     ColumnLayout {
@@ -25,6 +27,7 @@ Item {
                     spacing: 0
                     Item { Layout.fillWidth: true; Layout.preferredWidth: index === 0 ? 0 : ZarnoStyle.marginRelated }
                     SinglePreyView {
+                        id: slotView
                         objectName: "singlePreyView" + index
                         preyInfo: modelData
                         clientSettingSmoothFiltering: page.controller ? page.controller.clientSettingSmoothFiltering : false
@@ -34,7 +37,7 @@ Item {
                         listRerollTooExpensive: page.controller ? page.controller.listRerollTooExpensive : false
                         bonusRerollTooExpensive: page.controller ? page.controller.bonusRerollTooExpensive : false
                         choosePreyTooExpensive: page.controller ? page.controller.choosePreyTooExpensive : false
-                        onHoverTextChanged: page.hoverText = hoverText
+                        onPointerEntered: page.hoverSlot = slotView
                     }
                 }
             }
@@ -48,6 +51,7 @@ Item {
             color: ZarnoStyle.captionBackgroundColor
             border.color: ZarnoStyle.dialogBorderColor
             ZarnoText {
+                objectName: "hoverTextShown"
                 anchors.fill: parent
                 anchors.margins: ZarnoStyle.marginRelated
                 wrapMode: Text.WordWrap

@@ -9,7 +9,9 @@ ZarnoDialogFrameWithCaption {
 
     property var controller: null
     property bool detailsShown: false
-    property int selectedLineRow: -1
+    // The chosen quest line by its identifier: the list is built anew and sorted by name with every answer.
+    property var selectedLineId: undefined
+    readonly property int selectedLineRow: rowOfLine(selectedLineId)
     property int selectedPartRow: -1
     readonly property var questLines: controller ? controller.questLines : []
     readonly property var parts: controller ? controller.selectedQuestLineParts : []
@@ -23,10 +25,17 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
+    function rowOfLine(lineId) {
+        for (var row = 0; lineId !== undefined && row < questLines.length; ++row) {
+            if (questLines[row].questLineID === lineId)
+                return row
+        }
+        return -1
+    }
     function showDetails(row) {
         if (!controller || row < 0 || row >= questLines.length)
             return
-        selectedLineRow = row
+        selectedLineId = questLines[row].questLineID
         selectedPartRow = -1
         controller.questLineDetailsRequest(questLines[row].questLineID)
         detailsShown = true
@@ -46,6 +55,8 @@ ZarnoDialogFrameWithCaption {
     }
     // A new list of missions starts without a selection.
     onPartsChanged: selectedPartRow = -1
+    // A line that is no longer in the list is no longer chosen.
+    onQuestLinesChanged: if (rowOfLine(selectedLineId) < 0) selectedLineId = undefined
 
     Keys.onEscapePressed: { close(); event.accepted = true }
 
@@ -70,6 +81,7 @@ ZarnoDialogFrameWithCaption {
                 // A highlight that comes and goes rather than a row colour turned transparent: a row left after
                 // being chosen was drawn black.
                 Rectangle {
+                    objectName: "questLineHighlight"
                     anchors.fill: parent
                     visible: index === dialog.selectedLineRow
                     color: ZarnoStyle.selectionBackgroundColor
@@ -82,7 +94,7 @@ ZarnoDialogFrameWithCaption {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: dialog.selectedLineRow = index
+                    onClicked: dialog.selectedLineId = modelData.questLineID
                     onDoubleClicked: dialog.showDetails(index)
                 }
             }

@@ -19,13 +19,18 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
-    // The controller is set once the view exists: then the preselected kind is chosen.
+    // The controller is set once the view exists: then the preselected kind is chosen, and shown as soon as the list
+    // has its rows (a list without rows cannot be moved to one).
     onControllerChanged: {
         if (controller && controller.preselectedClassificationIndex >= 0
                 && controller.preselectedClassificationIndex < controller.classifications.length) {
             selectedRow = controller.preselectedClassificationIndex
-            categoryList.positionViewAtIndex(selectedRow, ListView.Contain)
+            showSelectedRow()
         }
+    }
+    function showSelectedRow() {
+        if (selectedRow >= 0 && selectedRow < categoryList.count)
+            categoryList.positionViewAtIndex(selectedRow, ListView.Contain)
     }
 
     function send() {
@@ -55,6 +60,7 @@ ZarnoDialogFrameWithCaption {
             anchors { fill: parent; margins: 1 }
             clip: true
             model: dialog.controller ? dialog.controller.classifications : []
+            onCountChanged: dialog.showSelectedRow()
             // More categories than the box holds: the bar shows, at rest too, that there are more.
             ScrollBar.vertical: ScrollBar {
                 policy: categoryList.contentHeight > categoryList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff

@@ -47,110 +47,128 @@ ZarnoDialog {
                   .arg(dialog.totalPickCount).arg(dialog.pickCountLeft === 0 ? ZarnoStyle.green1 : ZarnoStyle.red2)
         }
 
-        ListView {
-            id: objectList
-            objectName: "objectList"
+        // More objects than the box holds: the bar shows there are more, and the wheel and the bar reach them. The
+        // rows hold buttons and fields, so the list does not follow a drag.
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 265
-            interactive: false
-            clip: true
-            model: controller ? controller.objectToPickModel : []
-            delegate: Rectangle {
-                id: row
-                objectName: "objectRow"
-                readonly property var object: modelData
-                width: objectList.width
-                height: 38
-                color: index % 2 === 0 ? "#2e2e2e" : "#414141"
+            ZarnoScrollView {
+                id: objectScroll
+                objectName: "objectScroll"
+                anchors.fill: parent
+                ListView {
+                    id: objectList
+                    objectName: "objectList"
+                    interactive: false
+                    clip: true
+                    model: controller ? controller.objectToPickModel : []
+                    delegate: Rectangle {
+                        id: row
+                        objectName: "objectRow"
+                        readonly property var object: modelData
+                        width: objectList.width
+                        height: 38
+                        color: index % 2 === 0 ? "#2e2e2e" : "#414141"
 
-                // The field's text as an amount: empty counts as 0, the rest is held to the reward's pick count.
-                function typedAmount() {
-                    var Value = amountField.text === "" ? 0 : parseInt(amountField.text, 10)
-                    return Math.max(0, Math.min(dialog.totalPickCount, isNaN(Value) ? 0 : Value))
-                }
-                function applyAmount(Value) {
-                    var Clamped = Math.max(0, Math.min(dialog.totalPickCount, Value))
-                    amountField.text = Clamped.toString()
-                    if (Clamped !== row.object.amount)
-                        row.object.setAmount(Clamped)
-                }
-                function commitField() { applyAmount(typedAmount()) }
-                function changeBy(Step) { commitField(); applyAmount(row.object.amount + Step) }
-
-                RowLayout {
-                    anchors { fill: parent; leftMargin: 2; rightMargin: ZarnoStyle.marginRelated }
-                    spacing: ZarnoStyle.marginRelated
-                    ContainerSlot {
-                        objectAppearanceInstanceTypeId: row.object.objectID
-                        objectAppearanceInstanceCumulativeCount: 1
-                        mouseAreaEnabled: false
-                    }
-                    ZarnoText {
-                        objectName: "objectName"
-                        Layout.fillWidth: true
-                        text: row.object.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-                    AmountButton {
-                        objectName: "toZeroButton"
-                        text: "\u00AB"
-                        enabled: row.object.amount > 0
-                        onClicked: { row.commitField(); row.applyAmount(0) }
-                    }
-                    AmountButton {
-                        objectName: "minusButton"
-                        text: "-"
-                        autoRepeat: true
-                        enabled: row.object.amount > 0
-                        onClicked: row.changeBy(-1)
-                    }
-                    ZarnoTextField {
-                        id: amountField
-                        objectName: "amountField"
-                        implicitWidth: 30
-                        horizontalAlignment: Text.AlignRight
-                        maximumLength: 2
-                        text: "0"
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                        onTextEdited: typingTimer.restart()
-                        onEditingFinished: row.commitField()
-                        onActiveFocusChanged: row.commitField()
-                        Timer {
-                            id: typingTimer
-                            interval: 500
-                            onTriggered: row.commitField()
+                        // The field's text as an amount: empty counts as 0, the rest is held to the reward's pick
+                        // count.
+                        function typedAmount() {
+                            var Value = amountField.text === "" ? 0 : parseInt(amountField.text, 10)
+                            return Math.max(0, Math.min(dialog.totalPickCount, isNaN(Value) ? 0 : Value))
                         }
-                    }
-                    AmountButton {
-                        objectName: "plusButton"
-                        text: "+"
-                        autoRepeat: true
-                        enabled: dialog.pickCountLeft > 0
-                        onClicked: row.changeBy(1)
-                    }
-                    AmountButton {
-                        objectName: "toMaximumButton"
-                        text: "\u00BB"
-                        enabled: dialog.pickCountLeft > 0
-                        onClicked: { row.commitField(); row.applyAmount(row.object.amount + dialog.pickCountLeft) }
-                    }
-                    ZarnoText {
-                        objectName: "rowWeight"
-                        Layout.preferredWidth: ZarnoStyle.pickItemWeightWith
-                        horizontalAlignment: Text.AlignRight
-                        text: row.object.totalWeight + " " + qsTrId("ounce_short")
-                        MouseArea {
-                            id: weightArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            Tooltip {
-                                anchors.fill: parent
-                                text: qsTrId("pickitems_single_weight").arg(row.object.singleWeight)
+                        function applyAmount(Value) {
+                            var Clamped = Math.max(0, Math.min(dialog.totalPickCount, Value))
+                            amountField.text = Clamped.toString()
+                            if (Clamped !== row.object.amount)
+                                row.object.setAmount(Clamped)
+                        }
+                        function commitField() { applyAmount(typedAmount()) }
+                        function changeBy(Step) { commitField(); applyAmount(row.object.amount + Step) }
+
+                        RowLayout {
+                            anchors { fill: parent; leftMargin: 2; rightMargin: ZarnoStyle.marginRelated }
+                            spacing: ZarnoStyle.marginRelated
+                            ContainerSlot {
+                                objectAppearanceInstanceTypeId: row.object.objectID
+                                objectAppearanceInstanceCumulativeCount: 1
+                                mouseAreaEnabled: false
+                            }
+                            ZarnoText {
+                                objectName: "objectName"
+                                Layout.fillWidth: true
+                                text: row.object.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+                            AmountButton {
+                                objectName: "toZeroButton"
+                                text: "\u00AB"
+                                enabled: row.object.amount > 0
+                                onClicked: { row.commitField(); row.applyAmount(0) }
+                            }
+                            AmountButton {
+                                objectName: "minusButton"
+                                text: "-"
+                                autoRepeat: true
+                                enabled: row.object.amount > 0
+                                onClicked: row.changeBy(-1)
+                            }
+                            ZarnoTextField {
+                                id: amountField
+                                objectName: "amountField"
+                                implicitWidth: 30
+                                horizontalAlignment: Text.AlignRight
+                                maximumLength: 2
+                                text: "0"
+                                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                                onTextEdited: typingTimer.restart()
+                                onEditingFinished: row.commitField()
+                                onActiveFocusChanged: row.commitField()
+                                Timer {
+                                    id: typingTimer
+                                    interval: 500
+                                    onTriggered: row.commitField()
+                                }
+                            }
+                            AmountButton {
+                                objectName: "plusButton"
+                                text: "+"
+                                autoRepeat: true
+                                enabled: dialog.pickCountLeft > 0
+                                onClicked: row.changeBy(1)
+                            }
+                            AmountButton {
+                                objectName: "toMaximumButton"
+                                text: "\u00BB"
+                                enabled: dialog.pickCountLeft > 0
+                                onClicked: {
+                                    row.commitField()
+                                    row.applyAmount(row.object.amount + dialog.pickCountLeft)
+                                }
+                            }
+                            ZarnoText {
+                                objectName: "rowWeight"
+                                Layout.preferredWidth: ZarnoStyle.pickItemWeightWith
+                                horizontalAlignment: Text.AlignRight
+                                text: row.object.totalWeight + " " + qsTrId("ounce_short")
+                                MouseArea {
+                                    id: weightArea
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    Tooltip {
+                                        anchors.fill: parent
+                                        text: qsTrId("pickitems_single_weight").arg(row.object.singleWeight)
+                                    }
+                                }
                             }
                         }
                     }
                 }
+            }
+            ZarnoWheelArea {
+                objectName: "objectWheelArea"
+                anchors.fill: objectScroll
+                flickable: objectList
             }
         }
 

@@ -170,9 +170,10 @@ ZarnoSidebarWidget {
         }
     }
 
-    MouseArea {
+    ZarnoWheelArea {
         id: rowMouse
         objectName: "battleListMouseArea"
+        flickable: rows
         anchors.fill: scrollView
         // The scroll bar stays the scroll bar's.
         anchors.rightMargin: scrollView.ScrollBar.vertical && scrollView.ScrollBar.vertical.visible
@@ -262,10 +263,10 @@ ZarnoSidebarWidget {
             heldButtons = 0
             bothPressed = false
         }
+        // The area's own wheel scrolls the rows; a name shown in full goes with them.
         onWheel: {
             fullNameTimer.stop()
             hideFullName()
-            rows.contentY = Math.max(0, Math.min(rows.contentHeight - rows.height, rows.contentY - wheel.angleDelta.y / 4))
         }
 
         // A name cut short shows in full once the pointer rests on it as long as a tooltip waits; named as the

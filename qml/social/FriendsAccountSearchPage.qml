@@ -24,6 +24,14 @@ Item {
     readonly property color onlineColor: ZarnoStyle.textStyles["VipOnline"].color
     readonly property color offlineColor: ZarnoStyle.textStyles["VipOffline"].color
 
+    // The character the player picked; every search brings a new list.
+    KeyedChoice {
+        id: chosenCharacter
+        model: characterTable.model
+        keyRoles: ["characterID"]
+        view: characterTable
+    }
+
     function search() {
         if (canSearch && controller)
             controller.onClickedSearchForCharacter(searchField.text)
@@ -42,6 +50,8 @@ Item {
         anchors.fill: parent
         visible: !(page.controller && page.controller.showCharacterInfo)
         spacing: ZarnoStyle.marginRelated
+        // The search field has the keyboard whenever the search shows again, also back from a character's details.
+        onVisibleChanged: if (visible) searchField.forceActiveFocus()
 
         Rectangle {
             width: parent.width
@@ -205,6 +215,7 @@ Item {
                     model: page.characterList ? page.characterList.accountCharactersModel : null
                     delegate: Rectangle {
                         id: characterRow
+                        readonly property var entryKey: chosenCharacter.keyOf(model)
                         readonly property var rowCharacterID: model.characterID
                         width: characterTable.width
                         height: 66
@@ -214,10 +225,10 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             z: -1
-                            visible: parent.ListView.isCurrentItem
+                            visible: chosenCharacter.holds(model)
                             color: ZarnoStyle.selectionBackgroundColor
                         }
-                        MouseArea { anchors.fill: parent; onClicked: characterTable.currentIndex = index }
+                        MouseArea { anchors.fill: parent; onClicked: chosenCharacter.pick(model, index) }
                         Row {
                             x: 2
                             height: parent.height

@@ -14,6 +14,14 @@ Item {
     implicitHeight: 420
     readonly property var columnWidths: [table.width - 50 - 100 - 100 - 140 - 4 * 3, 50, 100, 100, 140]
 
+    // The friend the player picked, kept by account through new lists, regrouping and the group filter.
+    KeyedChoice {
+        id: chosenFriend
+        model: table.model
+        keyRoles: ["accountID"]
+        view: table
+    }
+
     function groupCaption(group) {
         switch (group) {
         case SocialDialogController.CloseFriend: return qsTrId("friends_friendgroup_closefriends")
@@ -94,9 +102,12 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ZarnoScrollBar {}
                 Component.onCompleted: forceActiveFocus()
+                Keys.onUpPressed: chosenFriend.step(-1)
+                Keys.onDownPressed: chosenFriend.step(1)
                 delegate: Rectangle {
                     id: row
-                    readonly property bool selected: ListView.isCurrentItem
+                    readonly property var entryKey: chosenFriend.keyOf(model)
+                    readonly property bool selected: chosenFriend.holds(model)
                     readonly property var rowAccountID: model.accountID
                     width: table.width
                     height: 66
@@ -111,7 +122,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: table.currentIndex = index
+                        onClicked: chosenFriend.pick(model, index)
                     }
                     Row {
                         x: 2

@@ -17,6 +17,21 @@ Item {
 
     function countOf(model) { return model ? model.count : 0 }
 
+    // The invite and the blacklisted account the player picked, each kept by account; a switch between the received
+    // and the sent invites is a new list.
+    KeyedChoice {
+        id: chosenInvite
+        model: invitesTable.model
+        keyRoles: ["accountID"]
+        view: invitesTable
+    }
+    KeyedChoice {
+        id: chosenBlacklisted
+        model: blacklistTable.model
+        keyRoles: ["accountID"]
+        view: blacklistTable
+    }
+
     component HeaderText: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor; elide: Text.ElideRight }
     component CellText: ZarnoText { textFormat: Text.PlainText; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter }
 
@@ -93,9 +108,12 @@ Item {
                         model: page.controller ? (page.shown === FriendsInvitesController.SentInvites
                                                   ? page.controller.sentInvites : page.controller.receivedInvites)
                                                : null
+                        Keys.onUpPressed: chosenInvite.step(-1)
+                        Keys.onDownPressed: chosenInvite.step(1)
                         delegate: Rectangle {
                             id: inviteRow
-                            readonly property bool selected: ListView.isCurrentItem
+                            readonly property var entryKey: chosenInvite.keyOf(model)
+                            readonly property bool selected: chosenInvite.holds(model)
                             readonly property var rowAccountID: model.accountID
                             width: invitesTable.width
                             height: 24
@@ -108,7 +126,7 @@ Item {
                                 visible: selected
                                 color: ZarnoStyle.selectionBackgroundColor
                             }
-                            MouseArea { anchors.fill: parent; onClicked: invitesTable.currentIndex = index }
+                            MouseArea { anchors.fill: parent; onClicked: chosenInvite.pick(model, index) }
                             Row {
                                 x: 2
                                 height: parent.height
@@ -137,6 +155,7 @@ Item {
                                         }
                                     }
                                     ZarnoIconButton {
+                                        objectName: "editInviteButton"
                                         anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
                                         width: 18
                                         height: 18
@@ -185,7 +204,8 @@ Item {
                         model: page.controller ? page.controller.blacklist : null
                         delegate: Rectangle {
                             id: blacklistRow
-                            readonly property bool selected: ListView.isCurrentItem
+                            readonly property var entryKey: chosenBlacklisted.keyOf(model)
+                            readonly property bool selected: chosenBlacklisted.holds(model)
                             readonly property var rowAccountID: model.accountID
                             width: blacklistTable.width
                             height: 24
@@ -198,7 +218,7 @@ Item {
                                 visible: selected
                                 color: ZarnoStyle.selectionBackgroundColor
                             }
-                            MouseArea { anchors.fill: parent; onClicked: blacklistTable.currentIndex = index }
+                            MouseArea { anchors.fill: parent; onClicked: chosenBlacklisted.pick(model, index) }
                             Row {
                                 x: 2
                                 height: parent.height
@@ -212,6 +232,7 @@ Item {
                                         color: blacklistRow.selected ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                                     }
                                     ZarnoIconButton {
+                                        objectName: "editBlacklistButton"
                                         anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
                                         width: 18
                                         height: 18

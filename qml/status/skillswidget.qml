@@ -94,12 +94,21 @@ ZarnoSidebarWidget {
                         }
                     }
                 }
+                // A caption may hold a short form after U+009C ("Experience", "XP"): up to the value, the elided
+                // label shows the longest form that fits.
                 ZarnoText {
-                    anchors { left: skillIcon.right; leftMargin: skillIcon.visible ? 2 : 0; top: parent.top }
+                    objectName: "skillCaption"
+                    anchors {
+                        left: skillIcon.right; leftMargin: skillIcon.visible ? 2 : 0; top: parent.top
+                        right: modelData.separatorType === 0 ? skillValue.left : parent.right; rightMargin: 4
+                    }
                     visible: modelData.separatorType === 0 || modelData.separatorType === 3
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
                     text: modelData.caption
                 }
                 ZarnoText {
+                    id: skillValue
                     objectName: "skillValue"
                     anchors { right: parent.right; top: parent.top }
                     visible: modelData.separatorType === 0

@@ -20,7 +20,10 @@ ZarnoDialog {
         x = Qt.binding(function() { return parent ? Math.round((parent.width - width) / 2) : 0 })
         y = Qt.binding(function() { return parent ? Math.round((parent.height - height) / 2) : 0 })
     }
-    function amountText(Value) { return TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(Value) }
+    // The long form of the amount: its label is as wide as its words and picks no shorter one.
+    function amountText(Value) {
+        return TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(Value).split("\u009c")[0]
+    }
 
     caption: qsTrId("transaction_details_dialog_caption")
     width: 600

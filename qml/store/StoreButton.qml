@@ -25,44 +25,13 @@ ZarnoButton {
         border.color: "#f0c040"
         border.width: 2
     }
-    // The glow runs over the button while it is highlighted: three sweeps (frame 0 for 5000 ms, frames 1-3 for
-    // 50 ms each, frames 4-9 for 20 ms each, no picture for 50 ms), then no picture for 30,000 ms. The frame is
-    // worked out from the time in the cycle, so that every frame shows for its own whole time.
-    Image {
-        id: glow
+    // While highlighted: three sweeps with picture 0 for 5000 ms, then no picture for 30,000 ms.
+    StoreButtonGlow {
         objectName: "storeButtonGlow"
         anchors.centerIn: parent
-        readonly property int sweepLength: 5320
-        readonly property int cycleLength: 3 * sweepLength + 30000
-        // Where the running cycle stands, in milliseconds.
-        property real cycleTime: cycleLength
-        readonly property int frame: frameAt(cycleTime)
-        visible: storeButton.glowing && frame >= 0
-        source: visible ? "image://store-button-animation/" + frame : ""
-
-        function frameAt(time) {
-            if (time >= 3 * sweepLength)
-                return -1
-            var inSweep = time % sweepLength
-            if (inSweep < 5000)
-                return 0
-            if (inSweep < 5150)
-                return 1 + Math.floor((inSweep - 5000) / 50)
-            if (inSweep < 5270)
-                return 4 + Math.floor((inSweep - 5150) / 20)
-            return -1
-        }
-
-        NumberAnimation {
-            objectName: "storeButtonGlowAnimation"
-            target: glow
-            property: "cycleTime"
-            from: 0
-            to: glow.cycleLength
-            duration: glow.cycleLength
-            loops: Animation.Infinite
-            running: storeButton.glowing
-        }
+        running: storeButton.glowing
+        firstFrameDuration: 5000
+        pauseDuration: 30000
     }
     Lenshelp {
         anchors.fill: parent

@@ -21,6 +21,21 @@ Item {
     implicitWidth: 760
     implicitHeight: 470
 
+    // The activity and the member the player picked, each kept by what names it while filters, sorting and new
+    // member lists move its row. An activity has no identifier of its own: its type, name and alias name it.
+    KeyedChoice {
+        id: chosenActivity
+        model: activityTable.model
+        keyRoles: ["type", "name", "alias"]
+        view: activityTable
+    }
+    KeyedChoice {
+        id: chosenMember
+        model: memberTable.model
+        keyRoles: ["characterId"]
+        view: memberTable
+    }
+
     // The typed fields reach the settings just before they are sent.
     function writeSettings() {
         if (!settings)
@@ -83,6 +98,7 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ZarnoScrollBar {}
                     delegate: Rectangle {
+                        readonly property var entryKey: chosenActivity.keyOf(model)
                         width: activityTable.width
                         height: 30
                         color: "transparent"
@@ -91,7 +107,7 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             z: -1
-                            visible: index === activityTable.currentIndex
+                            visible: chosenActivity.holds(model)
                             color: ZarnoStyle.selectionBackgroundColor
                         }
                         Column {
@@ -110,7 +126,7 @@ Item {
                                 opacity: 0.7
                             }
                         }
-                        MouseArea { anchors.fill: parent; onClicked: activityTable.currentIndex = index }
+                        MouseArea { anchors.fill: parent; onClicked: chosenActivity.pick(model, index) }
                     }
                 }
                 ZarnoText {
@@ -257,11 +273,15 @@ Item {
                     objectName: "startButton"
                     implicitWidth: 70
                     visible: page.premium && !page.started
-                    enabled: activityTable.currentIndex >= 0
+                    enabled: chosenActivity.hasChoice
                     text: qsTrId("teamfinder_start")
                     onClicked: {
+                        // The picked activity's row now, wherever the filter has moved it.
+                        var row = chosenActivity.rowOfChoice()
+                        if (row < 0)
+                            return
                         page.writeSettings()
-                        if (page.controller) page.controller.onStartAssembleTeamClicked(activityTable.currentIndex)
+                        if (page.controller) page.controller.onStartAssembleTeamClicked(row)
                     }
                 }
                 ZarnoButton {
@@ -361,6 +381,7 @@ Item {
                     ScrollBar.vertical: ZarnoScrollBar {}
                     delegate: Rectangle {
                         id: memberRow
+                        readonly property var entryKey: chosenMember.keyOf(model)
                         property var rowCharacterId: model.characterId
                         property var rowStatus: model.status
                         property bool rowIsLeader: model.isLeader
@@ -372,7 +393,7 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             z: -1
-                            visible: index === memberTable.currentIndex
+                            visible: chosenMember.holds(model)
                             color: ZarnoStyle.selectionBackgroundColor
                         }
                         Row {
@@ -394,18 +415,18 @@ Item {
                             }
                             ZarnoTeamFinderStatus { width: membersColumn.statusColumnWidth; status: model.status }
                         }
-                        MouseArea { anchors.fill: parent; onClicked: memberTable.currentIndex = index }
+                        MouseArea { anchors.fill: parent; onClicked: chosenMember.pick(model, index) }
                     }
                 }
             }
             ZarnoButton {
                 objectName: "editMemberButton"
-                visible: memberTable.currentItem !== null && !memberTable.currentItem.rowIsLeader
+                readonly property Item member: chosenMember.chosenItem
+                visible: member !== null && !member.rowIsLeader
                 text: qsTrId("teamfinder_edit_member")
                 onClicked: {
-                    if (page.controller && memberTable.currentItem)
-                        page.controller.onEditMemberStatusClicked(memberTable.currentItem.rowCharacterId,
-                            memberTable.currentItem.rowStatus)
+                    if (page.controller && member)
+                        page.controller.onEditMemberStatusClicked(member.rowCharacterId, member.rowStatus)
                 }
             }
             ColumnCaption { text: qsTrId("teamfinder_composition") }

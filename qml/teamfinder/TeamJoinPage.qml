@@ -19,6 +19,14 @@ Item {
     implicitWidth: 760
     implicitHeight: 420
 
+    // The team the player picked, kept by its identifier while the filters and new team lists move its row.
+    KeyedChoice {
+        id: chosenTeam
+        model: teamTable.model
+        keyRoles: ["teamId"]
+        view: teamTable
+    }
+
     component ColumnCaption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
     // A table cell that elides what its column cannot hold and shows it whole while hovered.
     component ElidedCell: ZarnoText {
@@ -263,6 +271,7 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ZarnoScrollBar {}
                     delegate: Rectangle {
+                        readonly property var entryKey: chosenTeam.keyOf(model)
                         // Without the names of the static data the rows carry nothing.
                         property var rowTeamId: model.teamId
                         property var rowStatus: model.status
@@ -275,7 +284,7 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             z: -1
-                            visible: index === teamTable.currentIndex
+                            visible: chosenTeam.holds(model)
                             color: ZarnoStyle.selectionBackgroundColor
                         }
                         Row {
@@ -343,7 +352,7 @@ Item {
                         MouseArea {
                             anchors.fill: parent
                             acceptedButtons: Qt.LeftButton
-                            onClicked: teamTable.currentIndex = index
+                            onClicked: chosenTeam.pick(model, index)
                         }
                     }
                 }
@@ -358,14 +367,13 @@ Item {
                 spacing: ZarnoStyle.marginRelated
                 ZarnoButton {
                     objectName: "joinLeaveButton"
-                    visible: teamTable.currentItem !== null && !teamTable.currentItem.rowIsLeader
-                        && teamTable.currentItem.rowStatus !== ZarnoEnums.TeamFinderStatusRejected
-                    text: teamTable.currentItem !== null && teamTable.currentItem.rowStatus === ZarnoEnums.TeamFinderStatusNotInTeam
+                    readonly property Item team: chosenTeam.chosenItem
+                    visible: team !== null && !team.rowIsLeader && team.rowStatus !== ZarnoEnums.TeamFinderStatusRejected
+                    text: team !== null && team.rowStatus === ZarnoEnums.TeamFinderStatusNotInTeam
                         ? qsTrId("temfinder_join") : qsTrId("temfinder_leave")
                     onClicked: {
-                        if (page.controller && teamTable.currentItem)
-                            page.controller.onJoinLeaveTeamClicked(teamTable.currentItem.rowTeamId,
-                                teamTable.currentItem.rowStatus)
+                        if (page.controller && team)
+                            page.controller.onJoinLeaveTeamClicked(team.rowTeamId, team.rowStatus)
                     }
                 }
                 ZarnoText {

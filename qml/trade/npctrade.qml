@@ -15,6 +15,7 @@ ZarnoSidebarWidget {
     readonly property bool npcBuying: controller === null || controller.npcIsBuying
     readonly property int currentMaximum: goodsList.currentItem ? goodsList.currentItem.maximumTradeAmount : 0
     readonly property string currentName: goodsList.currentItem ? goodsList.currentItem.goodName : ""
+    readonly property string amountText: controller ? String(controller.amountPreselected) : "0"
     property bool reselecting: false
     property real savedContentY: -1
 
@@ -93,7 +94,12 @@ ZarnoSidebarWidget {
         target: npcTrade.controller
         function onSelectedTypeIdChanged() { reselectTimer.restart() }
         function onSelectedLiquidTypeChanged() { reselectTimer.restart() }
-        function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() { npcTrade.savedContentY = goodsList.contentY }
+        // The position goes back after this update's own reselection, which also runs while nothing is selected:
+        // a later click's reselection would otherwise jump to it.
+        function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() {
+            npcTrade.savedContentY = goodsList.contentY
+            reselectTimer.restart()
+        }
         function onRequestPositionViewAtBeginning() { goodsList.positionViewAtBeginning() }
         function onAmountPreselectedChanged() { amountSlider.showAmount(npcTrade.controller.amountPreselected) }
     }
@@ -263,8 +269,14 @@ ZarnoSidebarWidget {
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
                 validator: IntValidator { bottom: 0; top: 10000 }
-                text: npcTrade.controller ? npcTrade.controller.amountPreselected : "0"
-                onEditingFinished: if (npcTrade.controller) npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
+                text: npcTrade.amountText
+                // The amount the controller kept shows again: one it held to the maximum changes nothing there, so
+                // the typed one would stay.
+                onEditingFinished: {
+                    if (npcTrade.controller)
+                        npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
+                    text = Qt.binding(function() { return npcTrade.amountText })
+                }
             }
             Item { Layout.fillWidth: true }
         }

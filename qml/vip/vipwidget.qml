@@ -59,13 +59,12 @@ ZarnoSidebarWidget {
     lenshelpCaption: qsTrId("vip_caption")
     lenshelpContent: qsTrId("vip_widget_lenshelp")
 
-    // Beneath the list: a right click on its empty part opens the list's menu, and the wheel scrolls it.
+    // Beneath the list: a right click on its empty part opens the list's menu.
     MouseArea {
         objectName: "vipListBackground"
         anchors.fill: scrollView
         acceptedButtons: Qt.RightButton
         onClicked: if (vipWidget.widgetController) vipWidget.widgetController.onWidgetClicked(mouse.button, mouse.modifiers)
-        onWheel: rows.contentY = Math.max(0, Math.min(rows.contentHeight - rows.height, rows.contentY - wheel.angleDelta.y / 4))
     }
 
     ZarnoScrollView {
@@ -139,5 +138,13 @@ ZarnoSidebarWidget {
                 }
             }
         }
+    }
+
+    // Over the list, where the scroll view would take the wheel from an area beneath it: the rows are clicked, not
+    // dragged, and the wheel scrolls them.
+    ZarnoWheelArea {
+        objectName: "vipWheelArea"
+        anchors.fill: scrollView
+        flickable: rows
     }
 }

@@ -80,9 +80,10 @@ Rectangle {
                             onClicked: modelData.toggleAndTrigger(!modelData.checked)
                         }
                     }
-                    // Entries name characters and groups as the server spells them: never read as markup.
+                    // Entries name characters and groups as the server spells them: never read as markup. The menu is
+                    // as wide as its words: an entry of a long and a short form (parted by U+009C) shows the long one.
                     ZarnoText {
-                        text: modelData.text
+                        text: modelData.text.split("\u009c")[0]
                         textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                     }

@@ -16,9 +16,16 @@ ListView {
     highlightFollowsCurrentItem: true
     keyNavigationEnabled: true
 
-    onCountChanged: currentIndex = count > 0 ? 0 : -1
-    onModelChanged: currentIndex = count > 0 ? 0 : -1
+    onCountChanged: selectFirstRow()
+    onModelChanged: selectFirstRow()
     onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+
+    // The first row is shown too when it was current already: the list may have been scrolled away from it.
+    function selectFirstRow() {
+        currentIndex = count > 0 ? 0 : -1
+        if (currentIndex >= 0)
+            positionViewAtIndex(currentIndex, ListView.Contain)
+    }
 
     Keys.onUpPressed: if (currentIndex > 0) currentIndex = currentIndex - 1
     Keys.onDownPressed: if (currentIndex < count - 1) currentIndex = currentIndex + 1

@@ -12,10 +12,12 @@ Item {
     property string remainingTime: ""
     property int visualization: ZarnoEnums.AlmostNew
     readonly property bool used: iconID > 0
+    // The long form of the time: only the elided label below picks between the two.
+    readonly property string longTime: layout.remainingTime.split("\u009c")[0]
     // The imbuement's name comes from the server: shown as typed, never as markup, and inserted last, so that no
     // later arg() takes a "%2" in it for a place of its own.
     readonly property string toolTipText: used ? TextHelper.plainTextAsRichText("%3\n\n%1 %2"
-                                                     .arg(qsTrId("imbuing_time_remaining")).arg(layout.remainingTime)
+                                                     .arg(qsTrId("imbuing_time_remaining")).arg(layout.longTime)
                                                      .arg(layout.name))
                                                : qsTrId("imbuement_tracker_empty_slot")
 

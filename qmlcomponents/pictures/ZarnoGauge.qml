@@ -11,6 +11,17 @@ Rectangle {
     property string valueText: ""
     property string targetValueText: ""
 
+    // Either text may hold shorter forms after U+009C. They pair up form by form into one text of several lengths,
+    // so that the elided words keep both numbers in the longest forms that fit.
+    function pairedForms(first, second) {
+        var firsts = first.split("\u009c")
+        var seconds = second.split("\u009c")
+        var pairs = []
+        for (var i = 0; i < Math.max(firsts.length, seconds.length); ++i)
+            pairs.push(firsts[Math.min(i, firsts.length - 1)] + " / " + seconds[Math.min(i, seconds.length - 1)])
+        return pairs.join("\u009c")
+    }
+
     implicitHeight: 14
     color: "#202020"
     border.color: ZarnoStyle.dialogBorderColor
@@ -29,6 +40,7 @@ Rectangle {
         color: "#ffffff"
         elide: Text.ElideRight
         width: Math.min(implicitWidth, parent.width - 4)
-        text: gauge.valueText + " / " + gauge.targetValueText
+        textFormat: Text.PlainText
+        text: gauge.pairedForms(gauge.valueText, gauge.targetValueText)
     }
 }

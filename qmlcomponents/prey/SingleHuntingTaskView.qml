@@ -12,9 +12,8 @@ PreyHuntingTaskSlotLayout {
     property int raceSelectionPrice: -1
     property int cancelHuntingTaskPrice: -1
     property int rerollRewardPrice: -1
-    property string hoverText: ""
-    // The control whose text hoverText shows, by object name; empty while it shows the slot's own text.
-    property string hoverOwner: ""
+    property alias hoverText: hoverState.text
+    signal pointerEntered()
 
     readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                     ? storeAndResourceBalanceHelper : null
@@ -29,25 +28,21 @@ PreyHuntingTaskSlotLayout {
     readonly property int smallMaximumRole: 263
     readonly property int bigMaximumRole: 264
 
-    function hover(text) { view.hoverOwner = ""; view.hoverText = text }
-    function slotHover() { hover(helper.slotHoverText(view.maximumReward())) }
-    // A control's text shows while the pointer is over it, enabled or not; leaving it brings back the slot's text
-    // unless another control has already taken over.
-    function pointerOn(owner, inside, text) {
-        if (inside) {
-            view.hoverOwner = owner
-            view.hoverText = text
-        } else if (view.hoverOwner === owner) {
-            slotHover()
-        }
-    }
+    function hover(text) { hoverState.show(text) }
+    function pointerOn(owner, inside, text) { hoverState.pointerOn(owner, inside, text) }
     function firstVariant(text) { return text.split("\u009c")[0] }
     function raceValue(row, role) {
         if (!races || row < 0 || row >= races.rowCount())
             return undefined
         return races.data(races.index(row, 0), role)
     }
-    function canAffordGold(price) { return balances ? balances.canAffordWithTotalGoldBalance(price) : false }
+    function canAffordGold(price) {
+        if (!balances)
+            return false
+        // Read so that every binding asking here follows the balance; the comparison itself is made in 64 bits.
+        const balanceNow = balances.totalGoldBalance
+        return balances.canAffordWithTotalGoldBalance(price)
+    }
     function maximumReward() {
         var value = raceValue(0, slot && slot.bigHuntAmountSelected ? bigMaximumRole : smallMaximumRole)
         return value === undefined ? 0 : value
@@ -73,6 +68,12 @@ PreyHuntingTaskSlotLayout {
         huntedRaceName: view.slot && view.slot.races ? (view.raceValue(0, view.nameRole) || "") : ""
     }
 
+    PreySlotHoverText {
+        id: hoverState
+        slotText: helper.slotHoverText(view.maximumReward())
+        onPointerEntered: view.pointerEntered()
+    }
+
     Connections {
         target: view.slot
         function onSlotStateChanged() { helper.chosenRace = null; helper.bigAmountChosen = false }
@@ -87,7 +88,7 @@ PreyHuntingTaskSlotLayout {
         z: -1
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
-        onEntered: view.slotHover()
+        onEntered: hoverState.slotEntered()
     }
 
     // The reward of a locked, exhausted, running or finished slot.
@@ -171,6 +172,7 @@ PreyHuntingTaskSlotLayout {
                 spacing: 2
                 SingleObjecAppearanceInstanceRenderer { width: 12; height: 12; typeid: ZarnoStyle.goldCoinId; cumulativeCount: 100 }
                 ZarnoText {
+                    objectName: "listRerollPrice"
                     textFormat: Text.PlainText
                     font.strikeout: view.freeReroll
                     color: !view.canAffordGold(view.goldRerollPrice) && !view.freeReroll ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
@@ -181,8 +183,22 @@ PreyHuntingTaskSlotLayout {
             SlimProgressbar {
                 objectName: "freeRerollBar"
                 width: 62
-                height: 8
+                height: 12
                 value: view.slot ? Math.min(view.slot.timeToFreeListRerollProgress, 1) : 0
+                // The time's long form where it fits, else its short one. White reads on the fill and the track alike.
+                ZarnoText {
+                    objectName: "freeRerollTime"
+                    anchors.fill: parent
+                    anchors.leftMargin: 1
+                    anchors.rightMargin: 1
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: 9
+                    color: "#ffffff"
+                    textFormat: Text.PlainText
+                    text: view.slot ? view.slot.timeToFreeListReroll : ""
+                }
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true

@@ -16,9 +16,8 @@ Rectangle {
     property bool listRerollTooExpensive: false
     property bool bonusRerollTooExpensive: false
     property bool choosePreyTooExpensive: false
-    property string hoverText: ""
-    // The control whose text hoverText shows, by object name; empty while it shows another text.
-    property string hoverOwner: ""
+    property alias hoverText: hoverState.text
+    signal pointerEntered()
 
     // The creature or race picked in a selection, before it is confirmed.
     property int chosenGridIndex: -1
@@ -38,17 +37,8 @@ Rectangle {
     border.color: ZarnoStyle.dialogBorderColor
 
     function firstVariant(text) { return text.split("\u009c")[0] }
-    function hover(text) { view.hoverOwner = ""; view.hoverText = text }
-    // A control's text shows while the pointer is over it, enabled or not; leaving it brings back the slot's text
-    // unless another control has already taken over.
-    function pointerOn(owner, inside, text) {
-        if (inside) {
-            view.hoverOwner = owner
-            view.hoverText = text
-        } else if (view.hoverOwner === owner) {
-            hover(slotHoverText())
-        }
-    }
+    function hover(text) { hoverState.show(text) }
+    function pointerOn(owner, inside, text) { hoverState.pointerOn(owner, inside, text) }
     function confirmHoverText(enabled) {
         return !enabled ? qsTrId("prey_hover_confirm_disabled")
                         : preyInfo && preyInfo.isInactive ? qsTrId("prey_hover_confirm_reactivate")
@@ -76,6 +66,12 @@ Rectangle {
         return qsTrId("prey_hover_prey_view_inactive")
     }
 
+    PreySlotHoverText {
+        id: hoverState
+        slotText: view.slotHoverText()
+        onPointerEntered: view.pointerEntered()
+    }
+
     Connections {
         target: view.preyInfo
         function onListRerollDataChanged() { view.chosenGridIndex = -1; view.chosenName = "" }
@@ -87,7 +83,7 @@ Rectangle {
         objectName: "slotHoverArea"
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: view.hover(view.slotHoverText())
+        onEntered: hoverState.slotEntered()
     }
 
     Column {
@@ -130,12 +126,6 @@ Rectangle {
                         secondAddOn: view.preyInfo ? view.preyInfo.monsterSecondAddOn : false
                     }
                 ]
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: view.hover(view.active ? qsTrId("prey_hover_creature_switch_creature")
-                                                      : qsTrId("prey_hover_creature_reactivate"))
-                }
             }
             Image {
                 objectName: "noPrey"
@@ -144,6 +134,16 @@ Rectangle {
                 height: 64
                 visible: !view.active
                 source: "/images/prey-noprey.png"
+            }
+            // Over the creature or the empty picture alike. A locked slot has nothing to switch or reactivate: there
+            // the area takes no hover, which leaves it to the slot's own area.
+            MouseArea {
+                objectName: "creatureHoverArea"
+                anchors.fill: outfit
+                hoverEnabled: !view.locked
+                acceptedButtons: Qt.NoButton
+                onEntered: view.hover(view.active ? qsTrId("prey_hover_creature_switch_creature")
+                                                  : qsTrId("prey_hover_creature_reactivate"))
             }
             Column {
                 anchors { left: outfit.right; leftMargin: 6; right: parent.right; top: parent.top }
@@ -383,7 +383,7 @@ Rectangle {
                             anchors.fill: parent
                             hoverEnabled: true
                             onEntered: view.hover((view.freeListReroll ? qsTrId("prey_hover_time_free_list_reroll_available")
-                                                   : qsTrId("prey_hover_time_free_list_reroll_wait").arg(view.preyInfo.timeToFreeListReroll))
+                                                   : qsTrId("prey_hover_time_free_list_reroll_wait").arg(view.firstVariant(view.preyInfo.timeToFreeListReroll)))
                                                   + " " + qsTrId("prey_hover_time_free_list_reroll_recharge"))
                         }
                     }

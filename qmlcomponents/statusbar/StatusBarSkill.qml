@@ -17,7 +17,12 @@ Item {
         source: skill.entry ? skill.entry.iconSource : ""
         MouseArea {
             anchors.fill: parent
-            Tooltip { anchors.fill: parent; text: skill.entry ? skill.entry.iconTooltip : "" }
+            // The skill's name may hold a short form after U+009C ("Experience", "XP"): a tooltip names the long one.
+            Tooltip {
+                objectName: "skillIconTooltip"
+                anchors.fill: parent
+                text: skill.entry ? skill.entry.iconTooltip.split("\u009c")[0] : ""
+            }
         }
     }
     ZarnoText {

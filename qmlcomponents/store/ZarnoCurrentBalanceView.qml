@@ -29,18 +29,23 @@ Item {
                                   || (plainEntry !== null
                                       && (balanceType !== "GuildBankGoldCoin" || (helper && helper.hasGuildBankGoldBalance)))
 
-    // A coin amount of the balance object: its ready string, the updating text, or "-" without a valid balance.
+    // A coin amount of the balance object: the updating text while it updates (also before the first balance, which
+    // is not valid yet), else its ready string, or "-" without a valid balance.
     function coinText(StringName, UpdatingText) {
-        if (!storeBalance || !storeBalance.isValid)
+        if (!storeBalance)
             return "-"
         if (storeBalance.isUpdating)
             return UpdatingText
+        if (!storeBalance.isValid)
+            return "-"
         return storeBalance[StringName]
     }
     function plainText() {
         if (!helper || plainEntry === null)
             return ""
+        // The label is as wide as its words and picks no shorter form: the long one, which the maximum follows.
         var Amount = TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(helper[plainEntry[0]])
+                         .split("\u009c")[0]
         return balanceType === "Dust" ? Amount + "/" + helper.exaltedDustMaximum : Amount
     }
 
@@ -77,13 +82,15 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
         Tooltip {
+            objectName: "amountTooltip"
             anchors.fill: parent
             text: view.balanceType === "GoldCoin" && view.helper
                           ? qsTrId("gold_balance_tooltip").arg(view.helper.inventoryGoldBalanceString)
                                                           .arg(view.helper.bankGoldBalanceString)
                           : view.isCoinType && view.storeBalance
-                            ? qsTrId("zarno_coins_amount_tooltip").arg(view.storeBalance.totalBalanceString)
-                                                                  .arg(view.storeBalance.confirmedBalanceString)
+                            ? qsTrId("zarno_coins_amount_tooltip")
+                                  .arg(view.coinText("totalBalanceString", qsTrId("market_coins_updating")))
+                                  .arg(view.coinText("confirmedBalanceString", qsTrId("market_coins_updating")))
                             : ""
         }
     }
@@ -99,7 +106,10 @@ Item {
             objectName: "longBalance"
             anchors.centerIn: parent
             spacing: 3
-            ZarnoText { text: view.coinText("totalBalanceString", qsTrId("store_balance_updating")) }
+            ZarnoText {
+                objectName: "longTotal"
+                text: view.coinText("totalBalanceString", qsTrId("store_balance_updating"))
+            }
             Image {
                 source: "/images/icon-zarnocoin.png"
                 anchors.verticalCenter: parent.verticalCenter
@@ -111,7 +121,10 @@ Item {
                 }
             }
             ZarnoText { text: qsTrId("store_including") }
-            ZarnoText { text: view.coinText("confirmedBalanceString", qsTrId("store_balance_updating")) }
+            ZarnoText {
+                objectName: "longConfirmed"
+                text: view.coinText("confirmedBalanceString", qsTrId("store_balance_updating"))
+            }
             Image {
                 source: "/images/icon-zarnocoin-transferable.png"
                 anchors.verticalCenter: parent.verticalCenter

@@ -139,7 +139,7 @@ ListView {
         }
     }
 
-    MouseArea {
+    ZarnoWheelArea {
         id: lineMouse
 
         // The line under the mouse, its row and the character position there. The list's own lookup finds the line:
@@ -170,6 +170,11 @@ ListView {
         parent: chatList
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
+        // The list is not flickable: the wheel moves it by three lines a notch, within its content, except while
+        // a selection is dragged, which the wheel then extends.
+        flickable: chatList
+        notchStep: 42
+        scrollsOnWheel: !(pressedButtons & Qt.LeftButton)
         enabled: chatList.chatController !== null && chatList.chatChannelModel !== null && chatList.count > 0
 
         onClicked: {
@@ -207,15 +212,6 @@ ListView {
             chatList.chatChannelModel.selectTextPassage(hit.row, hit.item.selectionStart, hit.item.selectionEnd)
             clearInputSelection()
         }
-        onWheel: {
-            if (pressedButtons & Qt.LeftButton) {
-                dragTo(wheel.x, wheel.y)
-                return
-            }
-            // The list is not flickable: the wheel moves it by three lines a notch, within its content.
-            var top = chatList.originY
-            var bottom = chatList.originY + Math.max(0, chatList.contentHeight - chatList.height)
-            chatList.contentY = Math.max(top, Math.min(bottom, chatList.contentY - wheel.angleDelta.y / 120 * 42))
-        }
+        onWheel: if (pressedButtons & Qt.LeftButton) dragTo(wheel.x, wheel.y)
     }
 }

@@ -75,9 +75,12 @@ Item {
         text: qsTrId("minimap_scroll_tooltip")
 
         MouseArea {
+            id: roseArea
+            objectName: "minimapRoseArea"
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.LeftButton
+            ZarnoPressSounds { pressed: roseArea.pressed }
             onPositionChanged: rose.roseState = rose.stateFor(rose.offsetsAt(mouse.x, mouse.y))
             onExited: rose.roseState = "idle"
             onClicked: {

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <stdexcept>
 
@@ -155,6 +156,11 @@ void TCharacterConfigurationManager::saveConfiguration()
 void TCharacterConfigurationManager::loadConfigurationForCharacter(uint32_t CharacterId)
 {
     m_CurrentCharacterId = CharacterId;
+    // The other stores are new with each session; the item prices live for the whole run. A character without a file
+    // of its own must start from their defaults, not value loot with the last character's prices and save them.
+    if (m_pItemPriceStorage) {
+        m_pItemPriceStorage->fromJson(QJsonObject());
+    }
     if (CharacterId != 0) {
         QString DirectoryPath;
         getCharacterDirectory(QStringLiteral("Error while reading character configuration. %1"), DirectoryPath);

@@ -10,6 +10,7 @@
 #include "shared/json/TJsonTextWriter.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/io/ZarnoFileNames.h"
+#include "shared/text/DateTimeFormatting.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -580,8 +581,8 @@ void TClientOptions::keepCorruptFileAside() const
     if (!QFile::exists(Path)) {
         return;
     }
-    const QString BasePath
-        = Path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString BasePath = Path + QStringLiteral(".corrupt-")
+        + zarno::shared::formatNumericDateTime(QDateTime::currentDateTime(), QStringLiteral("yyyyMMdd-HHmmss"));
     QString KeptPath = BasePath;
     for (int Counter = 2; QFile::exists(KeptPath); ++Counter) {
         KeptPath = BasePath + QStringLiteral("-%1").arg(Counter);

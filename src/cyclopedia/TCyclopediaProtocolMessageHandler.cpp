@@ -810,7 +810,9 @@ void TCyclopediaProtocolMessageHandler::storeCurrentHouse(const protocol::HouseD
 {
     const THouseID HouseID = House.house_id();
     m_pHousesStorage->setHouseRentable(HouseID, House.available());
-    const int State = House.state();
+    // As sent: a state the record lacks changes nothing beyond the flag, instead of reading as an auction.
+    const int State
+        = zarno::protobuf::protocol::rawEnumValue(House, House.has_state(), House.state(), House.kStateFieldNumber);
     const bool Rented
         = State == HouseStateRented || State == HouseStateTransferPending || State == HouseStateMoveOutPending;
     const QString RenterName = Rented ? QString::fromStdString(House.renter_name()) : QString();

@@ -275,7 +275,10 @@ void TExaltationProtocolMessageHandler::handleExaltationHistoryMessage(Gameserve
 void TExaltationProtocolMessageHandler::handleExaltationResultMessage(GameserverMessageExaltationResult Message)
 {
     TExaltationResultInfo Info;
-    Info.isFusion = Message.action() == EXALTATION_ACTION_FUSE;
+    // As sent: an action the record lacks is no fusion, though its default would read as one.
+    Info.isFusion = zarno::protobuf::protocol::rawEnumValue(
+                        Message, Message.has_action(), Message.action(), Message.kActionFieldNumber)
+        == EXALTATION_ACTION_FUSE;
     Info.isConvergence = Message.convergence();
     Info.wasSuccessful = Message.success();
     Info.inputObjectTypeId = quint16(Message.input_object().type_id());

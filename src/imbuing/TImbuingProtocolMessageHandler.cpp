@@ -8,6 +8,7 @@
 #include "imbuing/ImbuingLogging.h"
 #include "imbuing/TImbuementDurationsStorage.h"
 #include "imbuing/TImbuingStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_progression_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
@@ -187,7 +188,10 @@ void TImbuingProtocolMessageHandler::storeImbuingDialogData(const imbuingprotoco
 void TImbuingProtocolMessageHandler::handleShowMessageDialogMessage(
     imbuingprotocol::GameserverMessageShowMessageDialog ShowMessageDialogMessage)
 {
-    if (isImbuingResultDialog(ShowMessageDialogMessage.dialog_type())) {
+    // As sent: a dialog type the record lacks is no imbuing result, though its default would read as one.
+    if (isImbuingResultDialog(zarno::protobuf::protocol::rawEnumValue(ShowMessageDialogMessage,
+            ShowMessageDialogMessage.has_dialog_type(), ShowMessageDialogMessage.dialog_type(),
+            ShowMessageDialogMessage.kDialogTypeFieldNumber))) {
         Q_EMIT requestShowResultDialog(imbuingText(ShowMessageDialogMessage.message()));
     }
 }

@@ -361,26 +361,22 @@ void TProtobufServerMessageTranslator::readDead(GameserverMessageDead& Message)
 
 void TProtobufServerMessageTranslator::readByteAndText(GameserverMessageStoreError& Message)
 {
-    if (const auto Kind = checkedEnumValue<EStoreError>(m_pDeviceReader->readUInt8(), EStoreError_IsValid)) {
-        Message.set_error_type(*Kind);
-    }
+    setOrKeepEnum(Message, &GameserverMessageStoreError::set_error_type, EStoreError_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageStoreError::kErrorTypeFieldNumber);
     Message.set_message(readString());
 }
 
 void TProtobufServerMessageTranslator::readByteAndText(GameserverMessageStoreSuccess& Message)
 {
-    if (const auto Kind = checkedEnumValue<EStoreSuccess>(m_pDeviceReader->readUInt8(), EStoreSuccess_IsValid)) {
-        Message.set_success_type(*Kind);
-    }
+    setOrKeepEnum(Message, &GameserverMessageStoreSuccess::set_success_type, EStoreSuccess_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageStoreSuccess::kSuccessTypeFieldNumber);
     Message.set_message(readString());
 }
 
 void TProtobufServerMessageTranslator::readByteAndText(GameserverMessageShowMessageDialog& Message)
 {
-    if (const auto Kind
-        = checkedEnumValue<EMessageDialogType>(m_pDeviceReader->readUInt8(), EMessageDialogType_IsValid)) {
-        Message.set_dialog_type(*Kind);
-    }
+    setOrKeepEnum(Message, &GameserverMessageShowMessageDialog::set_dialog_type, EMessageDialogType_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageShowMessageDialog::kDialogTypeFieldNumber);
     Message.set_message(readString());
 }
 

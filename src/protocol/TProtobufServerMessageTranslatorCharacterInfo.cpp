@@ -180,11 +180,11 @@ void TProtobufServerMessageTranslator::readCharacterInfoCombatStatistics(Charact
     Statistics.set_current_blessings(Reader.readUInt8());
     Statistics.set_max_blessings(Reader.readUInt8());
     Statistics.set_attack_value(Reader.readUInt16());
-    setEnum(
-        Statistics, &CharacterInfoCombatStatistics::set_attack_damage_type, EDamageType_IsValid, Reader.readUInt8());
+    setOrKeepEnum(Statistics, &CharacterInfoCombatStatistics::set_attack_damage_type, EDamageType_IsValid,
+        Reader.readUInt8(), CharacterInfoCombatStatistics::kAttackDamageTypeFieldNumber);
     Statistics.set_special_attack_conversion_percent(Reader.readUInt8());
-    setEnum(Statistics, &CharacterInfoCombatStatistics::set_special_attack_damage_type, EDamageType_IsValid,
-        Reader.readUInt8());
+    setOrKeepEnum(Statistics, &CharacterInfoCombatStatistics::set_special_attack_damage_type, EDamageType_IsValid,
+        Reader.readUInt8(), CharacterInfoCombatStatistics::kSpecialAttackDamageTypeFieldNumber);
     Statistics.set_armor_value(Reader.readUInt16());
     Statistics.set_defense_value(Reader.readUInt16());
     Statistics.set_mitigation_percent(Reader.readDouble());

@@ -136,9 +136,10 @@ void TProtobufServerMessageTranslator::readDeleteInventory(GameserverMessageDele
 void TProtobufServerMessageTranslator::readInspectionList(GameserverMessageInspectionList& Message)
 {
     const quint8 InspectionType = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageInspectionList::set_inspection_type, INSPECTION_TYPE_IsValid, InspectionType);
-    setEnum(
-        Message, &GameserverMessageInspectionList::set_window, INSPECT_WINDOW_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageInspectionList::set_inspection_type, INSPECTION_TYPE_IsValid,
+        InspectionType, GameserverMessageInspectionList::kInspectionTypeFieldNumber);
+    setOrKeepEnum(Message, &GameserverMessageInspectionList::set_window, INSPECT_WINDOW_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageInspectionList::kWindowFieldNumber);
     Message.set_player_id(m_pDeviceReader->readUInt32());
     const auto ReadDetails = [this](InspectObjectInformation& Entry) {
         for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {

@@ -267,7 +267,7 @@ void TProtobufServerMessageTranslator::readHouseData(HouseData& House)
     House.set_house_id(m_pDeviceReader->readUInt32());
     House.set_available(m_pDeviceReader->readBool());
     const quint8 State = m_pDeviceReader->readUInt8();
-    setEnum(House, &HouseData::set_state, EProtocolHouseState_IsValid, State);
+    setOrKeepEnum(House, &HouseData::set_state, EProtocolHouseState_IsValid, State, HouseData::kStateFieldNumber);
     if (State == HouseAuctioned) {
         House.set_highest_bidder_name(readString());
         House.set_own_limit_set(m_pDeviceReader->readBool());

@@ -205,7 +205,8 @@ void TProtobufServerMessageTranslator::readOutfitMemorial(GameserverMessageOutfi
 void TProtobufServerMessageTranslator::readSoundTrigger(GameserverMessageSoundTrigger& Message)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageSoundTrigger::set_type, ESoundTriggerType_IsValid, Kind);
+    setOrKeepEnum(Message, &GameserverMessageSoundTrigger::set_type, ESoundTriggerType_IsValid, Kind,
+        GameserverMessageSoundTrigger::kTypeFieldNumber);
     if (Kind == SoundAmbienceStream) {
         Message.set_ambience_stream_id(m_pDeviceReader->readUInt16());
     } else if (Kind == SoundMusicTemplate) {

@@ -174,8 +174,8 @@ void TProtobufServerMessageTranslator::readSkillWheel(GameserverMessageSkillWhee
         auto& Gem = *Message.add_gems();
         Gem.set_gem_id(m_pDeviceReader->readUInt8());
         Gem.set_locked(m_pDeviceReader->readBool());
-        setEnum(Gem, &zarno::protobuf::protocol::Gem::set_domain_affinity, EProtocolGemDomainAffinity_IsValid,
-            m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Gem, &zarno::protobuf::protocol::Gem::set_domain_affinity, EProtocolGemDomainAffinity_IsValid,
+            m_pDeviceReader->readUInt8(), zarno::protobuf::protocol::Gem::kDomainAffinityFieldNumber);
         const quint8 Quality = m_pDeviceReader->readUInt8();
         setEnum(Gem, &zarno::protobuf::protocol::Gem::set_quality, EGemQualityLevel_IsValid, Quality);
         Gem.set_modifier_1(m_pDeviceReader->readUInt8());
@@ -278,8 +278,8 @@ void TProtobufServerMessageTranslator::readHistoryEntry(HistoryEntry& Entry)
 
 void TProtobufServerMessageTranslator::readExaltationResult(GameserverMessageExaltationResult& Message)
 {
-    setEnum(Message, &GameserverMessageExaltationResult::set_action, EExaltationAction_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageExaltationResult::set_action, EExaltationAction_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageExaltationResult::kActionFieldNumber);
     // The first flag is the convergence mark, the second the success.
     Message.set_convergence(m_pDeviceReader->readBool());
     Message.set_success(m_pDeviceReader->readBool());

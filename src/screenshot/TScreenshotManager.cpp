@@ -13,6 +13,7 @@
 #include "sessioninterface/IGameSession.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/platform/IClockService.h"
+#include "shared/text/DateTimeFormatting.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -96,7 +97,7 @@ void saveScreenshotSeries(const TScreenshotSeries& Series)
     try {
         const QDateTime Now
             = Series.pClockService ? Series.pClockService->currentDateTime() : QDateTime::currentDateTime();
-        QString Base = Now.toString(QStringLiteral("yyyy-MM-dd_hhmmsszzz"));
+        QString Base = zarno::shared::formatNumericDateTime(Now, QStringLiteral("yyyy-MM-dd_hhmmsszzz"));
         if (!Series.characterName.isEmpty()) {
             Base += QLatin1Char('_') + Series.characterName;
         }
@@ -332,7 +333,8 @@ void TScreenshotManager::processReadyScreenshot(uint ScreenshotId)
     disconnect(pScreenshot, &TOutstandingScreenshot::ready, this, &TScreenshotManager::processReadyScreenshot);
     const QDateTime Now = m_pClockService ? m_pClockService->currentDateTime() : QDateTime::currentDateTime();
     Image.setText(QStringLiteral("Software"), QStringLiteral("Zarno Client"));
-    Image.setText(QStringLiteral("Creation Time"), Now.toString(QStringLiteral("yyyy:MM:dd hh:mm:ss")));
+    Image.setText(QStringLiteral("Creation Time"),
+        zarno::shared::formatNumericDateTime(Now, QStringLiteral("yyyy:MM:dd hh:mm:ss")));
 
     if (pScreenshot->eventType() == BacklogTickEvent) {
         if (option(int(EClientOption::screenshotsUseBacklog))) {

@@ -69,7 +69,9 @@ const TEnumConversionTable& skillWheelVocationTable()
     ::skillwheel::gems::TInventoryGem Gem;
     Gem.gemId = static_cast<uint8_t>(Record.gem_id());
     Gem.isLocked = Record.locked();
-    Gem.affinity = gemAffinityTable().toInternal(Record.domain_affinity());
+    // As sent: an affinity the table lacks is refused, not read as the first one.
+    Gem.affinity = gemAffinityTable().toInternal(zarno::protobuf::protocol::rawEnumValue(
+        Record, Record.has_domain_affinity(), Record.domain_affinity(), Record.kDomainAffinityFieldNumber));
     // The quality is not read: it follows from the modifiers present.
     Gem.firstBasicModifier = static_cast<int32_t>(Record.modifier_1());
     if (Record.has_modifier_2()) {

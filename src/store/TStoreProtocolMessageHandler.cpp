@@ -379,7 +379,9 @@ void TStoreProtocolMessageHandler::handleTransactionHistoryMessage(
 void TStoreProtocolMessageHandler::handleStoreSuccessMessage(pp::GameserverMessageStoreSuccess StoreSuccessMessage)
 {
     const QString Message = storeFromUtf8(StoreSuccessMessage.message());
-    switch (StoreSuccessMessage.success_type()) {
+    // As sent: a kind the record lacks announces nothing, instead of reading as a purchase.
+    switch (zarno::protobuf::protocol::rawEnumValue(StoreSuccessMessage, StoreSuccessMessage.has_success_type(),
+        StoreSuccessMessage.success_type(), StoreSuccessMessage.kSuccessTypeFieldNumber)) {
     case pp::STORE_SUCCESS_PURCHASE:
         Q_EMIT requestPurchaseSuccessNotification(Message);
         refreshAfterPurchase();
@@ -395,7 +397,8 @@ void TStoreProtocolMessageHandler::handleStoreSuccessMessage(pp::GameserverMessa
 void TStoreProtocolMessageHandler::handleStoreErrorMessage(pp::GameserverMessageStoreError StoreErrorMessage)
 {
     const QString Message = storeFromUtf8(StoreErrorMessage.message());
-    switch (StoreErrorMessage.error_type()) {
+    switch (zarno::protobuf::protocol::rawEnumValue(StoreErrorMessage, StoreErrorMessage.has_error_type(),
+        StoreErrorMessage.error_type(), StoreErrorMessage.kErrorTypeFieldNumber)) {
     case pp::STORE_ERROR_PURCHASE_FAILED:
     case pp::STORE_ERROR_PURCHASE_ERROR:
         Q_EMIT requestPurchaseErrorNotification(Message);

@@ -1,6 +1,7 @@
 #include "systemsurvey/TFPSHistoryToJsonConverter.h"
 
 #include "shared/crash/ClientIdentity.h"
+#include "shared/text/DateTimeFormatting.h"
 #include "systemsurvey/TFPSHistory.h"
 
 #include <QJsonArray>
@@ -29,7 +30,8 @@ QJsonDocument TFPSHistoryToJsonConverter::convert(const TFPSHistory& History, in
         Entries.append(QJsonObject { { QStringLiteral("maxFPS"), rounded(Entry.MaxFPS) },
             { QStringLiteral("minFPS"), rounded(Entry.MinFPS) },
             { QStringLiteral("averageFPS"), rounded(Entry.AverageFPS) },
-            { QStringLiteral("timeStamp"), Entry.TimeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz")) } });
+            { QStringLiteral("timeStamp"),
+                zarno::shared::formatNumericDateTime(Entry.TimeStamp, QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz")) } });
     }
     QJsonObject Object;
     Object.insert(QStringLiteral("dataType"), FPS_HISTORY_DATA_TYPE);

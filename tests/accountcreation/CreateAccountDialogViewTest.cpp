@@ -6,6 +6,7 @@
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
 #include "support/DisabledControlLook.h"
 #include "support/EventLoop.h"
+#include "support/StoreButtonGlowFrame.h"
 #include "support/WindowTyping.h"
 
 #include <QFontMetricsF>
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using testsupport::TFakeAccountCreationService;
 using zarno::gamewindow::TCreateAccountDialogController;
@@ -179,6 +182,32 @@ TEST_F(CreateAccountDialogViewTest, StartWaitsForTheScorePageAndSendsItsToken)
     const QJsonObject Request = m_Service.requests(TFakeAccountCreationService::CreateAccount).at(0);
     EXPECT_EQ(Request.value("ReCaptcha3Token").toString(), QStringLiteral("local-score-token"));
     EXPECT_EQ(Request.value("ReCaptcha2Token").toString(), QString());
+}
+
+// The start button's glow while the form is complete: one sweep of picture 0 for 5000 ms, pictures 1 to 3 for 50 ms
+// each and 4 to 9 for 20 ms each, no picture for 50 ms and then for 30,000 ms. The picture follows the time in the
+// cycle, so each holds its own time however the animation clock ticks; the times are set here directly, since this
+// program's windows bring their own animation clock.
+TEST_F(CreateAccountDialogViewTest, TheStartButtonsGlowSweepsOnceAndEveryFrameHoldsItsOwnTime)
+{
+    openWithTwoWorlds(true);
+    makeAllDataValid();
+    QQuickItem* pGlow = viewItem("startButtonGlow");
+    ASSERT_NE(pGlow, nullptr);
+    ASSERT_EQ(pGlow->property("cycleLength").toInt(), 35320);
+
+    // Soon after each picture begins and shortly before it ends.
+    std::vector<std::pair<qint64, int>> Moments { { 10, 0 }, { 4990, 0 } };
+    for (int Frame = 1; Frame <= 9; ++Frame) {
+        const qint64 Begin = Frame <= 3 ? 5000 + 50 * (Frame - 1) : 5150 + 20 * (Frame - 4);
+        const qint64 Length = Frame <= 3 ? 50 : 20;
+        Moments.insert(Moments.end(), { { Begin + 2, Frame }, { Begin + Length - 2, Frame } });
+    }
+    Moments.insert(Moments.end(), { { 5272, -1 }, { 5330, -1 }, { 35310, -1 } });
+    for (const auto& [At, Frame] : Moments) {
+        ASSERT_TRUE(pGlow->setProperty("cycleTime", static_cast<double>(At)));
+        EXPECT_EQ(testsupport::storeButtonGlowFrame(*pGlow), Frame) << "at " << At << " ms";
+    }
 }
 
 TEST_F(CreateAccountDialogViewTest, WithTheChallengeOffStartIsReadyAtOnce)

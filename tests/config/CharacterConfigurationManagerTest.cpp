@@ -186,6 +186,43 @@ TEST(CharacterConfigurationManager, IdentifierZeroReadsAndWritesNothing)
     EXPECT_EQ(QDir(Base.filePath("characterdata/0")).entryList(QDir::Files), QStringList { "actionbars.json" });
 }
 
+// The item prices live for the whole run while each session brings new stores: a character without a file of its own
+// (or no character) starts from their defaults, and its first save writes no other character's prices.
+TEST(CharacterConfigurationManager, ACharacterWithoutItsOwnPricesStartsFromTheDefaultsNotTheLastCharacters)
+{
+    constexpr quint16 Amber = 3500;
+    testsupport::TTemporaryBaseDirectory Base;
+    const auto pSharedPrices = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr, nullptr);
+    const auto sessionManager = [&](uint32_t CharacterId) {
+        auto pStores = std::make_shared<TSessionStores>(Base.baseDirectory());
+        pStores->pItemPrices = pSharedPrices;
+        auto pManager = pStores->makeManager();
+        pManager->loadConfigurationForCharacter(CharacterId);
+        return std::make_pair(pStores, std::move(pManager));
+    };
+    {
+        auto First = sessionManager(111);
+        pSharedPrices->setCustomSalePrice(Amber, 250);
+        pSharedPrices->setPrimaryLootValueSource(Amber, cyclopedia::TItemPriceStorage::MARKET);
+    }
+    {
+        auto Second = sessionManager(222);
+        EXPECT_EQ(pSharedPrices->getCustomSalePrice(Amber), 0u);
+        EXPECT_EQ(pSharedPrices->getPrimaryLootValueSource(Amber), cyclopedia::TItemPriceStorage::NPC);
+        Second.first->pActionBars->setFirstVisibleButtonId(1, 4);
+    }
+    const QJsonObject Written = readObject(Base, "characterdata/222/itemprices.json");
+    EXPECT_TRUE(Written["customSalePrices"].toObject().isEmpty());
+    EXPECT_TRUE(Written["primaryLootValueSources"].toObject().isEmpty());
+
+    {
+        auto Again = sessionManager(111);
+        EXPECT_EQ(pSharedPrices->getCustomSalePrice(Amber), 250u) << "the first character's own prices come back";
+    }
+    auto Tutorial = sessionManager(0);
+    EXPECT_EQ(pSharedPrices->getCustomSalePrice(Amber), 0u);
+}
+
 TEST(CharacterConfigurationManager, LoadsObjectsAndIgnoresArraysAndDamagedFiles)
 {
     testsupport::TTemporaryBaseDirectory Base;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <zlib.h>
@@ -255,7 +256,11 @@ TEST(ClientOptionsFile, ACorruptFileIsReportedAndKeptAside)
 
     const QStringList Entries = Directory.confEntries();
     ASSERT_EQ(Entries.size(), 1);
-    EXPECT_TRUE(Entries.at(0).startsWith("clientoptions.json.corrupt-")) << Entries.at(0).toStdString();
+    // The local date and time in plain digits, whatever the machine's locale writes.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^clientoptions\\.json\\.corrupt-[0-9]{8}-[0-9]{6}$"))
+                    .match(Entries.at(0))
+                    .hasMatch())
+        << Entries.at(0).toStdString();
     EXPECT_TRUE(Warnings.warnings().join('\n').contains(Entries.at(0)));
 
     // The defaults written afterwards do not replace the kept copy, and a later good load keeps the failure.

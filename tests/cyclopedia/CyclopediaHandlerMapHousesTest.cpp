@@ -7,17 +7,21 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
+#include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_features_metatypes.h"
 #include "protobuf/gameserver_session_metatypes.h"
 #include "protobuf/payload_cyclopedia.pb.h"
 #include "protobuf/payload_party_hunt.pb.h"
 #include "protobuf/payload_social.pb.h"
+#include "support/TFakeServerMessage.h"
+#include "support/serverwire/ServerMessageDelivery.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 using cyclopediahandlertest::TCyclopediaHandlerFixture;
 using zarno::cyclopedia::TCyclopediaMapStorage;
@@ -267,6 +271,31 @@ TEST_F(CyclopediaHandlerHousesTest, AnAuctionTakesBidsOnlyWithABidderAndALimitOn
     const auto WithBidder = m_pFixture->pHouses->houseInformation(31).auctionInfo();
     EXPECT_EQ(WithBidder.highestBid, 5000);
     EXPECT_EQ(WithBidder.ownBidLimit, 7000);
+}
+
+TEST_F(CyclopediaHandlerHousesTest, AHouseOfAStateTheRecordLacksKeepsItsStateAndTakesOnlyItsFlag)
+{
+    auto& Houses = *m_pFixture->pHouses;
+    const auto Stored = [&Houses] {
+        return std::to_string(Houses.houseInformation(31).state) + ' '
+            + std::to_string(Houses.houseInformation(32).state);
+    };
+    // The current data of house 31: its rentable flag and a state that carries nothing further on the wire.
+    const auto HouseData = [](bool Rentable, quint8 State) {
+        return testsupport::TFakeServerMessage(199).u16(1).u32(31).boolean(Rentable).u8(State).bytes();
+    };
+    const auto Receive = [this](const QByteArray& Wire) {
+        return testsupport::deliverServerMessage(
+            Wire,
+            [this](std::shared_ptr<protocol::GameserverMessage> pEnvelope) {
+                m_pFixture->pHandler->handleCyclopediaCurrentHouseDataMessage(
+                    pEnvelope->GetExtension(protocol::GameserverMessageCyclopediaCurrentHouseData::payload));
+            },
+            testsupport::EDeliveryReport::Thrown);
+    };
+    // Read as the first state, the house would be shown auctioned without a bid.
+    testsupport::expectRefused({ { "house state", HouseData(false, 1), HouseData(true, 9), Stored } }, Receive, "");
+    EXPECT_TRUE(Houses.houseInformation(31).isRentable) << "the flag before the state is still taken";
 }
 
 TEST_F(CyclopediaHandlerHousesTest, StaticHouseDataIsStoredBeforeTheListenerIsToldOnce)

@@ -685,6 +685,28 @@ TEST_F(CyclopediaDialogTest, EscapeInTheItemSearchClosesTheCyclopedia)
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
 }
 
+// The map has the keyboard as soon as its tab shows, also when the player comes back to the tab: an arrow key moves
+// the map without a click on the map first.
+TEST_F(CyclopediaDialogTest, TheMapHasTheKeyboardWheneverItsTabShows)
+{
+    const auto pFrame = frameWithView();
+    auto& Dialog = *pFrame;
+    for (const char* pShowing : { "first", "again" }) {
+        SCOPED_TRACE(pShowing);
+        zarno::qmlcomponents::TMinimapRendererQuickItem* pMap = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showMap(Dialog, pMap));
+        testsupport::processEventsFor(0);
+        const auto pCamera = pMap->camera()->camera();
+        const QPoint Middle(static_cast<int>(pMap->width() / 2), static_cast<int>(pMap->height() / 2));
+        const auto Shown = pCamera->subfieldCoordinateAtViewPoint(Middle);
+        EXPECT_EQ(m_Window.activeFocusItem(), pMap);
+        QTest::keyClick(&m_Window, Qt::Key_Left);
+        EXPECT_NE(pCamera->subfieldCoordinateAtViewPoint(Middle), Shown);
+        Dialog.showDialog(Tab::ItemInfo);
+    }
+    Dialog.requestClose();
+}
+
 // The cyclopedia button hears the session's announcements; the latest decides the click and restarts the ten
 // minutes, whose end forgets it.
 TEST_F(CyclopediaDialogTest, TheButtonFollowsTheSessionsLatestAnnouncementForTenMinutes)

@@ -127,6 +127,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !m_Tab.requestTimer().isActive(); }, 5000));
         QCoreApplication::processEvents();
     }
+    // The tab's view over the tab; null when the document does not load.
+    std::unique_ptr<QQuickItem> houseView()
+    {
+        std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
+            QUrl(QStringLiteral("qrc:/qml/HousesInfoDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+        if (pView != nullptr) {
+            pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+        }
+        return pView;
+    }
+    // The view's house list in a shown window, once it has a height; null when the view has none.
+    QQuickItem* shownHouseList(QQuickItem* pView)
+    {
+        auto* pList = zarno::qmlcomponents::findDescendantItem(pView, QStringLiteral("houseList"));
+        m_Window.resize(1000, 700);
+        m_Window.show();
+        return pList != nullptr && testsupport::waitUntil([pList] { return pList->height() > 0; }) ? pList : nullptr;
+    }
     bool houseViewShowsFields() const
     {
         const auto pWorld = m_Tab.houseViewStorage()->worldMapStorage();
@@ -375,18 +393,12 @@ TEST_F(HousesTab, AViewportFollowsTheChosenHouseAndTheContextComesBackWhole)
 // A house view made again while a house is chosen starts at that house, not at the map's origin.
 TEST_F(HousesTab, AViewMadeAgainStartsAtTheChosenHouse)
 {
-    const auto makeView = [this] {
-        std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
-            QUrl(QStringLiteral("qrc:/qml/HousesInfoDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
-        pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
-        return pView;
-    };
-    auto pFirst = makeView();
+    auto pFirst = houseView();
     ASSERT_NE(pFirst, nullptr);
     m_Tab.selectHouse(103);
     pFirst.reset();
 
-    const auto pAgain = makeView();
+    const auto pAgain = houseView();
     ASSERT_NE(pAgain, nullptr);
     const auto* pCamera = qobject_cast<zarno::qmlcomponents::TWorldMapCameraViewportQmlType*>(
         pAgain->findChild<QObject*>(QStringLiteral("houseCamera")));
@@ -407,17 +419,12 @@ TEST_F(HousesTab, AHouseChosenFromOutsideIsFoundBeyondTheRowsInSight)
     const auto pSession = std::make_shared<THousesTabTestSession>();
     m_Tab.connectToGameSession(pSession);
 
-    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
-        QUrl(QStringLiteral("qrc:/qml/HousesInfoDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+    const auto pView = houseView();
     ASSERT_NE(pView, nullptr);
-    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
-    auto* pList = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("houseList"));
     auto* pTitle = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("houseTitle"));
-    ASSERT_NE(pList, nullptr);
     ASSERT_NE(pTitle, nullptr);
-    m_Window.resize(1000, 700);
-    m_Window.show();
-    ASSERT_TRUE(testsupport::waitUntil([pList] { return pList->height() > 0; }));
+    auto* pList = shownHouseList(pView.get());
+    ASSERT_NE(pList, nullptr);
     m_Tab.setTownFilter(QStringLiteral("Thornwick"));
     QMetaObject::invokeMethod(pList, "forceLayout");
     ASSERT_LT(pList->height(), 60 * 30) << "the rows do not all fit in sight";
@@ -435,13 +442,31 @@ TEST_F(HousesTab, AHouseChosenFromOutsideIsFoundBeyondTheRowsInSight)
     EXPECT_LE(pCurrent->y() + pCurrent->height(), Top + pList->height() + 0.5) << "the row is in sight";
 }
 
+// A row of the list names the rent inside its line in the long form: the elided line picks no shorter form of a number
+// it holds among other words.
+TEST_F(HousesTab, ARowNamesTheRentInItsLongForm)
+{
+    const auto pView = houseView();
+    ASSERT_NE(pView, nullptr);
+    auto* pList = shownHouseList(pView.get());
+    ASSERT_NE(pList, nullptr);
+    m_Tab.setTownFilter(QStringLiteral("Brinmoor"));
+    QMetaObject::invokeMethod(pList, "forceLayout");
+    m_Tab.makeHouseVisible(101);
+    auto* pRow = qvariant_cast<QQuickItem*>(pList->property("currentItem"));
+    ASSERT_NE(pRow, nullptr);
+    auto* pSummary = zarno::qmlcomponents::findDescendantItem(pRow, QStringLiteral("houseRowSummary"));
+    ASSERT_NE(pSummary, nullptr);
+    const QString Summary = pSummary->property("text").toString();
+    EXPECT_TRUE(Summary.endsWith(QStringLiteral(" 2,500,000"))) << Summary.toStdString();
+    EXPECT_FALSE(Summary.contains(QChar(0x9C))) << Summary.toStdString();
+}
+
 // The floor slider goes no higher and no lower than the house's own floors (101: floors 6 and 7).
 TEST_F(HousesTab, TheFloorSliderKeepsToTheHousesFloors)
 {
-    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
-        QUrl(QStringLiteral("qrc:/qml/HousesInfoDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+    const auto pView = houseView();
     ASSERT_NE(pView, nullptr);
-    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
     auto* pSlider = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("houseFloorSlider"));
     ASSERT_NE(pSlider, nullptr);
     m_Tab.selectHouse(101);

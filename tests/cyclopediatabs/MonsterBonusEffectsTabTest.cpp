@@ -12,11 +12,17 @@
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "player/TPlayerData.h"
 #include "player/premium/TPremiumTimeStorage.h"
+#include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
+#include "support/ViewRows.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 using zarno::cyclopedia::TMonsterBonusEffect;
@@ -159,6 +165,31 @@ TEST_F(MonsterBonusEffectsTabTest, EachActionIsSentOnlyAfterItsConfirmation)
     EXPECT_EQ(m_pSession->pHandler->requests, (QStringList { "unlock 3", "assign 3 to 12", "clear 3" }));
 }
 
+// Given an unlock question open, when the cyclopedia closes the tab (also on death), the session changes or NO
+// answers it, then the question is gone and a YES that still arrives sends nothing to either session.
+TEST_F(MonsterBonusEffectsTabTest, AQuestionClosesWithTheTabAndItsSessionAndALateYesSendsNothing)
+{
+    using zarno::gamewindow::TMessageDialogButton;
+    const auto pNext = std::make_shared<cyclopediatabstest::TCyclopediaTabTestSession>();
+    auto& Dialog = m_Tab.confirmationDialog();
+    const std::pair<const char*, std::function<void()>> Closers[] = {
+        { "the cyclopedia closes", [this] { m_Tab.hideDialogTab(); } },
+        { "another session", [this, pNext] { m_Tab.connectToGameSession(pNext); } },
+        { "NO", [&Dialog] { Dialog.onDialogButtonClicked(TMessageDialogButton::NO, false); } },
+    };
+    for (const auto& Closer : Closers) {
+        m_Tab.connectToGameSession(m_pSession);
+        m_pSession->pBonusEffects->setBonusEffects({ bonusEffect(3, "Keen Eye", false, 1500) });
+        m_Tab.unlockBonusEffect(3);
+        ASSERT_NE(Dialog.dialogItem(), nullptr) << Closer.first;
+        Closer.second();
+        EXPECT_EQ(Dialog.dialogItem(), nullptr) << Closer.first;
+        Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+        EXPECT_TRUE(m_pSession->pHandler->requests.isEmpty()) << Closer.first;
+        EXPECT_TRUE(pNext->pHandler->requests.isEmpty()) << Closer.first;
+    }
+}
+
 TEST_F(MonsterBonusEffectsTabTest, ContextsRestoreTheChoiceAndRefuseOtherKinds)
 {
     m_Tab.setTemporarySelectedMonsterIndex(4);
@@ -188,6 +219,58 @@ TEST_F(MonsterBonusEffectsTabTest, ContextsRestoreTheChoiceAndRefuseOtherKinds)
     EXPECT_TRUE(m_Tab.findMonsterNameByRaceID(5).isEmpty());
     m_Tab.onStoreButtonClicked();
     EXPECT_EQ(StoreKinds, (QList<int> { 1, 1 }));
+}
+
+// The race list makes its first row current on its own; before the player picks a race none may look chosen while
+// "Assign" stays off, and after a pick only the picked race does, wherever a new filter puts its row.
+TEST_F(MonsterBonusEffectsTabTest, OnlyAPickedRaceLooksChosen)
+{
+    zarno::cyclopedia::setRaceTables({ { 5, "mossback toad" }, { 6, "ember newt" }, { 8, "fen toad" } }, {});
+    std::vector<zarno::cyclopedia::TMonsterRace> Races;
+    for (const quint16 Race : { 5, 6, 8 }) {
+        Races.push_back(cyclopediatabstest::TCyclopediaTabTestSession::listedRace(Race, 0));
+    }
+    m_pSession->pMonsterRaces->setFullyUnlockedMonsterRaces(std::move(Races));
+    m_pSession->pBonusEffects->setRemainingNumberOfAssignableBonusEffects(255);
+    m_pSession->pBonusEffects->setBonusEffects({ bonusEffect(3, "Keen Eye", true, 0) });
+    m_Tab.setSelectedBonusEffectId(0);
+
+    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/MonsterBonusEffectsDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+    ASSERT_NE(pView, nullptr);
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+    m_Window.resize(800, 600);
+    m_Window.show();
+    QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("creatureList"));
+    QQuickItem* pAssign = zarno::qmlcomponents::findDescendantItem(pView.get(), QStringLiteral("actionButton"));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(pAssign, nullptr);
+    // The names of the races whose rows look chosen.
+    const auto chosenRaces = [&] {
+        QStringList Chosen;
+        for (const int Row :
+            testsupport::viewRowsShowing(pList, m_Tab.monsterInfos().size(), QStringLiteral("creatureHighlight"))) {
+            Chosen << static_cast<zarno::gamewindow::TQmlMonsterInfo*>(m_Tab.monsterInfos().at(Row))->name();
+        }
+        return Chosen;
+    };
+
+    ASSERT_EQ(m_Tab.monsterInfos().size(), 3);
+    EXPECT_EQ(chosenRaces(), QStringList());
+    EXPECT_FALSE(pAssign->isEnabled());
+
+    // "Fen Toad", the second of "Ember Newt", "Fen Toad" and "Mossback Toad".
+    QQuickItem* pFenToad = testsupport::viewRowItem(pList, 1);
+    ASSERT_NE(pFenToad, nullptr);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pFenToad->mapToScene(QPointF(pFenToad->width() / 2, pFenToad->height() / 2)).toPoint());
+    EXPECT_EQ(m_Tab.temporarySelectedMonsterRaceID(), 8);
+    EXPECT_EQ(chosenRaces(), QStringList { "Fen Toad" });
+    EXPECT_TRUE(pAssign->isEnabled());
+
+    m_Tab.setUnassignedMonstersNameFilter(QStringLiteral("toad"));
+    EXPECT_EQ(chosenRaces(), QStringList { "Fen Toad" }) << "first of the two toads now";
+    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 } // namespace

@@ -3057,7 +3057,6 @@ TEST_F(GameScreenEndToEndTest, TheForgeOpensOnTheServersWordAndItsConfirmedFusio
     Fusion.fusionObjectSelected(Ring, 1);
     ASSERT_EQ(Fusion.resourceObjectTypeId(), Ring) << "the second ring is the one resource";
     Fusion.requestFusion(false, false);
-    Fusion.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 191).empty(); }))
         << "no fusion reached the server";
     EXPECT_EQ(endToEndSentOfType(m_World, 191).front().toHex().toStdString(),

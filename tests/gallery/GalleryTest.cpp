@@ -2374,10 +2374,12 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             while (pView->parentItem() != nullptr && !pView->property("selectedLineRow").isValid()) {
                 pView = pView->parentItem();
             }
-            ASSERT_TRUE(pView->setProperty("selectedLineRow", 0));
+            // A line is chosen by its identifier.
+            const auto lineId = [&QuestLog](int Row) { return QuestLog.questLines().at(Row)->property("questLineID"); };
+            ASSERT_TRUE(pView->setProperty("selectedLineId", lineId(0)));
             testsupport::processEventsFor(100);
             m_Window.grabWindow();
-            ASSERT_TRUE(pView->setProperty("selectedLineRow", 1));
+            ASSERT_TRUE(pView->setProperty("selectedLineId", lineId(1)));
             testsupport::processEventsFor(100);
             QQuickItem* pFirst = nullptr;
             QMetaObject::invokeMethod(pLines, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pFirst), Q_ARG(int, 0));

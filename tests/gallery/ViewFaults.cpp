@@ -292,6 +292,7 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findLabelledComboBoxesOutOfColumn(View, Faults);
     findRowsCutBesideRoom(View, Faults);
     findCoveredControls(pRoot, Faults);
+    findBothLengthForms(pRoot, Faults);
     removeRepeatedLines(Faults);
     return Faults;
 }

@@ -25,8 +25,8 @@ enum class EViewFault {
     IndicatorOverItem,
     // A text in one of the default style's text colours, which is dark on the dark dialogs.
     DefaultStyleColour,
-    // An enabled text whose colour, blended by its opacity, reads under 4.5:1 against what is drawn behind it (3:1 for
-    // large words and a field's placeholder).
+    // An enabled text (a combo box's value while the box is enabled) whose colour, blended by its opacity, reads under
+    // 4.5:1 against what is drawn behind it (3:1 for large words and a field's placeholder).
     LowContrast,
     // A scrolling view whose content is taller or wider than itself without a scroll bar at rest.
     NoScrollBar,
@@ -49,6 +49,10 @@ enum class EViewFault {
     // An enabled control under another item of its frame that takes the press meant for it: the player sees it but
     // cannot press it.
     CoveredControl,
+    // A text of a long and a short form (parted by U+009C) anywhere but in an elided plain-text label, the one place
+    // that picks the form that fits: a tooltip, lens help, field, rich text or label that does not elide shows both
+    // forms with a box between them, or the long one whatever its room.
+    BothLengthForms,
 };
 
 struct TViewFault

@@ -122,6 +122,13 @@ const TPlantedView PlantedViews[] = {
             ZarnoPlainComboBox { id: box; objectName: "openList"; width: 160; model: ["Bramble Ward", "Still Water"]
                 delegate: ItemDelegate { width: box.width
                     contentItem: ZarnoText { text: modelData; color: "black" } } } })" },
+    { "a closed combo box with a dark value", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoPlainComboBox { width: 160; model: ["Bramble Ward"]; palette.buttonText: "#505050" } })" },
+    { "an open combo box whose value stays on the style's mid grey", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoPlainComboBox { objectName: "openList"; width: 160; model: ["Bramble Ward", "Still Water"]
+                palette.mid: "#787878" } })" },
     { "a labelled combo box 8 px right of the one above it", EViewFault::ComboBoxOutOfColumn, R"(
         ZarnoDialog { caption: "Planted"; width: 400
             Column { spacing: 4
@@ -132,15 +139,29 @@ const TPlantedView PlantedViews[] = {
             ZarnoButton { anchors { right: parent.right; top: parent.top; margins: 2 }
                 width: 16; height: 16; text: "..." }
             ListView { anchors.fill: parent; model: 3; delegate: ZarnoText { text: "Spell " + index } } })" },
+    { "a tooltip of both forms of a time", EViewFault::BothLengthForms, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Rectangle { width: 34; height: 34; color: "#505050"
+                Tooltip { anchors.fill: parent; text: "Time remaining: 1 h 30 min\u009c1h30" } } })" },
+    { "an elided rich text of both forms of a time", EViewFault::BothLengthForms, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoText { width: 200; elide: Text.ElideRight; textFormat: Text.RichText
+                text: "<b>Free reroll in</b> 1 h 30 min\u009c1h30" } })" },
+    { "a label of both forms of a number that does not elide", EViewFault::BothLengthForms, R"(
+        ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { text: "1,234,567\u009c1,234 k" } })" },
+    { "a lens help of both forms of a number", EViewFault::BothLengthForms, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Lenshelp { width: 40; height: 20; caption: "Gold"; content: "1,234,567\u009c1,234 k" } })" },
 };
 
 // A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
-// button's label in its padding, a text of several lengths, a picture strip in its window, a folded section, a list
-// moved by buttons of its own, a check box inside a bordered frame, a row's amount field with its words in its
-// padding, a row's object slot with its count in the slot's corner, checked and unchecked mode buttons, enabled and
-// disabled, an object that fills its large place or is shrunk into a small one, a form row's label centred on its
-// choice, words on a dark picture, large words and a placeholder that need only 3:1, disabled words, and labelled
-// combo boxes side by side in a row above one that starts the next line in their column.
+// button's label in its padding, texts of several lengths in elided plain-text labels (one reads like markup), a
+// picture strip in its window, a folded section, a list moved by buttons of its own, a check box inside a bordered
+// frame, a row's amount field with its words in its padding, a row's object slot with its count in the slot's corner,
+// checked and unchecked mode buttons, enabled and disabled, an object that fills its large place or is shrunk into a
+// small one, a form row's label centred on its choice, words on a dark picture, large words and a placeholder that
+// need only 3:1, disabled words, and labelled combo boxes side by side in a row above one that starts the next line in
+// their column.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 340
         Column { width: parent.width; spacing: 4
@@ -150,6 +171,7 @@ const char* const SoundView = R"(
             ComboBox { width: 120; model: ["All"]; palette.buttonText: "#f0f0f0" }
             ZarnoButton { width: 15; height: 15; text: "-" }
             ZarnoText { width: 45; elide: Text.ElideRight; text: "1,234,567\u009c1,234 k" }
+            ZarnoText { width: 45; elide: Text.ElideRight; textFormat: Text.PlainText; text: "< 1 min\u009c<1m" }
             Item { width: 40; height: 10; clip: true
                 Image { x: -30; width: 120; height: 10; source: "qrc:/images/timedisplay-scroll.png" } }
             Item { width: 100; height: 0; clip: true; ZarnoText { text: "Folded away" } }

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +217,16 @@ bool checkContrast(const TShownView& View, std::size_t Index, const std::functio
                 .arg(Behind.arg(Backdrop->name())));
     }
     return true;
+}
+
+// Whether the player reads the words as those of a live control. A combo box that takes no typing draws its value in
+// a text field it disables; the value is the box's, as live as the box, open or closed.
+bool readsAsEnabled(const QQuickItem* pText)
+{
+    const QQuickItem* pParent = pText->parentItem();
+    const bool IsComboBoxValue = pParent != nullptr && pParent->inherits("QQuickComboBox")
+        && pParent->property("contentItem").value<QQuickItem*>() == pText;
+    return IsComboBoxValue ? pParent->isEnabled() : pText->isEnabled();
 }
 
 // The words as the player reads them, without the markup of a styled text.
@@ -474,6 +485,88 @@ void findRowFaults(const TShownView& View, EViewFault Fault,
     }
 }
 
+// U+009C parts the long and the short form of one text.
+constexpr QChar LengthFormsSeparator(0x9c);
+
+// Only a text item that elides and lays its words out as plain text picks the form that fits; rich and styled text,
+// fields and editors show the separator as a box between the forms, and a plain text that does not elide shows the
+// long form whatever its room.
+bool picksOneLengthForm(const QQuickItem* pText)
+{
+    constexpr int PlainText = 0;
+    constexpr int AutoText = 2;
+    if (!pText->inherits("QQuickText") || pText->property("elide").toInt() == NoElision) {
+        return false;
+    }
+    const int Format = pText->property("textFormat").toInt();
+    return Format == PlainText || (Format == AutoText && !Qt::mightBeRichText(pText->property("text").toString()));
+}
+
+// What shows words on hover: a tooltip or a lens help; null for anything else.
+const char* hoverKindOf(const QObject* pObject)
+{
+    if (pObject->inherits("zarno::qmlcomponents::TTooltipQuickItem") || pObject->inherits("QQuickToolTipAttached")) {
+        return "tooltip";
+    }
+    return pObject->inherits("zarno::qmlcomponents::TLenshelpQuickItem") ? "lens help" : nullptr;
+}
+
+QString hoverWordsOf(const QObject* pHover)
+{
+    return pHover->inherits("zarno::qmlcomponents::TLenshelpQuickItem")
+        ? pHover->property("caption").toString() + QLatin1Char('\n') + pHover->property("content").toString()
+        : pHover->property("text").toString();
+}
+
+// The words as a fault line quotes them, the separator written as "|".
+QString quotedForms(const QString& Text)
+{
+    return QString(Text).replace(LengthFormsSeparator, QLatin1Char('|')).simplified().left(60);
+}
+
+void checkHoverLengthForms(const QObject* pHover, const QQuickItem* pOwner, std::vector<TViewFault>& Faults)
+{
+    const char* Kind = hoverKindOf(pHover);
+    if (Kind == nullptr || pOwner == nullptr) {
+        return;
+    }
+    const QString Words = hoverWordsOf(pHover);
+    if (Words.contains(LengthFormsSeparator)) {
+        addTextFault(Faults, EViewFault::BothLengthForms,
+            QStringLiteral("the %1 of %2 shows both forms of \"%3\"")
+                .arg(QLatin1String(Kind), describe(pOwner), quotedForms(Words)));
+    }
+}
+
+void checkLengthFormsOf(const QQuickItem* pItem, std::vector<TViewFault>& Faults)
+{
+    const QString Text = isText(pItem) ? pItem->property("text").toString() : QString();
+    if (Text.contains(LengthFormsSeparator) && !picksOneLengthForm(pItem)) {
+        addTextFault(Faults, EViewFault::BothLengthForms,
+            QStringLiteral("%1 shows both forms of \"%2\": it is no elided plain-text label")
+                .arg(describe(pItem), quotedForms(Text)));
+    }
+    // A tooltip or lens help item helps the item it stands in; an attached tooltip, the item it is attached to.
+    checkHoverLengthForms(pItem, pItem->parentItem(), Faults);
+    for (const QObject* pAttached : pItem->children()) {
+        if (qobject_cast<const QQuickItem*>(pAttached) == nullptr) {
+            checkHoverLengthForms(pAttached, pItem, Faults);
+        }
+    }
+}
+
+void walkLengthForms(const QQuickItem* pItem, std::vector<TViewFault>& Faults)
+{
+    // A lens help waits hidden until the player turns lens help on.
+    if (!pItem->isVisible() && !pItem->inherits("zarno::qmlcomponents::TLenshelpQuickItem")) {
+        return;
+    }
+    checkLengthFormsOf(pItem, Faults);
+    for (const QQuickItem* pChild : pItem->childItems()) {
+        walkLengthForms(pChild, Faults);
+    }
+}
+
 } // namespace
 
 qreal contrastRatio(const QColor& First, const QColor& Second)
@@ -512,7 +605,7 @@ void findLowContrastTexts(const TShownView& View, std::vector<TViewFault>& Fault
     std::vector<const QQuickItem*> Unread;
     for (std::size_t Index = 0; Index < View.items.size(); ++Index) {
         const TShownItem& Entry = View.items[Index];
-        if (isText(Entry.item) && Entry.item->isEnabled() && !Entry.visible.isEmpty()
+        if (isText(Entry.item) && readsAsEnabled(Entry.item) && !Entry.visible.isEmpty()
             && !checkContrast(View, Index, pictureBehindWords, Faults)) {
             Unread.push_back(Entry.item);
         }
@@ -557,6 +650,11 @@ void findMisalignedLaidOutRows(const TShownView& View, std::vector<TViewFault>& 
 void findRowsCutBesideRoom(const TShownView& View, std::vector<TViewFault>& Faults)
 {
     findRowFaults(View, EViewFault::CutBesideRoom, cutBesideRoom, Faults);
+}
+
+void findBothLengthForms(const QQuickItem* pRoot, std::vector<TViewFault>& Faults)
+{
+    walkLengthForms(pRoot, Faults);
 }
 
 } // namespace gallerytest

@@ -14,6 +14,9 @@ void findCutTexts(const TShownView& View, std::vector<TViewFault>& Faults);
 void findMisalignedRows(const TShownView& View, std::vector<TViewFault>& Faults);
 void findMisalignedLaidOutRows(const TShownView& View, std::vector<TViewFault>& Faults);
 void findRowsCutBesideRoom(const TShownView& View, std::vector<TViewFault>& Faults);
+// Texts, tooltips and lens helps below Root, shown or waiting for the pointer, that hold both forms of a text of two
+// lengths where no elided plain-text label picks one.
+void findBothLengthForms(const QQuickItem* pRoot, std::vector<TViewFault>& Faults);
 
 // The contrast of two opaque colours as the web's accessibility guidelines measure it, from 1:1 to 21:1.
 qreal contrastRatio(const QColor& First, const QColor& Second);

@@ -113,6 +113,23 @@ TEST_F(BugReportDialogTest, TheServersWordDecidesTheReasonShownAndWhetherSendIsP
     EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
 }
 
+// The box shows three of the four kinds; "other", preselected for a general report, is the fourth, and it is
+// selected and in sight.
+TEST_F(BugReportDialogTest, ThePreselectedKindIsShownInTheBox)
+{
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Dialog.showReportOtherDialog();
+    ASSERT_NE(m_Dialog.dialogItem(), nullptr);
+    EXPECT_EQ(m_Dialog.dialogItem()->property("selectedRow").toInt(), 3);
+    auto* pList = m_Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("categoryList"));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_LT(pList->height(), 4 * 16) << "all four kinds fit";
+    const qreal Top = pList->property("contentY").toReal();
+    EXPECT_LE(Top, 3 * 16);
+    EXPECT_GE(Top + pList->height(), 4 * 16);
+}
+
 TEST_F(BugReportDialogTest, TheCommentFieldHasTheKeyboardWhenTheDialogOpens)
 {
     m_Window.show();

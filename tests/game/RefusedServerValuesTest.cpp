@@ -9,6 +9,7 @@
 #include "friends/TFriendsStorage.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "highscores/THighscoresStorage.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
 #include "player/TCooldownStorage.h"
 #include "player/TPlayerData.h"
@@ -569,4 +570,39 @@ TEST_F(RefusedServerValuesTest, AStoreTargetValueTheRecordLacksChangesNoStoreBut
         { "sort order", Target(0, 0, 2, 0), Target(0, 0, 9, 0), Changed },
         { "deep link source", Target(3, 1, 1, 2), Target(3, 1, 1, 9), Changed },
     });
+}
+
+TEST_F(RefusedServerValuesTest, AStoreAnswerOrResultDialogOfAKindTheRecordLacksAnnouncesNothing)
+{
+    // Read as their defaults, these would announce a purchase, a failed purchase or an imbuing success.
+    const auto pStore = m_pSession->getStoreProtocolMessageHandler().get();
+    using zarno::store::TStoreProtocolMessageHandler;
+    int Purchases = 0;
+    int Transfers = 0;
+    int PurchaseErrors = 0;
+    int HistoryErrors = 0;
+    QObject::connect(pStore, &TStoreProtocolMessageHandler::requestPurchaseSuccessNotification, [&] { ++Purchases; });
+    QObject::connect(pStore, &TStoreProtocolMessageHandler::requestTransferSuccessNotification, [&] { ++Transfers; });
+    QObject::connect(
+        pStore, &TStoreProtocolMessageHandler::requestPurchaseErrorNotification, [&] { ++PurchaseErrors; });
+    QObject::connect(
+        pStore, &TStoreProtocolMessageHandler::requestTransactionHistoryErrorNotification, [&] { ++HistoryErrors; });
+    const auto Answers = [&] {
+        return std::to_string(Purchases) + ' ' + std::to_string(Transfers) + ' ' + std::to_string(PurchaseErrors) + ' '
+            + std::to_string(HistoryErrors);
+    };
+    int Results = 0;
+    QObject::connect(m_pSession->getImbuingProtocolMessageHandler().get(),
+        &zarno::imbuing::TImbuingProtocolMessageHandler::requestShowResultDialog, [&] { ++Results; });
+    const auto Shown = [&] { return std::to_string(Results); };
+    expectRefused(
+        {
+            { "store success kind", TFakeServerMessage::storeSuccess(1, "Moved"),
+                TFakeServerMessage::storeSuccess(5, "Moved"), Answers },
+            { "store error kind", TFakeServerMessage::storeError(2, "Later"),
+                TFakeServerMessage::storeError(9, "Later"), Answers },
+            { "message dialog kind", TFakeServerMessage::showMessageDialog(1, "Failed"),
+                TFakeServerMessage::showMessageDialog(99, "Failed"), Shown },
+        },
+        "");
 }

@@ -257,6 +257,21 @@ TEST(SessiondumpGameSession, StopStandsTheWorldStillAndSavesNoConfiguration)
     EXPECT_TRUE(QDir(Base.filePath("characterdata/4711")).entryList(QDir::Files).isEmpty());
 }
 
+// A recording without a character (a tutorial) reads no one's configuration, yet the views that wait for the load
+// hear of it.
+TEST(SessiondumpGameSession, WithoutACharacterTheConfigurationStillCountsAsLoaded)
+{
+    TReplaySession Replay(demoRecording());
+    Replay.pMetaInfo->SessiondumpDescription.Number = 0;
+    Replay.pSession->initialize(Replay.pMetaInfo);
+    const auto pManager = Replay.pSession->getCharacterConfigurationManager();
+    QSignalSpy Loaded(pManager.get(), &zarno::config::TCharacterConfigurationManager::configurationLoadedForCharacter);
+    Replay.pSession->start();
+    EXPECT_EQ(Loaded.count(), 1);
+    EXPECT_TRUE(pManager->isConfigurationLoaded());
+    EXPECT_EQ(pManager->currentCharacterId(), 0u);
+}
+
 TEST(SessiondumpGameSession, PauseAndResumeReachThePlayerThroughTheSessionsRouter)
 {
     TReplaySession Replay;

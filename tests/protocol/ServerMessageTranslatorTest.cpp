@@ -1,4 +1,5 @@
 #include "ServerPipelineFixture.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
@@ -90,6 +91,8 @@ TEST(ServerMessageTranslator, StoreResultsAndTheMessageDialogAreAByteAndAText)
     EXPECT_EQ(Dialog.message(), "\xC3\xA9");
     const auto Undeclared = Pipeline.pTranslator->translate()->GetExtension(GameserverMessageStoreError::payload);
     EXPECT_FALSE(Undeclared.has_error_type());
+    EXPECT_EQ(findUnknownVarint(Undeclared.unknown_fields(), Undeclared.kErrorTypeFieldNumber), 9u)
+        << "kept for the handler, which ignores it";
     EXPECT_EQ(Undeclared.message(), "A");
     EXPECT_EQ(Pipeline.remaining(), 0);
 }

@@ -172,7 +172,9 @@ TEST(CharacterInfoReaders, BaseInformationAndStatistics)
                     S.set_attack_value(44);
                     S.set_attack_damage_type(TYPE_ENERGY);
                     S.set_special_attack_conversion_percent(10);
-                    // Damage type 12 is undeclared: consumed, left absent.
+                    // Damage type 12 is undeclared: left absent and kept for the view, which shows it as unknown.
+                    appendUnknownVarint(*S.mutable_unknown_fields(),
+                        CharacterInfoCombatStatistics::kSpecialAttackDamageTypeFieldNumber, 12);
                     S.set_armor_value(30);
                     S.set_defense_value(40);
                     S.set_mitigation_percent(2.5);

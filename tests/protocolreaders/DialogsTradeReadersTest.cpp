@@ -228,7 +228,13 @@ TEST(DialogsTradeReaders, DialogsReportsMemorialAndSounds)
                     M.set_numeric_sound_id(3);
                 }) },
         { "sound kind 3 is one byte, no reference", wireBytes("85 03 EE"),
-            expectedEnvelope<GameserverMessageSoundTrigger>(133, [](auto&) {}), 1 },
+            expectedEnvelope<GameserverMessageSoundTrigger>(133,
+                [](auto& M) {
+                    // Kept for the handler, which plays nothing for it.
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageSoundTrigger::kTypeFieldNumber, 3);
+                }),
+            1 },
     });
 }
 

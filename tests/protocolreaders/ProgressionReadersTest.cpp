@@ -268,6 +268,9 @@ TEST(ProgressionReaders, ExaltationForge)
                     M.set_success(true);
                     progressionObject(*M.mutable_input_object(), testids::Plain);
                     progressionObject(*M.mutable_result_object(), testids::Plain);
+                    // The action 9 first, as the wire has it: no fusion.
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageExaltationResult::kActionFieldNumber, 9);
                     appendUnknownVarint(
                         *M.mutable_unknown_fields(), GameserverMessageExaltationResult::kBonusFieldNumber, 12);
                 }),

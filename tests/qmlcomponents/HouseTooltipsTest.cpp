@@ -1,15 +1,14 @@
 #include "TQmlViewTest.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
+#include "support/PointerMoves.h"
 #include "support/TooltipRest.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -81,22 +80,13 @@ protected:
         return nullptr;
     }
 
-    void moveMouse(const QPoint& Position)
-    {
-        QCursor::setPos(m_pView->mapToGlobal(Position));
-        QTest::mouseMove(m_pView.get(), Position);
-    }
+    void moveMouse(const QPoint& Position) { testsupport::movePointerTo(*m_pView, Position); }
     QPoint pointIn(QQuickItem* pItem, qreal FractionX = 0.5) const
     {
         return pItem->mapToScene(QPointF(pItem->width() * FractionX, pItem->height() / 2)).toPoint();
     }
 
-    void wheel(const QPoint& Position)
-    {
-        QWheelEvent Wheel(Position, m_pView->mapToGlobal(Position), QPoint(), QPoint(0, 120), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(m_pView.get(), &Wheel);
-    }
+    void wheel(const QPoint& Position) { testsupport::turnWheelAt(*m_pView, Position); }
 };
 
 struct THouseRow

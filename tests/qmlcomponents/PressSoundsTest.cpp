@@ -93,13 +93,14 @@ TEST_F(PressSoundsTest, PressingAButtonOrATabSoundsThePressAndLettingGoTheReleas
 // The buttons that the views draw themselves, each as its view declares it: the dialogs' text button, the button
 // bar's and the news button, the action bar's scroll arrows and lock, the spin box's steps, the store's category
 // buttons, the sidebar manager's buttons, the chat console's picture buttons, the message box's buttons, the
-// calendar's month arrows, the skill wheel's held steps and the minimap marker's symbols.
+// calendar's month arrows, the skill wheel's held steps, the minimap marker's symbols, the minimap's rose, the chat's
+// secondary channel tab, the character selection's pin and the imbuing dialog's slot and premium buttons.
 const char* const ViewButtonsDocument = R"(
 import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
 import "qrc:/qml"
 Item {
-    width: 1000; height: 800
+    width: 1760; height: 1080
     DialogTextButton { objectName: "textButton"; x: 10; y: 10; text: "OK" }
     DialogTextButton { objectName: "disabledTextButton"; x: 110; y: 10; text: "Apply"; enabled: false }
     ActionBarLockButton { objectName: "lockButton"; x: 210; y: 10; width: 20; height: 20 }
@@ -165,6 +166,68 @@ Item {
         x: 700; y: 420; width: 300; height: 380
         EditMinimapMarkerDialog { }
     }
+    ZarnoMinimapRose { objectName: "minimapRose"; x: 10; y: 570 }
+    Item {
+        x: 1000; y: 10; width: 750; height: 420
+        CharacterSelection {
+            controller: QtObject {
+                property var characterList: [{ characterName: "Aldwyn Rook", isPinned: true, isMainCharacter: false,
+                    isHidden: false, dailyRewardState: 2, level: 8, vocation: "Knight", world: "Morvale" }]
+                property int sortColumn: 1
+                property int sortOrder: Qt.AscendingOrder
+                property bool showOutfits: false
+                property bool isPremium: true
+                property bool recoverySetupComplete: true
+                property int lastSelectedIndex: 0
+                property bool showHiddenCharacters: false
+                property string accountPremiumStatus: ""
+                property bool showGetPremiumButton: false
+                property var premiumFeaturesModel: []
+                property bool clientSettingSmoothFiltering: false
+                function onPinnedChanged(Name, Pinned) {}
+                function setSortOrder(Column, Order) {}
+                function getCharacterIndexForSearchString(Text) { return -1 }
+            }
+        }
+    }
+    Item {
+        x: 1000; y: 440; width: 600; height: 630
+        ImbuingDialog {
+            controller: QtObject {
+                property bool clientSettingSmoothFiltering: false
+                property int imbuedItemObjectID: 0
+                property int imbuedItemObjectCount: 1
+                property int imbuedItemLiquidType: 0
+                property int imbuedItemHookDirection: 0
+                property int imbuedItemObjectUpgradeTier: 0
+                property bool isPremium: false
+                property var imbuementSlots: [
+                    { slotId: 0, isActiveInUi: true, imageSource: "", isAvailableForImbuement: true },
+                    { slotId: 1, isActiveInUi: false, imageSource: "", isAvailableForImbuement: false }]
+                property var imbuementCategories: ["Void"]
+                property var imbuementNamesForCategory: ["Basic Void"]
+                property var existingImbuement: null
+                property QtObject currentImbuementData: QtObject {
+                    property string name: "Basic Void"
+                    property string description: "Drains mana."
+                    property bool premiumOnly: true
+                    property bool isDummyWhenNoImbuementAvailable: false
+                    property var astralSources: []
+                    property bool enoughAstralSourcesForImbuement: true
+                    property real goldCost: 1000
+                    property string goldCostString: "1,000"
+                    property real protectionGoldCost: 500
+                    property string protectionGoldCostString: "500"
+                    property real goldPlusProtectionGoldCost: 1500
+                    property string goldPlusProtectionGoldCostString: "1,500"
+                    property real successRate: 0.9
+                    property string successRateString: "90%"
+                }
+                function requestSelectImbuementSlot(Slot) {}
+                function requestOpenStoreWithPremiumCategory() {}
+            }
+        }
+    }
 })";
 
 TEST_F(PressSoundsTest, EveryButtonOfTheViewsSoundsThePressAndTheRelease)
@@ -200,6 +263,13 @@ TEST_F(PressSoundsTest, EveryButtonOfTheViewsSoundsThePressAndTheRelease)
         // Its mouse area lies over the house button to repeat while held.
         { "increaseButton", 0.5, { PressSound, ReleaseSound } },
         { "symbolButton3", 0.5, { PressSound, ReleaseSound } },
+        { "minimapRose", 0.5, { PressSound, ReleaseSound } },
+        { "chatSecondaryChannelArea", 0.5, { PressSound, ReleaseSound } },
+        { "pinButton", 0.5, { PressSound, ReleaseSound } },
+        { "slotButton0", 0.5, { PressSound, ReleaseSound } },
+        // A locked slot cannot be chosen: silent, as a disabled button is.
+        { "slotButton1", 0.5, {} },
+        { "premiumButton", 0.5, { PressSound, ReleaseSound } },
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(std::string(Case.item) + " at " + std::to_string(Case.xFraction));

@@ -2,12 +2,12 @@
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
 #include "qmlcomponents/services/TTooltipAreaQuickItem.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
+#include "support/PointerMoves.h"
 #include "support/TLogCapture.h"
 #include "support/TooltipRest.h"
 
 #include <gtest/gtest.h>
 
-#include <QCursor>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQuickView>
 #include <QTest>
@@ -42,16 +42,13 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Tooltips.qml"), QString::fromUtf8(TooltipsDocument)));
+        // A real display keeps the pointer where the last test left it: it starts in the free corner instead.
+        moveMouse(QPoint(390, 290));
     }
 
     template <typename T> T* area(const char* Name) { return m_pView->rootObject()->findChild<T*>(Name); }
 
-    void moveMouse(const QPoint& Position)
-    {
-        QCursor::setPos(m_pView->mapToGlobal(Position));
-        QTest::mouseMove(m_pView.get(), Position);
-    }
-
+    void moveMouse(const QPoint& Position) { testsupport::movePointerTo(*m_pView, Position); }
 };
 
 TEST_F(TooltipsTest, RestShowsTheTooltipAndAOnePixelMoveHidesIt)

@@ -1,12 +1,12 @@
 #include "TQmlViewTest.h"
 #include "qmlcomponents/services/TPointerOverWatcher.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
+#include "support/PointerMoves.h"
 #include "support/TooltipRest.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -58,6 +58,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Buttons.qml"), QString::fromUtf8(ButtonsDocument)));
+        // A real display keeps the pointer where the last test left it, over whatever this window now shows there.
+        moveAway();
     }
 
     QQuickItem* item(const char* Name) { return m_pView->rootObject()->findChild<QQuickItem*>(Name); }
@@ -73,12 +75,7 @@ protected:
         return tipOf(Button)->tooltipVisible();
     }
 
-    void moveMouse(const QPoint& Position)
-    {
-        QCursor::setPos(m_pView->mapToGlobal(Position));
-        QTest::mouseMove(m_pView.get(), Position);
-        QCoreApplication::processEvents();
-    }
+    void moveMouse(const QPoint& Position) { testsupport::movePointerTo(*m_pView, Position); }
     void moveMouseOnto(QQuickItem* pItem, int Offset = 20)
     {
         moveMouse(pItem->mapToScene(QPointF(Offset, Offset)).toPoint());

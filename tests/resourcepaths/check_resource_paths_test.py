@@ -16,13 +16,15 @@ CLEAN_ENTRIES = ['<file>qml/gamewindow.qml</file>',
                  '<file>qmlcomponents/qmldir</file>',
                  '<file alias="qmlcomponents/ZarnoLever.qml">qmlcomponents/controls/ZarnoLever.qml</file>']
 
+QMLDIR = '# The lever is one for the whole module.\nsingleton ZarnoLever 1.0 ZarnoLever.qml\n'
 
-def run(files, qrc_entries):
+
+def run(files, qrc_entries, qmldir=QMLDIR):
     with tempfile.TemporaryDirectory() as root:
         for path in files:
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), 'w') as file:
-                file.write('import QtQuick 2.15\nItem {}\n')
+                file.write(qmldir if path.endswith('/qmldir') else 'import QtQuick 2.15\nItem {}\n')
         with open(os.path.join(root, 'resources.qrc'), 'w') as file:
             file.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/">\n    ')
             file.write('\n    '.join(qrc_entries))
@@ -55,10 +57,20 @@ class ResourcePathsCheck(unittest.TestCase):
              CLEAN_ENTRIES + ['<file alias="qml/MarketDialog.qml">qml/store/MarketDialog.qml</file>'],
              'qml/MarketDialog.qml: the resource path of both qml/market/MarketDialog.qml and '
              'qml/store/MarketDialog.qml'),
+            ('a document listed twice under two aliases', CLEAN_FILES,
+             CLEAN_ENTRIES + ['<file alias="qml/Market.qml">qml/market/MarketDialog.qml</file>'],
+             'qml/market/MarketDialog.qml: in resources.qrc 2 times, as qml/MarketDialog.qml, qml/Market.qml'),
+            ('a qmldir not listed', CLEAN_FILES, [e for e in CLEAN_ENTRIES if 'qmldir' not in e],
+             'qmlcomponents/qmldir: not in resources.qrc'),
+            ('a qmldir naming a document by its folder', CLEAN_FILES, CLEAN_ENTRIES,
+             'qmlcomponents/qmldir: names controls/ZarnoLever.qml, but resources.qrc has no '
+             'qmlcomponents/controls/ZarnoLever.qml', QMLDIR.replace(' ZarnoLever.qml', ' controls/ZarnoLever.qml')),
+            ('a qmldir naming a document nobody lists', CLEAN_FILES, CLEAN_ENTRIES,
+             'qmlcomponents/qmldir: names ZarnoStyle.qml', QMLDIR + 'singleton ZarnoStyle 1.0 ZarnoStyle.qml\n'),
         ]
-        for name, files, qrc_entries, expected in rows:
+        for name, files, qrc_entries, expected, *qmldir in rows:
             with self.subTest(name):
-                code, out = run(files, qrc_entries)
+                code, out = run(files, qrc_entries, *qmldir)
                 self.assertEqual(code, 1, out)
                 self.assertIn(expected, out)
 

@@ -1,6 +1,7 @@
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/text/NumberFormatting.h"
+#include "support/TScopedClientLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <string>
 
@@ -190,34 +189,7 @@ TEST_F(DurationTexts, PreyRerollTime)
 class LocalTime : public TranslatedFixture
 {
 protected:
-    void SetUp() override
-    {
-        TranslatedFixture::SetUp();
-        const char* Previous = std::getenv("TZ");
-        m_HadTimeZone = Previous != nullptr;
-        m_PreviousTimeZone = Previous ? Previous : "";
-        setenv("TZ", "Asia/Tokyo", 1);
-        tzset();
-        m_PreviousLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    }
-
-    void TearDown() override
-    {
-        if (m_HadTimeZone) {
-            setenv("TZ", m_PreviousTimeZone.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-        QLocale::setDefault(m_PreviousLocale);
-        TranslatedFixture::TearDown();
-    }
-
-private:
-    bool m_HadTimeZone = false;
-    std::string m_PreviousTimeZone;
-    QLocale m_PreviousLocale;
+    testsupport::TScopedClientLocale m_ClientLocale { "Asia/Tokyo" };
 };
 
 TEST_F(LocalTime, LocalDateTimesUseTheMachineZone)
@@ -228,6 +200,19 @@ TEST_F(LocalTime, LocalDateTimesUseTheMachineZone)
     EXPECT_EQ(formatTimestamp(Seconds, true), "2024-07-01, 19:00:07");
     EXPECT_EQ(formatTimestampWithWeekday(Seconds), "Mon 2024-07-01, 19:00");
     EXPECT_EQ(formatDate(Seconds - 10 * 3600), "2024-07-01") << "09:00 in Tokyo";
+}
+
+// The month of the local date, named in the client's locale; numeric patterns in plain digits whatever the machine's
+// locale writes.
+TEST_F(LocalTime, MonthsAreNamedInTheClientsLocaleAndNumericPatternsKeepPlainDigits)
+{
+    using namespace zarno::shared;
+    const QDateTime LastHourOfJune(QDate(2024, 6, 30), QTime(15, 30, 9), Qt::UTC);
+    EXPECT_EQ(formatMonthAndYear(LastHourOfJune.toSecsSinceEpoch()), "Jul 2024") << "00:30 on 1 July in Tokyo";
+    EXPECT_EQ(formatMonthAndYear(LastHourOfJune.addSecs(-3600).toSecsSinceEpoch()), "Jun 2024");
+    EXPECT_EQ(formatNumericDateTime(LastHourOfJune.toLocalTime(), QStringLiteral("yyyy-MM-dd_HHmmss")),
+        "2024-07-01_003009");
+    EXPECT_EQ(formatNumericDateTime(LastHourOfJune, QStringLiteral("hh:mm:ss,zzz")), "15:30:09,000");
 }
 
 TEST_F(LocalTime, ServerTimesUseBerlinWithTheDaylightLabel)

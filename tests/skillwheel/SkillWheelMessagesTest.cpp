@@ -8,13 +8,16 @@
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
+#include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_progression.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/TSkillWheel.h"
+#include "support/TFakeServerMessage.h"
 #include "support/TLogCapture.h"
+#include "support/serverwire/ServerMessageDelivery.h"
 
 #include <QStringList>
 
@@ -22,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -214,6 +218,45 @@ TEST_F(SkillWheelMessagesTest, AWheelOfACharacterWithoutVocationIsDroppedAndLogg
     EXPECT_EQ(m_pStorage->getServerSkillWheel(), Wheel);
     ASSERT_EQ(m_pStorage->getGemInventory().size(), 1u);
     EXPECT_EQ(m_pStorage->getGemInventory()[0].gemId, 4);
+}
+
+// The wire form of a sorcerer's wheel with one socketed lesser gem of the given id and affinity byte.
+QByteArray wheelWire(quint8 GemId, quint8 Affinity)
+{
+    testsupport::TFakeServerMessage Message(95);
+    Message.u32(SeenCreature).boolean(true).u8(1).u8(3).u16(40).u16(3);
+    for (int Tile = 0; Tile < 36; ++Tile) {
+        Message.u16(0);
+    }
+    return Message.u16(0).u8(1).u8(GemId).u8(1).u8(GemId).boolean(false).u8(Affinity).u8(0).u8(31).bytes();
+}
+
+TEST_F(SkillWheelMessagesTest, AGemOfAnAffinityTheRecordLacksIsRefusedAndTheStorageKeepsItsWheel)
+{
+    const auto Stored = [this] {
+        std::string Text;
+        for (const auto& Gem : m_pStorage->getGemInventory()) {
+            Text += std::to_string(Gem.gemId) + '/' + std::to_string(Gem.affinity) + ' ';
+        }
+        if (const auto Wheel = m_pStorage->getServerSkillWheel()) {
+            for (int32_t Quarter = 0; Quarter < 4; ++Quarter) {
+                Text += std::to_string(Wheel->gems().getSocketedGemId(Quarter).value_or(0)) + ' ';
+            }
+        }
+        return Text;
+    };
+    const auto Receive = [this](const QByteArray& Wire) {
+        return testsupport::deliverServerMessage(
+            Wire,
+            [this](std::shared_ptr<protocol::GameserverMessage> pEnvelope) {
+                m_Handler.handleSkillWheelMessage(
+                    pEnvelope->GetExtension(protocol::GameserverMessageSkillWheel::payload));
+            },
+            testsupport::EDeliveryReport::ThrownOrLogged);
+    };
+    // Read as the first affinity, gem 6 would take the top left slot.
+    testsupport::expectRefused(
+        { { "gem affinity", wheelWire(5, 2), wheelWire(6, 4), Stored } }, Receive, "unhandled enum value");
 }
 
 TEST_F(SkillWheelMessagesTest, ApplyingAWheelSendsItsPointsAndTheIdsOfItsSocketedGemsOnly)

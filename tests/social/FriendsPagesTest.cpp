@@ -332,6 +332,34 @@ TEST_F(FriendsPagesTest, UnfriendNeedsTheConfirmation)
     }
 }
 
+// Given the unfriend question open, when the social dialog hides the page, the session changes or NO answers it,
+// then the question is gone and a YES that still arrives removes nobody through either session.
+TEST_F(FriendsPagesTest, AnUnfriendQuestionClosesWithItsPageAndItsSessionAndALateYesSendsNothing)
+{
+    TFriendsFriendListPageController Page(&m_Engine, m_Window.contentItem());
+    auto& Dialog = Page.unfriendConfirmationDialog();
+    const auto pNext = std::make_shared<TFriendsTestSession>();
+    const std::pair<const char*, std::function<void()>> Closers[] = {
+        { "the page hides", [&] { Page.hideDialogTab(); } },
+        { "another session", [&] { Page.connectToGameSession(pNext); } },
+        { "NO", [&] { Dialog.onDialogButtonClicked(TMessageDialogButton::NO, false); } },
+    };
+    for (const auto& Closer : Closers) {
+        Page.connectToGameSession(m_pSession);
+        Page.showDialogTab();
+        m_pSession->receive(friendList({ { 7, "Ansel", protocol::FRIENDSYSTEM_GROUP_FRIEND } }));
+        m_pSession->takeSentActions();
+        Page.showContextMenuForAccountID(7);
+        chooseMenuEntry(*m_pMenu, "friends_unfriend");
+        ASSERT_NE(Dialog.dialogItem(), nullptr) << Closer.first;
+        Closer.second();
+        EXPECT_EQ(Dialog.dialogItem(), nullptr) << Closer.first;
+        Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+        EXPECT_TRUE(m_pSession->takeSentActions().empty()) << Closer.first;
+        EXPECT_TRUE(pNext->takeSentActions().empty()) << Closer.first;
+    }
+}
+
 TEST_F(FriendsPagesTest, FriendListFollowsTheStorageWhileHiddenAndAsksAgainWhenShown)
 {
     TFriendsFriendListPageController Page(&m_Engine, m_Window.contentItem());

@@ -1,4 +1,4 @@
-#include "TFriendsTestSession.h"
+#include "TSocialDialogFixture.h"
 
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogStackController.h"
@@ -32,7 +32,6 @@
 namespace {
 
 namespace protocol = zarno::protobuf::protocol;
-using zarno::gamewindow::TDialogStackController;
 using zarno::gamewindow::TMessageDialogController;
 using zarno::gamewindow::TSocialButtonController;
 using zarno::gamewindow::TSocialDialogController;
@@ -54,45 +53,8 @@ protocol::GameserverMessageFriendSystemData friendSystemNotice(protocol::FRIENDS
     return Message;
 }
 
-class SocialDialogTest : public ::testing::Test
+class SocialDialogTest : public socialtest::TSocialDialogFixture
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
-
-    void SetUp() override
-    {
-        TDialogStackController::setInstance(m_pStack);
-        zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
-        m_Window.resize(1024, 768);
-        m_pDialog->setGameSession(m_pSession);
-        m_pDialog->setPremiumTimeStorage(m_pPremium);
-    }
-    void TearDown() override
-    {
-        m_pDialog->setGameSession(nullptr);
-        TDialogStackController::setInstance(nullptr);
-        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
-    }
-
-    void openAt(int PageIndex)
-    {
-        m_pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionOpenSocialDialog>(PageIndex));
-    }
-
-    std::shared_ptr<TDialogStackController> m_pStack = std::make_shared<TDialogStackController>(nullptr);
-    std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
-        = std::make_shared<zarno::gamewindow::TContextMenuController>();
-    std::shared_ptr<TFriendsTestSession> m_pSession = std::make_shared<TFriendsTestSession>();
-    std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremium
-        = std::make_shared<zarno::game::TPremiumTimeStorage>(std::make_shared<testsupport::TManualClock>());
-    QQmlEngine m_Engine;
-    QQuickWindow m_Window;
-    std::shared_ptr<TSocialDialogController> m_pDialog
-        = std::make_shared<TSocialDialogController>(&m_Engine, m_Window.contentItem(), nullptr);
 };
 
 } // namespace

@@ -13,8 +13,8 @@ TFriendsTestSession::TFriendsTestSession()
           std::make_shared<zarno::friends::TFriendsAccountSearchStorage>(),
           std::make_shared<zarno::friends::TFriendsInviteStorage>()))
     , pHandler(std::make_shared<zarno::friends::TFriendsProtocolMessageHandler>(pFriends))
-    , pTeamFinder(std::make_shared<zarno::teamfinder::TTeamFinderProtocolMessageHandler>(
-          std::make_shared<zarno::teamfinder::TTeamFinderStorage>()))
+    , pTeamFinderStorage(std::make_shared<zarno::teamfinder::TTeamFinderStorage>())
+    , pTeamFinder(std::make_shared<zarno::teamfinder::TTeamFinderProtocolMessageHandler>(pTeamFinderStorage))
 {
     zarno::protobuf::protocol::registerProtocolMetaTypes();
     pSent = std::make_unique<QSignalSpy>(

@@ -34,6 +34,10 @@ public:
     {
         return pTeamFinder;
     }
+    std::shared_ptr<zarno::teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override
+    {
+        return pTeamFinderStorage;
+    }
 
     // The actions sent so far, by their action number; forgets them.
     std::vector<int> takeSentActions();
@@ -44,6 +48,7 @@ public:
 
     std::shared_ptr<zarno::friends::TFriendsStorage> pFriends;
     std::shared_ptr<zarno::friends::TFriendsProtocolMessageHandler> pHandler;
+    std::shared_ptr<zarno::teamfinder::TTeamFinderStorage> pTeamFinderStorage;
     std::shared_ptr<zarno::teamfinder::TTeamFinderProtocolMessageHandler> pTeamFinder;
     std::unique_ptr<QSignalSpy> pSent;
 

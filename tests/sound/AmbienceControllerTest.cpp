@@ -1,5 +1,6 @@
 #include "SoundControllerFixture.h"
 
+#include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/sounds_common.pb.h"
 #include "sound/playback/TActiveSoundPlayer.h"
@@ -8,6 +9,8 @@
 #include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/playback/TSoundPlayer.h"
 #include "sound/triggers/TSoundProtocolMessageHandler.h"
+#include "support/TFakeServerMessage.h"
+#include "support/serverwire/ServerMessageDelivery.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 
@@ -67,6 +70,14 @@ protected:
         return *m_pHandler;
     }
 
+    // Plays stream 1 from the first frame on; the voice that loops it.
+    const zarno::sound::TActiveSoundPlayer* playStreamOne()
+    {
+        controller().update(0);
+        handler().handleSoundTriggerMessage(streamTrigger(1));
+        return controller().ambienceStream().loopingVoice();
+    }
+
     std::vector<std::pair<qint64, quint16>> queue() const
     {
         std::vector<std::pair<qint64, quint16>> Queue;
@@ -109,9 +120,7 @@ TEST_F(AmbienceControllerTest, ASingleSoundWithoutEffectIsNeverQueued)
 TEST_F(AmbienceControllerTest, TheStreamThatPlaysIsKeptAndStartsAgainOnceStopped)
 {
     auto& Stream = controller().ambienceStream();
-    controller().update(0);
-    handler().handleSoundTriggerMessage(streamTrigger(1));
-    const auto* pVoice = Stream.loopingVoice();
+    const auto* pVoice = playStreamOne();
     ASSERT_NE(pVoice, nullptr);
     ASSERT_TRUE(pVoice->currentPlayer() && pVoice->currentPlayer()->token->isPlaying());
     EXPECT_TRUE(pVoice->currentPlayer()->token->isLooping());
@@ -130,6 +139,27 @@ TEST_F(AmbienceControllerTest, TheStreamThatPlaysIsKeptAndStartsAgainOnceStopped
     ASSERT_NE(Stream.loopingVoice(), nullptr);
     EXPECT_EQ(Stream.loopingVoice()->currentSoundId(), 1);
     EXPECT_EQ(queue().size(), 2u);
+}
+
+// A kind the record lacks carries no identifier on the wire; read as the stream's kind it would stop the stream.
+TEST_F(AmbienceControllerTest, ATriggerOfAKindTheRecordLacksLeavesTheStreamPlaying)
+{
+    auto& Stream = controller().ambienceStream();
+    const auto* pVoice = playStreamOne();
+    ASSERT_NE(pVoice, nullptr);
+    for (const quint8 Kind : { 3, 0xFF }) {
+        SCOPED_TRACE(Kind);
+        EXPECT_EQ(testsupport::deliverServerMessage(
+                      testsupport::TFakeServerMessage(133).u8(Kind).bytes(),
+                      [this](std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> pEnvelope) {
+                          handler().handleSoundTriggerMessage(
+                              pEnvelope->GetExtension(GameserverMessageSoundTrigger::payload));
+                      },
+                      testsupport::EDeliveryReport::Thrown),
+            "");
+        EXPECT_EQ(Stream.loopingVoice(), pVoice);
+        EXPECT_TRUE(pVoice->currentPlayer() && pVoice->currentPlayer()->token->isPlaying());
+    }
 }
 
 // Object stream 1 loops A from 3 objects and B from 10; the change from A to B cross-fades over 500 ms.
@@ -161,8 +191,8 @@ TEST_F(AmbienceControllerTest, ObjectsBeyondTheStreamsDistanceAreNotCountedAndTh
     auto pRenderProvider = std::make_shared<zarno::worldmap::TWorldMapRenderProvider>(
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     zarno::sound::TObjectSoundController Counter(pRenderProvider, m_pMetadata);
-    QObject::connect(&Counter, &zarno::sound::TObjectSoundController::ambienceObjectStreamCountChanged,
-        &controller(), &zarno::sound::TSoundController::onAmbienceObjectStreamCountChanged);
+    QObject::connect(&Counter, &zarno::sound::TObjectSoundController::ambienceObjectStreamCountChanged, &controller(),
+        &zarno::sound::TSoundController::onAmbienceObjectStreamCountChanged);
     struct TReport
     {
         zarno::sound::TSoundEffectID stream;

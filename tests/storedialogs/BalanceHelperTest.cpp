@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -33,6 +34,20 @@ protected:
             return m_Balance.bankGoldBalance() == static_cast<qulonglong>(Bank)
                 && m_Balance.inventoryGoldBalance() == static_cast<qulonglong>(Inventory);
         }));
+    }
+
+    // The shared balance view of that type over m_Balance; null with the document's error reported.
+    std::unique_ptr<QQuickItem> balanceView(const char* pType)
+    {
+        QQmlComponent Document(&m_Engine);
+        Document.setData(
+            QStringLiteral("import com.halvorn.qmlcomponents 1.0\nZarnoCurrentBalanceView { balanceType: \"%1\" }")
+                .arg(QLatin1String(pType))
+                .toUtf8(),
+            QUrl());
+        std::unique_ptr<QQuickItem> pView(qobject_cast<QQuickItem*>(Document.create()));
+        EXPECT_NE(pView, nullptr) << pType << ": " << Document.errorString().toStdString();
+        return pView;
     }
 
     TStoreAndResourceBalanceHelperController m_Balance { nullptr };
@@ -161,37 +176,87 @@ TEST_F(BalanceHelperTest, TheCoinBalanceIsPublishedOnlyWhenTotalConfirmedOrValid
 }
 
 // The shared balance view picks its amount by type; a guild bank amount shows only with a guild bank, coin amounts
-// read "-" while there is no valid balance, and an unknown type shows nothing.
+// read "updating" before the first balance, and an unknown type shows nothing. An amount shows in its long form: the
+// label does not pick among the shorter ones, and the dust's maximum follows the whole amount.
 TEST_F(BalanceHelperTest, TheBalanceViewShowsTheAmountOfItsType)
 {
     m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
-    m_pSession->pForge->setDustBalance(40);
-    m_pSession->pForge->setCurrentDustLimit(160);
+    m_pSession->pForge->setDustBalance(1200);
+    m_pSession->pForge->setCurrentDustLimit(1600);
     m_pSession->pPrey->setPreyWildcardAmount(3);
     m_Balance.connectToGameSession(m_pSession);
-    giveGold(100, 50);
+    giveGold(1200000, 34567);
     const struct
     {
         const char* type;
         bool shown;
         const char* amount;
-    } Rows[] = { { "GoldCoin", true, "150" }, { "BankGoldCoin", true, "100" }, { "GuildBankGoldCoin", false, "" },
-        { "PreyWildcards", true, "3" }, { "Dust", true, "40/160" }, { "ZarnoCoin", true, "-" },
-        { "ZarnoCoinTransferable", true, "-" }, { "Silver", false, "" } };
+    } Rows[] = { { "GoldCoin", true, "1,234,567" }, { "BankGoldCoin", true, "1,200,000" },
+        { "GuildBankGoldCoin", false, "" }, { "PreyWildcards", true, "3" }, { "Dust", true, "1,200/1600" },
+        { "ZarnoCoin", true, "updating" }, { "ZarnoCoinTransferable", true, "updating" }, { "Silver", false, "" } };
     for (const auto& Row : Rows) {
-        QQmlComponent Document(&m_Engine);
-        Document.setData(QStringLiteral("import com.halvorn.qmlcomponents 1.0\nZarnoCurrentBalanceView { balanceType: \"%1\" }")
-                             .arg(QLatin1String(Row.type))
-                             .toUtf8(),
-            QUrl());
-        std::unique_ptr<QObject> pView(Document.create());
-        ASSERT_NE(pView, nullptr) << Row.type << ": " << Document.errorString().toStdString();
-        auto* pItem = qobject_cast<QQuickItem*>(pView.get());
+        const auto pView = balanceView(Row.type);
+        ASSERT_NE(pView, nullptr);
+        auto* pItem = pView.get();
         EXPECT_EQ(pItem->isVisible(), Row.shown) << Row.type;
         if (Row.shown) {
             EXPECT_EQ(findItem(pItem, "amount")->property("text").toString(), QString::fromLatin1(Row.amount))
                 << Row.type;
         }
+    }
+}
+
+// Every coin amount, and the coin tooltip with it, reads "updating" before the first balance and while a balance
+// updates, "-" for a balance that is not valid, and the amounts of a valid one.
+TEST_F(BalanceHelperTest, CoinAmountsReadUpdatingBeforeTheFirstBalanceAndADashForOneNotValid)
+{
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
+    m_Balance.connectToGameSession(m_pSession);
+    const auto pShort = balanceView("ZarnoCoin");
+    const auto pTransferable = balanceView("ZarnoCoinTransferable");
+    const auto pLong = balanceView("ZarnoCoinLong");
+    ASSERT_TRUE(pShort && pTransferable && pLong);
+    const auto textOf = [](QQuickItem* pView, const char* pName) {
+        return findItem(pView, QString::fromLatin1(pName))->property("text").toString();
+    };
+
+    auto& Store = *m_pSession->pStore;
+    const struct
+    {
+        const char* what;
+        std::function<void()> Arrange;
+        const char* total;
+        const char* transferable;
+        const char* longTotal;
+        const char* longConfirmed;
+    } Rows[] = {
+        { "before the first balance", [] {}, "updating", "updating", "updating ...", "updating ..." },
+        { "a balance not valid",
+            [&Store] {
+                Store.setBalance({ 5, 0, 0, false });
+            },
+            "-", "-", "-", "-" },
+        { "a valid balance",
+            [&Store] {
+                Store.setBalance({ 1250, 300, 0, true });
+            },
+            "1,250", "300", "1,250", "300" },
+        { "a balance that updates",
+            [&Store] {
+                Store.setBalanceUpdating(true);
+                Store.setBalance({ 1300, 300, 0, true });
+            },
+            "updating", "updating", "updating ...", "updating ..." },
+    };
+    for (const auto& Row : Rows) {
+        Row.Arrange();
+        EXPECT_EQ(textOf(pShort.get(), "amount"), QString::fromLatin1(Row.total)) << Row.what;
+        EXPECT_EQ(textOf(pTransferable.get(), "amount"), QString::fromLatin1(Row.transferable)) << Row.what;
+        EXPECT_EQ(textOf(pLong.get(), "longTotal"), QString::fromLatin1(Row.longTotal)) << Row.what;
+        EXPECT_EQ(textOf(pLong.get(), "longConfirmed"), QString::fromLatin1(Row.longConfirmed)) << Row.what;
+        EXPECT_EQ(textOf(pShort.get(), "amountTooltip"),
+            QStringLiteral("Zarno Coins: %1\nof them transferable: %2").arg(Row.total, Row.transferable))
+            << Row.what;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "TStoreDialogsFixture.h"
 
 #include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
+#include "store/TStoreTransactionDetails.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -38,6 +39,32 @@ TEST_F(TransactionDetailsDialogTest, TheDialogWaitsForTheDetailsAndAShowOfAnOpen
     EXPECT_FALSE(m_Details.isDialogOnStack());
     EXPECT_FALSE(m_Details.transactionLoaded());
     EXPECT_TRUE(m_Details.multiTransactionChildTransactionList().isEmpty());
+}
+
+// A single transaction names its amounts in their long form: their labels are as wide as their words and pick no
+// shorter one.
+TEST_F(TransactionDetailsDialogTest, ASingleTransactionNamesItsAmountsInTheirLongForm)
+{
+    m_Details.showDialog();
+    zarno::store::TStoreTransactionDetails Details;
+    Details.transactionId = 7;
+    Details.single.coinBalanceChange = 25000;
+    Details.single.pricePerPiece = 1500;
+    Details.single.goldBalanceChange = -37500000;
+    m_Details.setTransactionDetails(Details);
+    QQuickItem* pSingle = findItem(m_Details.dialogItem(), "singleLayout");
+    ASSERT_NE(pSingle, nullptr);
+    QStringList Texts;
+    for (const QQuickItem* pItem : pSingle->findChildren<QQuickItem*>()) {
+        if (pItem->inherits("QQuickText")) {
+            Texts << pItem->property("text").toString();
+        }
+    }
+    EXPECT_TRUE(Texts.contains(QStringLiteral("25,000")) && Texts.contains(QStringLiteral("1,500")))
+        << Texts.join(QLatin1Char('|')).toStdString();
+    for (const QString& Text : Texts) {
+        EXPECT_FALSE(Text.contains(QChar(0x9C))) << Text.toStdString();
+    }
 }
 
 } // namespace

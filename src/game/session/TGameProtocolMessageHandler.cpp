@@ -164,9 +164,15 @@ void TGameProtocolMessageHandler::handleInspectionListMessage(
     if (List.empty()) {
         return;
     }
-    if (Message.inspection_type() == zarno::protobuf::protocol::INSPECT_OBJECT) {
-        Q_EMIT inspectObjectDataReceived(List, static_cast<qint32>(Message.window()));
-    } else if (Message.window() == zarno::protobuf::protocol::INSPECT_WINDOW_INSPECT) {
+    // Both as sent: a kind the record lacks is a player's, and a player's list for a window the record lacks shows
+    // nowhere, where their defaults would show an object or open the player's dialog.
+    const int Window = zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_window(), Message.window(), Message.kWindowFieldNumber);
+    if (zarno::protobuf::protocol::rawEnumValue(
+            Message, Message.has_inspection_type(), Message.inspection_type(), Message.kInspectionTypeFieldNumber)
+        == zarno::protobuf::protocol::INSPECT_OBJECT) {
+        Q_EMIT inspectObjectDataReceived(List, Window);
+    } else if (Window == zarno::protobuf::protocol::INSPECT_WINDOW_INSPECT) {
         Q_EMIT requestOpenInspectPlayerDialog(List, Message.has_player_id() ? Message.player_id() : 0xFFFFFFFFU);
     }
 }

@@ -115,10 +115,9 @@ void TSessiondumpGameSession::start()
 {
     if (m_pCharacterConfigurationManager) {
         m_pCharacterConfigurationManager->saveConfiguration();
-        // 0 names no character: the replay then plays without one's configuration.
-        if (m_CharacterId != 0) {
-            m_pCharacterConfigurationManager->loadConfigurationForCharacter(static_cast<uint32_t>(m_CharacterId));
-        }
+        // 0 (a tutorial) names no character: nothing is read and nothing saved, yet the views waiting for the load
+        // hear of it.
+        m_pCharacterConfigurationManager->loadConfigurationForCharacter(static_cast<uint32_t>(m_CharacterId));
     }
     // Tells the container views that a replay starts: they close what an earlier session left open.
     m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(

@@ -4,14 +4,13 @@
 #include "cyclopedia/analysers/THuntingSessionStorage.h"
 #include "sessioninterface/IGameSession.h"
 #include "shared/platform/IClockService.h"
+#include "shared/text/DateTimeFormatting.h"
 
 #include <QDateTime>
 
 namespace zarno::gamewindow {
 
 namespace {
-
-const QString HuntingSessionTimeFormat = QStringLiteral("yyyy-MM-dd, HH:mm") + QStringLiteral(":ss");
 
 QDateTime huntingSessionNow()
 {
@@ -21,7 +20,7 @@ QDateTime huntingSessionNow()
 
 QString huntingSessionTimeOfSeconds(qint64 Seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(Seconds).toString(HuntingSessionTimeFormat);
+    return zarno::shared::formatTimestamp(static_cast<quint32>(Seconds), true);
 }
 
 } // namespace
@@ -43,7 +42,7 @@ QString sessionStartTimeText(const std::shared_ptr<zarno::game::IGameSession>& p
 
 QString currentTimeFileStamp()
 {
-    return huntingSessionNow().toString(QStringLiteral("yyyy-MM-dd_HHmm") + QStringLiteral("ss"));
+    return zarno::shared::formatNumericDateTime(huntingSessionNow(), QStringLiteral("yyyy-MM-dd_HHmmss"));
 }
 
 } // namespace zarno::gamewindow

@@ -2,16 +2,15 @@
 
 #include "cyclopedia/analysers/TDroppedLoot.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
+#include "shared/text/DateTimeFormatting.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 namespace zarno::gamewindow {
 
-QString lootTrackerTimeText(qint64 SecondsSinceEpoch)
+QString lootTrackerTimeText(quint32 SecondsSinceEpoch)
 {
-    return QDateTime::fromSecsSinceEpoch(SecondsSinceEpoch, Qt::LocalTime)
-        .toString(QStringLiteral("yyyy-MM-dd, HH:mm") + QStringLiteral(":ss"));
+    return zarno::shared::formatTimestamp(SecondsSinceEpoch, true);
 }
 
 TQmlDroppedLoot::TQmlDroppedLoot(const zarno::cyclopedia::TDroppedLoot& Loot, QObject* pParent)

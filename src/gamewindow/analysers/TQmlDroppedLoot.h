@@ -54,6 +54,6 @@ private:
 };
 
 // Seconds since the epoch as the loot tracker writes times, in local time: "2021-07-04, 18:05:09".
-QString lootTrackerTimeText(qint64 SecondsSinceEpoch);
+QString lootTrackerTimeText(quint32 SecondsSinceEpoch);
 
 } // namespace zarno::gamewindow

@@ -61,6 +61,9 @@ TMonsterBonusEffectsDialogController::TMonsterBonusEffectsDialogController(
     m_pConfirmationDialog->m_CloseOnButtonClick = true;
     connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
         &TMonsterBonusEffectsDialogController::onConfirmDialogAccepted);
+    // Also after YES, whose answer is sent before the dialog closes.
+    connect(m_pConfirmationDialog.get(), &TMessageDialogController::dialogClosed, this,
+        [this] { m_PendingBonusEffectAction = EPendingBonusEffectAction::None; });
 }
 
 TMonsterBonusEffectsDialogController::~TMonsterBonusEffectsDialogController()
@@ -74,6 +77,8 @@ TMonsterBonusEffectsDialogController::~TMonsterBonusEffectsDialogController()
 
 void TMonsterBonusEffectsDialogController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // A question of the old session must not act on the new one.
+    m_pConfirmationDialog->closeDialog();
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession) {
@@ -136,6 +141,8 @@ void TMonsterBonusEffectsDialogController::showDialogTab()
 
 void TMonsterBonusEffectsDialogController::hideDialogTab()
 {
+    // The cyclopedia closes (also on death): its question goes with it.
+    m_pConfirmationDialog->closeDialog();
     m_SelectedBonusEffectID = NoBonusEffect;
 }
 
@@ -434,7 +441,9 @@ void TMonsterBonusEffectsDialogController::onConfirmDialogAccepted()
         if (!pHandler) {
             return;
         }
-        switch (m_PendingBonusEffectAction) {
+        switch (std::exchange(m_PendingBonusEffectAction, EPendingBonusEffectAction::None)) {
+        case EPendingBonusEffectAction::None:
+            break;
         case EPendingBonusEffectAction::Unlock:
             pHandler->requestUnlockMonsterBonusEffect(m_SelectedBonusEffectID);
             break;

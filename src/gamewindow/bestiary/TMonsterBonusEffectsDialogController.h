@@ -131,7 +131,7 @@ private Q_SLOTS:
     void onRemainingNumberOfAssignableBonusEffectsChanged();
 
 private:
-    enum class EPendingBonusEffectAction { Unlock, Assign, Clear };
+    enum class EPendingBonusEffectAction { None, Unlock, Assign, Clear };
     enum class EStoreSituation { NoPremium, Premium, NoLimit };
 
     void rebuildBonusEffects();
@@ -151,7 +151,8 @@ private:
     std::shared_ptr<zarno::appearances::TAppearanceInstance> m_pTemporarySelectedMonsterAppearance;
     qint32 m_TemporarySelectedMonsterIndex = 0;
     std::shared_ptr<TMessageDialogController> m_pConfirmationDialog;
-    EPendingBonusEffectAction m_PendingBonusEffectAction = EPendingBonusEffectAction::Unlock;
+    // None once the question is answered or closed: a late answer sends nothing.
+    EPendingBonusEffectAction m_PendingBonusEffectAction = EPendingBonusEffectAction::None;
     zarno::cyclopedia::TMonsterRaceID m_PendingAssignMonsterRaceID = 0;
     quint8 m_SelectedBonusEffectID = NoBonusEffect;
     QString m_UnassignedMonstersNameFilter;

@@ -58,6 +58,19 @@ QUrl combatStatsDamageTypeIcon(int ProtocolType)
     return QUrl(zarno::shared::damageTypeResistIconPath(zarno::game::damageTypeName(*DamageType)), QUrl::TolerantMode);
 }
 
+// The damage types as sent, so that one the record lacks shows as unknown rather than as the first type.
+int attackDamageType(const zarno::protobuf::protocol::CharacterInfoCombatStatistics& Record)
+{
+    return zarno::protobuf::protocol::rawEnumValue(
+        Record, Record.has_attack_damage_type(), Record.attack_damage_type(), Record.kAttackDamageTypeFieldNumber);
+}
+
+int specialAttackDamageType(const zarno::protobuf::protocol::CharacterInfoCombatStatistics& Record)
+{
+    return zarno::protobuf::protocol::rawEnumValue(Record, Record.has_special_attack_damage_type(),
+        Record.special_attack_damage_type(), Record.kSpecialAttackDamageTypeFieldNumber);
+}
+
 } // namespace
 
 TCombatStatsQmlData::TCombatStatsQmlData(
@@ -100,12 +113,12 @@ QString TCombatStatsQmlData::attackValueString() const
 
 QUrl TCombatStatsQmlData::attackTypeImageSource() const
 {
-    return m_pProvider ? combatStatsDamageTypeIcon(m_pProvider->record().attack_damage_type()) : QUrl();
+    return m_pProvider ? combatStatsDamageTypeIcon(attackDamageType(m_pProvider->record())) : QUrl();
 }
 
 QString TCombatStatsQmlData::attackTypeName() const
 {
-    return m_pProvider ? combatStatsDamageTypeName(m_pProvider->record().attack_damage_type()) : QString();
+    return m_pProvider ? combatStatsDamageTypeName(attackDamageType(m_pProvider->record())) : QString();
 }
 
 bool TCombatStatsQmlData::hasSpecialAttackConversion() const
@@ -121,12 +134,12 @@ QString TCombatStatsQmlData::specialAttackConversionString() const
 
 QString TCombatStatsQmlData::specialAttackTypeName() const
 {
-    return m_pProvider ? combatStatsDamageTypeName(m_pProvider->record().special_attack_damage_type()) : QString();
+    return m_pProvider ? combatStatsDamageTypeName(specialAttackDamageType(m_pProvider->record())) : QString();
 }
 
 QUrl TCombatStatsQmlData::specialAttackTypeImageSource() const
 {
-    return m_pProvider ? combatStatsDamageTypeIcon(m_pProvider->record().special_attack_damage_type()) : QUrl();
+    return m_pProvider ? combatStatsDamageTypeIcon(specialAttackDamageType(m_pProvider->record())) : QUrl();
 }
 
 QString TCombatStatsQmlData::defenseValueString() const

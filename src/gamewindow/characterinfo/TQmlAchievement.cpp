@@ -1,6 +1,6 @@
 #include "gamewindow/characterinfo/TQmlAchievement.h"
 
-#include <QDateTime>
+#include "shared/text/DateTimeFormatting.h"
 
 namespace zarno::gamewindow {
 
@@ -16,7 +16,7 @@ QString TQmlAchievement::unlockDateString() const
     if (m_Achievement.unlockTime == 0) {
         return QString();
     }
-    return QDateTime::fromSecsSinceEpoch(m_Achievement.unlockTime, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd"));
+    return zarno::shared::formatDate(m_Achievement.unlockTime);
 }
 
 } // namespace zarno::gamewindow

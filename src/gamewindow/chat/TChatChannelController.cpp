@@ -16,6 +16,7 @@
 #include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "sessioninterface/IGameSession.h"
+#include "shared/text/DateTimeFormatting.h"
 #include "shared/text/RichTextMarkup.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -256,7 +257,8 @@ void TChatChannelController::formatRow(TRow& Row, const zarno::chat::TChatEntry&
     QString Prefix;
     Prefix.reserve(m_ShowSeconds ? 49 : 46);
     if (m_ShowTimestamps) {
-        Prefix += Entry.time.toString(m_ShowSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
+        Prefix += zarno::shared::formatNumericDateTime(
+            Entry.time, m_ShowSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
         Prefix += QLatin1Char(' ');
     }
     if (Entry.type == EChatEntryType::WITH_SPEAKER || Entry.type == EChatEntryType::TALK) {

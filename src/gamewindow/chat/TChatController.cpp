@@ -205,6 +205,9 @@ void TChatController::setGameSession(std::shared_ptr<zarno::game::IGameSession> 
     m_pMessageDialog->closeDialog();
     m_pOpenChannelDialog->closeDialog();
     m_pInviteDialog->closeDialog();
+    // A name typed for the old session's channel must not act on the new session.
+    m_pExcludeDialog->closeDialog();
+    m_pModerationTarget.reset();
     m_InputHistory.clear();
     m_InputHistoryPosition = 0;
     setItemProperty("currentChatInput", QString());

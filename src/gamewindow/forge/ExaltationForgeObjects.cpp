@@ -5,13 +5,9 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
-#include "gamewindow/GamewindowLogging.h"
 #include "shared/text/NumberSearchTexts.h"
-#include "gamewindow/shell/TMessageDialogController.h"
 #include "player/TPlayerData.h"
 #include "sessioninterface/IGameSession.h"
-
-#include <exception>
 
 namespace zarno::gamewindow::forge {
 
@@ -53,26 +49,6 @@ bool goldCovers(const zarno::game::IGameSession* pGameSession, quint64 GoldCost)
 QString goldCostText(quint64 GoldCost)
 {
     return GoldCost == 0 ? QStringLiteral("???") : makeNumberSearchTextU64(GoldCost);
-}
-
-bool canPayForgeStep(const zarno::game::IGameSession* pGameSession, const TForgeStepCosts& Costs)
-{
-    const auto pForge = pGameSession ? pGameSession->getExaltationStorage() : nullptr;
-    if (!pForge || (Costs.goldNeeded && (Costs.gold == 0 || !goldCovers(pGameSession, Costs.gold)))) {
-        return false;
-    }
-    return pForge->dustBalance() >= Costs.dust && pForge->sliverCount() >= Costs.slivers
-        && pForge->exaltedCoreCount() >= Costs.cores;
-}
-
-void showForgeQuestion(TMessageDialogController& Dialog, const QString& Caption, const QString& Text,
-    const std::vector<TMessageDialogButton>& Buttons)
-{
-    try {
-        Dialog.showMessage(Caption, Text, Buttons);
-    } catch (const std::exception& Error) {
-        qCCritical(lcGamewindow) << "The exaltation forge cannot ask its question:" << Error.what();
-    }
 }
 
 } // namespace zarno::gamewindow::forge

@@ -2,7 +2,6 @@
 
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
-#include "gamewindow/forge/ExaltationForgeObjects.h"
 #include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
@@ -10,16 +9,7 @@
 
 namespace zarno::gamewindow {
 
-TExaltationForgeConversionPageController::TExaltationForgeConversionPageController(
-    QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
-    : m_ConfirmationDialog(pQmlEngine, pParentItem, nullptr)
-{
-    m_ConfirmationDialog.m_CloseOnButtonClick = true;
-    connect(&m_ConfirmationDialog, &TMessageDialogController::acceptClicked, this,
-        &TExaltationForgeConversionPageController::onConversionConfirmed);
-    connect(&m_ConfirmationDialog, &TMessageDialogController::discardClicked, this,
-        [this] { m_PendingConversion = EPendingConversion::None; });
-}
+TExaltationForgeConversionPageController::TExaltationForgeConversionPageController() = default;
 
 TExaltationForgeConversionPageController::~TExaltationForgeConversionPageController() = default;
 
@@ -79,69 +69,22 @@ bool TExaltationForgeConversionPageController::maxDustLimitReached() const
 
 void TExaltationForgeConversionPageController::convertDust()
 {
-    askConversion(EPendingConversion::Dust, convertDustToSliversCost(), 0,
-        qtTrId("exaltation_forge_conversion_convert_dust_confirmation_text")
-            .arg(convertDustToSliversCost())
-            .arg(convertDustToSliversResult()));
+    if (m_pProtocolMessageHandler) {
+        m_pProtocolMessageHandler->requestDustConversion();
+    }
 }
 
 void TExaltationForgeConversionPageController::convertSlivers()
 {
-    askConversion(EPendingConversion::Slivers, 0, convertSliversToCoresCost(),
-        qtTrId("exaltation_forge_conversion_convert_slivers_confirmation_text").arg(convertSliversToCoresCost()));
+    if (m_pProtocolMessageHandler) {
+        m_pProtocolMessageHandler->requestSliverConversion();
+    }
 }
 
 void TExaltationForgeConversionPageController::increaseDustLimit()
 {
-    if (maxDustLimitReached()) {
-        return;
-    }
-    askConversion(EPendingConversion::DustLimit, increaseDustLimitCost(), 0,
-        qtTrId("exaltation_forge_conversion_increase_dust_limit_confirmation_text")
-            .arg(increaseDustLimitCost())
-            .arg(increaseDustLimitResult() - 1)
-            .arg(increaseDustLimitResult()));
-}
-
-void TExaltationForgeConversionPageController::askConversion(
-    EPendingConversion Conversion, int Dust, int Slivers, const QString& Question)
-{
-    m_PendingConversion = EPendingConversion::None;
-    if (!m_pProtocolMessageHandler) {
-        return;
-    }
-    forge::TForgeStepCosts Costs;
-    Costs.goldNeeded = false;
-    Costs.dust = Dust;
-    Costs.slivers = Slivers;
-    const QString Caption = qtTrId("exaltation_forge_conversion_confirmation_caption");
-    if (!forge::canPayForgeStep(m_pGameSession.get(), Costs)) {
-        forge::showForgeQuestion(m_ConfirmationDialog, Caption, qtTrId("exaltation_forge_not_enough_resources_text"),
-            cancelMessageDialogButtons());
-        return;
-    }
-    m_PendingConversion = Conversion;
-    forge::showForgeQuestion(m_ConfirmationDialog, Caption, Question, yesNoMessageDialogButtons());
-}
-
-void TExaltationForgeConversionPageController::onConversionConfirmed()
-{
-    const EPendingConversion Conversion = std::exchange(m_PendingConversion, EPendingConversion::None);
-    if (!m_pProtocolMessageHandler) {
-        return;
-    }
-    switch (Conversion) {
-    case EPendingConversion::Dust:
-        m_pProtocolMessageHandler->requestDustConversion();
-        break;
-    case EPendingConversion::Slivers:
-        m_pProtocolMessageHandler->requestSliverConversion();
-        break;
-    case EPendingConversion::DustLimit:
+    if (m_pProtocolMessageHandler && !maxDustLimitReached()) {
         m_pProtocolMessageHandler->requestDustLimitIncrease();
-        break;
-    case EPendingConversion::None:
-        break;
     }
 }
 

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "gamewindow/shell/IDialogTabPage.h"
-#include "gamewindow/shell/TMessageDialogController.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>
-
-class QQmlEngine;
-class QQuickItem;
 
 namespace zarno::exaltation {
 class TExaltationProtocolMessageHandler;
@@ -20,8 +16,8 @@ class IGameAction;
 namespace zarno::gamewindow {
 
 // The Conversion tab of the exaltation forge: dust into slivers, slivers into an exalted core and dust into a
-// higher dust limit, one step each as the base data defines it. Each step is confirmed with YES first (or explained
-// with CANCEL when the player cannot pay) and then asked of the server directly.
+// higher dust limit, one step each as the base data defines it, asked of the server directly. The view offers a step
+// only when the player can pay it.
 class TExaltationForgeConversionPageController : public IDialogTabPage
 {
     Q_OBJECT
@@ -34,7 +30,7 @@ class TExaltationForgeConversionPageController : public IDialogTabPage
     Q_PROPERTY(bool maxDustLimitReached READ maxDustLimitReached NOTIFY increaseDustLimitValueChanged)
 
 public:
-    TExaltationForgeConversionPageController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
+    TExaltationForgeConversionPageController();
     ~TExaltationForgeConversionPageController() override;
 
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
@@ -52,8 +48,6 @@ public:
     Q_INVOKABLE void convertSlivers();
     Q_INVOKABLE void increaseDustLimit();
 
-    TMessageDialogController& confirmationDialog() { return m_ConfirmationDialog; }
-
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
     void increaseDustLimitValueChanged();
@@ -63,17 +57,10 @@ public Q_SLOTS:
     void hideDialogTab() override { }
 
 private:
-    enum class EPendingConversion { None, Dust, Slivers, DustLimit };
-
-    void askConversion(EPendingConversion Conversion, int Dust, int Slivers, const QString& Question);
-    void onConversionConfirmed();
-
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::exaltation::TExaltationStorage> m_pExaltationStorage;
     std::shared_ptr<zarno::exaltation::TExaltationProtocolMessageHandler> m_pProtocolMessageHandler;
-    TMessageDialogController m_ConfirmationDialog;
-    EPendingConversion m_PendingConversion = EPendingConversion::None;
 };
 
 } // namespace zarno::gamewindow

@@ -27,10 +27,9 @@ TExaltationForgeDialogController::TExaltationForgeDialogController(
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pFusionPage(std::make_unique<TExaltationForgeFusionPageController>(m_pClientOptions, pQmlEngine, pParentItem))
-    , m_pTransferPage(
-          std::make_unique<TExaltationForgeTransferPageController>(m_pClientOptions, pQmlEngine, pParentItem))
-    , m_pConversionPage(std::make_unique<TExaltationForgeConversionPageController>(pQmlEngine, pParentItem))
+    , m_pFusionPage(std::make_unique<TExaltationForgeFusionPageController>(m_pClientOptions))
+    , m_pTransferPage(std::make_unique<TExaltationForgeTransferPageController>(m_pClientOptions))
+    , m_pConversionPage(std::make_unique<TExaltationForgeConversionPageController>())
     , m_pHistoryPage(std::make_unique<TExaltationForgeHistoryPageController>())
     , m_pResultDialog(std::make_unique<TExaltationResultDialogController>(pQmlEngine, pParentItem, m_pClientOptions))
     , m_pInformationDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))

@@ -17,17 +17,11 @@
 namespace zarno::gamewindow {
 
 TExaltationForgeFusionPageController::TExaltationForgeFusionPageController(
-    std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions)
     : m_pFusionObjects(std::make_unique<TUpgradeableObjectModel>(pClientOptions))
     , m_pResourceObjects(std::make_unique<TUpgradeableObjectModel>(pClientOptions))
     , m_pObjectCounts(std::make_shared<zarno::container::TObjectCountStorage>())
-    , m_ConfirmationDialog(pQmlEngine, pParentItem, nullptr)
 {
-    m_ConfirmationDialog.m_CloseOnButtonClick = true;
-    connect(&m_ConfirmationDialog, &TMessageDialogController::acceptClicked, this,
-        &TExaltationForgeFusionPageController::onFusionConfirmed);
-    connect(&m_ConfirmationDialog, &TMessageDialogController::discardClicked, this,
-        [this] { m_PendingFusion = EPendingFusion::None; });
 }
 
 TExaltationForgeFusionPageController::~TExaltationForgeFusionPageController() = default;
@@ -193,14 +187,9 @@ void TExaltationForgeFusionPageController::requestFusion(bool SuccessChanceIncre
     if (m_FusionObjectTypeId == 0 || m_ResourceObjectTypeId == 0) {
         return;
     }
-    m_PendingSuccessChanceIncreased = SuccessChanceIncreased;
-    m_PendingTierLossImproved = TierLossImproved;
-    const int Cores = (SuccessChanceIncreased ? 1 : 0) + (TierLossImproved ? 1 : 0);
-    askFusion(EPendingFusion::Fusion, Cores,
-        qtTrId("exaltation_forge_fusion_confirmation_text")
-            .arg(forge::goldCostText(fusionGoldCost()))
-            .arg(dustCostForFusion())
-            .arg(Cores));
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionExaltationForgeFusion>(m_FusionObjectTypeId,
+        m_FusionObjectUpgradeTier, m_ResourceObjectTypeId, SuccessChanceIncreased, TierLossImproved));
+    clearChosenObjects();
 }
 
 void TExaltationForgeFusionPageController::requestConvergenceFusion()
@@ -208,46 +197,13 @@ void TExaltationForgeFusionPageController::requestConvergenceFusion()
     if (m_FusionObjectTypeId == 0 || m_ResourceObjectTypeId == 0) {
         return;
     }
-    askFusion(EPendingFusion::ConvergenceFusion, 0,
-        qtTrId("exaltation_forge_convergence_fusion_confirmation_text")
-            .arg(forge::goldCostText(fusionGoldCost()))
-            .arg(dustCostForFusion()));
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionExaltationForgeConvergenceFusion>(
+        m_FusionObjectTypeId, m_FusionObjectUpgradeTier, m_ResourceObjectTypeId));
+    clearChosenObjects();
 }
 
-void TExaltationForgeFusionPageController::askFusion(EPendingFusion Fusion, int CoreCost, const QString& Question)
+void TExaltationForgeFusionPageController::clearChosenObjects()
 {
-    forge::TForgeStepCosts Costs;
-    Costs.gold = fusionGoldCost();
-    Costs.dust = dustCostForFusion();
-    Costs.cores = CoreCost;
-    const QString Caption = qtTrId("exaltation_forge_fusion_confirmation_caption");
-    if (Costs.gold == 0) {
-        m_PendingFusion = EPendingFusion::None;
-        forge::showForgeQuestion(m_ConfirmationDialog,
-            Caption, qtTrId("exaltation_forge_cost_unavailable_text"), cancelMessageDialogButtons());
-    } else if (!forge::canPayForgeStep(m_pGameSession.get(), Costs)) {
-        m_PendingFusion = EPendingFusion::None;
-        forge::showForgeQuestion(m_ConfirmationDialog,
-            Caption, qtTrId("exaltation_forge_not_enough_resources_text"), cancelMessageDialogButtons());
-    } else {
-        m_PendingFusion = Fusion;
-        forge::showForgeQuestion(m_ConfirmationDialog, Caption, Question, yesNoMessageDialogButtons());
-    }
-}
-
-void TExaltationForgeFusionPageController::onFusionConfirmed()
-{
-    const EPendingFusion Fusion = std::exchange(m_PendingFusion, EPendingFusion::None);
-    if (Fusion == EPendingFusion::Fusion) {
-        Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionExaltationForgeFusion>(m_FusionObjectTypeId,
-            m_FusionObjectUpgradeTier, m_ResourceObjectTypeId, m_PendingSuccessChanceIncreased,
-            m_PendingTierLossImproved));
-    } else if (Fusion == EPendingFusion::ConvergenceFusion) {
-        Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionExaltationForgeConvergenceFusion>(
-            m_FusionObjectTypeId, m_FusionObjectUpgradeTier, m_ResourceObjectTypeId));
-    } else {
-        return;
-    }
     // The lists stay: the server's answer refreshes the groups.
     m_FusionObjectTypeId = 0;
     m_FusionObjectUpgradeTier = 0;

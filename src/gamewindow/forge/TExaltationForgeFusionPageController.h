@@ -2,16 +2,12 @@
 
 #include "exaltation/TExaltationStorage.h"
 #include "gamewindow/shell/IDialogTabPage.h"
-#include "gamewindow/shell/TMessageDialogController.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QVariant>
 
 #include <memory>
 #include <vector>
-
-class QQmlEngine;
-class QQuickItem;
 
 namespace zarno::appearances {
 class TObjectAppearanceInstance;
@@ -31,8 +27,8 @@ namespace zarno::gamewindow {
 class TUpgradeableObjectModel;
 
 // The Fusion tab of the exaltation forge: the player picks an object and a resource object of the same group, sees
-// chances and costs, and asks for a fusion or a convergence fusion. Every fusion is confirmed with YES first; when
-// the player cannot pay, or the forge sent no gold cost for the object, the dialog explains it with CANCEL only.
+// chances and costs, and asks for a fusion or a convergence fusion. The view offers the button only when the player
+// can pay; the request goes out at once.
 class TExaltationForgeFusionPageController : public IDialogTabPage
 {
     Q_OBJECT
@@ -56,8 +52,7 @@ class TExaltationForgeFusionPageController : public IDialogTabPage
             convergenceFusionEnabledChanged)
 
 public:
-    TExaltationForgeFusionPageController(
-        std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
+    explicit TExaltationForgeFusionPageController(std::shared_ptr<zarno::config::TClientOptions> pClientOptions);
     ~TExaltationForgeFusionPageController() override;
 
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
@@ -81,7 +76,6 @@ public:
 
     TUpgradeableObjectModel& fusionObjects() const { return *m_pFusionObjects; }
     TUpgradeableObjectModel& resourceObjects() const { return *m_pResourceObjects; }
-    TMessageDialogController& confirmationDialog() { return m_ConfirmationDialog; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -96,20 +90,17 @@ public Q_SLOTS:
     void prepareOpenDialog();
     void fusionObjectSelected(int TypeID, int UpgradeTier);
     void resourceObjectSelected(int TypeID);
-    // Asks first; the fusion is published on YES, and the selection is cleared then.
+    // Published at once; the chosen objects are cleared.
     void requestFusion(bool SuccessChanceIncreased, bool TierLossImproved);
     void requestConvergenceFusion();
     void onFusionGroupsChanged();
     void setResourceModel();
 
 private:
-    enum class EPendingFusion { None, Fusion, ConvergenceFusion };
-
     void clearSelection();
     void refreshFusionObjects();
     const std::vector<zarno::exaltation::TExaltationStorage::TFusionGroup>* shownGroups() const;
-    void askFusion(EPendingFusion Fusion, int CoreCost, const QString& Question);
-    void onFusionConfirmed();
+    void clearChosenObjects();
 
     ::shared::TQtConnectionManager m_Connections;
     quint16 m_FusionObjectTypeId = 0;
@@ -121,10 +112,6 @@ private:
     bool m_ConvergenceFusionEnabled = false;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::exaltation::TExaltationStorage> m_pExaltationStorage;
-    TMessageDialogController m_ConfirmationDialog;
-    EPendingFusion m_PendingFusion = EPendingFusion::None;
-    bool m_PendingSuccessChanceIncreased = false;
-    bool m_PendingTierLossImproved = false;
 };
 
 } // namespace zarno::gamewindow

@@ -18,18 +18,12 @@
 namespace zarno::gamewindow {
 
 TExaltationForgeTransferPageController::TExaltationForgeTransferPageController(
-    std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions)
     : m_pSourceObjects(std::make_unique<TUpgradeableObjectModel>(pClientOptions))
     , m_pSourceCounts(std::make_shared<zarno::container::TObjectCountStorage>())
     , m_pTargetObjects(std::make_unique<TUpgradeableObjectModel>(pClientOptions))
     , m_pTargetCounts(std::make_shared<zarno::container::TObjectCountStorage>())
-    , m_ConfirmationDialog(pQmlEngine, pParentItem, nullptr)
 {
-    m_ConfirmationDialog.m_CloseOnButtonClick = true;
-    connect(&m_ConfirmationDialog, &TMessageDialogController::acceptClicked, this,
-        &TExaltationForgeTransferPageController::onTransferConfirmed);
-    connect(&m_ConfirmationDialog, &TMessageDialogController::discardClicked, this,
-        [this] { m_TransferPending = false; });
 }
 
 TExaltationForgeTransferPageController::~TExaltationForgeTransferPageController() = default;
@@ -192,36 +186,6 @@ void TExaltationForgeTransferPageController::targetSelected(int TypeID)
 void TExaltationForgeTransferPageController::requestTransfer()
 {
     if (m_SourceObjectTypeId == 0 || m_TargetObjectTypeId == 0) {
-        return;
-    }
-    forge::TForgeStepCosts Costs;
-    Costs.gold = transferGoldCost();
-    Costs.dust = dustCostForTransfer();
-    Costs.cores = transferCoreCost();
-    const QString Caption = qtTrId("exaltation_forge_transfer_confirmation_caption");
-    // Without convergence the target gains a tier and the core cost must be known too.
-    const bool CostMissing = Costs.gold == 0 || (m_TargetObjectUpgradeTier != 0 && Costs.cores == 0);
-    m_TransferPending = false;
-    if (CostMissing) {
-        forge::showForgeQuestion(
-            m_ConfirmationDialog, Caption, qtTrId("exaltation_forge_cost_unavailable_text"), cancelMessageDialogButtons());
-    } else if (!forge::canPayForgeStep(m_pGameSession.get(), Costs)) {
-        forge::showForgeQuestion(m_ConfirmationDialog, Caption, qtTrId("exaltation_forge_not_enough_resources_text"),
-            cancelMessageDialogButtons());
-    } else {
-        m_TransferPending = true;
-        forge::showForgeQuestion(m_ConfirmationDialog, Caption,
-            qtTrId("exaltation_forge_transfer_confirmation_text")
-                .arg(forge::goldCostText(Costs.gold))
-                .arg(Costs.dust)
-                .arg(Costs.cores),
-            yesNoMessageDialogButtons());
-    }
-}
-
-void TExaltationForgeTransferPageController::onTransferConfirmed()
-{
-    if (!std::exchange(m_TransferPending, false)) {
         return;
     }
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionExaltationForgeTransfer>(

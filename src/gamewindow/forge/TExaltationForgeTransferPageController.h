@@ -2,16 +2,12 @@
 
 #include "exaltation/TExaltationStorage.h"
 #include "gamewindow/shell/IDialogTabPage.h"
-#include "gamewindow/shell/TMessageDialogController.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QVariant>
 
 #include <memory>
 #include <vector>
-
-class QQmlEngine;
-class QQuickItem;
 
 namespace zarno::config {
 class TClientOptions;
@@ -28,8 +24,8 @@ namespace zarno::gamewindow {
 class TUpgradeableObjectModel;
 
 // The Transfer tab of the exaltation forge: the player picks a source object and a target of the same group and
-// asks to move the source's tier onto the target (one tier less, or the same with convergence). The transfer is
-// confirmed with YES first; when the player cannot pay, or a cost is missing, the dialog says so with CANCEL only.
+// asks to move the source's tier onto the target (one tier less, or the same with convergence). The view offers the
+// button only when the player can pay; the request goes out at once.
 class TExaltationForgeTransferPageController : public IDialogTabPage
 {
     Q_OBJECT
@@ -52,8 +48,7 @@ class TExaltationForgeTransferPageController : public IDialogTabPage
             NOTIFY convergenceTransferEnabledChanged)
 
 public:
-    TExaltationForgeTransferPageController(
-        std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
+    explicit TExaltationForgeTransferPageController(std::shared_ptr<zarno::config::TClientOptions> pClientOptions);
     ~TExaltationForgeTransferPageController() override;
 
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
@@ -76,7 +71,6 @@ public:
 
     TUpgradeableObjectModel& sourceObjects() const { return *m_pSourceObjects; }
     TUpgradeableObjectModel& targetObjects() const { return *m_pTargetObjects; }
-    TMessageDialogController& confirmationDialog() { return m_ConfirmationDialog; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -91,7 +85,7 @@ public Q_SLOTS:
     void prepareOpenDialog();
     void sourceSelected(int TypeID, int UpgradeTier);
     void targetSelected(int TypeID);
-    // Asks first; the transfer is published on YES and the selection stays.
+    // Published at once; the selection stays.
     void requestTransfer();
     void onTransferGroupsChanged();
 
@@ -100,7 +94,6 @@ private:
     void clearSelection();
     void refreshSourceObjects();
     void refreshTargetObjects();
-    void onTransferConfirmed();
 
     ::shared::TQtConnectionManager m_Connections;
     quint16 m_SourceObjectTypeId = 0;
@@ -114,8 +107,6 @@ private:
     bool m_ConvergenceTransferEnabled = false;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::exaltation::TExaltationStorage> m_pExaltationStorage;
-    TMessageDialogController m_ConfirmationDialog;
-    bool m_TransferPending = false;
 };
 
 } // namespace zarno::gamewindow

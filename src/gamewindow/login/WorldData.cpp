@@ -1,6 +1,7 @@
 #include "gamewindow/login/WorldData.h"
 
-#include <QDateTime>
+#include "shared/text/DateTimeFormatting.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -28,8 +29,7 @@ WorldData WorldData::fromJson(const QJsonObject& World)
     Data.pvpType = World.value(QStringLiteral("PvPType")).toString();
     Data.playersOnline = World.value(QStringLiteral("PlayersOnline")).toInt();
     Data.creationDate
-        = QDateTime::fromSecsSinceEpoch(creationSecondsOfWorld(World.value(QStringLiteral("CreationDate"))))
-              .toString(QStringLiteral("MMM yyyy"));
+        = zarno::shared::formatMonthAndYear(creationSecondsOfWorld(World.value(QStringLiteral("CreationDate"))));
     Data.premiumOnly = World.value(QStringLiteral("PremiumOnly")).toInt() > 0;
     Data.transferType = World.value(QStringLiteral("TransferType")).toString();
     return Data;

@@ -1,8 +1,7 @@
 #include "gamewindow/market/TDisplayMarketOffer.h"
 
+#include "shared/text/DateTimeFormatting.h"
 #include "shared/text/NumberSearchTexts.h"
-
-#include <QDateTime>
 
 #include <algorithm>
 #include <limits>
@@ -41,9 +40,7 @@ TDisplayMarketOffer::TDisplayMarketOffer(const TMarketOffer& Offer, const QStrin
     , m_ItemName(ItemName)
     , m_Amount(Offer.amount)
     , m_PiecePrice(Offer.piecePrice)
-    , m_EndsAtTime(
-          QDateTime::fromSecsSinceEpoch(Offer.terminationTimestamp).toString(QStringLiteral("yyyy-MM-dd, HH:mm"))
-          + QDateTime::fromSecsSinceEpoch(Offer.terminationTimestamp).toString(QStringLiteral(":ss")))
+    , m_EndsAtTime(zarno::shared::formatTimestamp(Offer.terminationTimestamp, true))
     , m_AuctionStatus(marketAuctionStatusText(Offer))
     , m_Tier(Offer.item.hasTier ? Offer.item.tier : 0)
 {

@@ -11,7 +11,7 @@
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/DurationFormatting.h"
-#include "shared/text/KeySequenceFormatting.h"
+#include "shared/text/NumberFormatting.h"
 
 #include <QStringList>
 
@@ -97,7 +97,7 @@ QString TActionButtonController::spellParameters() const
 
 QString TActionButtonController::hotkeyShort() const
 {
-    return m_Hotkeys.empty() ? QString() : zarno::shared::formatShortKeySequence(m_Hotkeys.front());
+    return m_Hotkeys.empty() ? QString() : zarno::shared::formatAbbreviatedKeySequence(m_Hotkeys.front());
 }
 
 QString TActionButtonController::text() const

@@ -46,6 +46,8 @@ TPreyHuntingTasksPageController::~TPreyHuntingTasksPageController()
 
 void TPreyHuntingTasksPageController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // A question about the old character's tasks must not act on the new one's.
+    closeHuntingTaskQuestion();
     m_pGameSession = std::move(pGameSession);
     m_pHuntingTaskStorage = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr;
 }
@@ -117,7 +119,15 @@ void TPreyHuntingTasksPageController::showDialogTab()
 
 void TPreyHuntingTasksPageController::hideDialogTab()
 {
+    // The prey dialog closes its pages this way: the question goes with it.
+    closeHuntingTaskQuestion();
     m_FreeListRerollRefreshTimer.stop();
+}
+
+void TPreyHuntingTasksPageController::closeHuntingTaskQuestion()
+{
+    m_ConfirmationConnections.disconnectAll();
+    m_ConfirmationDialog.closeDialog();
 }
 
 void TPreyHuntingTasksPageController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
@@ -142,6 +152,9 @@ void TPreyHuntingTasksPageController::askConfirmation(const QString& Caption, co
                 m_ConfirmationConnections.disconnectAll();
                 Run();
             }));
+        // NO closes the question too: a late YES must find nothing to run.
+        m_ConfirmationConnections.add(connect(&m_ConfirmationDialog, &TMessageDialogController::dialogClosed, this,
+            [this] { m_ConfirmationConnections.disconnectAll(); }));
     }
     m_ConfirmationDialog.showMessage(Caption, Text, Buttons);
 }

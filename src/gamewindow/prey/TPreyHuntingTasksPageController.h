@@ -80,6 +80,7 @@ private Q_SLOTS:
 
 private:
     void clearSlots();
+    void closeHuntingTaskQuestion();
     // Replaces a still-open question: only the last one asked can still act.
     void askConfirmation(const QString& Caption, const QString& Text, const std::vector<TMessageDialogButton>& Buttons,
         std::function<void()> Action);

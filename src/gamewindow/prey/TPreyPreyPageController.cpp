@@ -38,6 +38,13 @@ void preparePreyConfirmationDialog(TMessageDialogController& Dialog)
     Dialog.m_CloseOnButtonClick = true;
 }
 
+// YES is answered before its question closes; an answer to a question that is gone (closed with the tab, the
+// dialog or the session, or answered already) sends nothing.
+bool preyQuestionIsOpen(const TMessageDialogController& Dialog)
+{
+    return Dialog.dialogItem() != nullptr;
+}
+
 } // namespace
 
 TPreyPreyPageController::TPreyPreyPageController(std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
@@ -84,6 +91,8 @@ TPreyPreyPageController::~TPreyPreyPageController()
 
 void TPreyPreyPageController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // A question about the old character's slots must not act on the new one's.
+    closePreyQuestions();
     m_pGameSession = std::move(pGameSession);
     m_pPreyStorage = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr;
     m_pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
@@ -219,7 +228,17 @@ void TPreyPreyPageController::connectStorageSignals()
 
 void TPreyPreyPageController::hideDialogTab()
 {
+    // The prey dialog closes its pages this way: their questions go with it.
+    closePreyQuestions();
     m_FreeListRerollRefreshTimer.stop();
+}
+
+void TPreyPreyPageController::closePreyQuestions()
+{
+    for (auto* pDialog : { &m_BonusRerollDialog, &m_ListRerollDialog, &m_ChoosePreyDialog,
+             &m_EnableAutoRerollBonusDialog, &m_EnableLockPreyDialog }) {
+        pDialog->closeDialog();
+    }
 }
 
 void TPreyPreyPageController::clearPreyList()
@@ -331,30 +350,45 @@ void TPreyPreyPageController::onRequestChangeAutoExtendType(
 
 void TPreyPreyPageController::onConfirmBonusReroll()
 {
+    if (!preyQuestionIsOpen(m_BonusRerollDialog)) {
+        return;
+    }
     Q_EMIT publishGameAction(
         std::make_shared<zarno::input::TGameActionPreySystem>(zarno::input::GAMEACTION_PreyLock, m_PendingPreyId));
 }
 
 void TPreyPreyPageController::onConfirmListReroll()
 {
+    if (!preyQuestionIsOpen(m_ListRerollDialog)) {
+        return;
+    }
     Q_EMIT publishGameAction(
         std::make_shared<zarno::input::TGameActionPreySystem>(zarno::input::GAMEACTION_PreyReroll, m_PendingPreyId));
 }
 
 void TPreyPreyPageController::onConfirmChoosePrey()
 {
+    if (!preyQuestionIsOpen(m_ChoosePreyDialog)) {
+        return;
+    }
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionPreySystem>(
         zarno::input::GAMEACTION_PreyPickWithCard, m_PendingPreyId));
 }
 
 void TPreyPreyPageController::onConfirmEnableAutoRerollBonus()
 {
+    if (!preyQuestionIsOpen(m_EnableAutoRerollBonusDialog)) {
+        return;
+    }
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionChangeAutoPreyExtendType>(
         m_PendingPreyId, static_cast<qint32>(zarno::prey::EPreyAutomaticExtendType::AutomaticBonusReroll)));
 }
 
 void TPreyPreyPageController::onConfirmEnableLockPrey()
 {
+    if (!preyQuestionIsOpen(m_EnableLockPreyDialog)) {
+        return;
+    }
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionChangeAutoPreyExtendType>(
         m_PendingPreyId, static_cast<qint32>(zarno::prey::EPreyAutomaticExtendType::LockPrey)));
 }

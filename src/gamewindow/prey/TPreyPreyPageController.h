@@ -112,6 +112,7 @@ private Q_SLOTS:
 
 private:
     void clearPreyList();
+    void closePreyQuestions();
     void connectStorageSignals();
     // Asks for a wildcard payment: the not-possible text with CANCEL when the balance is short, else the question.
     void askWildcardPayment(TMessageDialogController& Dialog, quint32 Price, bool Possible);

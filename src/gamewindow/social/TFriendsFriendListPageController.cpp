@@ -35,6 +35,9 @@ TFriendsFriendListPageController::TFriendsFriendListPageController(QQmlEngine* p
     m_pConfirmDialog->m_CloseOnButtonClick = true;
     connect(m_pConfirmDialog.get(), &TMessageDialogController::acceptClicked, this,
         &TFriendsFriendListPageController::onConfirmDialogAccepted);
+    // Also after YES, whose answer is sent before the question closes: a late answer finds no account.
+    connect(m_pConfirmDialog.get(), &TMessageDialogController::dialogClosed, this,
+        [this] { m_PendingUnfriendAccount = 0; });
 }
 
 TFriendsFriendListPageController::~TFriendsFriendListPageController()
@@ -44,6 +47,8 @@ TFriendsFriendListPageController::~TFriendsFriendListPageController()
 
 void TFriendsFriendListPageController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // A friend of the old session's account must not be removed through the new one.
+    m_pConfirmDialog->closeDialog();
     m_pGameSession = std::move(pGameSession);
 }
 
@@ -62,6 +67,8 @@ void TFriendsFriendListPageController::showDialogTab()
 
 void TFriendsFriendListPageController::hideDialogTab()
 {
+    // The social dialog closes (also on a session change) through here: the question goes with it.
+    m_pConfirmDialog->closeDialog();
     // The table keeps following the storage while another tab shows, so it is current when this one returns.
 }
 
@@ -177,6 +184,9 @@ void TFriendsFriendListPageController::showUnfriendConfirmation()
 
 void TFriendsFriendListPageController::onConfirmDialogAccepted()
 {
+    if (m_PendingUnfriendAccount == 0) {
+        return;
+    }
     try {
         const auto pListStorage = friendListStorageOf(m_pGameSession);
         if (pListStorage) {

@@ -122,6 +122,8 @@ void TNPCTradeController::releaseGameSession()
 
 void TNPCTradeController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // A large trade asked for in the old session must not go through the new one.
+    m_pConfirmationDialog->closeDialog();
     releaseGameSession();
     m_pGameSession = std::move(pGameSession);
     if (m_pGameSession) {
@@ -355,6 +357,10 @@ void TNPCTradeController::saveWidgetOptions()
 
 void TNPCTradeController::onLargeTradeConfirmed(bool DoNotShowDialogAgain)
 {
+    // YES is answered before its question closes; a question closed with the trade or the session sends nothing.
+    if (m_pConfirmationDialog->dialogItem() == nullptr) {
+        return;
+    }
     guardedNPCTradeCall("trading after the question", [this, DoNotShowDialogAgain] {
         performTrade();
         changeNPCTradeOptions([DoNotShowDialogAgain](zarno::config::TNpcTradeOptions& Options) {
@@ -365,6 +371,7 @@ void TNPCTradeController::onLargeTradeConfirmed(bool DoNotShowDialogAgain)
 
 void TNPCTradeController::onRequestClose()
 {
+    m_pConfirmationDialog->closeDialog();
     guardedNPCTradeCall("ending the trade", [this] {
         if (!m_pGameSession) {
             return;

@@ -13,21 +13,16 @@ const QString DATE_TIME_FORMAT = QStringLiteral("yyyy-MM-dd, HH:mm");
 const QString SECONDS_SUFFIX = QStringLiteral(":ss");
 const QString WEEKDAY_DATE_TIME_FORMAT = QStringLiteral("ddd yyyy-MM-dd, HH:mm");
 const QString SHORT_DATE_TIME_FORMAT = QStringLiteral("MMM dd, HH:mm");
+const QString MONTH_AND_YEAR_FORMAT = QStringLiteral("MMM yyyy");
 
 QString dateTimeFormat(bool WithSeconds)
 {
     return WithSeconds ? DATE_TIME_FORMAT + SECONDS_SUFFIX : DATE_TIME_FORMAT;
 }
 
-QDateTime localTime(quint32 Seconds)
+QDateTime localTime(qint64 Seconds)
 {
     return QDateTime::fromSecsSinceEpoch(Seconds, Qt::LocalTime);
-}
-
-// Numeric patterns only: the C locale keeps the digits plain whatever the default locale is.
-QString formatNumeric(const QDateTime& Time, const QString& Format)
-{
-    return QLocale::c().toString(Time, Format);
 }
 
 const QTimeZone& serverTimeZone()
@@ -56,7 +51,7 @@ QDateTime serverTime(const QDateTime& Time)
 
 QString formatTimestamp(quint32 Seconds, bool WithSeconds)
 {
-    return formatNumeric(localTime(Seconds), dateTimeFormat(WithSeconds));
+    return formatNumericDateTime(localTime(Seconds), dateTimeFormat(WithSeconds));
 }
 
 QString formatTimestampWithWeekday(quint32 Seconds)
@@ -66,7 +61,18 @@ QString formatTimestampWithWeekday(quint32 Seconds)
 
 QString formatDate(quint32 Seconds)
 {
-    return formatNumeric(localTime(Seconds), DATE_FORMAT);
+    return formatNumericDateTime(localTime(Seconds), DATE_FORMAT);
+}
+
+QString formatMonthAndYear(qint64 Seconds)
+{
+    return QLocale().toString(localTime(Seconds), MONTH_AND_YEAR_FORMAT);
+}
+
+// QDateTime's own toString follows the machine's locale, whose digits may not be plain; the C locale's are.
+QString formatNumericDateTime(const QDateTime& Time, const QString& Format)
+{
+    return QLocale::c().toString(Time, Format);
 }
 
 QString formatServerTime(const QDateTime& Time)
@@ -77,7 +83,7 @@ QString formatServerTime(const QDateTime& Time)
 QString formatServerDateTime(const QDateTime& Time, bool WithSeconds)
 {
     const QDateTime Server = serverTime(Time);
-    return withServerZoneLabel(formatNumeric(Server, dateTimeFormat(WithSeconds)), Server);
+    return withServerZoneLabel(formatNumericDateTime(Server, dateTimeFormat(WithSeconds)), Server);
 }
 
 QString formatServerTimeShort(const QDateTime& Time)

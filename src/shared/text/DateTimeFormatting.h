@@ -14,6 +14,11 @@ QString formatTimestamp(quint32 Seconds, bool WithSeconds);
 QString formatTimestampWithWeekday(quint32 Seconds);
 // "yyyy-MM-dd" in local time.
 QString formatDate(quint32 Seconds);
+// "MMM yyyy" in local time, the month's name from the default locale.
+QString formatMonthAndYear(qint64 Seconds);
+// A pattern of numbers only (no day or month names) in plain digits, whatever the machine's locale: clock times,
+// file names and records that programs read.
+QString formatNumericDateTime(const QDateTime& Time, const QString& Format);
 
 // "yyyy-MM-dd, HH:mm" and the zone label in server time.
 QString formatServerTime(const QDateTime& Time);

@@ -18,7 +18,8 @@ QString formatPercentage(double Fraction, int Decimals);
 QString formatAbbreviatedCount(quint32 Count);
 // Zero and negative numbers have no Roman form and give an empty text.
 QString toRomanNumeral(int Number);
-// The short label of a hotkey: the modifiers' initials, then the key ("CSF1" for Ctrl+Shift+F1).
+// The short label of a hotkey: the initials of the parts of its key text in their order, then the last part
+// ("CSF1" for Ctrl+Shift+F1, "MAX" for Meta+Alt+X, "CKS" for the chords Ctrl+K, Ctrl+S).
 QString formatAbbreviatedKeySequence(const QKeySequence& Sequence);
 // The one character (U+009C) between the length variants of one text, longest first; Qt's text items show the
 // first variant that fits.

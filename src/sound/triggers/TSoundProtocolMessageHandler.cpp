@@ -1,5 +1,6 @@
 #include "sound/triggers/TSoundProtocolMessageHandler.h"
 
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "sound/SoundLogging.h"
 #include "sound/playback/TActiveSoundPlayer.h"
@@ -27,9 +28,12 @@ void TSoundProtocolMessageHandler::handleSoundTriggerMessage(GameserverMessageSo
     if (!m_pSoundController) {
         return;
     }
-    // A field that does not match the kind counts as identifier 0.
+    // A field that does not match the kind counts as identifier 0. A kind the record lacks plays and stops nothing,
+    // instead of reading as the ambience stream's kind.
+    const int Kind = zarno::protobuf::protocol::rawEnumValue(SoundTriggerMessage, SoundTriggerMessage.has_type(),
+        SoundTriggerMessage.type(), SoundTriggerMessage.kTypeFieldNumber);
     try {
-        switch (SoundTriggerMessage.type()) {
+        switch (Kind) {
         case zarno::protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM:
             handleAmbienceStream(
                 SoundTriggerMessage.has_ambience_stream_id() ? quint16(SoundTriggerMessage.ambience_stream_id()) : 0);
@@ -46,8 +50,7 @@ void TSoundProtocolMessageHandler::handleSoundTriggerMessage(GameserverMessageSo
             break;
         }
     } catch (const std::exception& Exception) {
-        qCWarning(lcSound) << "A sound trigger of kind" << int(SoundTriggerMessage.type())
-                           << "could not be played:" << Exception.what();
+        qCWarning(lcSound) << "A sound trigger of kind" << Kind << "could not be played:" << Exception.what();
     }
 }
 

@@ -1,4 +1,6 @@
+#include "ShownWidget.h"
 #include "TWidgetTestSession.h"
+#include "WheelScrolling.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TDamageInputStorage.h"
@@ -8,6 +10,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
+#include "qmlcomponents/QuickItemSearch.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -250,6 +253,16 @@ TEST_F(DamageInputWidgetTest, AnEmptySummaryPrintsNoDataAndAnUnboundWidgetFallsB
     // Rebinding to no session leaves the figures to the fallbacks.
     m_Widget.connectToGameSession(nullptr);
     EXPECT_EQ(m_Widget.totalDamageString(), qtTrId("dummy_unknown"));
+}
+
+// With its figures the analyser runs past its smallest height; it does not follow a drag, and the wheel scrolls it.
+TEST_F(DamageInputWidgetTest, TheWheelScrollsTheAnalyser)
+{
+    QQuickItem* pItem = m_Widget.widgetQuickItem();
+    pItem->setProperty("widgetHeight", pItem->property("minHeight"));
+    gamewindowtest::showWidgetInWindow(pItem, m_Window);
+    gamewindowtest::expectWheelScrollsUndraggableList(
+        m_Window, zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("damageInputScroller")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "gameactions/EGameActionType.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
+#include "support/TScopedClientLocale.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "StyleColour.h"
 #include "TWidgetTestSession.h"
@@ -82,7 +83,8 @@ public:
     bool isEmpty() const override { return false; }
 
     std::map<QByteArray, QString> texts { { "huntinganalyser_session_export_file_name", QStringLiteral("hunt_%1.%2") },
-        { "huntinganalyser_monster", QStringLiteral("%1x %2") } };
+        { "huntinganalyser_monster", QStringLiteral("%1x %2") },
+        { "huntinganalyser_session_time", QStringLiteral("Session: %1 - %2") } };
 };
 
 class HuntingSessionWidgetTest : public ::testing::Test
@@ -274,6 +276,16 @@ TEST_F(HuntingSessionWidgetTest, TheTextHasPlainGroupedNumbersAndTheBaseLinesOnl
     EXPECT_EQ(Lines.mid(Lines.size() - 4),
         (QStringList { qtTrId("huntinganalyser_killed_monsters") + ":", Prefix.arg(qtTrId("huntinganalyser_no_kills")),
             qtTrId("huntinganalyser_looted_items") + ":", Prefix.arg(qtTrId("huntinganalyser_no_loot")) }));
+}
+
+// The session's start and the clock's time as local dates and times with seconds; the start is held in milliseconds.
+TEST_F(HuntingSessionWidgetTest, TheSessionTimesReadAsLocalDatesAndTimesWithSeconds)
+{
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
+    m_pHunting->start = QDateTime(QDate(2026, 12, 13), QTime(3, 4, 5), Qt::UTC).toMSecsSinceEpoch() + 999;
+    m_pClock->dateTime = QDateTime(QDate(2026, 12, 13), QTime(13, 0, 7), Qt::UTC);
+    EXPECT_EQ(m_Widget.buildSessionText().section('\n', 0, 0),
+        QStringLiteral("Session: 2026-12-13, 12:04:05 - 2026-12-13, 22:00:07"));
 }
 
 TEST_F(HuntingSessionWidgetTest, TheDocumentHoldsStringsAndOnlyTheCountsAsNumbers)

@@ -38,6 +38,7 @@ public:
     TByType getSessionDamageByType() const override { return sessionByType; }
     TByType getRecentDamageByType() const override { return recentByType; }
     double getSessionMaxDps() const override { return 1234567.2; }
+    double getRecentDps() const override { return recentDps; }
     TGraphValues getDpsGraphValues() const override { return dpsGraph; }
 
     quint64 sessionDamage = 0;
@@ -45,6 +46,7 @@ public:
     TByType sessionByType {};
     TByType recentByType {};
     TGraphValues dpsGraph {};
+    double recentDps = 0.0;
 };
 
 class ImpactWidgetTest : public ::testing::Test
@@ -236,6 +238,25 @@ TEST_F(ImpactWidgetTest, ARightClickAnywhereOnTheGaugeAreaOpensItsMenu)
         }
         EXPECT_EQ(menuTexts(), Case.menu);
     }
+}
+
+// The gauge's words name the rate against the target in forms that pair up: however short, both numbers stay.
+TEST_F(ImpactWidgetTest, TheGaugeNamesTheRateAgainstTheTargetFormByForm)
+{
+    m_pPremium->setPremiumTime(true, 0);
+    m_pImpact->recentDps = 1500.0;
+    m_pImpact->setDpsGaugeTargetValue(2000000.0);
+    Q_EMIT m_pImpact->sessionLengthChanged();
+    QQuickItem* pWidget = m_Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    auto* pHalf = pWidget->findChild<QQuickItem*>(QStringLiteral("damageView"));
+    ASSERT_NE(pHalf, nullptr);
+    auto* pGauge = pHalf->findChild<QQuickItem*>(QStringLiteral("impactGauge"));
+    ASSERT_NE(pGauge, nullptr);
+    auto* pWords = pGauge->findChild<QQuickItem*>(QStringLiteral("gaugeText"));
+    ASSERT_NE(pWords, nullptr);
+    EXPECT_EQ(pWords->property("text").toString().split(QChar(0x9C)),
+        (QStringList { "1,500 / 2,000,000", "1 k / 2,000 k", "1k / 2,000k", "1k / 2 kk", "1k / 2kk" }));
 }
 
 TEST_F(ImpactWidgetTest, WithoutASessionEveryValueFallsBack)

@@ -1,7 +1,9 @@
+#include "TStatusTextTranslator.h"
 #include "TWidgetTestSession.h"
 
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
+#include "support/TScopedClientLocale.h"
 
 #include "appearances/ECreatureLookDirection.h"
 #include "appearances/TAppearancesManager.h"
@@ -29,17 +31,16 @@
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "player/premium/TPremiumTimeStorage.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
-#include <QDateTime>
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QVector2D>
@@ -428,15 +429,18 @@ protected:
         }
         return Types;
     }
-    void dropFromKill(quint16 Type)
+    // Amount stands for the count of a pile.
+    void dropFromKill(quint16 Type, qint32 Amount = 1)
     {
         const auto pObject
             = m_pSession->pFactory->createObject(Type, zarno::worldmap::TWorldMapCoordinate(), {});
         const auto pOutfit = m_pSession->pFactory->createOutfit(TAppearancesFileBuilder::MaskedOutfit,
             zarno::creatures::ECreatureLookDirection::SOUTH, zarno::appearances::TAnimationInfo());
-        m_pSession->pTracking->addKillLoot({ zarno::cyclopedia::TDroppedLoot(
-            static_cast<quint32>(m_pClock->currentMilliseconds() / 1000), QStringLiteral("Vellup Mirefiddler"),
-            QUuid::createUuid(), pObject, m_pClock->currentMilliseconds(), pOutfit) });
+        zarno::cyclopedia::TDroppedLoot Drop(static_cast<quint32>(m_pClock->currentMilliseconds() / 1000),
+            QStringLiteral("Vellup Mirefiddler"), QUuid::createUuid(), pObject, m_pClock->currentMilliseconds(),
+            pOutfit);
+        Drop.amount = Amount;
+        m_pSession->pTracking->addKillLoot({ Drop });
     }
 };
 
@@ -500,6 +504,27 @@ TEST_F(LootTrackerWidgetTest, ADropRowGoesAfterAMinuteWhileTheCountStays)
     EXPECT_EQ(currentItem()->dropCount(), 1);
 }
 
+// The drops of a tracked item name their count in its long form: the elided line would otherwise fall back to a short
+// form of the count without its words.
+TEST_F(LootTrackerWidgetTest, TheDropsNameTheirCountInItsLongForm)
+{
+    // Gives the identifier its place for the count; it leaves the application with the test.
+    gamewindowtest::TStatusTextTranslator Texts;
+    QCoreApplication::installTranslator(&Texts);
+    trackObjects(1);
+    TLootTrackingWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    dropFromKill(TAppearancesFileBuilder::PlainObject, 1500);
+    // Shown in a sidebar's width, so that the list makes its rows.
+    Widget.widgetQuickItem()->setParentItem(m_Window.contentItem());
+    Widget.widgetQuickItem()->setSize(QSizeF(180, 160));
+    m_Window.grabWindow();
+    const QQuickItem* pCount
+        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("dropCount"));
+    ASSERT_NE(pCount, nullptr);
+    EXPECT_EQ(pCount->property("text").toString(), QStringLiteral("loottracker_drops(1,500)"));
+}
+
 TEST_F(LootTrackerWidgetTest, TheAutomaticValueTakesWholeNumbersOfAtMostNineDigits)
 {
     TLootTrackingWidgetController Widget(m_Window.contentItem(), &m_Engine);
@@ -528,11 +553,8 @@ TEST_F(LootTrackerWidgetTest, TheAutomaticValueTakesWholeNumbersOfAtMostNineDigi
 
 TEST(LootTrackerTimeTextTest, TimesReadAsLocalDateAndTime)
 {
-    const qint64 Seconds = 1625414709;
-    const QString Text = lootTrackerTimeText(Seconds);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}, \\d{2}:\\d{2}:\\d{2}$")).match(Text).hasMatch())
-        << Text.toStdString();
-    EXPECT_EQ(QDateTime::fromString(Text, QStringLiteral("yyyy-MM-dd, HH:mm:ss")).toSecsSinceEpoch(), Seconds);
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
+    EXPECT_EQ(lootTrackerTimeText(1625414709), QStringLiteral("2021-07-05, 01:05:09")) << "16:05:09 UTC";
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/TZarnoUrlTools.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
@@ -480,6 +481,37 @@ TEST_F(ChatConsoleMouseTest, EachScrollButtonShowsTheMarkOfTheTabsHiddenOnItsSid
         EXPECT_EQ(shown(), Picture + "-down.png");
         QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 200));
     }
+}
+
+// The output does not follow a drag, which selects text: a notch of the wheel moves it by three lines towards the
+// older ones and back, never past the newest, and while a selection is dragged the wheel leaves the lines alone.
+TEST_F(ChatConsoleMouseTest, TheWheelMovesTheLinesByThreeANotchExceptWhileASelectionIsDragged)
+{
+    for (int Line = 0; Line < 40; ++Line) {
+        m_pSession->pStorage->addNpcEntry(m_pClock->dateTime, QColor(95, 247, 247),
+            QStringLiteral("The ferry leaves at dusk, line %1.").arg(Line), QStringLiteral("Tamsin"));
+    }
+    const auto pNpc
+        = m_pSession->pStorage->channelByIdentifier(std::make_shared<zarno::chat::TNpcChatChannelIdentifier>());
+    ASSERT_NE(pNpc, nullptr);
+    m_pConsole->tabModel()->onMakeChannelWithChatChannelIdentifierCurrent(pNpc->identifier());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return lineOfRow(39) != nullptr; }));
+    m_Window.grabWindow();
+    QQuickItem* pOutput = child("chatOutput");
+    ASSERT_FALSE(pOutput->property("interactive").toBool());
+    const auto contentY = [pOutput] { return pOutput->property("contentY").toReal(); };
+    const qreal Newest = contentY();
+
+    testsupport::turnWheelOver(m_Window, *pOutput, 1);
+    EXPECT_EQ(contentY(), Newest - 42) << "a notch towards the older lines";
+    testsupport::turnWheelOver(m_Window, *pOutput, -3);
+    EXPECT_EQ(contentY(), Newest) << "never past the newest line";
+
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pOutput));
+    ASSERT_EQ(contentY(), Newest);
+    testsupport::turnWheelOver(m_Window, *pOutput, 1);
+    EXPECT_EQ(contentY(), Newest) << "while a selection is dragged";
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pOutput));
 }
 
 } // namespace

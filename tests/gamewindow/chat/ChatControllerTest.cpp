@@ -12,6 +12,7 @@
 #include "gamewindow/chat/TChatChannelController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
+#include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "chat/TGameActionSendChatMessageWithChannelID.h"
 #include "chat/TGameActionSendChatMessageWithRecipient.h"
 #include "chat/TGameActionSendChatMessageWithSpeechVolume.h"
@@ -241,6 +242,36 @@ TEST_F(ChatConsoleTest, ClosingTheCurrentChannelSparesTheLocalChatAndTheServerLo
     EXPECT_TRUE(close().empty());
     makeCurrent(Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime));
     EXPECT_EQ(close(), (std::vector<int> { zarno::input::GAMEACTION_CloseChatChannel }));
+}
+
+// Given an exclude dialog opened for a channel of one session, when the session changes, then the dialog is closed
+// and a name that still arrives excludes nobody from the new session's channel of the same number.
+TEST_F(ChatConsoleTest, AnExcludeDialogClosesWithItsSessionAndALateNameActsOnNothing)
+{
+    zarno::gamewindow::TGenericEnterTextDialogController* pExclude = nullptr;
+    for (auto* pDialog : Console->findChildren<zarno::gamewindow::TGenericEnterTextDialogController*>()) {
+        if (pDialog->caption() == qtTrId("chat_exclude_player_caption"))
+            pExclude = pDialog;
+    }
+    ASSERT_NE(pExclude, nullptr);
+    const auto openExclude = [this] {
+        Console->handleGameAction(std::make_shared<zarno::input::TGameActionVisibleChatChannel>(
+            zarno::input::GAMEACTION_ExcludeFromVisibleChatChannel, 0));
+    };
+    makeCurrent(Session->pStorage->openChannelById(12, QStringLiteral("Orrin's"), true, {}, {}, Clock->dateTime));
+    openExclude();
+    pExclude->onOkClicked(QStringLiteral("Mallory"));
+    EXPECT_EQ(publishedTypes(), (std::vector<int> { zarno::input::GAMEACTION_ExcludePlayerFromChatChannel }));
+
+    openExclude();
+    QSignalSpy Closed(pExclude, &zarno::gamewindow::TDialogControllerBase::dialogClosed);
+    const auto pNext = std::make_shared<TChatConsoleSession>(Clock, true);
+    Console->setGameSession(pNext);
+    EXPECT_EQ(Closed.count(), 1) << "the exclude dialog closes with its session";
+    pNext->pStorage->openChannelById(12, QStringLiteral("Orrin's"), true, {}, {}, Clock->dateTime);
+    Published.clear();
+    pExclude->onOkClicked(QStringLiteral("Mallory"));
+    EXPECT_TRUE(Published.empty());
 }
 
 TEST_F(ChatConsoleTest, SavingAChannelAppendsToItsLogFileAndConfirmsIt)

@@ -1,9 +1,8 @@
+#include "PlainObjectInstance.h"
 #include "TSidebarStorageTestSession.h"
+#include "WheelScrolling.h"
 
 #include "ClientStageDir.h"
-#include "appearances/TAppearanceType.h"
-#include "appearances/instances/TObjectAppearanceInstance.h"
-#include "appearances/sprites/TAnimationInfo.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
@@ -37,8 +36,8 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTest>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -82,20 +81,6 @@ public:
             pContainerStorage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<TMovableSlotActions> pActions = std::make_shared<TMovableSlotActions>();
 };
-
-// Instances point at their type: the types live as long as the test program.
-std::shared_ptr<zarno::appearances::TAppearanceInstance> plainInstance(quint16 TypeId)
-{
-    static std::map<quint16, zarno::appearances::TAppearanceType> Types;
-    auto Found = Types.find(TypeId);
-    if (Found == Types.end()) {
-        zarno::appearances::TAppearanceType Type;
-        Type.id = TypeId;
-        Found = Types.emplace(TypeId, Type.completeFrameGroups()).first;
-    }
-    return std::make_shared<zarno::appearances::TObjectAppearanceInstance>(
-        Found->second, zarno::appearances::TAnimationInfo());
-}
 
 class ContainerControllerTest : public ::testing::Test
 {
@@ -161,7 +146,7 @@ protected:
         Record.FirstIndex = 20;
         Record.IsUpdatable = Updatable;
         for (int Index = 0; Index < 5; ++Index) {
-            Record.Objects.push_back(plainInstance(100));
+            Record.Objects.push_back(gamewindowtest::plainObjectInstance(100));
         }
         m_pController->updateFromRenderInfo(Record);
         QQuickItem* pWidget = m_pController->widgetQuickItem();
@@ -170,7 +155,11 @@ protected:
         m_Root.setSize(QSizeF(400, 400));
         m_Window.resize(400, 400);
         m_Window.show();
+        // The record reaches the widget once the events are handled. A real display exposes the window in its own
+        // time, and the grid makes its slots when a frame is drawn.
         QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_Window.grabWindow();
     }
 
     // The window point in the middle of the shown slot of that id; for -1 the gap between the first two slots, which
@@ -258,8 +247,8 @@ TEST_F(ContainerControllerTest, ChangedFieldsReachQmlAsOneSignalAndAnEqualRecord
     Record.CurrentPage = 1;
     Record.NumberOfSlots = 20;
     Record.IsUpdatable = true;
-    Record.pContainerObject = plainInstance(104);
-    Record.Objects = { plainInstance(100), plainInstance(100) };
+    Record.pContainerObject = gamewindowtest::plainObjectInstance(104);
+    Record.Objects = { gamewindowtest::plainObjectInstance(100), gamewindowtest::plainObjectInstance(100) };
     m_pController->updateFromRenderInfo(Record);
     QCoreApplication::processEvents();
     EXPECT_EQ(Changed.count(), 1);
@@ -347,6 +336,18 @@ TEST_F(ContainerControllerTest, SlotsTurnLeftAndRightTogetherIntoOneMiddleClickA
     EXPECT_EQ(Dragged.front().at(0).toInt(), 22);
     mouse(QEvent::MouseButtonRelease, Point + QPointF(9, 0), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(Clicked.count(), 0) << "a drag is no click";
+}
+
+// At its smallest the widget shows one row of the page's twenty slots; the slots are dragged, not the grid, and the
+// wheel scrolls the rows.
+TEST_F(ContainerControllerTest, TheWheelScrollsTheSlots)
+{
+    showSecondPage(true);
+    QQuickItem* pWidget = m_pController->widgetQuickItem();
+    pWidget->setProperty("widgetHeight", pWidget->property("minHeight"));
+    m_Window.grabWindow();
+    gamewindowtest::expectWheelScrollsUndraggableList(
+        m_Window, pWidget->findChild<QQuickItem*>(QStringLiteral("containerSlots")));
 }
 
 TEST_F(ContainerControllerTest, SplitStackDialogFollowsTheOptionAndTheModifiers)

@@ -1,4 +1,6 @@
+#include "PlainObjectInstance.h"
 #include "TWidgetTestSession.h"
+#include "WheelScrolling.h"
 
 #include "ClientStageDir.h"
 #include "appearances/TAppearanceType.h"
@@ -379,6 +381,20 @@ TEST_F(DepotSearchWidgetControllerTest, TheDetailFaceOpensOnTheFirstLocationThat
         m_pSession->pDetailList->clearDetailList();
     }
     EXPECT_EQ(m_pController->totalCountStashString(), QStringLiteral("0"));
+}
+
+// Forty depot objects run past the detail face in rows of four; the objects are dragged, not the grid, and the wheel
+// scrolls the rows.
+TEST_F(DepotSearchWidgetControllerTest, TheWheelScrollsTheDetailSlots)
+{
+    showWidget();
+    zarno::container::TDepotSearchDetailListStorage::TObjects Objects;
+    for (int Index = 0; Index < 40; ++Index) {
+        Objects.push_back(gamewindowtest::plainObjectInstance(501));
+    }
+    m_pSession->pDetailList->setDetailList(501, std::nullopt, Objects, 40, {}, 0, {});
+    m_Window.grabWindow();
+    gamewindowtest::expectWheelScrollsUndraggableList(m_Window, viewItem("detailSlots"));
 }
 
 TEST_F(DepotSearchWidgetControllerTest, DepotSlotMenusNeverOfferStowAll)

@@ -3,10 +3,21 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "assetgen/TAppearancesFileBuilder.h"
+#include "client/RegisterQmlTypes.h"
 #include "config/EClientOption.h"
+#include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
+#include "exaltation/TGameActionShowExaltationResultDialog.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionShowMessageDialog.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeFusion.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeTransfer.h"
+#include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
 #include "gamewindow/container/AppearanceInstanceRoleData.h"
 #include "gamewindow/forge/TExaltationForgeConversionPageController.h"
 #include "gamewindow/forge/TExaltationForgeDialogController.h"
@@ -16,21 +27,10 @@
 #include "gamewindow/forge/TExaltationResultDialogController.h"
 #include "gamewindow/forge/TUpgradeableObjectModel.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/shell/TMessageDialogButton.h"
-#include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
-#include "exaltation/TGameActionShowExaltationResultDialog.h"
-#include "gameactions/EGameActionType.h"
-#include "gameactions/IGameAction.h"
-#include "gameactions/actions/client/TGameActionShowMessageDialog.h"
-#include "gameactions/actions/client/TGameActionSimple.h"
-#include "gameactions/actions/features/TGameActionExaltationForgeFusion.h"
-#include "gameactions/actions/features/TGameActionExaltationForgeTransfer.h"
-#include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_progression.pb.h"
-#include "client/RegisterQmlTypes.h"
-#include "config/QtRenderer.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
 #include "support/AppearanceRendererFilters.h"
 #include "support/PointerMoves.h"
@@ -51,12 +51,13 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
 
 using zarno::exaltation::TExaltationStorage;
-using zarno::gamewindow::TMessageDialogButton;
 using Entries = std::vector<TExaltationStorage::TGroupEntry>;
 
 // Objects of the forge: rings of classification 4 and 2, an amulet of classification 4, a plain object without one.
@@ -64,6 +65,19 @@ constexpr quint16 RingOfDawn = 3100;
 constexpr quint16 RingOfDusk = 3101;
 constexpr quint16 AmuletOfTides = 3102;
 constexpr quint16 Unclassified = assetgen::TAppearancesFileBuilder::PlainObject;
+
+// A fusion of the ring from tier 1 to tier 2 that succeeded.
+zarno::exaltation::TExaltationResultInfo successfulRingFusion()
+{
+    zarno::exaltation::TExaltationResultInfo Success;
+    Success.isFusion = true;
+    Success.wasSuccessful = true;
+    Success.inputObjectTypeId = RingOfDawn;
+    Success.inputObjectUpgradeTier = 1;
+    Success.resultObjectTypeId = RingOfDawn;
+    Success.resultObjectUpgradeTier = 2;
+    return Success;
+}
 
 std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> forgeObjectFactory()
 {
@@ -148,9 +162,16 @@ protected:
         }
         return Kinds;
     }
-    static QString question(const zarno::gamewindow::TMessageDialogController& Dialog)
+    // The page the forge dialog shows now.
+    static QQuickItem* shownPage(const zarno::gamewindow::TExaltationForgeDialogController& Dialog)
     {
-        return Dialog.dialogItem() ? Dialog.dialogItem()->property("message").toString() : QString();
+        auto* pLoader = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("pageLoader"));
+        return pLoader ? qvariant_cast<QQuickItem*>(pLoader->property("item")) : nullptr;
+    }
+    // Onto the window's corner, off every page.
+    void movePointerAway()
+    {
+        testsupport::movePointerTo(m_Window, QPoint(m_Window.width() - 2, m_Window.height() - 2));
     }
     void giveBalances(quint16 Dust, quint16 Slivers, quint16 Cores, qint64 Gold)
     {
@@ -195,7 +216,7 @@ TEST_F(ExaltationForgeTest, ObjectRowsSortByTierThenClassificationThenTypeAndHid
 // Groups list only classified objects but count them all; one candidate is the resource at once, two are not.
 TEST_F(ExaltationForgeTest, FusionPageListsClassifiedObjectsAndChoosesALoneResource)
 {
-    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions);
     QAbstractItemModelTester FusionTester(&Page.fusionObjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester ResourceTester(
         &Page.resourceObjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -230,7 +251,7 @@ TEST_F(ExaltationForgeTest, FusionPageListsClassifiedObjectsAndChoosesALoneResou
 
 TEST_F(ExaltationForgeTest, ConvergenceFusionListsOnlySameTierCandidates)
 {
-    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions);
     m_pSession->pForge->setConvergenceFusionGroups({ { Entries { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 },
         { AmuletOfTides, 1, 1 } } } });
     Page.connectToGameSession(m_pSession);
@@ -245,39 +266,29 @@ TEST_F(ExaltationForgeTest, ConvergenceFusionListsOnlySameTierCandidates)
     EXPECT_FALSE(Page.convergenceFusionEnabled());
 }
 
-// A fusion asks first: YES publishes it with both flags and clears the selection; a missing cost or missing means
-// only explain.
-TEST_F(ExaltationForgeTest, AFusionIsPublishedOnlyAfterYesAndUnpayableOnesAreExplained)
+// A fusion goes out at once with both flags, asks nothing and clears the chosen objects; so does a convergence fusion.
+TEST_F(ExaltationForgeTest, AFusionIsPublishedAtOnceWithoutAQuestion)
 {
-    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions);
     recordActions(Page);
-    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 } } } });
+    const Entries Group { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 } };
+    m_pSession->pForge->setFusionGroups({ { Group } });
+    m_pSession->pForge->setConvergenceFusionGroups({ { Group } });
     Page.connectToGameSession(m_pSession);
     Page.fusionObjectSelected(RingOfDawn, 2);
 
     // No gold cost for classification 4, tier 2 yet.
-    giveBalances(500, 0, 5, 10'000'000'000LL);
     EXPECT_EQ(Page.fusionGoldCost(), 0u);
     EXPECT_EQ(Page.fusionGoldCostText(), QStringLiteral("???"));
-    Page.requestFusion(false, false);
-    EXPECT_EQ(question(Page.confirmationDialog()), qtTrId("exaltation_forge_cost_unavailable_text"));
-    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::CANCEL, false);
-
     // A cost beyond 32 bits against a balance that covers it exactly.
     TExaltationStorage::TBaseData Costs;
     Costs.fusionGoldCosts = { { 10'000'000'000ULL, 2, 4 } };
     m_pSession->pForge->setBaseData(Costs);
-    EXPECT_TRUE(Page.fusionGoldAffordable());
-    giveBalances(99, 0, 5, 10'000'000'000LL);
-    Page.requestFusion(true, false);
-    EXPECT_EQ(question(Page.confirmationDialog()), qtTrId("exaltation_forge_not_enough_resources_text"));
-    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
-    EXPECT_TRUE(m_Published.empty()) << "an explanation publishes nothing";
-
     giveBalances(100, 0, 2, 10'000'000'000LL);
+    EXPECT_TRUE(Page.fusionGoldAffordable());
+
     Page.requestFusion(true, true);
-    EXPECT_TRUE(m_Published.empty());
-    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    EXPECT_FALSE(m_pStack->isAnyDialogOpen()) << "a fusion asks no question";
     ASSERT_EQ(publishedKinds(), std::vector<int> { zarno::input::GAMEACTION_ExaltationForgeFusion });
     const auto pFusion = std::dynamic_pointer_cast<zarno::input::TGameActionExaltationForgeFusion>(m_Published[0]);
     ASSERT_NE(pFusion, nullptr);
@@ -288,11 +299,26 @@ TEST_F(ExaltationForgeTest, AFusionIsPublishedOnlyAfterYesAndUnpayableOnesAreExp
     EXPECT_EQ(Page.fusionObjectTypeId(), 0);
     EXPECT_EQ(Page.resourceObjectTypeId(), 0);
     EXPECT_EQ(Page.fusionObjects().rowCount(), 2) << "the lists wait for the server's answer";
+
+    Page.setConvergenceFusionEnabled(true);
+    Page.fusionObjectSelected(RingOfDawn, 2);
+    Page.resourceObjectSelected(AmuletOfTides);
+    Page.requestConvergenceFusion();
+    EXPECT_FALSE(m_pStack->isAnyDialogOpen());
+    ASSERT_EQ(publishedKinds(),
+        (std::vector<int> { zarno::input::GAMEACTION_ExaltationForgeFusion,
+            zarno::input::GAMEACTION_ExaltationForgeConvergenceFusion }));
+    const auto pConvergence
+        = std::dynamic_pointer_cast<zarno::input::TGameActionExaltationForgeConvergenceFusion>(m_Published[1]);
+    ASSERT_NE(pConvergence, nullptr);
+    EXPECT_EQ(pConvergence->typeId(), RingOfDawn);
+    EXPECT_EQ(pConvergence->resourceTypeId(), AmuletOfTides);
+    EXPECT_EQ(Page.fusionObjectTypeId(), 0);
 }
 
 TEST_F(ExaltationForgeTest, TransferTargetsTakeTheSourcesTierLessOneOrTheSameWithConvergence)
 {
-    zarno::gamewindow::TExaltationForgeTransferPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    zarno::gamewindow::TExaltationForgeTransferPageController Page(m_pOptions);
     QAbstractItemModelTester SourceTester(&Page.sourceObjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester TargetTester(&Page.targetObjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     recordActions(Page);
@@ -324,7 +350,7 @@ TEST_F(ExaltationForgeTest, TransferTargetsTakeTheSourcesTierLessOneOrTheSameWit
     Page.sourceSelected(RingOfDawn, 3);
     Page.targetSelected(AmuletOfTides);
     Page.requestTransfer();
-    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    EXPECT_FALSE(m_pStack->isAnyDialogOpen()) << "a transfer asks no question";
     ASSERT_EQ(publishedKinds(), std::vector<int> { zarno::input::GAMEACTION_ExaltationForgeTransfer });
     const auto pTransfer = std::dynamic_pointer_cast<zarno::input::TGameActionExaltationForgeTransfer>(m_Published[0]);
     ASSERT_NE(pTransfer, nullptr);
@@ -342,7 +368,7 @@ TEST_F(ExaltationForgeTest, TransferTargetsTakeTheSourcesTierLessOneOrTheSameWit
 
 TEST_F(ExaltationForgeTest, ConversionShowsTheBaseDataStepsAndClampsTheDustLimitCost)
 {
-    zarno::gamewindow::TExaltationForgeConversionPageController Page(&m_Engine, m_Window.contentItem());
+    zarno::gamewindow::TExaltationForgeConversionPageController Page;
     EXPECT_TRUE(Page.maxDustLimitReached()) << "without a storage";
     EXPECT_EQ(Page.increaseDustLimitCost(), 0);
     Page.connectToGameSession(m_pSession);
@@ -375,28 +401,25 @@ TEST_F(ExaltationForgeTest, ConversionShowsTheBaseDataStepsAndClampsTheDustLimit
     EXPECT_EQ(Page.increaseDustLimitCost(), 0);
 }
 
-TEST_F(ExaltationForgeTest, ConversionsAreAskedFirstAndSentOnYes)
+// Each conversion is asked of the server at once, one step each; a dust limit at its maximum asks nothing.
+TEST_F(ExaltationForgeTest, ConversionsAreSentAtOnce)
 {
-    zarno::gamewindow::TExaltationForgeConversionPageController Page(&m_Engine, m_Window.contentItem());
+    zarno::gamewindow::TExaltationForgeConversionPageController Page;
     Page.connectToGameSession(m_pSession);
     std::vector<int> Sent;
     QObject::connect(m_pSession->pHandler.get(), &zarno::exaltation::TExaltationProtocolMessageHandler::sendExaltationAction,
         [&](const zarno::protobuf::protocol::GameclientMessageExaltationAction& Message) {
             Sent.push_back(int(Message.action()));
         });
-    giveBalances(59, 50, 0, 0);
+    giveBalances(60, 50, 0, 0);
     Page.convertDust();
-    EXPECT_EQ(question(Page.confirmationDialog()), qtTrId("exaltation_forge_not_enough_resources_text"));
-    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::CANCEL, false);
     Page.convertSlivers();
-    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::NO, false);
-    EXPECT_TRUE(Sent.empty());
-    Page.convertSlivers();
-    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
-    giveBalances(60, 0, 0, 0);
     Page.increaseDustLimit();
-    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
-    EXPECT_EQ(Sent, (std::vector<int> { 3, 4 }));
+    EXPECT_FALSE(m_pStack->isAnyDialogOpen()) << "a conversion asks no question";
+    EXPECT_EQ(Sent, (std::vector<int> { 2, 3, 4 }));
+    m_pSession->pForge->setCurrentDustLimit(225);
+    Page.increaseDustLimit();
+    EXPECT_EQ(Sent.size(), 3u);
 }
 
 TEST_F(ExaltationForgeTest, HistoryShowsTheNewestFirstAndEscapesTheServersTexts)
@@ -617,8 +640,31 @@ TEST_F(ExaltationForgeTest, ConvergenceFusionCountsNoCoresOfTheHiddenCoreButtons
     Dialog.setGameSession(nullptr);
 }
 
+// Each improvement of a fusion shows what it costs: one exalted core, as the core's picture and the amount.
+TEST_F(ExaltationForgeTest, EachFusionImprovementShowsItsCoreCostWithTheCore)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 2 }, { AmuletOfTides, 2, 1 } } } });
+    TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    Dialog.showDialog(false);
+    Dialog.requestTabSwitch(TDialog::Fusion);
+    for (const char* Name : { "successChanceButton", "tierLossButton" }) {
+        SCOPED_TRACE(Name);
+        auto* pButton = Dialog.dialogItem()->findChild<QQuickItem*>(QString::fromLatin1(Name));
+        ASSERT_NE(pButton, nullptr);
+        QQuickItem* pCost = zarno::qmlcomponents::findDescendantItem(pButton, QStringLiteral("coreCost"));
+        ASSERT_NE(pCost, nullptr) << "the button shows no cost of its own";
+        EXPECT_TRUE(pCost->isVisible());
+        EXPECT_EQ(pCost->property("typeId").toInt(), 37110) << "the exalted core";
+        EXPECT_EQ(pCost->property("amount").toString(), QStringLiteral("1"));
+    }
+    Dialog.setGameSession(nullptr);
+}
+
 // Each conversion button explains itself while the pointer is on it, enabled or not: what it does, what is missing,
-// or that the forge is only being looked at; back on its panel, the panel's text returns.
+// or that it offers nothing, the forge being only looked at or the dust limit at its maximum; back on its panel, the
+// panel's text returns.
 TEST_F(ExaltationForgeTest, AConversionButtonExplainsItselfEnabledOrNot)
 {
     using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
@@ -629,26 +675,42 @@ TEST_F(ExaltationForgeTest, AConversionButtonExplainsItselfEnabledOrNot)
     struct TCase
     {
         bool readOnly;
+        const char* panelName;
         quint16 dust;
+        quint16 dustLimit;
         bool enabled;
         QString button;
         QString panel;
     };
     const TCase Cases[] = {
-        { false, 60, true, qtTrId("exaltation_forge_conversion_convert_dust_button_hover").arg(60).arg(3),
+        { false, "convertDustPanel", 60, 100, true,
+            qtTrId("exaltation_forge_conversion_convert_dust_button_hover").arg(60).arg(3),
             qtTrId("exaltation_forge_conversion_convert_dust_panel_hover") },
-        { false, 59, false, qtTrId("exaltation_forge_conversion_convert_dust_button_missing_resources_hover"),
+        { false, "convertDustPanel", 59, 100, false,
+            qtTrId("exaltation_forge_conversion_convert_dust_button_missing_resources_hover"),
             qtTrId("exaltation_forge_conversion_convert_dust_panel_hover") },
-        { true, 60, false, qtTrId("exaltation_forge_readonly_mode_hover_button"), ReadOnlyPanel },
+        { true, "convertDustPanel", 60, 100, false, qtTrId("exaltation_forge_readonly_mode_hover_button"),
+            ReadOnlyPanel },
+        { false, "increaseDustLimitPanel", 224, 224, true,
+            qtTrId("exaltation_forge_conversion_increase_dust_limit_button_hover").arg(149).arg(224).arg(225),
+            qtTrId("exaltation_forge_conversion_increase_dust_limit_panel_hover").arg(224) },
+        { false, "increaseDustLimitPanel", 225, 225, false, qtTrId("exaltation_forge_readonly_mode_hover_button"),
+            qtTrId("exaltation_forge_conversion_increase_dust_limit_panel_hover").arg(225) },
     };
     for (const TCase& Case : Cases) {
-        SCOPED_TRACE(QStringLiteral("read-only %1, dust %2").arg(Case.readOnly).arg(Case.dust).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1, read-only %2, dust %3 of %4")
+                         .arg(Case.panelName)
+                         .arg(Case.readOnly)
+                         .arg(Case.dust)
+                         .arg(Case.dustLimit)
+                         .toStdString());
         TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
         Dialog.setGameSession(m_pSession);
         giveBalances(Case.dust, 0, 0, 0);
+        m_pSession->pForge->setCurrentDustLimit(Case.dustLimit);
         Dialog.showDialog(Case.readOnly);
         Dialog.requestTabSwitch(TDialog::Conversion);
-        QQuickItem* pPanel = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("convertDustPanel"));
+        QQuickItem* pPanel = Dialog.dialogItem()->findChild<QQuickItem*>(QString::fromLatin1(Case.panelName));
         ASSERT_NE(pPanel, nullptr);
         QQuickItem* pButton = pPanel->findChild<QQuickItem*>(QStringLiteral("panelButton"));
         QQuickItem* pCaption = pPanel->findChild<QQuickItem*>(QStringLiteral("panelCaption"));
@@ -665,6 +727,118 @@ TEST_F(ExaltationForgeTest, AConversionButtonExplainsItselfEnabledOrNot)
         testsupport::movePointerTo(m_Window, QPoint(m_Window.width() - 2, m_Window.height() - 2));
         Dialog.setGameSession(nullptr);
     }
+}
+
+// The conversion page explains the panel or button under the pointer now, also when the pointer goes straight from
+// a disabled button of one panel to one of another, and nothing once it has left the panels.
+TEST_F(ExaltationForgeTest, TheConversionHelpFollowsThePointerFromPanelToPanel)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    giveBalances(0, 0, 0, 0);
+    TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    Dialog.showDialog(false);
+    Dialog.requestTabSwitch(TDialog::Conversion);
+    QQuickItem* pPage = shownPage(Dialog);
+    ASSERT_NE(pPage, nullptr);
+    const auto partOf = [pPage](const char* Panel, const char* Part) -> QQuickItem* {
+        QQuickItem* pPanel = pPage->findChild<QQuickItem*>(QString::fromLatin1(Panel));
+        return pPanel ? pPanel->findChild<QQuickItem*>(QString::fromLatin1(Part)) : nullptr;
+    };
+    const QString MissingDust = qtTrId("exaltation_forge_conversion_convert_dust_button_missing_resources_hover");
+    const QString MissingSlivers = qtTrId("exaltation_forge_conversion_convert_slivers_button_missing_resources_hover");
+    const QString MissingLimitDust
+        = qtTrId("exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover");
+    const struct
+    {
+        const char* panel;
+        const char* part;
+        QString help;
+    } Steps[] = {
+        { "convertDustPanel", "panelButton", MissingDust },
+        { "convertSliversPanel", "panelButton", MissingSlivers },
+        { "convertDustPanel", "panelButton", MissingDust },
+        { "convertDustPanel", "panelCaption", qtTrId("exaltation_forge_conversion_convert_dust_panel_hover") },
+        { "increaseDustLimitPanel", "panelButton", MissingLimitDust },
+        { "convertSliversPanel", "panelButton", MissingSlivers },
+    };
+    int Step = 0;
+    for (const auto& Move : Steps) {
+        QQuickItem* pPart = partOf(Move.panel, Move.part);
+        ASSERT_NE(pPart, nullptr) << Step;
+        EXPECT_FALSE(pPart->objectName() == QLatin1String("panelButton") && pPart->isEnabled()) << Step;
+        testsupport::movePointerOnto(m_Window, *pPart);
+        EXPECT_EQ(pPage->property("hoverText").toString(), Move.help) << "step " << Step << " onto " << Move.panel;
+        ++Step;
+    }
+    movePointerAway();
+    EXPECT_EQ(pPage->property("hoverText").toString(), QString()) << "off the panels";
+    Dialog.setGameSession(nullptr);
+}
+
+// While the pointer rests on a part of a forge page, a change there (a click, a choice elsewhere, a new limit) shows
+// the part's new text at once; once the pointer has gone, the help area no longer explains that part.
+TEST_F(ExaltationForgeTest, AForgeHelpTextFollowsAChangeUnderTheRestingPointerAndGoesWithIt)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 2 }, { AmuletOfTides, 2, 1 } } } });
+    m_pSession->pForge->setTransferGroups(
+        { { Entries { { RingOfDawn, 3, 1 } }, Entries { { AmuletOfTides, 0, 1 } } } });
+    TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    Dialog.showDialog(false);
+    struct TCase
+    {
+        const char* name;
+        TDialog::EDialogTab tab;
+        const char* part;
+        std::function<void(QQuickItem& Part)> change;
+        QString before;
+        QString after;
+    };
+    const TCase Cases[] = {
+        { "a click on a resource", TDialog::Fusion, "resourceObjects",
+            [this](QQuickItem& Grid) {
+                QTest::mouseClick(
+                    &m_Window, Qt::LeftButton, Qt::NoModifier, Grid.mapToScene(QPointF(20, 20)).toPoint());
+            },
+            qtTrId("exaltation_forge_no_item_selected_hover_text"),
+            qtTrId("exaltation_forge_fusion_resource_item_hover_text") + "\n"
+                + qtTrId("exaltation_forge_fusion_resource_item_tier_loss_hover_text") },
+        { "a source chosen", TDialog::Transfer, "sourceObjectArea",
+            [&Dialog](QQuickItem&) { Dialog.transferPage().sourceSelected(RingOfDawn, 3); },
+            qtTrId("exaltation_forge_no_item_selected_hover_text"),
+            qtTrId("exaltation_forge_selected_source_transfer_object_hover_area").arg("forge object") },
+        { "a dust limit raised", TDialog::Conversion, "increaseDustLimitPanel",
+            [this](QQuickItem&) { m_pSession->pForge->setCurrentDustLimit(101); },
+            qtTrId("exaltation_forge_conversion_increase_dust_limit_panel_hover").arg(100),
+            qtTrId("exaltation_forge_conversion_increase_dust_limit_panel_hover").arg(101) },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        giveBalances(60, 0, 0, 0);
+        Dialog.requestTabSwitch(Case.tab);
+        if (Case.tab == TDialog::Fusion) {
+            Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
+        }
+        QQuickItem* pPage = shownPage(Dialog);
+        ASSERT_NE(pPage, nullptr);
+        QQuickItem* pPart = pPage->findChild<QQuickItem*>(QString::fromLatin1(Case.part));
+        ASSERT_TRUE(pPart != nullptr && pPart->isVisible());
+
+        movePointerAway();
+        testsupport::movePointerTo(m_Window, pPart->mapToScene(QPointF(20, 20)).toPoint());
+        EXPECT_EQ(pPage->property("hoverText").toString(), Case.before);
+        Case.change(*pPart);
+        EXPECT_EQ(pPage->property("hoverText").toString(), Case.after) << "under the resting pointer";
+        movePointerAway();
+        EXPECT_EQ(pPage->property("hoverText").toString(), QString()) << "the pointer has gone";
+    }
+    Dialog.setGameSession(nullptr);
 }
 
 // The fusion and transfer buttons explain why they are disabled while the pointer is on them.
@@ -788,14 +962,7 @@ TEST_F(ExaltationForgeTest, TheResultObjectTakesItsTierWhenTheArrowsEnd)
 {
     testsupport::TSteppedAnimationDriver Clock;
     zarno::gamewindow::TExaltationResultDialogController Result(&m_Engine, m_Window.contentItem(), m_pOptions);
-    zarno::exaltation::TExaltationResultInfo Success;
-    Success.isFusion = true;
-    Success.wasSuccessful = true;
-    Success.inputObjectTypeId = RingOfDawn;
-    Success.inputObjectUpgradeTier = 1;
-    Success.resultObjectTypeId = RingOfDawn;
-    Success.resultObjectUpgradeTier = 2;
-    Result.showDialog(Success);
+    Result.showDialog(successfulRingFusion());
     QQuickItem* pInput = Result.dialogItem()->findChild<QQuickItem*>(QStringLiteral("inputObject"));
     QQuickItem* pResult = Result.dialogItem()->findChild<QQuickItem*>(QStringLiteral("resultObject"));
     ASSERT_TRUE(pInput && pResult);
@@ -825,6 +992,45 @@ TEST_F(ExaltationForgeTest, TheResultObjectTakesItsTierWhenTheArrowsEnd)
     EXPECT_FALSE(Result.dialogItem()->property("animationDone").toBool());
     Clock.run(1200);
     EXPECT_TRUE(Result.dialogItem()->property("animationDone").toBool());
+}
+
+// While the input object blinks (from 1,000 ms to 3,400 ms) the arrows fill one after another, one every 400 ms,
+// empty again and fill a second time; before and after, all three are empty.
+TEST_F(ExaltationForgeTest, TheResultArrowsFillOneEvery400Milliseconds)
+{
+    testsupport::TSteppedAnimationDriver Clock;
+    zarno::gamewindow::TExaltationResultDialogController Result(&m_Engine, m_Window.contentItem(), m_pOptions);
+    Result.showDialog(successfulRingFusion());
+    std::vector<QQuickItem*> Arrows;
+    for (int Index = 0; Index < 3; ++Index) {
+        Arrows.push_back(zarno::qmlcomponents::findDescendantItem(
+            Result.dialogItem(), QStringLiteral("resultArrow%1").arg(Index)));
+        ASSERT_NE(Arrows.back(), nullptr) << Index;
+    }
+    // The filled arrows, left to right: "#" filled, "-" empty.
+    const auto shown = [&Arrows] {
+        std::string Row;
+        for (const QQuickItem* pArrow : Arrows) {
+            Row += pArrow->property("filled").toBool() ? '#' : '-';
+        }
+        return Row;
+    };
+
+    const struct
+    {
+        qint64 begin;
+        qint64 end;
+        const char* row;
+    } Spans[] = { { 0, 1000, "---" }, { 1000, 1400, "#--" }, { 1400, 1800, "##-" }, { 1800, 2200, "###" },
+        { 2200, 2600, "#--" }, { 2600, 3000, "##-" }, { 3000, 3400, "###" }, { 3400, 4000, "---" } };
+    qint64 Now = 0;
+    for (const auto& Span : Spans) {
+        for (const qint64 At : { Span.begin + 20, Span.end - 20 }) {
+            Clock.run(At - Now);
+            Now = At;
+            EXPECT_EQ(shown(), Span.row) << "at " << At << " ms";
+        }
+    }
 }
 
 // The covers are the object's own picture in a colour where shaders run, and rounded rectangles on the software

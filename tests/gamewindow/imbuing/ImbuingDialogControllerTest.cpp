@@ -3,6 +3,7 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "gamewindow/imbuing/ImbuementTimeTexts.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
@@ -445,14 +446,18 @@ TEST_F(ImbuingDialogControllerTest, ANewSessionClosesTheDialogAndTheOldOneNoLong
 }
 
 // One imbuement of the tracker: a running one shows its icon and time, a free slot neither. The server's name
-// shows in the tooltip as typed, its markup and its place markers too.
+// shows in the tooltip as typed, its markup and its place markers too. The time's label picks between its long and
+// compact form; the tooltip shows the long one.
 TEST_F(ImbuingDialogControllerTest, TheTrackersImbuementLayoutShowsARunningImbuementAndAFreeSlot)
 {
     QQmlComponent Component(&m_Engine, QUrl(QStringLiteral("qrc:/qmlcomponents/ImbuementInfoLayout.qml")));
     ASSERT_TRUE(Component.isReady()) << Component.errorString().toStdString();
     const QString Name = QStringLiteral("Ember <b>Ward</b> %1%2 %3");
+    const QString Time = zarno::gamewindow::formatRemainingTimeText(65000);
+    const QString LongTime = Time.section(QChar(0x9C), 0, 0);
+    ASSERT_NE(LongTime, Time);
     const QString RunningToolTip
-        = zarno::shared::plainTextAsRichText(Name + "\n\n" + qtTrId("imbuing_time_remaining") + " 1:05");
+        = zarno::shared::plainTextAsRichText(Name + "\n\n" + qtTrId("imbuing_time_remaining") + " " + LongTime);
     const struct
     {
         int IconId;
@@ -462,7 +467,7 @@ TEST_F(ImbuingDialogControllerTest, TheTrackersImbuementLayoutShowsARunningImbue
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.IconId);
         std::unique_ptr<QObject> pLayout(Component.createWithInitialProperties(
-            { { "iconID", Case.IconId }, { "name", Name }, { "remainingTime", "1:05" }, { "visualization", 2 } }));
+            { { "iconID", Case.IconId }, { "name", Name }, { "remainingTime", Time }, { "visualization", 2 } }));
         ASSERT_NE(pLayout, nullptr);
         auto* pItem = qobject_cast<QQuickItem*>(pLayout.get());
         pItem->setParentItem(m_Window.contentItem());
@@ -472,7 +477,7 @@ TEST_F(ImbuingDialogControllerTest, TheTrackersImbuementLayoutShowsARunningImbue
         ASSERT_NE(pIcon, nullptr);
         EXPECT_EQ(pTime->isVisible(), Case.Used);
         EXPECT_EQ(pIcon->isVisible(), Case.Used);
-        EXPECT_EQ(pTime->property("text").toString(), "1:05");
+        EXPECT_EQ(pTime->property("text").toString(), Time);
         EXPECT_EQ(pTime->property("timeStyle").toString(), "RemainingTimeAlmostGone");
         EXPECT_EQ(pIcon->property("source").toUrl().toString(), Case.Used ? "image://imbuement-icons/9" : "");
         EXPECT_EQ(pItem->property("toolTipText").toString().toStdString(), Case.ToolTip.toStdString());

@@ -1,9 +1,9 @@
 #include "gamewindow/login/AccountCreationReplies.h"
 #include "gamewindow/login/WorldData.h"
+#include "support/TScopedClientLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -43,7 +43,8 @@ TEST(AccountCreationReplies, ErrorFieldsReadAsTheServiceMeantThemAndBrokenCodesA
 
 TEST(AccountCreationReplies, AWorldsCreationDateOutsideTheCalendarReadsAsMissing)
 {
-    const QString Missing = QDateTime::fromSecsSinceEpoch(0).toString(QStringLiteral("MMM yyyy"));
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
+    const QString Missing = QStringLiteral("Jan 1970");
     for (const char* pDate : { "1e300", "-1e300", "253402300800", "\"May 2017\"" }) {
         SCOPED_TRACE(pDate);
         const auto World = zarno::gamewindow::WorldData::fromJson(
@@ -52,5 +53,5 @@ TEST(AccountCreationReplies, AWorldsCreationDateOutsideTheCalendarReadsAsMissing
         EXPECT_EQ(World.name, QStringLiteral("Quelmar"));
     }
     EXPECT_EQ(zarno::gamewindow::WorldData::fromJson(accountReplyOf(R"({"CreationDate": 1500000000})")).creationDate,
-        QDateTime::fromSecsSinceEpoch(1500000000).toString(QStringLiteral("MMM yyyy")));
+        QStringLiteral("Jul 2017"));
 }

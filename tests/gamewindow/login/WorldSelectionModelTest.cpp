@@ -1,8 +1,8 @@
 #include "gamewindow/login/TWorldSelectionSortProxyModel.h"
+#include "support/TScopedClientLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -33,12 +33,13 @@ QStringList shownOfSelectionTest(
 
 TEST(WorldSelectionModel, ReadsAWorldObjectWithDefaultsForMissingKeys)
 {
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
     const WorldData World = WorldData::fromJson(
         { { "Name", "Morvale" }, { "Region", "Europe" }, { "PvPType", "Retro Open PvP" }, { "PlayersOnline", 321 },
             { "CreationDate", 1500000000 }, { "PremiumOnly", 2 }, { "TransferType", "blocked" } });
     EXPECT_EQ(World.name, QStringLiteral("Morvale"));
     EXPECT_EQ(World.playersOnline, 321);
-    EXPECT_EQ(World.creationDate, QDateTime::fromSecsSinceEpoch(1500000000).toString(QStringLiteral("MMM yyyy")));
+    EXPECT_EQ(World.creationDate, QStringLiteral("Jul 2017"));
     EXPECT_TRUE(World.premiumOnly);
     EXPECT_EQ(World.transferType, QStringLiteral("blocked"));
 
@@ -47,7 +48,7 @@ TEST(WorldSelectionModel, ReadsAWorldObjectWithDefaultsForMissingKeys)
         EXPECT_FALSE(Empty.premiumOnly);
         EXPECT_EQ(Empty.name, QString());
         EXPECT_EQ(Empty.playersOnline, 0);
-        EXPECT_EQ(Empty.creationDate, QDateTime::fromSecsSinceEpoch(0).toString(QStringLiteral("MMM yyyy")));
+        EXPECT_EQ(Empty.creationDate, QStringLiteral("Jan 1970"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "TMarketTestAppearances.h"
 #include "support/TIdleGameSession.h"
+#include "support/TScopedClientLocale.h"
 
 #include "appearances/TAppearanceMarketProperties.h"
 #include "appearances/TAppearancesManager.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QDateTime>
 #include <QFile>
 #include <QJSValue>
 #include <QQmlEngine>
@@ -247,6 +249,16 @@ TEST_F(MarketControllerTest, OnlyTheCoinsTradeInTheStoresPackets)
         EXPECT_EQ(view("tradePacketSize").toInt(), Row.tradePacketSize) << Row.what;
     }
     zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = 0;
+}
+
+// The end of an offer as the tables show it: the local date and time with seconds, in plain digits.
+TEST(DisplayMarketOffer, TheEndReadsAsTheLocalDateAndTimeWithSeconds)
+{
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
+    zarno::market::TMarketOffer Offer;
+    Offer.terminationTimestamp = QDateTime(QDate(2020, 5, 20), QTime(18, 40, 9), Qt::UTC).toSecsSinceEpoch();
+    const zarno::market::TDisplayMarketOffer Shown(Offer, QStringLiteral("amber shard"));
+    EXPECT_EQ(Shown.endsAtTime(), QStringLiteral("2020-05-21, 03:40:09"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/TStagedViewTest.h"
 #include "support/WindowTyping.h"
 
+#include "gamewindow/market/TDisplayMarketOffer.h"
 #include "gamewindow/market/TMarketController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
@@ -126,6 +127,55 @@ TEST_F(MarketViewTest, TheSummaryLinesNameTheirNumbers)
     // Without an amount the fee is that of one piece, and each line still shows its number beside its name.
     EXPECT_EQ(marketViewLongestText(viewItem("feeLine")), QStringLiteral("20"));
     EXPECT_EQ(marketViewLongestText(viewItem("totalLine")), QStringLiteral("20"));
+}
+
+// The creation form offers whole packets only: a maximum below one packet offers nothing and leaves "Create"
+// disabled, and a larger one is rounded down to whole packets.
+TEST_F(MarketViewTest, AnOfferAmountCountsWholePacketsOnly)
+{
+    m_Market.showDialog();
+    QQuickItem* pView = m_Market.dialogItem();
+    ASSERT_NE(pView, nullptr);
+    pView->setProperty("tradePacketSize", 25);
+    viewItem("piecePrice")->setProperty("text", QStringLiteral("5"));
+    const struct
+    {
+        int maximum;
+        qreal from;
+        qreal to;
+        bool canCreate;
+    } Rows[] = { { 10, 0, 0, false }, { 0, 0, 0, false }, { 60, 25, 50, true } };
+    for (const auto& Row : Rows) {
+        pView->setProperty("maximumOfferCreationAmount", Row.maximum);
+        QQuickItem* pSlider = viewItem("offerAmount");
+        EXPECT_EQ(pSlider->property("from").toReal(), Row.from) << Row.maximum;
+        EXPECT_EQ(pSlider->property("to").toReal(), Row.to) << Row.maximum;
+        EXPECT_EQ(pSlider->property("value").toReal(), Row.from) << Row.maximum;
+        EXPECT_EQ(viewItem("createOfferButton")->isEnabled(), Row.canCreate) << Row.maximum;
+    }
+}
+
+// The accept row names the amount and what it comes to, the total in its long form: the words would otherwise lose the
+// amount to a short form of the total.
+TEST_F(MarketViewTest, TheAcceptRowNamesTheTotalInItsLongForm)
+{
+    m_Market.showDialog();
+    QQuickItem* pTable = viewItem("sellOffers");
+    ASSERT_NE(pTable, nullptr);
+    zarno::market::TMarketOffer Offer;
+    Offer.offerType = zarno::market::EMarketOfferType::Sell;
+    Offer.amount = 3;
+    Offer.piecePrice = 1500;
+    zarno::market::TDisplayMarketOffer Shown(Offer, QStringLiteral("lantern oil"));
+    pTable->setProperty("offers", QVariantList { QVariant::fromValue<QObject*>(&Shown) });
+    pTable->setProperty("selectedRow", 0);
+    QStringList Totals;
+    for (const QQuickItem* pTotal : m_Market.dialogItem()->findChildren<QQuickItem*>(QStringLiteral("acceptTotal"))) {
+        Totals << pTotal->property("text").toString();
+    }
+    EXPECT_TRUE(Totals.contains(QStringLiteral("1 / 1,500"))) << Totals.join(QLatin1Char('|')).toStdString();
+    // The table lets go of the offer before it goes.
+    pTable->setProperty("offers", QVariantList());
 }
 
 // A closed market view hears the controller no more: a row selection asked for afterwards reaches no view that is

@@ -18,7 +18,7 @@ protected:
     }
     bool animating() const
     {
-        auto* pAnimation = m_pGlow->findChild<QObject*>(QStringLiteral("newsButtonGlowAnimation"));
+        auto* pAnimation = m_pGlow->findChild<QObject*>(QStringLiteral("glowAnimation"));
         return pAnimation != nullptr && pAnimation->property("running").toBool();
     }
 };

@@ -17,7 +17,9 @@
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TIdleGameSession.h"
+#include "support/PointerMoves.h"
 #include "support/TManualClock.h"
+#include "support/TSteppedAnimationDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -228,6 +231,52 @@ TEST_F(NewsDialogTest, TheAutoOpenedEntryIsUploadedWithoutASecondReadMark)
     auto Viewed = viewedRequests();
     std::sort(Viewed.begin(), Viewed.end());
     EXPECT_EQ(Viewed, (std::vector<QString> { "31", "5", "5" }));
+}
+
+// The entry that opens itself is the oldest of a full page, at its bottom, and long. Once the column has placed it,
+// the view moves to it: with its body filling the view, its top comes to the view's top. The wheel then moves the
+// entries.
+TEST_F(NewsDialogTest, TheEntryThatOpensItselfIsBroughtIntoView)
+{
+    QJsonArray Entries;
+    for (int Id = 1; Id <= 10; ++Id) {
+        Entries.append(QJsonObject { { "id", Id }, { "index", 10 - Id }, { "category", "MAJOR UPDATES" },
+            { "headline", QStringLiteral("Lanterns %1").arg(Id) }, { "publishdate", 1797000000 + Id },
+            { "type", Id == 1 ? "RETURNER" : "REGULAR" },
+            { "message", QStringLiteral("The lanterns burn at dusk.<br>").repeated(Id == 1 ? 40 : 1) } });
+    }
+    hold(QJsonDocument(QJsonObject { { "maxeditdate", 4 },
+                           { "categorycounts", QJsonObject { { "MAJOR UPDATES", 10 } } }, { "gamenews", Entries } })
+             .toJson(QJsonDocument::Compact));
+    QQmlEngine Engine;
+    auto pDialog = makeDialog(&Engine);
+    testsupport::TSteppedAnimationDriver Animations;
+    m_Window.resize(800, 700);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionOpenNewsDialog>(zarno::news::Returner));
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    m_Window.grabWindow();
+    Animations.run(500);
+    // The column places its entries anew on the next frame, now that the body is open.
+    m_Window.grabWindow();
+
+    QQuickItem* pView = zarno::qmlcomponents::findDescendantItem(pDialog->dialogItem(), "newsEntryView");
+    ASSERT_NE(pView, nullptr);
+    auto* pContent = pView->property("contentItem").value<QQuickItem*>();
+    QQuickItem* pOpened = nullptr;
+    for (QQuickItem* pBox : zarno::qmlcomponents::findDescendantItems(pDialog->dialogItem(), "newsEntry")) {
+        if (pBox->property("expanded").toBool()) {
+            pOpened = pBox;
+        }
+    }
+    ASSERT_NE(pOpened, nullptr);
+    ASSERT_GT(pOpened->y(), 200.0) << "the entry stands at the bottom of the page";
+    const qreal ContentY = pContent->property("contentY").toReal();
+    EXPECT_NEAR(ContentY, pOpened->y(), 0.5);
+
+    testsupport::turnWheelOver(m_Window, *pView);
+    EXPECT_NEAR(pContent->property("contentY").toReal(), ContentY - 30, 0.5) << "a notch back";
 }
 
 TEST_F(NewsDialogTest, FreshUnreadNewsLightTheButtonWithoutOpeningTheDialog)

@@ -142,6 +142,29 @@ TEST_F(ActionButtonControllerTest, SpellTooltipEscapesEveryInsertedText)
     EXPECT_TRUE(Tooltip.contains("soul_points:</td>\n  <td >2</td>"));
 }
 
+// The label on the button: the initials of the key text's parts in the order the key text names them, then its last
+// part; a second chord adds its own initials.
+TEST_F(ActionButtonControllerTest, HotkeyLabelAbbreviatesTheFirstHotkeyAsItsKeyTextReads)
+{
+    const struct
+    {
+        const char* keys;
+        const char* label;
+    } Cases[] = {
+        { "Meta+Alt+X", "MAX" },
+        { "Ctrl+K, Ctrl+S", "CKS" },
+        { "Ctrl+Shift+F1", "CSF1" },
+        { "Ctrl++", "C+" },
+        { "F5", "F5" },
+    };
+    for (const auto& Case : Cases) {
+        m_Button.setHotkeys({ QKeySequence(QString::fromLatin1(Case.keys)), QKeySequence(QStringLiteral("F2")) });
+        EXPECT_EQ(m_Button.hotkeyShort(), QString::fromLatin1(Case.label)) << Case.keys;
+    }
+    m_Button.setHotkeys({});
+    EXPECT_EQ(m_Button.hotkeyShort(), "");
+}
+
 TEST_F(ActionButtonControllerTest, TextAndObjectTooltipsShowTheirTextsLiterally)
 {
     m_Button.setTextAction(QStringLiteral("<b>hi</b> & bye"), false);

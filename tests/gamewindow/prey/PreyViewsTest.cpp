@@ -1,4 +1,5 @@
 #include "ClientStageDir.h"
+#include "StyleColour.h"
 #include "TWidgetTestSession.h"
 
 #include "gameactions/EGameActionType.h"
@@ -53,7 +54,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -116,6 +119,21 @@ QStringList namesOf(const QAbstractItemModel& Model, int NameRole)
     }
     return Names;
 }
+
+// The balances the hunting tasks read, offered to the views while it lives.
+class TTaskBalances
+{
+public:
+    TTaskBalances(QQmlEngine& Engine, const std::shared_ptr<TPreySession>& pSession)
+        : m_Property(*Engine.rootContext(), QStringLiteral("storeAndResourceBalanceHelper"), &m_Balances)
+    {
+        m_Balances.connectToGameSession(pSession);
+    }
+
+private:
+    zarno::gamewindow::TStoreAndResourceBalanceHelperController m_Balances { nullptr };
+    testsupport::TScopedContextProperty m_Property;
+};
 
 class PreyViewsTest : public testsupport::TStagedViewTest
 {
@@ -184,8 +202,40 @@ protected:
             m_pSession->pPrey->setInactive(Slot);
         }
     }
+    // The visible one of the parts of that name inside pRoot (a view keeps the same control for several states).
+    static QQuickItem* visiblePart(QQuickItem* pRoot, const QString& Name)
+    {
+        QQuickItem* pFound = nullptr;
+        for (QQuickItem* pEach : zarno::qmlcomponents::findDescendantItems(pRoot, Name)) {
+            pFound = pEach->isVisible() ? pEach : pFound;
+        }
+        return pFound;
+    }
+    // A race to choose in hunting-task slot 0 and a running dragon hunt in slot 1; 500 gold to reroll the list, 2
+    // wildcards to select all, 700 gold to cancel and 3 wildcards to reroll the reward.
+    void giveHuntingTasks()
+    {
+        m_pSession->pTasks->setPrices(500, 2, 700, 3);
+        m_pSession->pTasks->setSelection(0, { taskRace(Rat, QStringLiteral("rat")) }, true);
+        m_pSession->pTasks->setTask(1, taskRace(Dragon, QStringLiteral("dragon")), false, 100, 10, 2, false);
+    }
+    void openOnHuntingTasks(TPreyDialogController& Dialog)
+    {
+        Dialog.setGameSession(m_pSession);
+        Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+        Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
+        ASSERT_NE(Dialog.dialogItem(), nullptr);
+    }
+    // What the page's help area below the slots shows now; Outside is that area.
+    static QString shownHelp(const QQuickItem& Outside)
+    {
+        const QQuickItem* pText = zarno::qmlcomponents::findItemOrDescendant(
+            const_cast<QQuickItem*>(&Outside), QStringLiteral("hoverTextShown"));
+        return pText ? pText->property("text").toString() : QStringLiteral("<no help text>");
+    }
     // The pointer on Control shows Text as View's hover text in place of the slot's own text, which comes back when
     // the pointer returns to the slot's Caption; the pointer first leaves the slot for the dialog's hover text area.
+    // The help area below the slots shows the same.
     void expectHoverTextOfControl(QQuickItem& View, QQuickItem& Caption, QQuickItem& Control, const QString& Text,
         QQuickItem& Outside)
     {
@@ -193,10 +243,47 @@ protected:
         testsupport::movePointerOnto(m_Window, Caption);
         const QString SlotText = View.property("hoverText").toString();
         EXPECT_FALSE(SlotText.isEmpty());
+        EXPECT_EQ(shownHelp(Outside), SlotText);
         testsupport::movePointerOnto(m_Window, Control);
         EXPECT_EQ(View.property("hoverText").toString(), Text);
+        EXPECT_EQ(shownHelp(Outside), Text);
         testsupport::movePointerOnto(m_Window, Caption);
         EXPECT_EQ(View.property("hoverText").toString(), SlotText) << "back on the slot";
+        EXPECT_EQ(shownHelp(Outside), SlotText) << "back on the slot";
+    }
+    // One move of a pointer path: onto the part of a slot view (or onto the help area below the slots, slot -1), and
+    // the help text the page shows then.
+    struct TPointerStep
+    {
+        int slot;
+        const char* part;
+        QString help;
+    };
+    // Walks each path from neighbour to neighbour, starting from the dialog's corner.
+    void walkPointerPaths(const QQuickItem& Dialog, const QString& ViewName,
+        const std::vector<std::pair<const char*, std::vector<TPointerStep>>>& Paths)
+    {
+        QQuickItem* pHelp = zarno::qmlcomponents::findItemOrDescendant(
+            const_cast<QQuickItem*>(&Dialog), QStringLiteral("hoverTextArea"));
+        ASSERT_NE(pHelp, nullptr);
+        for (const auto& Path : Paths) {
+            testsupport::movePointerTo(m_Window, QPoint(m_Window.width() - 2, m_Window.height() - 2));
+            int Step = 0;
+            for (const TPointerStep& Move : Path.second) {
+                QQuickItem* pPart = pHelp;
+                if (Move.slot >= 0) {
+                    QQuickItem* pView = zarno::qmlcomponents::findItemOrDescendant(
+                        const_cast<QQuickItem*>(&Dialog), ViewName.arg(Move.slot));
+                    ASSERT_NE(pView, nullptr) << Path.first;
+                    pPart = visiblePart(pView, QString::fromLatin1(Move.part));
+                }
+                ASSERT_NE(pPart, nullptr) << Path.first << ": " << Move.part;
+                testsupport::movePointerOnto(m_Window, *pPart);
+                EXPECT_EQ(shownHelp(*pHelp), Move.help)
+                    << Path.first << ", step " << Step << " onto " << Move.part << " of slot " << Move.slot;
+                ++Step;
+            }
+        }
     }
 
     QStringList m_Warnings;
@@ -404,6 +491,31 @@ TEST_F(PreyViewsTest, EachPreySlotControlExplainsItselfEnabledOrDisabled)
     }
 }
 
+// The bar of the free reroll names the wait in its long form: the hover line is no label that picks a form.
+TEST_F(PreyViewsTest, TheFreeRerollBarNamesTheWaitInItsLongForm)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    m_pSession->pPrey->setActive(1, EPreyBonusType::DamageBoost, 25, 3, { "Rat", nullptr });
+    m_pSession->pPrey->setTimeUntilFreeListReroll(1, 30);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    QQuickItem* pView
+        = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("singlePreyView1"));
+    ASSERT_NE(pView, nullptr);
+    QQuickItem* pBar = zarno::qmlcomponents::findItemOrDescendant(pView, QStringLiteral("freeRerollBar"));
+    QQuickItem* pCaption = zarno::qmlcomponents::findItemOrDescendant(pView, QStringLiteral("preyCaption"));
+    QQuickItem* pOutside
+        = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
+    ASSERT_TRUE(pBar != nullptr && pCaption != nullptr && pOutside != nullptr);
+    expectHoverTextOfControl(*pView, *pCaption, *pBar,
+        qtTrId("prey_hover_time_free_list_reroll_wait").arg(qtTrId("time_less_than_one_minute")) + " "
+            + qtTrId("prey_hover_time_free_list_reroll_recharge"),
+        *pOutside);
+}
+
 // Every control of a hunting-task slot explains itself while the pointer is on it, enabled or disabled; the slot's
 // own text shows over the rest of the slot and comes back when the pointer leaves a control for it.
 TEST_F(PreyViewsTest, EachHuntingTaskControlExplainsItselfEnabledOrDisabled)
@@ -590,6 +702,84 @@ TEST_F(PreyViewsTest, HuntingTaskRerollsAreOfferedFreeAndOnlyTheLastQuestionActs
     EXPECT_FALSE(Page.freeListRerollRefreshTimer().isActive());
 }
 
+// Given each of the prey page's yes/no questions open, when the prey dialog closes the page, the character changes or
+// NO answers it, then the question is gone and a YES that still arrives publishes nothing.
+TEST_F(PreyViewsTest, APreyQuestionClosesWithItsPageAndItsSessionAndALateYesPublishesNothing)
+{
+    using EExtend = zarno::prey::EPreyAutomaticExtendType;
+    TPreyPreyPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    recordActions(Page);
+    m_pSession->pPrey->setPreyWildcardAmount(20);
+    m_pSession->pPrey->setBonusRerollPrice(5);
+    m_pSession->pPrey->setChoosePreyPrice(5);
+    m_pSession->pPrey->setListRerollPrice(100);
+    m_pSession->pPlayerData->setBankGoldBalance(1000);
+    const auto pNext = std::make_shared<TPreySession>();
+    struct TQuestion
+    {
+        TPreyPreyPageController::EConfirmation dialog;
+        std::function<void()> ask;
+    };
+    const TQuestion Questions[] = {
+        { TPreyPreyPageController::BonusRerollConfirmation, [&] { Page.onRequestBonusReroll(1); } },
+        { TPreyPreyPageController::ListRerollConfirmation, [&] { Page.onRequestListReroll(1); } },
+        { TPreyPreyPageController::ChoosePreyConfirmation, [&] { Page.onRequestChoosePrey(1); } },
+        { TPreyPreyPageController::EnableAutoRerollBonusConfirmation,
+            [&] { Page.onRequestChangeAutoExtendType(1, EExtend::AutomaticBonusReroll); } },
+        { TPreyPreyPageController::EnableLockPreyConfirmation,
+            [&] { Page.onRequestChangeAutoExtendType(1, EExtend::LockPrey); } },
+    };
+    const std::pair<const char*, std::function<void(TMessageDialogController&)>> Closers[] = {
+        { "the prey dialog closes", [&](TMessageDialogController&) { Page.hideDialogTab(); } },
+        { "another character", [&](TMessageDialogController&) { Page.connectToGameSession(pNext); } },
+        { "NO", [](TMessageDialogController& Dialog) { Dialog.onDialogButtonClicked(EButton::NO, false); } },
+    };
+    for (const TQuestion& Question : Questions) {
+        for (const auto& Closer : Closers) {
+            const std::string Case = std::to_string(Question.dialog) + ", " + Closer.first;
+            Page.connectToGameSession(m_pSession);
+            Page.showDialogTab();
+            Question.ask();
+            auto& Dialog = Page.confirmationDialog(Question.dialog);
+            ASSERT_EQ(buttonsOf(Dialog), (std::vector<int> { EButton::YES, EButton::NO })) << Case;
+            Closer.second(Dialog);
+            EXPECT_EQ(Dialog.dialogItem(), nullptr) << Case;
+            Dialog.onDialogButtonClicked(EButton::YES, false);
+            EXPECT_TRUE(m_Published.empty()) << Case;
+        }
+    }
+}
+
+// The hunting tasks' question goes the same way: with the page, with the character and with NO.
+TEST_F(PreyViewsTest, AHuntingTaskQuestionClosesWithItsPageAndItsSessionAndALateYesSendsNothing)
+{
+    TPreyHuntingTasksPageController Page(&m_Engine, m_Window.contentItem());
+    std::vector<zarno::protobuf::protocol::GameclientMessagePreyHuntingTaskAction> Sent;
+    QObject::connect(m_pSession->pHandler.get(), &zarno::prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+        [&Sent](const auto& Message) { Sent.push_back(Message); });
+    const auto pNext = std::make_shared<TPreySession>();
+    QObject::connect(pNext->pHandler.get(), &zarno::prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+        [&Sent](const auto& Message) { Sent.push_back(Message); });
+    auto& Dialog = Page.confirmationDialog();
+    const std::pair<const char*, std::function<void()>> Closers[] = {
+        { "the prey dialog closes", [&] { Page.hideDialogTab(); } },
+        { "another character", [&] { Page.connectToGameSession(pNext); } },
+        { "NO", [&] { Dialog.onDialogButtonClicked(EButton::NO, false); } },
+    };
+    for (const auto& Closer : Closers) {
+        Page.connectToGameSession(m_pSession);
+        Page.showDialogTab();
+        auto* pSlot = qobject_cast<TSinglePreyHuntingTaskController*>(Page.slotControllers()[0]);
+        ASSERT_NE(pSlot, nullptr);
+        pSlot->cancelHuntingTask();
+        ASSERT_NE(Dialog.dialogItem(), nullptr) << Closer.first;
+        Closer.second();
+        EXPECT_EQ(Dialog.dialogItem(), nullptr) << Closer.first;
+        Dialog.onDialogButtonClicked(EButton::YES, false);
+        EXPECT_TRUE(Sent.empty()) << Closer.first;
+    }
+}
+
 TEST_F(PreyViewsTest, HuntingTaskRacesSortPreyFirstFilterByCaseAndARowWithoutRewardsAnswersNothing)
 {
     auto pTask = m_pSession->pTasks->preyHuntingTaskDatas()[1];
@@ -723,4 +913,157 @@ TEST_F(PreyViewsTest, TheWidgetListsTheSlotsTellsWhatTheWildcardsPayAndSkipsASto
     EXPECT_EQ(PreyList.count(), 1);
     EXPECT_EQ(TaskList.count(), 1);
     EXPECT_FALSE(Widget.bonusRerollPossible() || Widget.lockPreyPossible());
+}
+
+// The help area below the prey slots explains what the pointer is on now, whichever neighbour it came from: another
+// slot, an enabled button beside it, or the help area itself; a disabled button keeps its reason against the slot's
+// own area beneath it. The empty picture of a slot that is not locked offers to reactivate it.
+TEST_F(PreyViewsTest, ThePreyHelpAreaFollowsThePointerFromNeighbourToNeighbour)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    m_pSession->pPrey->setActive(1, EPreyBonusType::DamageBoost, 25, 3, { "Rat", nullptr });
+    m_pSession->pPrey->setLocked(2, zarno::prey::EPreyUnlockOption::PremiumOrStore);
+    m_pSession->pPrey->setListRerollPrice(1000);
+    m_pSession->pPrey->setBonusRerollPrice(5);
+    m_pSession->pPrey->setChoosePreyPrice(5);
+    m_pSession->pPrey->setPreyWildcardAmount(10);
+    m_pSession->pPlayerData->setBankGoldBalance(5000);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+
+    const QString Inactive = qtTrId("prey_hover_prey_view_inactive");
+    const QString Locked = qtTrId("prey_hover_prey_view_locked");
+    const QString Choose
+        = qtTrId("prey_hover_choose_prey_reactivate") + " " + qtTrId("prey_hover_currency_spend_warning");
+    const QString BonusInactive = qtTrId("prey_hover_bonus_reroll_inactive");
+    const QString Reactivate = qtTrId("prey_hover_creature_reactivate");
+    walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singlePreyView%1"),
+        {
+            { "back to the first slot",
+                { { 0, "preyCaption", Inactive }, { 2, "preyCaption", Locked }, { 0, "preyCaption", Inactive } } },
+            { "a disabled button below an enabled one",
+                { { 0, "choosePreyButton", Choose }, { 0, "bonusRerollButton", BonusInactive },
+                    { 0, "choosePreyButton", Choose } } },
+            { "a disabled button from another slot",
+                { { 2, "preyCaption", Locked }, { 0, "bonusRerollButton", BonusInactive },
+                    { 2, "preyCaption", Locked } } },
+            { "a disabled button from the help area",
+                { { 0, "preyCaption", Inactive }, { -1, "", Inactive }, { 0, "bonusRerollButton", BonusInactive },
+                    { -1, "", Inactive } } },
+            { "the empty pictures of an inactive and a locked slot",
+                { { 0, "noPrey", Reactivate }, { 2, "noPrey", Locked }, { 0, "noPrey", Reactivate } } },
+        });
+    Dialog.requestClose();
+}
+
+// The help area below the hunting tasks explains what the pointer is on now, whichever neighbour it came from; a
+// disabled button keeps its reason against the slot's own area beneath it.
+TEST_F(PreyViewsTest, TheHuntingTaskHelpAreaFollowsThePointerFromNeighbourToNeighbour)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    const TTaskBalances Balances(m_Engine, m_pSession);
+    giveHuntingTasks();
+    m_pSession->pTasks->setExhausted(2);
+    m_pSession->pTasks->setTimeUntilFreeListReroll(0, 0);
+    m_pSession->pPlayerData->setBankGoldBalance(5000);
+    m_pSession->pPrey->setPreyWildcardAmount(0);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    ASSERT_NO_FATAL_FAILURE(openOnHuntingTasks(Dialog));
+
+    const QString Choosing = qtTrId("preyhuntingtask_hover_select_prey");
+    const QString Exhausted = qtTrId("preyhuntingtask_hover_exhausted");
+    const QString ListReroll = qtTrId("preyhuntingtask_hover_list_reroll");
+    const QString SelectAll = qtTrId("preyhuntingtask_hover_select_all");
+    const QString Cancel = qtTrId("preyhuntingtask_hover_cancel_task");
+    const QString RewardReroll = qtTrId("preyhuntingtask_hover_reward_reroll");
+    const QString Claim = qtTrId("preyhuntingtask_hover_finish_task");
+    walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1"),
+        {
+            { "back to the first slot",
+                { { 0, "huntingTaskCaption", Choosing }, { 2, "huntingTaskCaption", Exhausted },
+                    { 0, "huntingTaskCaption", Choosing } } },
+            { "select all beside the list reroll",
+                { { 0, "listReroll", ListReroll }, { 0, "selectAll", SelectAll }, { 0, "listReroll", ListReroll } } },
+            { "claim beside the cancel and the disabled reward reroll",
+                { { 1, "cancelTask", Cancel }, { 1, "claimReward", Claim }, { 1, "rerollReward", RewardReroll },
+                    { 1, "claimReward", Claim }, { 1, "cancelTask", Cancel } } },
+            { "disabled buttons from another slot",
+                { { 2, "huntingTaskCaption", Exhausted }, { 0, "selectAll", SelectAll },
+                    { 2, "huntingTaskCaption", Exhausted }, { 1, "claimReward", Claim } } },
+            { "a disabled button from the help area",
+                { { 0, "huntingTaskCaption", Choosing }, { -1, "", Choosing }, { 0, "selectAll", SelectAll },
+                    { -1, "", Choosing } } },
+        });
+    Dialog.requestClose();
+}
+
+// The list reroll, the cancel and the list reroll's price follow the player's gold while the page is open.
+TEST_F(PreyViewsTest, AHuntingTaskFollowsTheGoldWhileItsPageIsOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    const TTaskBalances Balances(m_Engine, m_pSession);
+    giveHuntingTasks();
+    m_pSession->pTasks->setTimeUntilFreeListReroll(0, 600);
+    m_pSession->pPlayerData->setBankGoldBalance(0);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    ASSERT_NO_FATAL_FAILURE(openOnHuntingTasks(Dialog));
+    const auto visibleIn = [&Dialog](int Slot, const char* Name) {
+        return visiblePart(zarno::qmlcomponents::findItemOrDescendant(
+                               Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1").arg(Slot)),
+            QString::fromLatin1(Name));
+    };
+    QQuickItem* pReroll = visibleIn(0, "listReroll");
+    QQuickItem* pPrice = visibleIn(0, "listRerollPrice");
+    QQuickItem* pCancel = visibleIn(1, "cancelTask");
+    ASSERT_TRUE(pReroll != nullptr && pPrice != nullptr && pCancel != nullptr);
+    const QColor Short = gamewindowtest::styleColour(pPrice, "negativeTextColor");
+    const QColor Plain = gamewindowtest::styleColour(pPrice, "textColor");
+
+    const struct
+    {
+        qint64 gold;
+        bool reroll;
+        bool cancel;
+    } Rows[] = { { 0, false, false }, { 500, true, false }, { 700, true, true }, { 499, false, false } };
+    for (const auto& Row : Rows) {
+        m_pSession->pPlayerData->setBankGoldBalance(Row.gold);
+        // The player's data tells of its changes once per pass of the event loop.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pReroll->isEnabled(), Row.reroll) << Row.gold;
+        EXPECT_EQ(pPrice->property("color").value<QColor>(), Row.reroll ? Plain : Short) << Row.gold;
+        EXPECT_EQ(pCancel->isEnabled(), Row.cancel) << Row.gold;
+    }
+    Dialog.requestClose();
+}
+
+// The bar under a hunting task's list reroll shows the time to the free reroll as the slot tells it, in the form
+// that fits the bar.
+TEST_F(PreyViewsTest, TheHuntingTaskFreeRerollBarShowsTheTimeThatFits)
+{
+    fillAllSlots();
+    giveHuntingTasks();
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    ASSERT_NO_FATAL_FAILURE(openOnHuntingTasks(Dialog));
+    QQuickItem* pBar = visiblePart(
+        zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView0")),
+        QStringLiteral("freeRerollBar"));
+    ASSERT_NE(pBar, nullptr);
+    QQuickItem* pTime = zarno::qmlcomponents::findItemOrDescendant(pBar, QStringLiteral("freeRerollTime"));
+    ASSERT_NE(pTime, nullptr);
+    auto* pSlot = qobject_cast<TSinglePreyHuntingTaskController*>(Dialog.huntingTasksPage().slotControllers()[0]);
+    ASSERT_NE(pSlot, nullptr);
+
+    for (const qint64 Seconds : { qint64(0), qint64(45), qint64(600), qint64(72000) }) {
+        m_pSession->pTasks->setTimeUntilFreeListReroll(0, Seconds);
+        EXPECT_EQ(pTime->property("text").toString(), pSlot->timeToFreeListReroll()) << Seconds;
+        EXPECT_LE(pTime->property("contentWidth").toReal(), pTime->width()) << Seconds;
+    }
+    EXPECT_EQ(pTime->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_EQ(pTime->property("elide").toInt(), int(Qt::ElideRight)) << "only an elided label picks the form that fits";
+    Dialog.requestClose();
 }

@@ -14,6 +14,7 @@
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/payload_chat_market.pb.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "client/RegisterQmlTypes.h"
 #include "questlog/TQmlQuestLine.h"
 #include "questlog/TQmlQuestLinePart.h"
@@ -21,6 +22,7 @@
 #include "questlog/TQuestLogStorage.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
+#include "support/ViewRows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <tuple>
@@ -257,6 +260,58 @@ TEST_F(QuestLogViewsTest, TheSavedIdentifiersAreSentWhenTheConfigurationLoadsAls
     m_Controller.setGameSession(nullptr);
     Q_EMIT pConfiguration->configurationLoadedForCharacter();
     EXPECT_EQ(m_Published.size(), 2u);
+}
+
+// The chosen quest line is the line, not its row: a new log that sorts it elsewhere keeps it chosen and shown by
+// "show", and a log without it leaves nothing chosen.
+TEST_F(QuestLogViewsTest, TheChosenLineStaysWithItsLineThroughANewLog)
+{
+    m_Controller.setGameSession(m_pSession);
+    m_Window.show();
+    m_Controller.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenQuestLog));
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(m_Controller.dialogItem(), "questLineList");
+    QQuickItem* pShow = zarno::qmlcomponents::findDescendantItem(m_Controller.dialogItem(), "showButton");
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(pShow, nullptr);
+    // The names of the lines whose rows look chosen.
+    const auto chosenLines = [&] {
+        QStringList Chosen;
+        for (const int Row : testsupport::viewRowsShowing(
+                 pList, m_Controller.questLines().size(), QStringLiteral("questLineHighlight"))) {
+            Chosen << static_cast<zarno::questlog::TQmlQuestLine*>(m_Controller.questLines().at(Row))->questLineName();
+        }
+        return Chosen;
+    };
+    const auto click = [this](QQuickItem* pItem) {
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    };
+
+    m_pSession->handler().handleQuestLogMessage(
+        questLogOf({ { 3, "The Salt Road", false }, { 9, "Emberfall", false }, { 4, "ashen vale", false } }));
+    EXPECT_EQ(chosenLines(), QStringList());
+    EXPECT_FALSE(pShow->isEnabled());
+    ASSERT_NE(testsupport::viewRowItem(pList, 1), nullptr);
+    click(testsupport::viewRowItem(pList, 1));
+    EXPECT_EQ(chosenLines(), QStringList { "The Salt Road" });
+
+    // A new line sorts before it.
+    m_pSession->handler().handleQuestLogMessage(questLogOf({ { 3, "The Salt Road", false }, { 9, "Emberfall", false },
+        { 4, "ashen vale", false }, { 5, "Dunmere", false } }));
+    EXPECT_EQ(chosenLines(), QStringList { "The Salt Road" });
+    ASSERT_TRUE(pShow->isEnabled());
+    click(pShow);
+    EXPECT_EQ(m_RequestedLines, std::vector<quint32> { 3 });
+    m_Controller.dialogItem()->setProperty("detailsShown", false);
+
+    m_pSession->handler().handleQuestLogMessage(questLogOf({ { 9, "Emberfall", false }, { 4, "ashen vale", false } }));
+    EXPECT_EQ(chosenLines(), QStringList());
+    EXPECT_FALSE(pShow->isEnabled());
+    m_pSession->handler().handleQuestLogMessage(
+        questLogOf({ { 3, "The Salt Road", false }, { 9, "Emberfall", false }, { 4, "ashen vale", false } }));
+    EXPECT_EQ(chosenLines(), QStringList()) << "a line that left and came back was not picked again";
 }
 
 namespace {

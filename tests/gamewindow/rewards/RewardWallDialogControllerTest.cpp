@@ -1,4 +1,5 @@
 #include "ClientStageDir.h"
+#include "WheelScrolling.h"
 #include "client/RegisterQmlTypes.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "dailyreward/TDailyRewardStorage.h"
@@ -17,6 +18,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/text/DurationFormatting.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
 #include "support/TManualTickSource.h"
@@ -36,6 +38,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -150,6 +153,26 @@ protected:
         m_pSession->pPlayer->setFreeCapacity(1000);
     }
 
+    // The rewards above and a third day whose pick-items reward offers these objects, due now; the dialog opened on it
+    // on the shown window.
+    void openPickDay(TDailyRewardPickItemsDialogController& Pick, int PickCount,
+        const std::vector<zarno::appearances::TObjectAppearanceInstanceTypeID>& Objects)
+    {
+        addRewards();
+        storage().beginAddReward();
+        storage().addPickItemsReward(false, PickCount, Objects);
+        storage().addPickItemsReward(true, PickCount, Objects);
+        storage().finishAddReward();
+        storage().setNextDailyRewardPosition(2);
+        Pick.setGameSession(m_pSession);
+        Pick.setPremiumTimeStorage(m_pPremium);
+        m_Window.resize(800, 600);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        Pick.showDialog();
+        ASSERT_NE(Pick.dialogItem(), nullptr);
+    }
+
     std::vector<int> publishedTypes() const
     {
         std::vector<int> Types;
@@ -249,19 +272,8 @@ TEST_F(RewardWallDialogControllerTest, AReopenedPickDialogStartsFromZero)
 // The real view: a typed amount is held to the pick count.
 TEST_F(RewardWallDialogControllerTest, TypingMoreThanThePickCountSetsThePickCount)
 {
-    addRewards();
-    storage().beginAddReward();
-    storage().addPickItemsReward(false, 5, { rewardObject(100) });
-    storage().addPickItemsReward(true, 5, { rewardObject(100) });
-    storage().finishAddReward();
-    storage().setNextDailyRewardPosition(2);
     TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
-    Pick.setGameSession(m_pSession);
-    Pick.setPremiumTimeStorage(m_pPremium);
-    m_Window.resize(800, 600);
-    m_Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-    Pick.showDialog();
+    openPickDay(Pick, 5, { rewardObject(100) });
     ASSERT_NE(Pick.dialogItem(), nullptr);
     QQuickItem* pField = nullptr;
     // The list makes its rows once it is laid out.
@@ -273,6 +285,41 @@ TEST_F(RewardWallDialogControllerTest, TypingMoreThanThePickCountSetsThePickCoun
     QMetaObject::invokeMethod(pField, "editingFinished");
     EXPECT_EQ(Pick.objectToPickModel()[0]->property("amount").toUInt(), 5U);
     EXPECT_EQ(pField->property("text").toString(), QStringLiteral("5"));
+    Pick.closeDialog();
+}
+
+// Ten objects do not fit the list's box: its bar shows there are more, the wheel scrolls it (the rows hold buttons
+// and fields, so the list does not follow a drag), and the last row comes into sight.
+TEST_F(RewardWallDialogControllerTest, EveryObjectOfALongPickListCanBeReached)
+{
+    std::vector<zarno::appearances::TObjectAppearanceInstanceTypeID> Objects;
+    for (quint16 Id = 100; Id < 110; ++Id) {
+        Objects.push_back(rewardObject(Id));
+    }
+    TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
+    openPickDay(Pick, 3, Objects);
+    ASSERT_NE(Pick.dialogItem(), nullptr);
+    m_Window.grabWindow();
+    QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("objectList"));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->property("count").toInt(), 10);
+
+    const auto Bars
+        = zarno::qmlcomponents::findDescendantItemsOfClass(Pick.dialogItem(), { QStringLiteral("QQuickScrollBar") });
+    EXPECT_TRUE(std::any_of(Bars.begin(), Bars.end(), [](const QQuickItem* pBar) {
+        return pBar->isVisible() && pBar->property("orientation").toInt() == Qt::Vertical;
+    })) << "no scroll bar in sight";
+    gamewindowtest::expectWheelScrollsUndraggableList(m_Window, pList);
+
+    testsupport::turnWheelOver(m_Window, *pList, -20);
+    const QList<QQuickItem*> Rows = zarno::qmlcomponents::findDescendantItems(pList, QStringLiteral("objectRow"));
+    const auto Last = std::find_if(Rows.begin(), Rows.end(), [](const QQuickItem* pRow) {
+        return pRow->property("object").value<QObject*>()->property("objectID").toInt() == 109;
+    });
+    ASSERT_NE(Last, Rows.end());
+    const QRectF Shown = (*Last)->mapRectToItem(pList, QRectF(0, 0, (*Last)->width(), (*Last)->height()));
+    EXPECT_GE(Shown.top(), 0.0);
+    EXPECT_LE(Shown.bottom(), pList->height());
     Pick.closeDialog();
 }
 

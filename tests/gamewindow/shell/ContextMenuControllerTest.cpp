@@ -475,3 +475,26 @@ TEST_F(ContextMenuControllerTest, NamesInEntriesAreShownAsPlainText)
     ASSERT_NE(pLabel, nullptr);
     EXPECT_EQ(pLabel->property("textFormat").toInt(), int(Qt::PlainText));
 }
+
+// The menu is as wide as its words: an entry of a long and a short form (a skill's name) shows the long one alone.
+TEST_F(ContextMenuControllerTest, AnEntryOfTwoFormsShowsTheLongOne)
+{
+    auto pMenu = makeMenu();
+    placeCursor({ 20, 20 });
+    pMenu->addEntry(QStringLiteral("Experience") + QChar(0x9C) + QStringLiteral("XP"));
+    pMenu->show();
+    ASSERT_TRUE(waitUntilShown(*pMenu));
+    const QList<QQuickItem*> Rows = rowsOf(*pMenu);
+    ASSERT_EQ(Rows.size(), 1);
+    QStringList Texts;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (pChild->inherits("QQuickText") && !pChild->property("text").toString().isEmpty()) {
+                Texts << pChild->property("text").toString();
+            }
+            collect(pChild);
+        }
+    };
+    collect(Rows[0]);
+    EXPECT_EQ(Texts, QStringList { QStringLiteral("Experience") });
+}

@@ -5,6 +5,7 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "exaltation/TExaltationStorage.h"
 #include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TLenshelpManager.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
@@ -22,6 +23,7 @@
 #include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "skillwheel/TSkillWheelStorage.h"
+#include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
 
@@ -32,6 +34,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -617,12 +620,15 @@ TEST_F(ButtonBarControllerTest, PanelShowsTheGridOnlyWhileControlButtonsAreShown
     m_pBar->destroyPanelItem();
 }
 
-// In lens-help mode every button of the grid explains itself under the bar's caption; the compendium's news button,
-// which brings its own tooltip, too.
+// In lens-help mode every button of the grid explains itself under the bar's caption where the pointer rests on it;
+// the compendium's news button, which brings its own tooltip, too.
 TEST_F(ButtonBarControllerTest, EveryGridButtonHasItsLensHelp)
 {
     QQuickItem* pPanel = showPanel();
     ASSERT_NE(pPanel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    zarno::qmlcomponents::TLenshelpManager Lenshelp(&m_Engine, m_Window.contentItem());
+    const QPoint Away(790, 590);
     std::vector<int> Every;
     for (int Button = 0; Button < 24; ++Button) {
         Every.push_back(Button);
@@ -631,6 +637,7 @@ TEST_F(ButtonBarControllerTest, EveryGridButtonHasItsLensHelp)
     m_pBar->onDropdownButtonClicked();
     // The grid makes its cells when a frame is drawn.
     m_Window.grabWindow();
+    Lenshelp.enableLenshelp();
 
     for (const int Button : Every) {
         SCOPED_TRACE(Button);
@@ -647,6 +654,15 @@ TEST_F(ButtonBarControllerTest, EveryGridButtonHasItsLensHelp)
         if (Button == 13) {
             EXPECT_EQ(Helps.front()->property("content").toString(), qtTrId("buttonbar_lenshelp_compendium"));
         }
+
+        // Where the pointer rests on the button in lens-help mode, the help shows: nothing of the button above the
+        // help spot takes the hover.
+        testsupport::movePointerTo(m_Window, Away);
+        testsupport::movePointerOnto(m_Window, *pCell);
+        EXPECT_TRUE(Lenshelp.controller().lenshelpVisible());
+        EXPECT_EQ(Lenshelp.controller().caption().toStdString(), qtTrId("buttonbar_lenshelp_caption").toStdString());
+        EXPECT_EQ(
+            Lenshelp.controller().content().toStdString(), Helps.front()->property("content").toString().toStdString());
     }
     m_pBar->destroyPanelItem();
 }

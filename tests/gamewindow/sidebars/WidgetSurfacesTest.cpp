@@ -1,5 +1,7 @@
+#include "ShownWidget.h"
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
+#include "WheelScrolling.h"
 
 #include "gameactions/EGameActionType.h"
 #include "qmlcomponents/QuickItemSearch.h"
@@ -99,8 +101,9 @@ TCreatureTrackerSortProxyModel* bossWithACooldown()
     return pProxy;
 }
 
-// A worn object with one imbuement running and a free slot, each slot with its own tooltip.
-TImbuedObjectsSortFilterProxyModel* anImbuedObject()
+// Worn objects (one unless asked for more, in the inventory positions from 1 on), each with one imbuement running and
+// a free slot, each slot with its own tooltip.
+TImbuedObjectsSortFilterProxyModel* anImbuedObject(int Count = 1)
 {
     auto* pProxy = new TImbuedObjectsSortFilterProxyModel();
     zarno::imbuing::TImbuementSlotInformation Running;
@@ -108,10 +111,14 @@ TImbuedObjectsSortFilterProxyModel* anImbuedObject()
     Running.name = QStringLiteral("Ember Ward");
     Running.iconId = 7;
     Running.remainingTimeMs = 5'400'000;
-    zarno::imbuing::TImbuedObjectInformation Object;
-    Object.inventoryPosition = 1;
-    Object.imbuements = { Running, zarno::imbuing::TImbuementSlotInformation() };
-    pProxy->imbuedObjectsModel().setRows({ Object });
+    std::vector<zarno::imbuing::TImbuedObjectInformation> Objects;
+    for (int Position = 1; Position <= Count; ++Position) {
+        zarno::imbuing::TImbuedObjectInformation Object;
+        Object.inventoryPosition = Position;
+        Object.imbuements = { Running, zarno::imbuing::TImbuementSlotInformation() };
+        Objects.push_back(Object);
+    }
+    pProxy->imbuedObjectsModel().setRows(Objects);
     return pProxy;
 }
 
@@ -417,6 +424,53 @@ TEST_F(WidgetSurfacesTest, InLensHelpEveryPlaceOfAWidgetShowsItsHelpAndOutOfItTh
             EXPECT_TRUE(pArea->tooltipVisible()) << qPrintable(nameOf(Place.pItem));
         }
         QTest::mouseMove(&m_Window, Away);
+    }
+}
+
+// The widgets whose rows do not follow a drag scroll with the wheel, shown at their smallest, where their rows run
+// past the bottom: the hunting session analyser, the imbuement tracker with two objects and the battle list with
+// twelve creatures (the damage input analyser's test gives it figures of its own).
+TEST_F(WidgetSurfacesTest, TheWheelScrollsTheWidgetsThatDoNotFollowADrag)
+{
+    std::vector<zarno::creatures::TBattleListDrawCommand> Creatures;
+    for (quint32 Id = 1; Id <= 12; ++Id) {
+        Creatures.push_back(creatureInView(Id, QStringLiteral("Moss Crawler %1").arg(Id)));
+    }
+    m_BattleListRows.updateDrawCommands(Creatures);
+    using TInputs = TWidgetSurfaceInputs;
+    const struct
+    {
+        const char* pName;
+        TCreateWidget Create;
+        const char* pList;
+    } Cases[] = {
+        { "hunting session analyser",
+            [](const TInputs& In) {
+                return std::make_unique<THuntingSessionWidgetController>(In.pWindowItem, In.pEngine, nullptr);
+            },
+            "huntingSessionScroller" },
+        { "imbuement tracker",
+            [](const TInputs& In) {
+                return std::make_unique<TImbuementTrackerWidgetController>(
+                    In.pWindowItem, In.pEngine, anImbuedObject(2));
+            },
+            "imbuedObjects" },
+        { "battle list",
+            [](const TInputs& In) {
+                return std::make_unique<TBattleListController>(
+                    1, In.pMouseInputToGameActionMapper, In.pBattleListRows, In.pWindowItem, In.pEngine);
+            },
+            "battleListRows" },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        const auto pWidget = Case.Create(inputs());
+        pWidget->connectToGameSession(m_pSession);
+        QQuickItem* pItem = pWidget->widgetQuickItem();
+        pItem->setProperty("widgetHeight", pItem->property("minHeight"));
+        gamewindowtest::showWidgetInWindow(pItem, m_Window);
+        gamewindowtest::expectWheelScrollsUndraggableList(
+            m_Window, zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Case.pList)));
     }
 }
 

@@ -403,6 +403,33 @@ TEST_F(StatusWidgetsTest, ProgressGaugeShowsTheFormattedTarget)
     EXPECT_EQ(pTarget->property("text").toString(), QStringLiteral("0 / 1,234,567"));
 }
 
+// The tooltip over the rows names each number in its long form, the base experience only while the widget shows it.
+TEST_F(StatusWidgetsTest, ProgressTooltipNamesEachNumberInItsLongForm)
+{
+    TProgressWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    m_pClock->setMilliseconds(10000);
+    Widget.connectToGameSession(m_pSession);
+    m_pClock->setMilliseconds(11001);
+    m_pSession->pProgressStorage->onExperienceGained(234567, 1234567, 11001);
+    // The texts follow at most once a second: the next report a second on brings the gain to the view.
+    m_pClock->setMilliseconds(12002);
+    m_pSession->pProgressStorage->onExperienceGained(0, 0, 12002);
+    ASSERT_TRUE(Widget.accumulatedXpString().contains(QChar(0x9C))) << "the number has shorter forms to leave out";
+    QQuickItem* pTooltip
+        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("numbersTooltip"));
+    ASSERT_NE(pTooltip, nullptr);
+    for (const bool ShowBase : { false, true }) {
+        SCOPED_TRACE(ShowBase);
+        m_pSession->pProgressStorage->setShowBaseXp(ShowBase);
+        const QString Text = pTooltip->property("text").toString();
+        EXPECT_FALSE(Text.contains(QChar(0x9C))) << Text.toStdString();
+        EXPECT_TRUE(Text.startsWith(QStringLiteral("progress_xp_gain: 1,234,567\nprogress_xp_per_hour: ")))
+            << Text.toStdString();
+        EXPECT_EQ(Text.contains(QStringLiteral("\nprogress_base_xp_gain: 234,567\n")), ShowBase) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QStringLiteral("\nprogress_xp_to_level: "))) << Text.toStdString();
+    }
+}
+
 // --- Spell list widget ---
 
 TEST_F(StatusWidgetsTest, SpellListAllVocationsSetsFourFlagsEachSavedAndStoredOptionsAllApply)

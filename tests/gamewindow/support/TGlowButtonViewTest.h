@@ -2,6 +2,7 @@
 
 #include "qmlcomponents/ComponentCreation.h"
 #include "shared/images/ImageStrips.h"
+#include "support/StoreButtonGlowFrame.h"
 #include "support/TStagedViewTest.h"
 #include "support/TSteppedAnimationDriver.h"
 
@@ -38,16 +39,7 @@ protected:
     void TearDown() override { EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n')); }
 
     // The glow's frame, -1 while it shows no picture.
-    int frame() const
-    {
-        const QString Source = m_pGlow->property("source").toUrl().toString();
-        if (!m_pGlow->isVisible() || Source.isEmpty()) {
-            return -1;
-        }
-        const QString Prefix = QStringLiteral("image://store-button-animation/");
-        EXPECT_TRUE(Source.startsWith(Prefix)) << qPrintable(Source);
-        return Source.mid(Prefix.size()).toInt();
-    }
+    int frame() const { return testsupport::storeButtonGlowFrame(*m_pGlow); }
     // Moves the clock to Milliseconds after the light went on.
     void runTo(qint64 Milliseconds)
     {

@@ -33,7 +33,8 @@ public:
             { "playerstatus_hrspawnoffurthermonsters_effect", 1 }, { "playerstatus_hrdamageincrease_effect", 1 },
             { "playerstatus_hrmonsterresurrection_effect", 1 }, { "playerstatus_hrhpandmanaloss_effect", 2 },
             { "playerstatus_rotten_blood_monster_swap", 1 }, { "playerstatus_rotten_blood_extra_monster", 1 },
-            { "playerstatus_rotten_blood_more_damage", 1 }, { "inventory_blessing_tooltip", 1 } };
+            { "playerstatus_rotten_blood_more_damage", 1 }, { "inventory_blessing_tooltip", 1 },
+            { "loottracker_drops", 1 } };
         const QString Id = QString::fromLatin1(SourceText);
         const auto Found = ArgumentCounts.find(SourceText);
         if (Found == ArgumentCounts.end()) {

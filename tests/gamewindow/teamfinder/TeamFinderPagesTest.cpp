@@ -1,6 +1,6 @@
 #include "TWidgetTestSession.h"
+#include "TeamFinderMapData.h"
 
-#include "assetgen/TStaticMapBuilder.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -65,21 +65,6 @@ public:
         = std::make_shared<tf::TTeamFinderProtocolMessageHandler>(pTeamFinderStorage);
 };
 
-// Two areas: one with one subarea, one with two.
-std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pagesMapData()
-{
-    assetgen::TStaticMapBuilder Builder;
-    Builder.corners({ 200, 290, 7 }, { 240, 320, 7 })
-        .area(10, QStringLiteral("Westerfold"), 1, { 11, 12 }, {}, false, QStringLiteral("West"))
-        .area(11, QStringLiteral("Westerfold Docks"), 2, {}, {}, false, QStringLiteral("Docks"))
-        .area(12, QStringLiteral("Westerfold Hill"), 2)
-        .area(20, QStringLiteral("Ashgrove"), 1, { 21 })
-        .area(21, QStringLiteral("Ashgrove Caves"), 2);
-    auto pStorage = std::make_shared<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>();
-    pStorage->loadMapData(Builder.bytes());
-    return pStorage;
-}
-
 QStringList menuTexts(const TContextMenuController& Menu)
 {
     QStringList Texts;
@@ -138,7 +123,7 @@ protected:
         TeamFinderPagesTest::SetUp();
         m_Page.connectToGameSession(m_pSession);
         m_Page.setPremiumTimeStorage(m_pPremium);
-        m_Page.setMapStaticDataStorage(pagesMapData());
+        m_Page.setMapStaticDataStorage(gamewindowtest::teamFinderMapData());
         m_Page.showDialogTab();
         m_AssembleSpy.clear();
     }
@@ -349,7 +334,7 @@ TEST_F(TeamFinderPagesTest, WithoutMapDataAStartedTeamHasNoActivityName)
 
 TEST(TeamActivityListTest, TheListHoldsTheUnspecifiedEntriesAndTheHuntingGrounds)
 {
-    const auto Activities = zarno::gamewindow::buildTeamActivityList(pagesMapData());
+    const auto Activities = zarno::gamewindow::buildTeamActivityList(gamewindowtest::teamFinderMapData());
     std::vector<tf::TTeamActivity> Expected { tf::THuntTeamActivity { 0, 0 }, tf::TBossTeamActivity { 0 },
         tf::TQuestTeamActivity { 0 }, tf::TOtherTeamActivity {}, tf::THuntTeamActivity { 10, 0 },
         tf::THuntTeamActivity { 10, 11 }, tf::THuntTeamActivity { 10, 12 }, tf::THuntTeamActivity { 20, 21 } };
@@ -368,7 +353,7 @@ TEST(TeamActivityListTest, TheListHoldsTheUnspecifiedEntriesAndTheHuntingGrounds
 TEST(TeamActivityListTest, EveryFilterWordMustOccurAndTypeTextsEndWithAColon)
 {
     zarno::gamewindow::TActivitiesSortProxyModel Proxy;
-    Proxy.setActivities(zarno::gamewindow::buildTeamActivityList(pagesMapData()));
+    Proxy.setActivities(zarno::gamewindow::buildTeamActivityList(gamewindowtest::teamFinderMapData()));
     const auto shownNames = [&Proxy] {
         QStringList Names;
         for (int Row = 0; Row < Proxy.rowCount(); ++Row) {
@@ -400,7 +385,7 @@ protected:
         TeamFinderPagesTest::SetUp();
         m_Page.connectToGameSession(m_pSession);
         m_Page.setPremiumTimeStorage(m_pPremium);
-        m_Page.setMapStaticDataStorage(pagesMapData());
+        m_Page.setMapStaticDataStorage(gamewindowtest::teamFinderMapData());
         m_Page.showDialogTab();
         // The player's level and vocation preset the filters; these tests set their own.
         m_Page.teamsList().setFilterLevel(QString());

@@ -5,6 +5,7 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
 #include "gamewindow/trade/TTraderInventorySortFilterProxyModel.h"
@@ -17,6 +18,7 @@
 #include "protobuf/payload_chat_market.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "support/WindowTyping.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TNPCTradeStorage.h"
 
@@ -107,6 +109,19 @@ protected:
         pWidget->connectToGameSession(m_pSession);
         QCoreApplication::processEvents();
         return pWidget;
+    }
+
+    // The widget's item on the shown window at the widget's first size, laid out and drawn once.
+    QQuickItem* showAtFirstSize(TNPCTradeController& Widget)
+    {
+        QQuickItem* pItem = Widget.widgetQuickItem();
+        pItem->setParentItem(m_Window.contentItem());
+        pItem->setProperty("widgetHeight", pItem->property("initialHeight"));
+        m_Window.resize(400, 400);
+        m_Window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_Window.grabWindow();
+        return pItem;
     }
 
     void offer(std::initializer_list<TNPCTestGood> Goods)
@@ -309,18 +324,12 @@ TEST_F(NPCTradeControllerTest, TheAmountSliderPutsATenthOfTheLargeAmountsAtThree
 TEST_F(NPCTradeControllerTest, TheAmountHandleTravelsMostOfTheWidgetsWidthOnItsOwnLine)
 {
     const auto pWidget = openWidget();
-    QQuickItem* pItem = pWidget->widgetQuickItem();
-    pItem->setParentItem(m_Window.contentItem());
-    pItem->setProperty("widgetHeight", pItem->property("initialHeight"));
+    // The layouts settle on the frame's polish.
+    QQuickItem* pItem = showAtFirstSize(*pWidget);
     auto* pSlider = pItem->findChild<QQuickItem*>(QStringLiteral("amountSlider"));
     ASSERT_NE(pSlider, nullptr);
     const auto* pHandle = pSlider->property("handle").value<QQuickItem*>();
     ASSERT_NE(pHandle, nullptr);
-    // The layouts settle on the frame's polish.
-    m_Window.resize(400, 400);
-    m_Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-    m_Window.grabWindow();
 
     const qreal Travel = pSlider->property("availableWidth").toReal() - pHandle->width();
     EXPECT_GE(Travel, 0.7 * pItem->width()) << "the handle travels " << Travel << " px";
@@ -337,13 +346,7 @@ TEST_F(NPCTradeControllerTest, AtItsFirstSizeTheGoodsListShowsOneGoodWholeAndMos
     offer({ { TAppearancesFileBuilder::PlainObject, "iron lantern", 10, 3, 0 },
         { TAppearancesFileBuilder::CumulativeObject, "lamp oil", 20, 1, 0 } });
     pWidget->traderObjectSelected(TAppearancesFileBuilder::PlainObject, 0);
-    QQuickItem* pItem = pWidget->widgetQuickItem();
-    pItem->setParentItem(m_Window.contentItem());
-    pItem->setProperty("widgetHeight", pItem->property("initialHeight"));
-    m_Window.resize(400, 400);
-    m_Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-    m_Window.grabWindow();
+    QQuickItem* pItem = showAtFirstSize(*pWidget);
 
     const auto* pList = pItem->findChild<QQuickItem*>(QStringLiteral("goodsList"));
     ASSERT_NE(pList, nullptr);
@@ -364,6 +367,100 @@ TEST_F(NPCTradeControllerTest, AtItsFirstSizeTheGoodsListShowsOneGoodWholeAndMos
     }
     const auto* pField = pItem->findChild<QQuickItem*>(QStringLiteral("amountField"));
     EXPECT_EQ(pField->property("text").toString(), QStringLiteral("1"));
+}
+
+// Given the large-trade question open, when the player closes the trade, the session changes or NO answers it, then
+// the question is gone and a YES that still arrives trades nothing.
+TEST_F(NPCTradeControllerTest, ALargeTradeQuestionClosesWithTheTradeAndItsSessionAndALateYesTradesNothing)
+{
+    const auto pWidget = openWidget();
+    auto* pDialog = pWidget->largeTradeConfirmationDialog();
+    const auto pNext = std::make_shared<gamewindowtest::TWidgetTestSession>();
+    const std::pair<const char*, std::function<void()>> Closers[] = {
+        { "the trade closes", [&] { pWidget->onRequestClose(); } },
+        { "another session", [&] { pWidget->connectToGameSession(pNext); } },
+        { "NO", [&] { pDialog->onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::NO, false); } },
+    };
+    for (const auto& Closer : Closers) {
+        pWidget->connectToGameSession(m_pSession);
+        offer({ { TAppearancesFileBuilder::CumulativeObject, "lamp oil", 2, 0, 0 } });
+        pWidget->traderObjectSelected(TAppearancesFileBuilder::CumulativeObject, 0);
+        pWidget->buyOrSellSelectedGoods(150);
+        ASSERT_NE(pDialog->dialogItem(), nullptr) << Closer.first;
+        Closer.second();
+        EXPECT_EQ(pDialog->dialogItem(), nullptr) << Closer.first;
+        pDialog->onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+        EXPECT_TRUE(m_Bought.empty()) << Closer.first;
+    }
+}
+
+// The place a sell list of the same goods keeps through an update is given back by the update's own reselection, also
+// while nothing is selected: the player's next click does not take the list back to where it stood at the update.
+TEST_F(NPCTradeControllerTest, AfterASellListUpdateTheNextClickLeavesTheListWhereThePlayerIs)
+{
+    const auto pWidget = openWidget();
+    const quint32 Types[] = { TAppearancesFileBuilder::PlainObject, TAppearancesFileBuilder::CumulativeObject,
+        TAppearancesFileBuilder::ContainerObject, TAppearancesFileBuilder::ShowOffSocketObject,
+        TAppearancesFileBuilder::UpgradeableObject, TAppearancesFileBuilder::WearoutObject,
+        TAppearancesFileBuilder::ExpireObject, TAppearancesFileBuilder::HangableObject };
+    offer({ { Types[0], "amber lantern", 5, 2, 0 }, { Types[1], "birch resin", 5, 2, 0 },
+        { Types[2], "cedar chest", 5, 2, 0 }, { Types[3], "dune socket", 5, 2, 0 },
+        { Types[4], "ember blade", 5, 2, 0 }, { Types[5], "fern cloak", 5, 2, 0 }, { Types[6], "glow candle", 5, 2, 0 },
+        { Types[7], "heron banner", 5, 2, 0 } });
+    // The rebuild and the view's reselection each wait a turn of the event loop.
+    const auto ownEach = [this, &Types](quint16 Count) {
+        std::map<quint16, quint16> Goods;
+        for (const quint32 Type : Types) {
+            Goods[static_cast<quint16>(Type)] = Count;
+        }
+        m_pSession->pNPCTradeStorage->setPlayerGoods(Goods);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    ownEach(3);
+    pWidget->switchToSellItems();
+    QCoreApplication::processEvents();
+    QQuickItem* pList = showAtFirstSize(*pWidget)->findChild<QQuickItem*>(QStringLiteral("goodsList"));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->property("count").toInt(), 8);
+    ASSERT_EQ(pWidget->selectedTypeId(), 0);
+
+    pList->setProperty("contentY", 100);
+    ownEach(4);
+    pList->setProperty("contentY", 30);
+    pWidget->traderObjectSelected(static_cast<int>(Types[2]), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pList->property("contentY").toReal(), 30.0);
+}
+
+// The amount field shows the amount the widget keeps after every edit: one above the maximum shows the maximum.
+TEST_F(NPCTradeControllerTest, TheAmountFieldShowsTheAmountKeptAfterAnEdit)
+{
+    const auto pWidget = openWidget();
+    offer({ { TAppearancesFileBuilder::PlainObject, "iron lantern", 10, 3, 0 } });
+    m_pSession->pNPCTradeStorage->setPlayerGoods({ { TAppearancesFileBuilder::PlainObject, 20 } });
+    pWidget->switchToSellItems();
+    QCoreApplication::processEvents();
+    pWidget->traderObjectSelected(TAppearancesFileBuilder::PlainObject, 0);
+    ASSERT_EQ(pWidget->amountPreselected(), 20);
+    QQuickItem* pField = showAtFirstSize(*pWidget)->findChild<QQuickItem*>(QStringLiteral("amountField"));
+    ASSERT_NE(pField, nullptr);
+    m_Window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+
+    const struct
+    {
+        const char* typed;
+        int kept;
+    } Edits[] = { { "50", 20 }, { "7", 7 }, { "35", 20 } };
+    for (const auto& Edit : Edits) {
+        pField->forceActiveFocus();
+        ASSERT_TRUE(QMetaObject::invokeMethod(pField, "selectAll"));
+        testsupport::typeIntoWindow(m_Window, QString::fromLatin1(Edit.typed));
+        QTest::keyClick(&m_Window, Qt::Key_Return);
+        EXPECT_EQ(pWidget->amountPreselected(), Edit.kept) << Edit.typed;
+        EXPECT_EQ(pField->property("text").toString(), QString::number(Edit.kept)) << Edit.typed;
+    }
 }
 
 // Above 100 pieces the player is asked first, unless that question is turned off.

@@ -1,4 +1,6 @@
+#include "ShownWidget.h"
 #include "TWidgetTestSession.h"
+#include "WheelScrolling.h"
 
 #include "ClientStageDir.h"
 #include "config/widgets/TSidebarOptions.h"
@@ -320,4 +322,19 @@ TEST_F(VipWidgetControllerTest, ANameFromTheServerShowsInTheTooltipAsItIsSpelled
     // Drawn as rich text: the markup of the name arrives escaped, and its "%2" is not filled in.
     EXPECT_TRUE(Tooltip.toString().contains(QStringLiteral("&lt;b&gt;Ivo&lt;/b&gt; %2"))) << Tooltip.toString().toStdString();
     EXPECT_TRUE(Tooltip.toString().contains(qtTrId("vip_online"))) << Tooltip.toString().toStdString();
+}
+
+// The list does not follow a drag; over its rows the wheel scrolls it, although the scroll view around the rows would
+// take the wheel from anything beneath it.
+TEST_F(VipWidgetControllerTest, TheWheelScrollsTheList)
+{
+    for (quint32 Id = 41; Id <= 60; ++Id) {
+        m_pSession->pVipStorage->addOrUpdateVip(
+            Id, QStringLiteral("Wren %1").arg(Id), QString(), 3, false, EVipState::Offline, { 1 });
+    }
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    pItem->setProperty("widgetHeight", pItem->property("minHeight"));
+    gamewindowtest::showWidgetInWindow(pItem, m_Window);
+    gamewindowtest::expectWheelScrollsUndraggableList(
+        m_Window, pItem->findChild<QQuickItem*>(QStringLiteral("vipRows")));
 }

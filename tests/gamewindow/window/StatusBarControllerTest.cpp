@@ -315,6 +315,26 @@ TEST_F(StatusBarControllerTest, TheBarsRenderIntoACachedLayerOnlyWhileCachingIsE
     }
 }
 
+// The experience icon's tooltip names the skill in its long form: the caption's short form is for labels that elide.
+TEST_F(StatusBarControllerTest, TheExperienceIconsTooltipNamesTheLongForm)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    zarno::qmlcomponents::registerQmlTypes();
+    QQmlEngine Engine;
+    TSkillsWidgetEntryData Entry;
+    const QString Caption = TSkillsWidgetEntryData::getSkillCaption(1);
+    ASSERT_TRUE(Caption.contains(QChar(0x9C)));
+    Entry.setIconTooltip(Caption);
+    std::unique_ptr<QQuickItem> pSkill(zarno::qmlcomponents::createQuickItemFromUrlWithProperties(
+        QUrl(QStringLiteral("qrc:/qmlcomponents/StatusBarSkill.qml")), &Engine, nullptr, nullptr,
+        { { QStringLiteral("entry"), QVariant::fromValue<QObject*>(&Entry) } }));
+    ASSERT_NE(pSkill, nullptr);
+    const QQuickItem* pTooltip
+        = zarno::qmlcomponents::findItemOrDescendant(pSkill.get(), QLatin1String("skillIconTooltip"));
+    ASSERT_NE(pTooltip, nullptr);
+    EXPECT_EQ(pTooltip->property("text").toString(), Caption.section(QChar(0x9C), 0, 0));
+}
+
 // A skill's value is read on the bar's own background in each of its colours, gains, losses and nothing left alike.
 TEST_F(StatusBarControllerTest, EverySkillValueColourReadsOnTheBar)
 {

@@ -43,6 +43,10 @@ void expectRefused(const std::vector<TRefusedRow>& Rows, const std::function<std
 {
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.field);
+        if (!Row.stored && Refusal.empty()) {
+            ADD_FAILURE() << "the row neither pictures the storage nor names the handler's refusal: it checks nothing";
+            continue;
+        }
         const auto Stored = [&Row] { return Row.stored ? Row.stored() : std::string(); };
         const std::string Empty = Stored();
         const std::string AcceptedLog = Receive(Row.accepted);

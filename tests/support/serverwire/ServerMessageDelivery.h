@@ -37,7 +37,8 @@ struct TRefusedRow
 
 // Each row's accepted message reaches the storage and its refused one the handler's refusal, the storage keeping
 // what it held. Receive delivers one message and returns what was thrown or logged; Refusal is the text of the
-// handler's error, empty where the handler ignores such a value without one.
+// handler's error, empty where the handler ignores such a value without one. A row needs a picture of the storage
+// or a refusal text: without either it fails, since it would check nothing.
 void expectRefused(const std::vector<TRefusedRow>& Rows, const std::function<std::string(const QByteArray&)>& Receive,
     const std::string& Refusal);
 
