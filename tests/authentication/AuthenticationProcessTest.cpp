@@ -90,13 +90,12 @@ const QByteArray OneTutorialCharacter = R"([{"name": "Velmora", "worldid": 1, "t
 
 // The login of a test: a login service on 127.0.0.1 whose replies are queued per request type, and the state
 // machine with everything it drives, its dialogs shown in an off-screen window.
-// The software scene graph and the QML types, set up once before the first window exists.
+// The QML types, registered once.
 struct TQmlSetUp
 {
     TQmlSetUp()
     {
         static const bool Ready = [] {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
             zarno::qmlcomponents::registerQmlTypes();
             return true;
         }();

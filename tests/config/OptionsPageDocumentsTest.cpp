@@ -21,9 +21,9 @@
 #include "client/RegisterQmlTypes.h"
 #include "sound/playback/AudioDevice.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TooltipRest.h"
 
-#include <QCursor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
@@ -391,8 +391,7 @@ TEST_F(OptionsPageDocuments, TheKeyboardDelayMarkAndTheFrameRateLineShowTheirHel
 
         // From a corner first: a move to where the pointer already is reaches nobody.
         QTest::mouseMove(&Window, QPoint(Window.width() - 2, Window.height() - 2));
-        QCursor::setPos(Window.mapToGlobal(At));
-        QTest::mouseMove(&Window, At);
+        testsupport::movePointerTo(Window, At);
         testsupport::elapseTooltipDelays(pRoot.get());
 
         auto* pTip = pItem->findChild<zarno::qmlcomponents::TTooltipQuickItem*>();

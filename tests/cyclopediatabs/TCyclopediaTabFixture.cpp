@@ -10,7 +10,6 @@ namespace cyclopediatabstest {
 
 void TCyclopediaTabFixture::SetUpTestSuite()
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::qmlcomponents::registerQmlTypes();
     ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
     ASSERT_TRUE(english().load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));

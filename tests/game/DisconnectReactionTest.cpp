@@ -66,7 +66,6 @@ class DisconnectReactionTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
         qRegisterMetaType<shared::TSeconds>("::shared::TSeconds");
     }

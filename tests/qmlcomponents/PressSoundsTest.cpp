@@ -12,6 +12,7 @@
 #include <QResource>
 #include <QTest>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +60,18 @@ protected:
         return pItem ? pItem->mapToScene(QPointF(pItem->width() * XFraction, pItem->height() / 2)).toPoint() : QPoint();
     }
 
+    // The sounds played while the button is held, and all of them once it is let go.
+    std::pair<std::vector<int>, std::vector<int>> pressAndRelease(const QPoint& At, Qt::MouseButton Button)
+    {
+        m_Sounds.sounds.clear();
+        QTest::mousePress(m_pView.get(), Button, Qt::NoModifier, At);
+        QCoreApplication::processEvents();
+        std::vector<int> WhilePressed = m_Sounds.soundIds();
+        QTest::mouseRelease(m_pView.get(), Button, Qt::NoModifier, At);
+        QCoreApplication::processEvents();
+        return { std::move(WhilePressed), m_Sounds.soundIds() };
+    }
+
     testsupport::TSoundHelperSpy m_Sounds;
 };
 
@@ -78,14 +91,8 @@ TEST_F(PressSoundsTest, PressingAButtonOrATabSoundsThePressAndLettingGoTheReleas
         { "tab", Qt::RightButton, {} },
     };
     for (const auto& Case : Cases) {
-        m_Sounds.sounds.clear();
-        const QPoint At = middleOf(Case.item);
-        QTest::mousePress(m_pView.get(), Case.button, Qt::NoModifier, At);
-        QCoreApplication::processEvents();
-        const std::vector<int> WhilePressed = m_Sounds.soundIds();
-        QTest::mouseRelease(m_pView.get(), Case.button, Qt::NoModifier, At);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(m_Sounds.soundIds(), Case.sounds) << Case.item;
+        const auto [WhilePressed, Sounds] = pressAndRelease(middleOf(Case.item), Case.button);
+        EXPECT_EQ(Sounds, Case.sounds) << Case.item;
         EXPECT_EQ(WhilePressed.size(), Case.sounds.empty() ? 0U : 1U) << "the press sounds at once: " << Case.item;
     }
 }
@@ -273,14 +280,8 @@ TEST_F(PressSoundsTest, EveryButtonOfTheViewsSoundsThePressAndTheRelease)
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(std::string(Case.item) + " at " + std::to_string(Case.xFraction));
-        m_Sounds.sounds.clear();
-        const QPoint At = middleOf(Case.item, Case.xFraction);
-        QTest::mousePress(m_pView.get(), Qt::LeftButton, Qt::NoModifier, At);
-        QCoreApplication::processEvents();
-        const std::vector<int> WhilePressed = m_Sounds.soundIds();
-        QTest::mouseRelease(m_pView.get(), Qt::LeftButton, Qt::NoModifier, At);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(m_Sounds.soundIds(), Case.sounds);
+        const auto [WhilePressed, Sounds] = pressAndRelease(middleOf(Case.item, Case.xFraction), Qt::LeftButton);
+        EXPECT_EQ(Sounds, Case.sounds);
         EXPECT_EQ(WhilePressed.size(), Case.sounds.empty() ? 0U : 1U) << "the press sounds at once";
     }
 }

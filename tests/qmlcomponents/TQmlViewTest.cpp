@@ -1,7 +1,5 @@
 #include "TQmlViewTest.h"
 
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTest>
 
 namespace qmlcomponentstest {
@@ -9,7 +7,6 @@ namespace qmlcomponentstest {
 void TQmlViewTest::SetUpTestSuite()
 {
     registerModuleOnce();
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
 }
 
 void TQmlViewTest::showDocument(const QString& FileName, const QString& Text, EWindowWait Wait)

@@ -61,8 +61,6 @@ public:
 class ScreenshotManagerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
-
     void SetUp() override
     {
         ASSERT_TRUE(m_Base.isValid());

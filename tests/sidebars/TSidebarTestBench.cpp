@@ -67,7 +67,6 @@ void TTestSidebarWidget::setInitialHeight(int Height)
 
 void SidebarBench::SetUpTestSuite()
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::qmlcomponents::registerQmlTypes();
 }
 

@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "StyleColour.h"
 #include "TFriendsTestSession.h"
 
@@ -123,24 +124,16 @@ QStringList columnOf(const QAbstractItemModel& Model, int Role)
     return Values;
 }
 
-QStringList menuTexts(const TContextMenuController& Menu)
-{
-    QStringList Texts;
-    for (const auto* pEntry : Menu.entries()) {
-        Texts << (pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
-    }
-    return Texts;
-}
+using gamewindowtest::menuEntryTexts;
 
 void chooseMenuEntry(const TContextMenuController& Menu, const QString& Text)
 {
-    for (auto* pEntry : Menu.entries()) {
-        if (pEntry->text() == Text) {
-            Q_EMIT pEntry->triggered();
-            return;
-        }
+    auto* pEntry = gamewindowtest::menuEntryReading(Menu, Text);
+    if (pEntry == nullptr) {
+        ADD_FAILURE() << "no menu entry " << Text.toStdString();
+        return;
     }
-    ADD_FAILURE() << "no menu entry " << Text.toStdString();
+    Q_EMIT pEntry->triggered();
 }
 
 // The first shown item of that name below pItem, inside the row whose "Role" property has Value (any row when
@@ -168,11 +161,7 @@ QQuickItem* findShown(QQuickItem* pItem, const QString& Name, const char* pRole 
 class FriendsPagesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {
@@ -289,7 +278,7 @@ TEST_F(FriendsPagesTest, RegroupingMovesTheRowBeforeTheServerAnswers)
     EXPECT_EQ(Page.friendList().rowCount(), 0);
 
     Page.showContextMenuForAccountID(3);
-    EXPECT_EQ(menuTexts(*m_pMenu),
+    EXPECT_EQ(menuEntryTexts(*m_pMenu),
         QStringList({ "friends_changefriendgroup_contacts", "friends_changefriendgroup_friends",
             "friends_changefriendgroup_close_friends", "-", "friends_unfriend" }));
     EXPECT_TRUE(m_pMenu->entries()[0]->checked());
@@ -439,7 +428,7 @@ TEST_F(FriendsPagesTest, InviteMenusSendTheirAnswers)
     m_pSession->takeSentActions();
 
     Page.showContextMenuForReceivedInvite(55);
-    EXPECT_EQ(menuTexts(*m_pMenu),
+    EXPECT_EQ(menuEntryTexts(*m_pMenu),
         QStringList({ "friends_accept_invite_contact", "friends_accept_invite_friend",
             "friends_accept_invite_closefriend", "-", "friends_decline_invite", "friends_blacklist_inviter" }));
     chooseMenuEntry(*m_pMenu, "friends_blacklist_inviter");

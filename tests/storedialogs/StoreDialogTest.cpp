@@ -25,7 +25,6 @@
 #include "support/WindowTyping.h"
 
 #include <QDateTime>
-#include <QMouseEvent>
 #include <QQmlContext>
 #include <QTest>
 #include <QQuickItem>
@@ -55,6 +54,17 @@ zarno::store::TStoreOffer storeOffer(const QString& Name, std::vector<zarno::sto
         Offer.quantities.push_back(Quantity);
     }
     Offer.needsUserConfiguration = NeedsConfiguration;
+    return Offer;
+}
+
+// A flask on sale for 200 of its 250 coins, the sale ending in three days and ten minutes.
+zarno::store::TStoreOffer flaskOnSale()
+{
+    auto Offer = storeOffer("Moss Flask", { 21 });
+    auto& Quantity = Offer.quantities.front();
+    Quantity.price = 200;
+    Quantity.highlightState = 2;
+    Quantity.saleEnd = static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + 3 * 86400 + 600);
     return Offer;
 }
 
@@ -339,11 +349,7 @@ TEST_F(StoreDialogTest, ThePagesFollowTheStorage)
 // Hovering the struck price of a quantity on sale tells the discount and how long the sale still runs.
 TEST_F(StoreDialogTest, TheStruckPriceTellsTheSaleWhenHovered)
 {
-    auto Offer = storeOffer("Moss Flask", { 21 });
-    auto& Quantity = Offer.quantities.front();
-    Quantity.price = 200;
-    Quantity.highlightState = 2;
-    Quantity.saleEnd = static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + 3 * 86400 + 600);
+    const auto Offer = flaskOnSale();
     zarno::store::TStoreCategory Potions;
     Potions.name = "Potions";
     m_pStorage->addCategory(Potions, QString());
@@ -360,11 +366,7 @@ TEST_F(StoreDialogTest, TheStruckPriceTellsTheSaleWhenHovered)
     ASSERT_NE(pTip, nullptr);
     EXPECT_FALSE(pTip->property("tooltipVisible").toBool());
 
-    const QPointF Point = pBasePrice->mapToScene(QPointF(pBasePrice->width() / 2, pBasePrice->height() / 2));
-    QMouseEvent Move(QEvent::MouseMove, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Qt::NoButton,
-        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&m_Window, &Move);
-    QCoreApplication::processEvents();
+    testsupport::movePointerOnto(m_Window, *pBasePrice);
     testsupport::elapseTooltipDelays(m_Store.dialogItem());
     EXPECT_TRUE(pTip->property("tooltipVisible").toBool()) << "once the pointer has rested";
     EXPECT_EQ(pTip->property("text").toString(), QStringLiteral("-20% 3d"));
@@ -374,11 +376,7 @@ TEST_F(StoreDialogTest, TheStruckPriceTellsTheSaleWhenHovered)
 // area, still shows the sale's tooltip, and only there.
 TEST_F(StoreDialogTest, ARecentOfferOnSaleLightsUpAndItsFlagTellsTheSale)
 {
-    auto Offer = storeOffer("Moss Flask", { 21 });
-    auto& Quantity = Offer.quantities.front();
-    Quantity.price = 200;
-    Quantity.highlightState = 2;
-    Quantity.saleEnd = static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + 3 * 86400 + 600);
+    const auto Offer = flaskOnSale();
     m_pStorage->setHomePage({}, 5, { Offer }, 0);
     Q_EMIT m_pHandler->requestOpenStoreDialog();
     m_Window.show();

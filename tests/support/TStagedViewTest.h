@@ -9,21 +9,19 @@
 #include <QList>
 #include <QQmlEngine>
 #include <QQmlError>
-#include <QQuickWindow>
 #include <QResource>
-#include <QSGRendererInterface>
 #include <QStringList>
 #include <QTranslator>
 
 namespace testsupport {
 
-// Views on the software scene graph with the staged pictures and the English texts the client starts with.
+// Views with the staged pictures and the English texts the client starts with; the programs that use it draw on the
+// software scene graph, chosen in their main.
 class TStagedViewTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
         ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
         ASSERT_TRUE(english().load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));

@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "support/TManualClock.h"
 #include "TWidgetTestSession.h"
 #include "bossbestiary/TBossTrackerStorage.h"
@@ -15,7 +16,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -60,11 +60,7 @@ QStringList namesInOrder(const QAbstractItemModel& Proxy)
 class BossTrackerWidgetTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     void SetUp() override
     {
         m_pSession->giveCharacterConfiguration();
@@ -74,12 +70,7 @@ protected:
 
     zarno::gamewindow::TContextMenuEntryItem* menuEntry(const char* pTextId) const
     {
-        for (auto* pEntry : m_pMenu->entries()) {
-            if (pEntry->text() == qtTrId(pTextId)) {
-                return pEntry;
-            }
-        }
-        return nullptr;
+        return gamewindowtest::menuEntryReading(*m_pMenu, qtTrId(pTextId));
     }
 
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();

@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "ShownWidget.h"
 #include "TWidgetTestSession.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -30,7 +31,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,11 +122,7 @@ bool sameFigure(const std::vector<std::unique_ptr<zarno::sprites::ISpriteIdentif
 class CreatureTrackerWidgetTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     void SetUp() override
     {
         m_pSession->giveCharacterConfiguration();
@@ -136,12 +132,7 @@ protected:
 
     TContextMenuEntryItem* menuEntry(const QString& Text) const
     {
-        for (auto* pEntry : m_pMenu->entries()) {
-            if (pEntry->text() == Text) {
-                return pEntry;
-            }
-        }
-        return nullptr;
+        return gamewindowtest::menuEntryReading(*m_pMenu, Text);
     }
     static QStringList namesInOrder(const QAbstractItemModel& Proxy)
     {

@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "ShownWidget.h"
 #include "TWidgetTestSession.h"
 #include "WheelScrolling.h"
@@ -14,7 +15,6 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QVector2D>
 
@@ -51,11 +51,7 @@ public:
 class DamageInputWidgetTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     void SetUp() override
     {
         m_pSession->giveCharacterConfiguration();
@@ -75,14 +71,7 @@ protected:
     }
     void TearDown() override { TContextMenuController::setInstance(nullptr); }
 
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (auto* pEntry : m_pMenu->entries()) {
-            Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
-        }
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu); }
     QString detailTypeAt(int Row) const
     {
         return m_Widget.damageTypesFromSourceProxy().index(Row, 0).data(TDamageTypedModel::TypeNameRole).toString();

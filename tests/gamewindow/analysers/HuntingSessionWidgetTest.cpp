@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "gameactions/EGameActionType.h"
 #include "support/TLogCapture.h"
@@ -33,7 +34,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -90,11 +90,7 @@ public:
 class HuntingSessionWidgetTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     void SetUp() override
     {
         ::shared::IClockService::setInstance(m_pClock);
@@ -128,14 +124,7 @@ protected:
         m_pGainWaste->addLootedItem(Entry);
         m_pGainWaste->lootedItemsMetrics.totalValue = 500;
     }
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (auto* pEntry : m_pMenu->entries()) {
-            Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
-        }
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu); }
     template <typename TAction> std::shared_ptr<TAction> lastPublished() const
     {
         return m_Published.empty() ? nullptr : std::dynamic_pointer_cast<TAction>(m_Published.back());

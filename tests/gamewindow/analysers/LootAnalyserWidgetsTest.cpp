@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "TStatusTextTranslator.h"
 #include "TWidgetTestSession.h"
 
@@ -100,11 +101,7 @@ public:
 class LootAnalyserWidgetsTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     void SetUp() override
     {
         m_pClock->setMilliseconds(LootAnalyserStart);
@@ -112,22 +109,10 @@ protected:
     }
     void TearDown() override { TContextMenuController::setInstance(nullptr); }
 
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (auto* pEntry : m_pMenu->entries()) {
-            Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
-        }
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu); }
     TContextMenuEntryItem* menuEntry(const QString& Text) const
     {
-        for (auto* pEntry : m_pMenu->entries()) {
-            if (pEntry->text() == Text) {
-                return pEntry;
-            }
-        }
-        return nullptr;
+        return gamewindowtest::menuEntryReading(*m_pMenu, Text);
     }
     template <typename TWidget> std::vector<std::shared_ptr<zarno::input::IGameAction>>* recordActions(TWidget& Widget)
     {

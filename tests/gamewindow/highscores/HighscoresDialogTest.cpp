@@ -80,11 +80,7 @@ GameserverMessageHighscores page(quint32 Page, quint32 Pages, const char* Select
 class HighscoresDialogTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     HighscoresDialogTest()
     {
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);

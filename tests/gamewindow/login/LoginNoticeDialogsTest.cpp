@@ -37,7 +37,6 @@ struct TDialogWindow
     TDialogWindow()
     {
         static const bool Ready = [] {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
             zarno::qmlcomponents::registerQmlTypes();
             return true;
         }();

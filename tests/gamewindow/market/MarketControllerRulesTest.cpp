@@ -108,8 +108,6 @@ zarno::market::TMarketTransactionStatistics marketRulesStatistics(int Transactio
 class MarketControllerRulesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
-
     MarketControllerRulesTest()
     {
         m_EnglishLoaded = m_English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm"));

@@ -92,8 +92,6 @@ QString firstVariant(const QString& Text)
 class MarketControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
-
     MarketControllerTest()
     {
         QFile File(m_Directory.filePath("MarketTestView.qml"));

@@ -49,11 +49,7 @@ QStringList dayTitles(const TCalendarDialogController& Calendar, const char* Dat
 class CalendarDialogTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     CalendarDialogTest() { zarno::gamewindow::TDialogStackController::setInstance(m_pStack); }
     ~CalendarDialogTest() override { zarno::gamewindow::TDialogStackController::setInstance(nullptr); }
 

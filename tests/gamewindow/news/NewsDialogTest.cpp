@@ -71,11 +71,7 @@ QByteArray newsDocument(const char* Category, int Count, int FirstId = 1, const 
 class NewsDialogTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     NewsDialogTest()
     {

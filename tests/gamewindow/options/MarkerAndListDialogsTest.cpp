@@ -37,11 +37,7 @@ using zarno::worldmap::TWorldMapCoordinate;
 class MarkerAndListDialogsTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     static QQuickItem* child(const zarno::gamewindow::TDialogControllerBase& Dialog, const QString& Name)
     {

@@ -143,7 +143,6 @@ class OptionsMenuDialogControllerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
         qRegisterMetaType<std::shared_ptr<zarno::input::IGameAction>>();
     }

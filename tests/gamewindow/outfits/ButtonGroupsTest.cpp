@@ -77,16 +77,7 @@ public:
 class ButtonGroupsTest : public ::testing::Test
 {
 protected:
-    // Before the fixture's window exists: the window takes the scene graph backend when it is made.
-    static void SetUpTestSuite()
-    {
-        static const bool Ready = [] {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-            zarno::qmlcomponents::registerQmlTypes();
-            return true;
-        }();
-        Q_UNUSED(Ready);
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     ButtonGroupsTest()
     {

@@ -134,7 +134,6 @@ protected:
     InspectDialogsTest()
     {
         static const bool Ready = [] {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
             zarno::qmlcomponents::registerQmlTypes();
             return true;
         }();

@@ -143,7 +143,6 @@ protected:
     OutfitDialogTest()
     {
         static const bool Ready = [] {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
             zarno::qmlcomponents::registerQmlTypes();
             return true;
         }();

@@ -84,7 +84,6 @@ protected:
     PodiumAndMemorialDialogTest()
     {
         static const bool Ready = [] {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
             zarno::qmlcomponents::registerQmlTypes();
             return true;
         }();

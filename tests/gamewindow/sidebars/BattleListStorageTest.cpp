@@ -36,11 +36,7 @@ using TActionPointer = std::shared_ptr<zarno::input::IGameAction>;
 class BattleListStorageTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override { build(); }
 

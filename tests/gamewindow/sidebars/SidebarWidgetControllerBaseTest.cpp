@@ -76,11 +76,7 @@ public:
 class SidebarWidgetControllerBaseTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void emitManualResize() { QMetaObject::invokeMethod(m_Widget.widgetQuickItem(), "manuallyResizing"); }
     int itemInt(const char* pName) const { return m_Widget.widgetQuickItem()->property(pName).toInt(); }

@@ -305,11 +305,7 @@ QString nameOf(const QQuickItem* pItem)
 class WidgetSurfacesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override { m_pSession->giveCharacterConfiguration(); }
 

@@ -297,11 +297,7 @@ protected:
 class SocialButtonTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override { zarno::gamewindow::TDialogStackController::setInstance(m_pStack); }
     void TearDown() override { zarno::gamewindow::TDialogStackController::setInstance(nullptr); }

@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "StyleColour.h"
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
@@ -69,11 +70,7 @@ public:
 class StatusWidgetsTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {
@@ -89,21 +86,9 @@ protected:
 
     TContextMenuEntryItem* menuEntry(const QString& Text) const
     {
-        for (auto* pEntry : m_pMenu->entries()) {
-            if (pEntry->text() == Text) {
-                return pEntry;
-            }
-        }
-        return nullptr;
+        return gamewindowtest::menuEntryReading(*m_pMenu, Text);
     }
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (auto* pEntry : m_pMenu->entries()) {
-            Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
-        }
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu); }
     void givePlayerCreature(quint32 Id)
     {
         m_pSession->pPlayerCreature = std::make_shared<zarno::creatures::TCreature>(Id);

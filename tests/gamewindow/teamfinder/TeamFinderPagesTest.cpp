@@ -79,7 +79,6 @@ class TeamFinderPagesTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
         protocol::registerProtocolMetaTypes();
         qputenv("TZ", "Europe/Berlin");

@@ -18,11 +18,7 @@ namespace {
 class MainCharacterChangeDialogControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     static std::vector<TPossibleMainCharacterInformation> twoCandidates()
     {

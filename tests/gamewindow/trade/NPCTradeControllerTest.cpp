@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "TWidgetTestSession.h"
 
 #include "appearances/TAppearancesManager.h"
@@ -76,11 +77,7 @@ struct TNPCTestGood
 class NPCTradeControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {
@@ -157,14 +154,7 @@ protected:
         return Names;
     }
 
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (auto* pEntry : m_pMenu->entries()) {
-            Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
-        }
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu); }
 
     TNPCTradeTestTranslator m_Translator;
     std::shared_ptr<gamewindowtest::TWidgetTestSession> m_pSession

@@ -21,11 +21,7 @@ namespace {
 class TutorialHintDialogTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
     void SetUp() override { zarno::gamewindow::TDialogStackController::setInstance(m_pStack); }
     void TearDown() override { zarno::gamewindow::TDialogStackController::setInstance(nullptr); }
 

@@ -126,12 +126,7 @@ const QByteArray HintsDocument = R"([{"title":"Ravens","richText":"Feed the rave
 class GameWindowControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // Off-screen there is no OpenGL; the software scene graph draws the shown window.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {

@@ -129,12 +129,7 @@ std::shared_ptr<zarno::input::TGameActionMoveObject> moveOf(int Count)
 class MapWindowControllerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // Off-screen there is no OpenGL; the software scene graph draws the shown window.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-    }
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
 
     void SetUp() override
     {
@@ -428,11 +423,11 @@ TEST_F(MapWindowControllerTest, TheOverlaysStackInTheirOrderAndTheNumbersFollowT
 
 TEST_F(MapWindowControllerTest, TheSoftwareRendererTurnsTheLightMapOff)
 {
-    m_pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
-    QSignalSpy Changed(m_pController.get(), &TMapWindowController::renderOptionsChanged);
     testsupport::TScopedActiveRenderer Renderer(zarno::config::EQtRenderer::DesktopOpenGL);
+    m_pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
     m_pController->onMapWindowControllerOptionsChanged();
     EXPECT_TRUE(m_pController->useLightMap());
+    QSignalSpy Changed(m_pController.get(), &TMapWindowController::renderOptionsChanged);
     Renderer.choose(zarno::config::EQtRenderer::SoftwareSceneGraph);
     m_pController->onMapWindowControllerOptionsChanged();
     EXPECT_FALSE(m_pController->useLightMap());

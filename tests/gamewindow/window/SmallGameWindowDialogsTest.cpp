@@ -32,7 +32,6 @@ class SmallGameWindowDialogsTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         zarno::qmlcomponents::registerQmlTypes();
         qRegisterMetaType<std::shared_ptr<zarno::input::IGameAction>>();
     }

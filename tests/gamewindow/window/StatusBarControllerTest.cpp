@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "StyleColour.h"
 #include "TStatusTestSession.h"
 #include "TStatusTextTranslator.h"
@@ -22,7 +23,6 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -64,14 +64,7 @@ protected:
         return Types;
     }
 
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (const auto* pEntry : m_pMenu->entries()) {
-            Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
-        }
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu); }
 
     gamewindowtest::TStatusTextTranslator m_Translator;
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
@@ -259,7 +252,6 @@ TEST_F(StatusBarControllerTest, TheStoreButtonOpensTheExperienceBoosts)
 // line of the skill bars, and the hit point, mana and mana shield bars of the health documents.
 TEST_F(StatusBarControllerTest, EveryBarDocumentShowsWhatItsControllerHolds)
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::qmlcomponents::registerQmlTypes();
     QQmlEngine Engine;
     showSkills({ TStatusbarStorage::SHOW_EXPERIENCE, TStatusbarStorage::SHOW_FISHING });
@@ -297,7 +289,6 @@ TEST_F(StatusBarControllerTest, EveryBarDocumentShowsWhatItsControllerHolds)
 // which it does not for the software scene graph; a view without the name draws directly.
 TEST_F(StatusBarControllerTest, TheBarsRenderIntoACachedLayerOnlyWhileCachingIsEnabled)
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::qmlcomponents::registerQmlTypes();
     for (const QVariant& Caching : { QVariant(true), QVariant(false), QVariant() }) {
         QQmlEngine Engine;
@@ -318,7 +309,6 @@ TEST_F(StatusBarControllerTest, TheBarsRenderIntoACachedLayerOnlyWhileCachingIsE
 // The experience icon's tooltip names the skill in its long form: the caption's short form is for labels that elide.
 TEST_F(StatusBarControllerTest, TheExperienceIconsTooltipNamesTheLongForm)
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::qmlcomponents::registerQmlTypes();
     QQmlEngine Engine;
     TSkillsWidgetEntryData Entry;
@@ -338,7 +328,6 @@ TEST_F(StatusBarControllerTest, TheExperienceIconsTooltipNamesTheLongForm)
 // A skill's value is read on the bar's own background in each of its colours, gains, losses and nothing left alike.
 TEST_F(StatusBarControllerTest, EverySkillValueColourReadsOnTheBar)
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::qmlcomponents::registerQmlTypes();
     QQmlEngine Engine;
     TSkillsWidgetEntryData Entry;

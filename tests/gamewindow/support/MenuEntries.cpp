@@ -1,0 +1,28 @@
+#include "MenuEntries.h"
+
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+
+namespace gamewindowtest {
+
+QStringList menuEntryTexts(const zarno::gamewindow::TContextMenuController& Menu)
+{
+    QStringList Texts;
+    for (const auto* pEntry : Menu.entries()) {
+        Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
+    }
+    return Texts;
+}
+
+zarno::gamewindow::TContextMenuEntryItem* menuEntryReading(
+    const zarno::gamewindow::TContextMenuController& Menu, const QString& Text)
+{
+    for (auto* pEntry : Menu.entries()) {
+        if (pEntry->text() == Text) {
+            return pEntry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace gamewindowtest

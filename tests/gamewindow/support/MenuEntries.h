@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zarno::gamewindow {
+class TContextMenuController;
+class TContextMenuEntryItem;
+} // namespace zarno::gamewindow
+
+namespace gamewindowtest {
+
+// The texts of the open menu's entries in their order, a separator as "-".
+QStringList menuEntryTexts(const zarno::gamewindow::TContextMenuController& Menu);
+
+// The open menu's first entry that reads Text, or null.
+zarno::gamewindow::TContextMenuEntryItem* menuEntryReading(
+    const zarno::gamewindow::TContextMenuController& Menu, const QString& Text);
+
+} // namespace gamewindowtest
