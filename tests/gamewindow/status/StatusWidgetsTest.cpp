@@ -1,4 +1,5 @@
 #include "MenuEntries.h"
+#include "ShownWidget.h"
 #include "StyleColour.h"
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
@@ -89,6 +90,18 @@ protected:
         return gamewindowtest::menuEntryReading(*m_pMenu, Text);
     }
     QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu); }
+    // Shows the widget's item at the given height in the window, laid out and drawn once.
+    void showWidgetOfHeight(QQuickItem* pWidget, int Height)
+    {
+        ASSERT_NE(pWidget, nullptr);
+        pWidget->setProperty("widgetHeight", Height);
+        gamewindowtest::showWidgetInWindow(pWidget, m_Window);
+    }
+    void clickOn(const QQuickItem& Item)
+    {
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint());
+    }
     void givePlayerCreature(quint32 Id)
     {
         m_pSession->pPlayerCreature = std::make_shared<zarno::creatures::TCreature>(Id);
@@ -281,13 +294,7 @@ TEST_F(StatusWidgetsTest, PartyHuntOptionsButtonStandsInTheHeaderAndOpensTheMenu
     TPartyHuntWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     QQuickItem* pWidget = Widget.widgetQuickItem();
-    ASSERT_NE(pWidget, nullptr);
-    pWidget->setParentItem(m_Window.contentItem());
-    pWidget->setProperty("widgetHeight", 200);
-    m_Window.resize(300, 220);
-    m_Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-    m_Window.grabWindow();
+    ASSERT_NO_FATAL_FAILURE(showWidgetOfHeight(pWidget, 200));
     QQuickItem* pHeaderButtons
         = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("widgetHeaderButtons"));
     ASSERT_NE(pHeaderButtons, nullptr);
@@ -295,8 +302,7 @@ TEST_F(StatusWidgetsTest, PartyHuntOptionsButtonStandsInTheHeaderAndOpensTheMenu
     ASSERT_NE(pOptions, nullptr);
     ASSERT_TRUE(pOptions->isVisible());
 
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
-        pOptions->mapToScene(QPointF(pOptions->width() / 2, pOptions->height() / 2)).toPoint());
+    clickOn(*pOptions);
     EXPECT_NE(menuEntry("copy_to_clipboard"), nullptr) << qPrintable(menuTexts().join(", "));
 }
 
@@ -461,19 +467,12 @@ TEST_F(StatusWidgetsTest, ASpellListClickOnTheConfigureButtonOpensTheOptionsMenu
     TSpellListWidgetController Widget(&Spells, m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     QQuickItem* pWidget = Widget.widgetQuickItem();
-    ASSERT_NE(pWidget, nullptr);
-    pWidget->setParentItem(m_Window.contentItem());
-    pWidget->setProperty("widgetHeight", 300);
-    m_Window.resize(300, 320);
-    m_Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-    m_Window.grabWindow();
+    ASSERT_NO_FATAL_FAILURE(showWidgetOfHeight(pWidget, 280));
     QQuickItem* pConfigure = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("configureButton"));
     ASSERT_NE(pConfigure, nullptr);
     ASSERT_TRUE(pConfigure->isVisible());
 
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
-        pConfigure->mapToScene(QPointF(pConfigure->width() / 2, pConfigure->height() / 2)).toPoint());
+    clickOn(*pConfigure);
     EXPECT_NE(menuEntry("spelllist_all_vocations"), nullptr) << qPrintable(menuTexts().join(", "));
 }
 
