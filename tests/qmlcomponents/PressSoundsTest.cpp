@@ -211,12 +211,12 @@ Item {
                 property var imbuementSlots: [
                     { slotId: 0, isActiveInUi: true, imageSource: "", isAvailableForImbuement: true },
                     { slotId: 1, isActiveInUi: false, imageSource: "", isAvailableForImbuement: false }]
-                property var imbuementCategories: ["Void"]
-                property var imbuementNamesForCategory: ["Basic Void"]
+                property var imbuementCategories: ["Hollow"]
+                property var imbuementNamesForCategory: ["Faint Hollow"]
                 property var existingImbuement: null
                 property QtObject currentImbuementData: QtObject {
-                    property string name: "Basic Void"
-                    property string description: "Drains mana."
+                    property string name: "Faint Hollow"
+                    property string description: "Draws a little strength back."
                     property bool premiumOnly: true
                     property bool isDummyWhenNoImbuementAvailable: false
                     property var astralSources: []
