@@ -146,6 +146,9 @@ Item {
 
             SplitView.fillHeight: gameWindow.resizingMode !== ZarnoEnums.PreferChat
             SplitView.preferredHeight: gameWindow.storedUpperPaneHeight
+            // However the split is moved or was stored, the map keeps half its classic size besides a status bar
+            // above or below it.
+            SplitView.minimumHeight: Math.round(classicViewHeight / 2) + (statusBarLoader.vertical ? 0 : statusBarLoader.height)
 
             MapWindow {
                 id: mapWindow
@@ -191,6 +194,8 @@ Item {
             id: chatPane
             objectName: "chat"
             SplitView.fillHeight: gameWindow.resizingMode === ZarnoEnums.PreferChat
+            // The tabs, a few lines and the input row stay in sight.
+            SplitView.minimumHeight: gameWindow.chatMinimumHeight
             // Sharing the height keeps the stored proportion of the two panes in any window.
             SplitView.preferredHeight: gameWindow.resizingMode === ZarnoEnums.PreferBoth
                                        ? Math.round(mainFrame.height * gameWindow.storedLowerPaneHeight
@@ -199,6 +204,7 @@ Item {
         }
     }
 
+    readonly property int chatMinimumHeight: 100
     readonly property int storedUpperPaneHeight: controller !== null && controller.upperPaneHeight > 0
                                                  ? controller.upperPaneHeight : 400
     readonly property int storedLowerPaneHeight: controller !== null && controller.lowerPaneHeight > 0

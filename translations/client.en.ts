@@ -2111,6 +2111,10 @@ Known: %2</translation>
         <source>Accounts cannot be created at the moment. Please try again later.</source>
         <translation>Accounts cannot be created at the moment. Please try again later.</translation>
     </message>
+    <message id="create_account_insecure_service_error">
+        <source>The request was not sent: the address of the account creation service is not secure (https).</source>
+        <translation>The request was not sent: the address of the account creation service is not secure (https).</translation>
+    </message>
     <message id="create_account_dialog_google_recaptcha_text">
         <source>This page is protected by reCAPTCHA.</source>
         <translation>This page is protected by reCAPTCHA.</translation>
@@ -3292,12 +3296,12 @@ Known: %2</translation>
         <translation>Members of guilds at war with yours may always locate you.</translation>
     </message>
     <message id="exivaoptions_character_whitelist_caption">
-        <source>Characters</source>
-        <translation>Characters</translation>
+        <source>Characters:</source>
+        <translation>Characters:</translation>
     </message>
     <message id="exivaoptions_guild_whitelist_caption">
-        <source>Guilds</source>
-        <translation>Guilds</translation>
+        <source>Guilds:</source>
+        <translation>Guilds:</translation>
     </message>
     <message id="exivaoptions_only_optional_pvp_caption">
         <source>Exiva Options</source>
@@ -9862,6 +9866,10 @@ Value: %2 gold each, %3 gold in all</translation>
     <message id="highscores_no_data">
         <source>The highscores cannot be shown at the moment. Please try again later.</source>
         <translation>The highscores cannot be shown at the moment. Please try again later.</translation>
+    </message>
+    <message id="highscores_own_character_not_listed">
+        <source>Your character is not in this list.</source>
+        <translation>Your character is not in this list.</translation>
     </message>
     <message id="highscores_page_caption">
         <source>Highscore Filter</source>

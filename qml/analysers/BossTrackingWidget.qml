@@ -61,10 +61,11 @@ ZarnoSidebarWidget {
         clip: true
         spacing: 2
         model: bossTracker.controller ? bossTracker.controller.bosses : null
+        ScrollBar.vertical: ZarnoScrollBar { id: bossBar }
 
         delegate: Item {
             objectName: "trackedBoss" + index
-            width: bossList.width
+            width: bossList.width - (bossBar.policy === ScrollBar.AlwaysOn ? bossBar.width + 2 : 0)
             height: bossTracker.rowHeight
 
             AppearanceInstanceRenderer {
@@ -114,5 +115,13 @@ ZarnoSidebarWidget {
                 onClicked: if (bossTracker.controller) bossTracker.controller.requestOpenBosstiary(model.bossRaceId)
             }
         }
+    }
+
+    // The rows do not follow a drag; the wheel scrolls them, and their clicks stay theirs.
+    ZarnoWheelArea {
+        objectName: "bossTrackerWheelArea"
+        anchors.fill: bossList
+        visible: bossList.visible
+        flickable: bossList
     }
 }

@@ -46,11 +46,13 @@ ZarnoSidebarWidget {
         clip: true
         spacing: 2
         model: creatureTracker.controller ? creatureTracker.controller.trackedCreatures : null
+        // Up to 255 creatures are tracked: the bar shows the rows beyond the widget's edge are there.
+        ScrollBar.vertical: ZarnoScrollBar { id: creatureBar }
 
         delegate: Item {
             id: row
             objectName: "trackedCreature" + index
-            width: creatureList.width
+            width: creatureList.width - (creatureBar.policy === ScrollBar.AlwaysOn ? creatureBar.width + 2 : 0)
             height: creatureTracker.rowHeight
 
             RaceAppearanceInstanceRenderer {
@@ -115,5 +117,12 @@ ZarnoSidebarWidget {
                 }
             }
         }
+    }
+
+    // The rows do not follow a drag; the wheel scrolls them, and their clicks and tooltips stay theirs.
+    ZarnoWheelArea {
+        objectName: "creatureTrackerWheelArea"
+        anchors.fill: creatureList
+        flickable: creatureList
     }
 }

@@ -96,11 +96,9 @@ ZarnoSidebarWidget {
                     objectAppearanceInstanceLiquidType: model.itemLiquidType
                     objectAppearanceInstanceHookDirection: model.itemHookDirection
                     slotText: model.itemCountString
-                    // The item's name comes from the server: shown as typed, never as markup.
-                    slotTooltip: TextHelper.plainTextAsRichText(
-                                     lootAndWaste.kindText("loot_item_name_and_value", "waste_item_name_and_value")
-                                         .arg(model.itemName).arg(model.itemValueString)
-                                         .arg(model.itemValueForCountString))
+                    // The item's name comes from the server: the slot's tooltip shows it as plain text.
+                    slotTooltip: lootAndWaste.kindText("loot_item_name_and_value", "waste_item_name_and_value")
+                                     .arg(model.itemName).arg(model.itemValueString).arg(model.itemValueForCountString)
                 }
             }
 

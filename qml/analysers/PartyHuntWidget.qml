@@ -8,6 +8,9 @@ ZarnoSidebarWidget {
 
     readonly property var controller: widgetController
 
+    // Figures read with their thousands grouped, as in the copied summary.
+    function numberText(amount) { return Number(amount).toLocaleString(Qt.locale("en_US"), "f", 0) }
+
     caption: qsTrId("partyhunt_caption")
     minContentHeight: 60
     initialContentHeight: 160
@@ -27,10 +30,11 @@ ZarnoSidebarWidget {
         spacing: 1
         ZarnoText { text: qsTrId("huntinganalyser_sessionlength") + ": " + (controller ? controller.sessionLengthString : "") }
         ZarnoText { text: qsTrId("partyhunt_loot_type_label") + ": " + (controller ? controller.lootTypeString : "") }
-        ZarnoText { text: qsTrId("huntinganalyser_gain") + ": " + (controller ? controller.totalGain : 0) }
-        ZarnoText { text: qsTrId("huntinganalyser_waste") + ": " + (controller ? controller.totalWaste : 0) }
+        ZarnoText { objectName: "totalGain"; text: qsTrId("huntinganalyser_gain") + ": " + numberText(controller ? controller.totalGain : 0) }
+        ZarnoText { objectName: "totalWaste"; text: qsTrId("huntinganalyser_waste") + ": " + numberText(controller ? controller.totalWaste : 0) }
         ZarnoText {
-            text: qsTrId("huntinganalyser_gain_waste_sum") + ": " + (controller ? controller.totalBalance : 0)
+            objectName: "totalBalance"
+            text: qsTrId("huntinganalyser_gain_waste_sum") + ": " + numberText(controller ? controller.totalBalance : 0)
             color: !controller || controller.totalBalance >= 0 ? ZarnoStyle.modifierPositiveColor : ZarnoStyle.modifierNegativeColor
         }
     }
@@ -45,26 +49,32 @@ ZarnoSidebarWidget {
             width: ListView.view.width
             opacity: model.isInParty ? 1.0 : 0.5
             ZarnoText {
+                id: memberName
+                width: parent.width
+                elide: Text.ElideRight
                 text: model.name
                 font.bold: model.isLeader
                 MouseArea {
                     id: overLimitArea
                     anchors.fill: parent
                     hoverEnabled: true
+                    // A member over the limit is explained; a name cut short shows in whole.
                     Tooltip {
                         anchors.fill: parent
-                        text: (model.characterID === 0) ? qsTrId("partyhunt_over_limit_tooltip") : ""
+                        text: (model.characterID === 0) ? qsTrId("partyhunt_over_limit_tooltip")
+                                                        : (memberName.truncated ? memberName.text : "")
                     }
                 }
             }
-            ZarnoText { text: "  " + qsTrId("huntinganalyser_gain") + ": " + model.gain }
-            ZarnoText { text: "  " + qsTrId("huntinganalyser_waste") + ": " + model.waste }
+            ZarnoText { objectName: "memberGain"; text: "  " + qsTrId("huntinganalyser_gain") + ": " + partyHuntWidget.numberText(model.gain) }
+            ZarnoText { objectName: "memberWaste"; text: "  " + qsTrId("huntinganalyser_waste") + ": " + partyHuntWidget.numberText(model.waste) }
             ZarnoText {
-                text: "  " + qsTrId("huntinganalyser_gain_waste_sum") + ": " + model.balance
+                objectName: "memberBalance"
+                text: "  " + qsTrId("huntinganalyser_gain_waste_sum") + ": " + partyHuntWidget.numberText(model.balance)
                 color: model.balance >= 0 ? ZarnoStyle.modifierPositiveColor : ZarnoStyle.modifierNegativeColor
             }
-            ZarnoText { text: "  " + qsTrId("damage") + ": " + model.damage }
-            ZarnoText { text: "  " + qsTrId("healing") + ": " + model.healing }
+            ZarnoText { objectName: "memberDamage"; text: "  " + qsTrId("damage") + ": " + partyHuntWidget.numberText(model.damage) }
+            ZarnoText { objectName: "memberHealing"; text: "  " + qsTrId("healing") + ": " + partyHuntWidget.numberText(model.healing) }
         }
     }
 }

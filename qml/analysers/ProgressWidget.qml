@@ -34,19 +34,19 @@ ZarnoSidebarWidget {
     initialContentHeight: 199
     maxContentHeight: controller && controller.showBaseXp ? 235 : 199
 
-    // Below the options button, which keeps its own hover.
+    extraHeaderButtons: [
+        ZarnoIconButton {
+            objectName: "optionsButton"
+            sourceUp: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            sourceDown: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+            onClicked: if (progressWidget.controller) progressWidget.controller.onShowContextMenu()
+        }
+    ]
+
     Tooltip {
         objectName: "numbersTooltip"
         anchors.fill: texts
         text: progressWidget.numbersTooltip
-    }
-
-    ZarnoButton {
-        objectName: "optionsButton"
-        anchors { right: parent.right; top: parent.top; margins: 2 }
-        width: 16; height: 16
-        text: "..."
-        onClicked: if (controller) controller.onShowContextMenu()
     }
 
     Column {

@@ -66,9 +66,14 @@ ZarnoDialogFrameWithCaption {
                     color: ZarnoStyle.selectionBackgroundColor
                 }
                 ZarnoText {
-                    anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
+                    anchors {
+                        left: parent.left; right: parent.right; leftMargin: 3; rightMargin: 3
+                        verticalCenter: parent.verticalCenter
+                    }
                     textFormat: Text.PlainText
+                    elide: Text.ElideRight
                     text: modelData
+                    Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
                 }
                 MouseArea {
                     anchors.fill: parent

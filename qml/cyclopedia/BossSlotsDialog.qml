@@ -11,7 +11,10 @@ Item {
 
     property var controller: null
 
-    implicitWidth: 1110
+    // The three columns and their gaps keep the cyclopedia within the smallest window, 1,024 px wide; a column
+    // still holds three bosses a row beside its scroll bar.
+    readonly property int columnWidth: 326
+    implicitWidth: 3 * columnWidth + 2 * ZarnoStyle.marginRelated + 2 * ZarnoStyle.marginUnrelated
     implicitHeight: 560
 
     // For the slot columns: an inline component does not see the document's script imports.
@@ -97,7 +100,7 @@ Item {
             bossGrid.currentIndex = row
         }
 
-        width: 360
+        width: page.columnWidth
         height: 440
         color: ZarnoStyle.captionBackgroundColor
         border.color: ZarnoStyle.dialogBorderColor
@@ -345,7 +348,7 @@ Item {
             id: boostedColumn
             objectName: "boostedColumn"
             readonly property var boosted: page.controller ? page.controller.boostedSlot : null
-            width: 360
+            width: page.columnWidth
             height: 440
             color: ZarnoStyle.captionBackgroundColor
             border.color: ZarnoStyle.dialogBorderColor

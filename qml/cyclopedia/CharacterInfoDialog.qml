@@ -696,6 +696,8 @@ Item {
                             Tooltip {
                                 anchors.fill: parent
                                 text: (modelData.objectName !== "") ? modelData.objectInformation : ""
+                                // The details table, its server words escaped.
+                                useRichText: true
                             }
                         }
                     }

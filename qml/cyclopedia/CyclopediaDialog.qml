@@ -8,6 +8,9 @@ ZarnoDialog {
     id: dialog
 
     property var controller: null
+    // The shown tab's own keyboard item takes the keyboard back whenever the dialog is on top again, for example when
+    // a question over it closes.
+    initialFocusItem: contentLoader.item && contentLoader.item.initialFocusItem ? contentLoader.item.initialFocusItem : null
     readonly property int activeTab: controller ? controller.dialogTab : CyclopediaDialogController.NoTabInitialState
     readonly property bool showsGold: activeTab === CyclopediaDialogController.Monsters
                                       || activeTab === CyclopediaDialogController.BonusEffects

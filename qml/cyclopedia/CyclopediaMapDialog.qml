@@ -21,7 +21,8 @@ Item {
     property int floor: 7
 
     implicitWidth: 980
-    implicitHeight: 640
+    // With the cyclopedia's caption, tabs and bottom bar the dialog stays within the smallest window, 700 px high.
+    implicitHeight: 590
 
     component Caption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
     component PanelHeader: ZarnoText {
@@ -125,10 +126,11 @@ Item {
         Keys.onPressed: {
             if (event.key === Qt.Key_PageUp) { page.setFloor(page.floor - 1); event.accepted = true }
             else if (event.key === Qt.Key_PageDown) { page.setFloor(page.floor + 1); event.accepted = true }
+            // End and Ctrl+E zoom in, Home out, as the minimap's keys do.
             else if (event.key === Qt.Key_End || (event.key === Qt.Key_E && (event.modifiers & Qt.ControlModifier))) {
-                page.zoomAround(0.5, Qt.point(map.width / 2, map.height / 2)); event.accepted = true
-            } else if (event.key === Qt.Key_Home) {
                 page.zoomAround(2, Qt.point(map.width / 2, map.height / 2)); event.accepted = true
+            } else if (event.key === Qt.Key_Home) {
+                page.zoomAround(0.5, Qt.point(map.width / 2, map.height / 2)); event.accepted = true
             } else if (event.key === Qt.Key_Left) { page.moveBy(10, 0); event.accepted = true }
             else if (event.key === Qt.Key_Right) { page.moveBy(-10, 0); event.accepted = true }
             else if (event.key === Qt.Key_Up) { page.moveBy(0, 10); event.accepted = true }
@@ -297,6 +299,8 @@ Item {
                                 text: page.selected && page.selectionType <= 1
                                       ? page.selected.areaDonationsTooltip
                                       : ""
+                                // A table of the areas' donations.
+                                useRichText: true
                             }
                         }
                     }

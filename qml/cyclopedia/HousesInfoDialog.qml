@@ -21,7 +21,8 @@ Item {
                                         || houseState === ZarnoEnums.HouseStateMoveOutPending
 
     implicitWidth: 980
-    implicitHeight: 640
+    // With the cyclopedia's caption, tabs and bottom bar the dialog stays within the smallest window, 700 px high.
+    implicitHeight: 590
 
     component Caption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
     component DetailRow: RowLayout {

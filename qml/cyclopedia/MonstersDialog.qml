@@ -625,9 +625,8 @@ Item {
                                         else if (mouseButton === Qt.LeftButton)
                                             page.controller.requestSwitchToItemInfo(loot.appearanceTypeID)
                                     }
-                                    slotTooltip: TextHelper.plainTextAsRichText(
-                                        loot.isSpecialEventOnly ? qsTrId("monsters_item_special_event").arg(loot.name)
-                                                                : loot.name)
+                                    slotTooltip: loot.isSpecialEventOnly
+                                                 ? qsTrId("monsters_item_special_event").arg(loot.name) : loot.name
                                     Image {
                                         anchors.fill: parent
                                         visible: loot.isSpecialEventOnly

@@ -11,6 +11,7 @@ ZarnoDialog {
     property var controller: null
     readonly property bool loading: controller ? controller.showLoadingComponent : true
     readonly property bool available: controller ? controller.dataAvailable : false
+    readonly property bool ownCharacterNotListed: controller ? controller.ownCharacterNotListed : false
 
     caption: qsTrId("highscores_dialog_caption")
     width: 700
@@ -184,8 +185,15 @@ ZarnoDialog {
             Image {
                 objectName: "loadingImage"
                 anchors.centerIn: parent
-                visible: dialog.available && dialog.loading
+                visible: dialog.available && dialog.loading && !dialog.ownCharacterNotListed
                 source: "/images/dynamic/dynamic-image-loading.png"
+            }
+            // No reply is coming for a list without the character: the waiting view says why.
+            ZarnoText {
+                objectName: "ownCharacterNotListedText"
+                anchors.centerIn: parent
+                visible: dialog.available && dialog.loading && dialog.ownCharacterNotListed
+                text: qsTrId("highscores_own_character_not_listed")
             }
             ZarnoText {
                 objectName: "noDataText"

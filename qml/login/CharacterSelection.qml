@@ -230,10 +230,14 @@ ZarnoDialogFrameWithCaption {
                     Item {
                         width: dialog.columnWidth(1)
                         height: parent.height
+                        // A long name leaves room for the marks beside it and shows in whole while hovered.
                         ZarnoText {
                             id: nameText
                             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                            width: Math.min(implicitWidth, parent.width - 48)
+                            elide: Text.ElideRight
                             text: modelData.characterName
+                            Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
                         }
                         Image {
                             objectName: "mainCharacterMark"

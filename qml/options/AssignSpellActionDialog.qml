@@ -68,8 +68,21 @@ ZarnoDialog {
             clip: true
             focus: true
             model: dialog.controller ? dialog.controller.spellListModel : null
-            currentIndex: selectedRow
-            onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+            // The controller reaches the view after it is built, and a new model makes its first row current: the
+            // list takes the controller's row whenever that, the rows or the list's height change, and keeps it in
+            // view.
+            function followSelection() {
+                // Read anew: a change of the rows can move the selected row without a signal. All bits set (no row)
+                // reads as -1.
+                var row = dialog.controller ? dialog.controller.spellListIndex | 0 : -1
+                currentIndex = row < count ? row : -1
+                if (currentIndex >= 0)
+                    positionViewAtIndex(currentIndex, ListView.Contain)
+            }
+            onSelectedRowChanged: followSelection()
+            onModelChanged: followSelection()
+            onCountChanged: followSelection()
+            onHeightChanged: followSelection()
             highlight: Rectangle { color: ZarnoStyle.selectionBackgroundColor }
             highlightMoveDuration: 0
             ScrollBar.vertical: ZarnoScrollBar {}

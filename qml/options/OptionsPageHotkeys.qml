@@ -122,11 +122,13 @@ ZarnoOptionsPage {
         currentIndex: -1
         model: page.optionsSet ? page.optionsSet.hotkeyModel : []
         ScrollBar.vertical: ZarnoScrollBar { id: tableScrollBar }
+        // A new list of rows makes its first row current, which would open that row's key boxes: no row is current
+        // until the player picks one.
         onModelChanged: {
+            currentIndex = -1
             if (!page.modeJustChanged)
                 return
             page.modeJustChanged = false
-            currentIndex = -1
             positionViewAtBeginning()
         }
 

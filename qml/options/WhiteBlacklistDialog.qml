@@ -89,6 +89,7 @@ ZarnoDialog {
                         elide: Text.ElideRight
                         // Permanent names are kept over restarts and drawn in their own colour.
                         color: modelData.permanently ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
+                        Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
                     }
                     ZarnoTextInput {
                         objectName: "nameInput"

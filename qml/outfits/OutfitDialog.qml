@@ -26,7 +26,8 @@ ZarnoDialog {
     property bool secondAddOnAvailable: false
     property bool outfitColorable: true
     property int selectedPresetRow: -1
-    property var selectedPreset: null
+    readonly property bool presetSelected: controller !== null && selectedPresetRow >= 0
+                                           && selectedPresetRow < controller.presetsModel.count
     // Read once: whether any look of a list is owned decides whether its own-only box can be used.
     property var ownedCounts: ({})
 
@@ -68,6 +69,11 @@ ZarnoDialog {
         if (tab === "mounts") return id === look.mountID
         if (tab === "summons") return id === look.summonID
         return id === look.outfitID || otherGenderId === look.outfitID
+    }
+    // The selected preset as the list holds it now: a rename or an overwrite since the click counts.
+    function selectedPreset() {
+        var presets = controller.presetsModel
+        return presets.data(presets.index(selectedPresetRow, 0), 257)
     }
     function newPreset() {
         var preset = look.toJsonObject()
@@ -278,6 +284,7 @@ ZarnoDialog {
                         model: visible && dialog.controller ? dialog.controller.presetsModel : null
                         ScrollBar.vertical: ZarnoScrollBar { id: presetScrollBar }
                         delegate: Rectangle {
+                            objectName: "presetRow"
                             width: presetList.width - (presetScrollBar.policy === ScrollBar.AlwaysOn ? presetScrollBar.width : 0)
                             height: 20
                             color: everythingowned ? "grey" : "darkgrey"
@@ -296,7 +303,7 @@ ZarnoDialog {
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: { dialog.selectedPresetRow = index; dialog.selectedPreset = jsondata }
+                                onClicked: dialog.selectedPresetRow = index
                                 onDoubleClicked: look.fromJsonObject(jsondata)
                             }
                         }
@@ -311,31 +318,34 @@ ZarnoDialog {
                         onClicked: if (dialog.controller) dialog.controller.outfitPresetsSaveIndex(dialog.newPreset(), -1)
                     }
                     ZarnoButton {
+                        objectName: "presetOverwriteButton"
                         text: qsTrId("outfitdialog_preset_overwrite")
-                        enabled: dialog.selectedPreset !== null
+                        enabled: dialog.presetSelected
                         onClicked: {
                             var preset = look.toJsonObject()
-                            preset.name = dialog.selectedPreset.name
+                            preset.name = dialog.selectedPreset().name
                             dialog.controller.outfitPresetsSaveIndex(preset, dialog.selectedPresetRow)
                         }
                     }
                     ZarnoButton {
+                        objectName: "presetApplyButton"
                         text: qsTrId("outfitdialog_preset_apply")
-                        enabled: dialog.selectedPreset !== null
-                        onClicked: look.fromJsonObject(dialog.selectedPreset)
+                        enabled: dialog.presetSelected
+                        onClicked: look.fromJsonObject(dialog.selectedPreset())
                     }
                     ZarnoButton {
+                        objectName: "presetRenameButton"
                         text: qsTrId("outfitdialog_preset_rename")
-                        enabled: dialog.selectedPreset !== null
+                        enabled: dialog.presetSelected
                         onClicked: dialog.controller.outfitPresetsRenameIndex(dialog.selectedPresetRow)
                     }
                     ZarnoButton {
+                        objectName: "presetDeleteButton"
                         text: qsTrId("outfitdialog_preset_delete")
-                        enabled: dialog.selectedPreset !== null
+                        enabled: dialog.presetSelected
                         onClicked: {
                             dialog.controller.outfitPresetsDeleteIndex(dialog.selectedPresetRow)
                             dialog.selectedPresetRow = -1
-                            dialog.selectedPreset = null
                         }
                     }
                 }

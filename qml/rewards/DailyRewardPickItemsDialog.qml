@@ -76,11 +76,12 @@ ZarnoDialog {
                             var Value = amountField.text === "" ? 0 : parseInt(amountField.text, 10)
                             return Math.max(0, Math.min(dialog.totalPickCount, isNaN(Value) ? 0 : Value))
                         }
+                        // The field shows the object's amount again, also when the amount stayed as it was.
                         function applyAmount(Value) {
                             var Clamped = Math.max(0, Math.min(dialog.totalPickCount, Value))
-                            amountField.text = Clamped.toString()
                             if (Clamped !== row.object.amount)
                                 row.object.setAmount(Clamped)
+                            amountField.text = Qt.binding(function() { return row.object.amount.toString() })
                         }
                         function commitField() { applyAmount(typedAmount()) }
                         function changeBy(Step) { commitField(); applyAmount(row.object.amount + Step) }
@@ -119,7 +120,8 @@ ZarnoDialog {
                                 implicitWidth: 30
                                 horizontalAlignment: Text.AlignRight
                                 maximumLength: 2
-                                text: "0"
+                                // The list makes a row again when it scrolls back: the field starts from the amount.
+                                text: row.object.amount.toString()
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                                 onTextEdited: typingTimer.restart()
                                 onEditingFinished: row.commitField()

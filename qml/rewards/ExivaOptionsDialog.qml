@@ -59,6 +59,7 @@ ZarnoDialog {
 
         // The heading belongs to the area: greyed, and disabled with it, while its check box is off.
         ZarnoText {
+            objectName: "whitelistHeading"
             enabled: area.active
             opacity: enabled ? 1 : 0.5
             text: area.heading + " " + qsTrId("edit_text_one_per_line")

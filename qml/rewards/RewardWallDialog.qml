@@ -349,10 +349,13 @@ ZarnoDialog {
                                         color: "#90000000"
                                     }
                                     MouseArea {
+                                        id: tileArea
                                         anchors.fill: parent
                                         hoverEnabled: true
                                         cursorShape: tileRow.ready ? Qt.PointingHandCursor : Qt.ArrowCursor
                                         onClicked: if (tileRow.ready && controller) controller.collectRewardButtonClicked()
+                                        // The ready tile is a button and sounds like one; the others stay silent.
+                                        ZarnoPressSounds { pressed: tileArea.pressed && tileRow.ready }
                                         onEntered: dialog.showHover(controller ? controller.dailyRewardHoverText(index) : "")
                                         onExited: dialog.clearHover()
                                     }

@@ -23,7 +23,6 @@ ZarnoSidebarWidget {
 
     caption: controller && controller.name !== "" ? controller.name
              : (partyView ? qsTrId("battlelist_party_caption") : qsTrId("battlelist_caption"))
-    captionTextFormat: Text.StyledText
     captionHighlighted: primary
     iconSource: primary ? "/images/skin/classic/icon-battlelist.png"
                         : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"

@@ -10,7 +10,14 @@ ZarnoSidebarPanel {
     property var inventoryContainerSlotsModel: []
     readonly property bool minimized: panelController ? panelController.inventoryMinimized : false
     property double lastCapacityWarning: 0
+    // 0 closed, 1 the warning, 2 what it means.
     property int capacityWarningStep: 0
+    onCapacityWarningStepChanged: {
+        if (capacityWarningStep > 0)
+            capacityWarning.showTooltip()
+        else
+            capacityWarning.hideTooltip()
+    }
 
     signal slotClicked(int slotId, int mouseButton, int keyboardModifiers)
     signal slotEntered(int slotId)
@@ -35,7 +42,11 @@ ZarnoSidebarPanel {
                 inventory.capacityWarningStep = 1
             }
         }
-        function onGamesessionDisconnected() { inventory.lastCapacityWarning = 0 }
+        // A warning still open belongs to the game that ends.
+        function onGamesessionDisconnected() {
+            inventory.lastCapacityWarning = 0
+            inventory.capacityWarningStep = 0
+        }
     }
 
     Column {
@@ -58,6 +69,30 @@ ZarnoSidebarPanel {
                 color: inventory.panelController && inventory.panelController.hasZeroCapacity ? ZarnoStyle.negativeTextColor
                      : inventory.panelController && inventory.panelController.hasCapacityBoost ? "#40ff40"
                      : ZarnoStyle.textColor
+
+                // The capacity warning hangs under the capacity; a click on it tells more, a second one closes it.
+                ManualTooltipArea {
+                    id: capacityWarning
+                    objectName: "capacityWarning"
+                    anchors.fill: parent
+                    showAbovePosition: false
+                    positionCallback: function() {
+                        var corner = capacityWarning.mapToGlobal(0, capacityWarning.height)
+                        return Qt.point(corner.x, corner.y)
+                    }
+                    delegate: Component {
+                        TooltipTemplate {
+                            objectName: "capacityWarningTooltip"
+                            tooltipMaxWidth: ZarnoStyle.restrictedTooltipWidth
+                            text: inventory.capacityWarningStep === 1 ? qsTrId("inventory_capacity_warning1")
+                                                                      : qsTrId("inventory_capacity_warning2")
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: inventory.capacityWarningStep = inventory.capacityWarningStep === 1 ? 2 : 0
+                            }
+                        }
+                    }
+                }
             }
         }
 
@@ -123,9 +158,11 @@ ZarnoSidebarPanel {
                         id: stateArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        // A state's tooltip is rich text (the server's words in it escaped).
                         Tooltip {
                             anchors.fill: parent
                             text: modelData.tooltip
+                            useRichText: true
                         }
                     }
                 }
@@ -216,19 +253,6 @@ ZarnoSidebarPanel {
                     checked: inventory.panelController ? inventory.panelController[modelData.checked] : false
                     onClicked: if (inventory.panelController) inventory.panelController[modelData.call]()
                 }
-            }
-        }
-
-        ZarnoText {
-            objectName: "capacityWarning"
-            visible: inventory.capacityWarningStep > 0
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: inventory.capacityWarningStep === 1 ? qsTrId("inventory_capacity_warning1")
-                                                      : qsTrId("inventory_capacity_warning2")
-            MouseArea {
-                anchors.fill: parent
-                onClicked: inventory.capacityWarningStep = inventory.capacityWarningStep === 1 ? 2 : 0
             }
         }
     }

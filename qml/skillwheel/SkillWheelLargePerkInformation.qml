@@ -35,6 +35,7 @@ ColumnLayout {
         ZarnoHelpIcon {
             visible: !panel.hoverMode
             helpText: panel.informationSet ? panel.informationSet.largePerkHover : ""
+            useRichText: true
         }
     }
     ZarnoText {
@@ -54,7 +55,10 @@ ColumnLayout {
     RowLayout {
         visible: !panel.hoverMode
         ZarnoText { text: qsTrId("skill_wheel_dialog_more_information") }
-        ZarnoHelpIcon { helpText: panel.informationSet ? panel.informationSet.detailedInformation : "" }
+        ZarnoHelpIcon {
+            helpText: panel.informationSet ? panel.informationSet.detailedInformation : ""
+            useRichText: true
+        }
     }
     ZarnoText {
         objectName: "largePerkLevel"

@@ -56,6 +56,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !isSeparator && additionalInfo !== ""
                 helpText: additionalInfo
+                useRichText: true
             }
         }
     }

@@ -80,7 +80,7 @@ ColumnLayout {
     }
     RowLayout {
         ZarnoText { font.bold: true; text: qsTrId("skill_wheel_dialog_medium_perk") }
-        ZarnoHelpIcon { helpText: panel.informationSet ? panel.informationSet.mediumPerkHover : "" }
+        ZarnoHelpIcon { helpText: panel.informationSet ? panel.informationSet.mediumPerkHover : ""; useRichText: true }
     }
     ZarnoText {
         objectName: "mediumPerkInfo"
@@ -93,6 +93,8 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         visible: !panel.augmentation
+        // The stage labels in front of it are bold.
+        textFormat: Text.StyledText
         text: panel.informationSet ? panel.informationSet.mediumPerkAdditional : ""
     }
     Repeater {
@@ -126,6 +128,7 @@ ColumnLayout {
                         text: panel.informationSet
                               ? (index === 0 ? panel.informationSet.aug1InfoHover : panel.informationSet.aug2InfoHover)
                               : ""
+                        useRichText: true
                     }
                 }
             }

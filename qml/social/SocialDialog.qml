@@ -8,6 +8,9 @@ ZarnoDialog {
     id: dialog
 
     property var controller: null
+    // The shown tab's own keyboard item takes the keyboard back whenever the dialog is on top again, for example when
+    // a question over it closes.
+    initialFocusItem: pageLoader.item && pageLoader.item.initialFocusItem ? pageLoader.item.initialFocusItem : null
     readonly property int activeTab: controller ? controller.dialogTab : SocialDialogController.NoTabInitialState
     readonly property var friendListController: controller ? controller.friendListController : null
     readonly property var invitesController: controller ? controller.invitesController : null

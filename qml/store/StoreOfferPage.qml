@@ -34,8 +34,11 @@ Item {
     function disabledTooltip(Quantity) {
         var Reasons = ""
         if (!Quantity.canBeBought) {
+            // The reasons come with their line breaks as "<br/>"; they turn back into line breaks here, since the
+            // whole tooltip is escaped as plain text below.
             for (var Index = 0; Index < Quantity.disabledReasons.length; ++Index)
-                Reasons += qsTrId("store_offer_disabled_reason").arg(Quantity.disabledReasons[Index])
+                Reasons += qsTrId("store_offer_disabled_reason").arg(
+                            Quantity.disabledReasons[Index].split("<br/>").join("\n"))
         } else if (Quantity.currencyType === TOffer.TRUSTED_ZARNO_COINS) {
             Reasons = qsTrId("store_offer_disabled_reason_not_enough_transferable_coins")
         } else {

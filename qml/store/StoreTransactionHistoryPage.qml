@@ -70,8 +70,11 @@ Item {
                 width: entries.width - 150 - 90 - 50
                 leftPadding: 8
                 elide: Text.ElideRight
-                textFormat: Text.PlainText
+                // The description arrives escaped; styled text turns its escapes back into the characters and, unlike
+                // rich text, still elides.
+                textFormat: Text.StyledText
                 text: modelData.description
+                Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : ""; useRichText: true }
             }
             ZarnoButton {
                 objectName: "detailsButton"

@@ -190,6 +190,7 @@ ZarnoSidebarWidget {
                         elide: Text.ElideRight
                         text: model.name
                         color: model.canBeTraded ? ZarnoStyle.textColor : ZarnoStyle.grey3
+                        Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
                     }
                     ZarnoText {
                         width: parent.width
@@ -270,13 +271,19 @@ ZarnoSidebarWidget {
                 verticalAlignment: TextInput.AlignVCenter
                 validator: IntValidator { bottom: 0; top: 10000 }
                 text: npcTrade.amountText
+                function showKeptAmount() { text = Qt.binding(function() { return npcTrade.amountText }) }
                 // The amount the controller kept shows again: one it held to the maximum changes nothing there, so
                 // the typed one would stay.
                 onEditingFinished: {
                     if (npcTrade.controller)
                         npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
-                    text = Qt.binding(function() { return npcTrade.amountText })
+                    showKeptAmount()
                 }
+                // An emptied field is no amount and finishes no edit: confirmed or left, it shows the amount that a
+                // trade takes again.
+                Keys.onReturnPressed: { if (text === "") showKeptAmount(); event.accepted = false }
+                Keys.onEnterPressed: { if (text === "") showKeptAmount(); event.accepted = false }
+                onActiveFocusChanged: if (!activeFocus && text === "") showKeptAmount()
             }
             Item { Layout.fillWidth: true }
         }

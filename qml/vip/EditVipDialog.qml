@@ -36,6 +36,7 @@ ZarnoDialog {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.bold: true
+            Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
 
@@ -115,10 +116,15 @@ ZarnoDialog {
                 ZarnoCheckBox {
                     id: groupBox
                     objectName: "group-" + index
+                    width: parent.width
                     text: modelData ? modelData.groupName : ""
+                    // A group's name cut short shows in whole while hovered.
+                    helpText: groupLabel.truncated ? groupBox.text : ""
                     checked: modelData ? modelData.selected : false
                     onToggled: if (modelData) modelData.selected = checked
                     contentItem: ZarnoText {
+                        id: groupLabel
+                        elide: Text.ElideRight
                         text: groupBox.text
                         textFormat: Text.PlainText
                         leftPadding: groupBox.indicator.width + groupBox.spacing

@@ -13,8 +13,8 @@ Button {
     // disabled item gets no hover events, so the tooltip's own watch of the pointer answers then).
     readonly property bool pointerOver: hovered || buttonTooltip.pointerOverWhileDisabled
     property color buttonColor: ZarnoStyle.captionBackgroundColor
-    // Labels that come from a server are shown as Text.PlainText.
-    property int textFormat: Text.AutoText
+    // Plain text unless the view says otherwise: labels may come from a server.
+    property int textFormat: Text.PlainText
 
     // Tooltips need the hover whatever the platform's style hints say about hover effects.
     hoverEnabled: true

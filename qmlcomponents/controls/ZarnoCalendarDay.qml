@@ -17,6 +17,7 @@ Rectangle {
     function escaped(text) {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
+    // Rich text: the events' underlined titles (escaped) over their descriptions.
     property string tooltip: ""
     property string seasonalTooltip: ""
     // Off the calendar (on the start screen) the day has no number and its mark sits closer to the edge.
@@ -67,7 +68,7 @@ Rectangle {
                 objectName: "seasonalEventIcon"
                 visible: day.seasonalTooltip !== ""
                 source: "/images/news/icon-seasonalevent.png"
-                Tooltip { anchors.fill: parent; text: day.seasonalTooltip }
+                Tooltip { anchors.fill: parent; text: day.seasonalTooltip; useRichText: true }
             }
         }
         Repeater {
@@ -85,7 +86,7 @@ Rectangle {
                     color: day.isVisibleMonth ? ZarnoStyle.textColor : ZarnoStyle.captionTextColor
                     text: "<div>" + (modelData.startsOrEndsThatDay ? "*" : "") + day.escaped(modelData.title) + "</div>"
                 }
-                Tooltip { anchors.fill: parent; text: day.tooltip }
+                Tooltip { anchors.fill: parent; text: day.tooltip; useRichText: true }
             }
         }
     }

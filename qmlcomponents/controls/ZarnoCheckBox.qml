@@ -65,8 +65,10 @@ CheckBox {
         }
     }
 
+    // Plain text: a label may carry a name from outside (a group's, a character's).
     contentItem: Text {
         text: box.text
+        textFormat: Text.PlainText
         color: ZarnoStyle.textColor
         font.pixelSize: ZarnoStyle.fontPixelSize
         font.family: "Verdana"

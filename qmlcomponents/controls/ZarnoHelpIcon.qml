@@ -7,6 +7,8 @@ Rectangle {
     id: icon
 
     property string helpText: ""
+    // Help of the client's own that holds markup; plain text otherwise.
+    property bool useRichText: false
 
     width: 14
     height: 14
@@ -20,6 +22,7 @@ Rectangle {
         anchors.fill: parent
         showWhileDisabled: true
         text: icon.helpText
+        useRichText: icon.useRichText
         delayInMs: ZarnoStyle.guiHelpTooltipDelayInMs
         maxWidth: ZarnoStyle.restrictedTooltipWidth
     }

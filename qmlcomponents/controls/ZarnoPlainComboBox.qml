@@ -6,8 +6,28 @@ import com.halvorn.qmlcomponents 1.0
 // alike. The style draws a disabled box and its value as live ones (Qt 5's palette has no disabled colours): a
 // disabled box is dimmed as the house's other controls are, whatever value item a document gives it.
 ComboBox {
+    id: box
+
     opacity: enabled ? 1 : 0.5
     // While its list is open the style fills the box with the palette's mid grey, on which the light value no longer
     // reads: the box takes the house's pressed colour instead.
     palette.mid: ZarnoStyle.buttonPressedColor
+
+    // The list's entries as the style draws them, but always as plain text: they may be names from outside (worlds,
+    // regions, groups), which show as written.
+    delegate: ItemDelegate {
+        id: entry
+        width: ListView.view ? ListView.view.width : 0
+        highlighted: box.highlightedIndex === index
+        hoverEnabled: box.hoverEnabled
+        font.weight: box.currentIndex === index ? Font.DemiBold : Font.Normal
+        contentItem: Text {
+            text: box.textRole ? (Array.isArray(box.model) ? modelData[box.textRole] : model[box.textRole]) : modelData
+            textFormat: Text.PlainText
+            font: entry.font
+            color: entry.highlighted ? entry.palette.highlightedText : entry.palette.text
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
 }

@@ -10,8 +10,8 @@ RadioButton {
     // is dimmed whole, words and indicator, whatever words item a document gives it.
     opacity: enabled ? 1 : 0.5
 
-    // Labels that come from a server or a name are shown as Text.PlainText.
-    property int textFormat: Text.AutoText
+    // Plain text unless the view says otherwise: labels may come from a server or name a group.
+    property int textFormat: Text.PlainText
     // Shown as a tooltip while the pointer is over the button, as the check box shows its own.
     property string helpText: ""
 

@@ -29,6 +29,7 @@ Rectangle {
             objectName: "lenshelpCaption"
             width: parent.width
             text: lenshelpBox.controller !== null ? lenshelpBox.controller.caption : ""
+            textFormat: Text.PlainText
             color: "#F75F5F"
             style: Text.Outline
             styleColor: "black"

@@ -29,7 +29,8 @@ Rectangle {
                                                 : tooltip.clientWidth) - 2 * ZarnoStyle.tooltipBorderMargin
             wrapMode: Text.Wrap
             elide: Text.ElideNone
-            textFormat: tooltip.useRichText ? Text.RichText : Text.AutoText
+            // Plain text unless the owner asks for rich text: tooltips repeat names from outside.
+            textFormat: tooltip.useRichText ? Text.RichText : Text.PlainText
             font.family: ZarnoStyle.tooltipFontFamily
             font.pixelSize: ZarnoStyle.tooltipFontPixelSize
             font.bold: true

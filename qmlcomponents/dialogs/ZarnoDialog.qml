@@ -14,8 +14,8 @@ Rectangle {
     property bool movable: true
     property var onCancelPressedFunction: null
     property var onReturnPressedFunction: null
-    // Captions that carry names from outside are shown as plain text.
-    property int captionTextFormat: Text.AutoText
+    // Captions carry names from outside: plain text unless the view says otherwise.
+    property int captionTextFormat: Text.PlainText
     readonly property real captionContentWidth: captionText.contentWidth
     default property alias content: contentArea.data
 
@@ -24,9 +24,27 @@ Rectangle {
     border.width: 1
     implicitHeight: captionBar.height + contentArea.height + 2 * ZarnoStyle.marginUnrelated
     height: implicitHeight
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 2) : 0
+    // Centred; one larger than the window starts at its top left, so that the caption stays in reach.
+    x: parent ? Math.max(0, Math.round((parent.width - width) / 2)) : 0
+    y: parent ? Math.max(0, Math.round((parent.height - height) / 2)) : 0
     focus: true
+
+    // The room a dragged dialog may use: all of it stays in the window, or at least its top left corner.
+    readonly property real dragMaximumX: parent ? Math.max(0, parent.width - width) : 0
+    readonly property real dragMaximumY: parent ? Math.max(0, parent.height - height) : 0
+    // Set by the first drag: till then the dialog keeps to its place's binding.
+    property bool draggedByPlayer: false
+    // A smaller window, or a dialog that grew, brings a dialog moved aside back into the window.
+    function keepInsideWindow() {
+        if (!draggedByPlayer)
+            return
+        if (x > dragMaximumX)
+            x = dragMaximumX
+        if (y > dragMaximumY)
+            y = dragMaximumY
+    }
+    onDragMaximumXChanged: keepInsideWindow()
+    onDragMaximumYChanged: keepInsideWindow()
 
     Keys.onEscapePressed: {
         if (onCancelPressedFunction)
@@ -64,6 +82,11 @@ Rectangle {
             anchors.fill: parent
             enabled: dialog.movable
             drag.target: dialog
+            drag.minimumX: 0
+            drag.maximumX: dialog.dragMaximumX
+            drag.minimumY: 0
+            drag.maximumY: dialog.dragMaximumY
+            drag.onActiveChanged: if (drag.active) dialog.draggedByPlayer = true
         }
     }
 

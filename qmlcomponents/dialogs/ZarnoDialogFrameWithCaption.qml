@@ -18,11 +18,16 @@ Rectangle {
         height: ZarnoStyle.captionHeight
         color: ZarnoStyle.captionBackgroundColor
 
+        // A plain-text title (a hint's comes from a web service), as every house text is; one cut short shows in
+        // whole while hovered.
         ZarnoText {
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * ZarnoStyle.marginRelated)
+            elide: Text.ElideRight
             text: frame.caption
             color: ZarnoStyle.captionTextColor
             font.bold: true
+            Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
         }
     }
 

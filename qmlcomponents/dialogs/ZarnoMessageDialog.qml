@@ -36,10 +36,27 @@ ZarnoDialogFrameWithCaption {
     focus: true
     activeFocusOnTab: false
 
-    Keys.onReturnPressed: { if (controller) controller.onDialogReturnKeyPressed(); event.accepted = true }
-    Keys.onEnterPressed: { if (controller) controller.onDialogReturnKeyPressed(); event.accepted = true }
-    Keys.onEscapePressed: { if (controller) controller.onDialogEscapeKeyPressed(); event.accepted = true }
-    Keys.onPressed: { if (controller) controller.onDialogKeyPressed(event.key, event.modifiers); event.accepted = true }
+    // Every shortcut is a single key: Return, Enter or Escape held with a modifier (Alt+Return is the full-screen
+    // key) goes the way of any other key and answers nothing. The keypad's own flag is no modifier.
+    function otherKey(event) {
+        if (controller)
+            controller.onDialogKeyPressed(event.key, event.modifiers)
+        event.accepted = true
+    }
+    function answerKey(event, answer) {
+        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier) {
+            otherKey(event)
+            return
+        }
+        if (controller)
+            answer()
+        event.accepted = true
+    }
+
+    Keys.onReturnPressed: answerKey(event, function() { controller.onDialogReturnKeyPressed() })
+    Keys.onEnterPressed: answerKey(event, function() { controller.onDialogReturnKeyPressed() })
+    Keys.onEscapePressed: answerKey(event, function() { controller.onDialogEscapeKeyPressed() })
+    Keys.onPressed: otherKey(event)
 
     ZarnoText {
         id: measure

@@ -16,7 +16,8 @@ Item {
     property Component iconComponent: null
     // A highlighted caption is drawn bold and bright (the primary battle list's, for one).
     property bool captionHighlighted: false
-    property int captionTextFormat: Text.AutoText
+    // Captions carry names from outside (a container's, a channel's): plain text unless the widget says otherwise.
+    property int captionTextFormat: Text.PlainText
     // Buttons of the widget itself, placed before the header's own ones.
     property alias extraHeaderButtons: extraButtons.data
 
@@ -355,7 +356,11 @@ Item {
                 font.bold: widget.captionHighlighted
                 color: widget.captionHighlighted ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                 // A caption cut short in a narrow sidebar shows in whole while hovered.
-                Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
+                Tooltip {
+                    anchors.fill: parent
+                    text: parent.truncated ? parent.text : ""
+                    useRichText: widget.captionTextFormat !== Text.PlainText
+                }
             }
             Row {
                 id: buttons

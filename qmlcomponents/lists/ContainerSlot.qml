@@ -158,10 +158,12 @@ Item {
         property bool dualClick: false
         property bool dragStarted: false
 
+        // A slot's own tooltip names objects and is plain text; the managed container's is rich text of our own.
         Tooltip {
             anchors.fill: parent
             text: containerSlot.slotTooltip !== "" ? containerSlot.slotTooltip
                                                    : containerSlot.managedContainerTooltipText
+            useRichText: containerSlot.slotTooltip === ""
         }
 
         onEntered: containerSlot.entered(containerSlot.slotID)

@@ -78,6 +78,6 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        Tooltip { anchors.fill: parent; text: layout.toolTipText }
+        Tooltip { anchors.fill: parent; text: layout.toolTipText; useRichText: layout.used }
     }
 }

@@ -17,8 +17,6 @@ QtObject {
     property int huntedRaceId: 0
     property string huntedRaceName: ""
 
-    function numberText(amount) { return Number(amount).toLocaleString(Qt.locale("en_US"), 'f', 0) }
-
     function caption() {
         switch (state) {
         case PreyDialogController.SelectionGrid:
@@ -52,12 +50,13 @@ QtObject {
         return chosenRace ? (bigAmountChosen ? chosenRace.bigHuntAmountMaximumReward : chosenRace.smallHuntAmountMaximumReward) : 0
     }
 
-    // The hover text of the slot itself.
+    // The hover text of the slot itself, for the page's rich-text panel: race names come from the server and are
+    // escaped.
     function slotHoverText(maximumReward) {
         if (!slot)
             return ""
         if (hunting) {
-            var text = qsTrId("preyhuntingtask_hover_running").arg(huntedRaceName).arg(slot.amountHunted)
+            var text = qsTrId("preyhuntingtask_hover_running").arg(TextHelper.plainTextAsRichText(huntedRaceName)).arg(slot.amountHunted)
                     .arg(slot.amountToHunt).arg(starText(slot.rewardRating)).arg(slot.rewardTokens)
             if (slot.rewardRating >= 4)
                 text += " " + qsTrId("preyhuntingtask_bonus_text")
@@ -66,7 +65,7 @@ QtObject {
             return text
         }
         if (selecting && chosenRace)
-            return qsTrId("preyhuntingtask_hover_selected").arg(chosenRace.name).arg(chosenAmount())
+            return qsTrId("preyhuntingtask_hover_selected").arg(TextHelper.plainTextAsRichText(chosenRace.name)).arg(chosenAmount())
                     .arg(chosenMinimumReward()).arg(chosenMaximumReward())
         if (selecting)
             return qsTrId("preyhuntingtask_hover_select_prey")

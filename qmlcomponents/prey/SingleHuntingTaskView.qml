@@ -77,6 +77,8 @@ PreyHuntingTaskSlotLayout {
     Connections {
         target: view.slot
         function onSlotStateChanged() { helper.chosenRace = null; helper.bigAmountChosen = false }
+        // The slot clears its race filter on every change of its data: the search field shows the same.
+        function onSlotChanged() { search.text = "" }
     }
 
     caption: slot ? helper.caption() : ""
@@ -141,9 +143,42 @@ PreyHuntingTaskSlotLayout {
             onClicked: helper.bigAmountChosen = true
             // Disabled, it gets no hover and the slot's text beneath it shows.
             hoverEnabled: true
-            onHoveredChanged: view.pointerOn(objectName, hovered, qsTrId("preyhuntingtask_hover_amount_hint") + " "
-                                             + helper.slotHoverText(view.maximumReward()))
+            onHoveredChanged: view.pointerOn(objectName, hovered, function() {
+                return qsTrId("preyhuntingtask_hover_amount_hint") + " " + helper.slotHoverText(view.maximumReward())
+            })
         }
+    }
+
+    // A price under its button: the amount in the longest form that fits, with the currency's picture, red while the
+    // balance cannot pay it. A free price is struck through and followed by 0.
+    component PriceView: Row {
+        id: priceView
+        property bool gold: true
+        property int price: 0
+        property bool tooLow: false
+        property bool free: false
+        property string amountName: ""
+        width: 62
+        spacing: 2
+        SingleObjecAppearanceInstanceRenderer {
+            visible: priceView.gold
+            width: 12
+            height: 12
+            typeid: ZarnoStyle.goldCoinId
+            cumulativeCount: 100
+        }
+        Image { visible: !priceView.gold; width: 12; height: 12; source: "/images/icon-preywildcard.png" }
+        ZarnoText {
+            objectName: priceView.amountName
+            width: priceView.width - 14 - (priceView.free ? freeAmount.implicitWidth + 2 : 0)
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.strikeout: priceView.free
+            color: priceView.tooLow && !priceView.free ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
+            text: TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                      Math.max(priceView.price, 0))
+        }
+        ZarnoText { id: freeAmount; visible: priceView.free; textFormat: Text.PlainText; text: "0" }
     }
 
     component ConfirmButton: ZarnoButton {
@@ -168,17 +203,11 @@ PreyHuntingTaskSlotLayout {
                 onPointerOverChanged: view.pointerOn(objectName, pointerOver,
                     qsTrId("preyhuntingtask_hover_list_reroll"))
             }
-            Row {
-                spacing: 2
-                SingleObjecAppearanceInstanceRenderer { width: 12; height: 12; typeid: ZarnoStyle.goldCoinId; cumulativeCount: 100 }
-                ZarnoText {
-                    objectName: "listRerollPrice"
-                    textFormat: Text.PlainText
-                    font.strikeout: view.freeReroll
-                    color: !view.canAffordGold(view.goldRerollPrice) && !view.freeReroll ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
-                    text: helper.numberText(Math.max(view.goldRerollPrice, 0))
-                }
-                ZarnoText { visible: view.freeReroll; textFormat: Text.PlainText; text: "0" }
+            PriceView {
+                amountName: "listRerollPrice"
+                price: view.goldRerollPrice
+                tooLow: !view.canAffordGold(view.goldRerollPrice)
+                free: view.freeReroll
             }
             SlimProgressbar {
                 objectName: "freeRerollBar"
@@ -202,20 +231,31 @@ PreyHuntingTaskSlotLayout {
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true
-                    onEntered: view.hover((view.freeReroll ? qsTrId("prey_hover_time_free_list_reroll_available")
-                                          : qsTrId("prey_hover_time_free_list_reroll_wait").arg(view.firstVariant(view.slot.timeToFreeListReroll)))
-                                          + " " + qsTrId("prey_hover_time_free_list_reroll_recharge"))
+                    onEntered: view.hover(function() {
+                        return (view.freeReroll ? qsTrId("prey_hover_time_free_list_reroll_available")
+                                : qsTrId("prey_hover_time_free_list_reroll_wait")
+                                  .arg(view.firstVariant(view.slot ? view.slot.timeToFreeListReroll : "")))
+                               + " " + qsTrId("prey_hover_time_free_list_reroll_recharge")
+                    })
                 }
             }
         }
-        ZarnoButton {
-            objectName: "selectAll"
-            width: 62
-            text: qsTrId("preyhuntingtask_select_all")
-            enabled: parent.active && view.slotState === PreyDialogController.SelectionGrid
-                     && view.wildcards >= view.raceSelectionPrice
-            onClicked: if (view.slot) view.slot.selectAllRaces()
-            onPointerOverChanged: view.pointerOn(objectName, pointerOver, qsTrId("preyhuntingtask_hover_select_all"))
+        Column {
+            ZarnoButton {
+                objectName: "selectAll"
+                width: 62
+                text: qsTrId("preyhuntingtask_select_all")
+                enabled: parent.parent.active && view.slotState === PreyDialogController.SelectionGrid
+                         && view.wildcards >= view.raceSelectionPrice
+                onClicked: if (view.slot) view.slot.selectAllRaces()
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver, qsTrId("preyhuntingtask_hover_select_all"))
+            }
+            PriceView {
+                amountName: "selectAllPrice"
+                gold: false
+                price: view.raceSelectionPrice
+                tooLow: view.wildcards < view.raceSelectionPrice
+            }
         }
     }
 
@@ -246,7 +286,7 @@ PreyHuntingTaskSlotLayout {
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true
-                    onEntered: view.hover(model.name)
+                    onEntered: view.hover(TextHelper.plainTextAsRichText(model.name))
                     onClicked: view.chooseRace(index)
                 }
             }
@@ -262,6 +302,7 @@ PreyHuntingTaskSlotLayout {
                 clip: true
                 model: parent.visible ? view.races : null
                 delegate: Rectangle {
+                    objectName: "raceTableRow"
                     width: ListView.view.width
                     height: 16
                     color: "transparent"
@@ -377,23 +418,41 @@ PreyHuntingTaskSlotLayout {
         Row {
             visible: helper.hunting
             spacing: 4
-            ZarnoButton {
-                objectName: "cancelTask"
-                width: 64
-                text: qsTrId("preyhuntingtask_cancel")
-                enabled: view.slotState !== PreyDialogController.Finished && view.canAffordGold(view.cancelHuntingTaskPrice)
-                onClicked: view.slot.cancelHuntingTask()
-                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
-                    qsTrId("preyhuntingtask_hover_cancel_task"))
+            Column {
+                ZarnoButton {
+                    objectName: "cancelTask"
+                    width: 64
+                    text: qsTrId("preyhuntingtask_cancel")
+                    enabled: view.slotState !== PreyDialogController.Finished
+                             && view.canAffordGold(view.cancelHuntingTaskPrice)
+                    onClicked: view.slot.cancelHuntingTask()
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                        qsTrId("preyhuntingtask_hover_cancel_task"))
+                }
+                PriceView {
+                    amountName: "cancelTaskPrice"
+                    width: 64
+                    price: view.cancelHuntingTaskPrice
+                    tooLow: !view.canAffordGold(view.cancelHuntingTaskPrice)
+                }
             }
-            ZarnoButton {
-                objectName: "rerollReward"
-                width: 64
-                text: qsTrId("preyhuntingtask_reward_reroll")
-                enabled: view.wildcards >= view.rerollRewardPrice && view.slot !== null && view.slot.rewardRating < 5
-                onClicked: view.slot.rerollReward()
-                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
-                    qsTrId("preyhuntingtask_hover_reward_reroll"))
+            Column {
+                ZarnoButton {
+                    objectName: "rerollReward"
+                    width: 64
+                    text: qsTrId("preyhuntingtask_reward_reroll")
+                    enabled: view.wildcards >= view.rerollRewardPrice && view.slot !== null && view.slot.rewardRating < 5
+                    onClicked: view.slot.rerollReward()
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                        qsTrId("preyhuntingtask_hover_reward_reroll"))
+                }
+                PriceView {
+                    amountName: "rerollRewardPrice"
+                    width: 64
+                    gold: false
+                    price: view.rerollRewardPrice
+                    tooLow: view.wildcards < view.rerollRewardPrice
+                }
             }
             ZarnoButton {
                 objectName: "claimReward"

@@ -61,7 +61,7 @@ Rectangle {
         if (locked)
             return qsTrId("prey_hover_prey_view_locked")
         if (active)
-            return qsTrId("prey_hover_prey_view_active").arg(preyInfo.monsterName).arg(preyInfo.timeLeft)
+            return qsTrId("prey_hover_prey_view_active").arg(TextHelper.plainTextAsRichText(preyInfo.monsterName)).arg(preyInfo.timeLeft)
                     .arg(preyInfo.bonusGradeText).arg(preyInfo.bonusTypeText)
         return qsTrId("prey_hover_prey_view_inactive")
     }
@@ -142,8 +142,10 @@ Rectangle {
                 anchors.fill: outfit
                 hoverEnabled: !view.locked
                 acceptedButtons: Qt.NoButton
-                onEntered: view.hover(view.active ? qsTrId("prey_hover_creature_switch_creature")
-                                                  : qsTrId("prey_hover_creature_reactivate"))
+                onEntered: view.hover(function() {
+                    return view.active ? qsTrId("prey_hover_creature_switch_creature")
+                                       : qsTrId("prey_hover_creature_reactivate")
+                })
             }
             Column {
                 anchors { left: outfit.right; leftMargin: 6; right: parent.right; top: parent.top }
@@ -245,19 +247,21 @@ Rectangle {
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
-                            onEntered: view.hover(modelData.monsterName)
+                            onEntered: view.hover(TextHelper.plainTextAsRichText(modelData.monsterName))
                             onClicked: { view.chosenGridIndex = index; view.chosenName = modelData.monsterName }
                         }
                     }
                 }
             }
             ZarnoButton {
+                id: confirmGridButton
                 objectName: "confirmGridButton"
                 width: parent.width
                 text: qsTrId("prey_confirm")
                 enabled: view.chosenGridIndex >= 0
                 onClicked: if (view.preyInfo) view.preyInfo.confirmGridPreyCreatureClicked(view.chosenGridIndex)
-                onPointerOverChanged: view.pointerOn(objectName, pointerOver, view.confirmHoverText(enabled))
+                onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                    function() { return view.confirmHoverText(confirmGridButton.enabled) })
             }
         }
 
@@ -316,12 +320,14 @@ Rectangle {
                     raceID: view.chosenRaceId
                 }
                 ZarnoButton {
+                    id: confirmBestiaryButton
                     objectName: "confirmBestiaryButton"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("prey_confirm")
                     enabled: view.chosenRaceId > 0
                     onClicked: if (view.preyInfo) view.preyInfo.confirmBestiaryPreyCreatureClicked(view.chosenRaceId)
-                    onPointerOverChanged: view.pointerOn(objectName, pointerOver, view.confirmHoverText(enabled))
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
+                        function() { return view.confirmHoverText(confirmBestiaryButton.enabled) })
                 }
             }
         }
@@ -340,12 +346,13 @@ Rectangle {
                     text: view.preyInfo && view.preyInfo.isInactive ? qsTrId("prey_reactivate") : qsTrId("prey_list_reroll")
                     enabled: view.freeListReroll || !view.listRerollTooExpensive
                     onClicked: if (view.preyInfo) view.preyInfo.listRerollClicked()
-                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
-                        view.listRerollTooExpensive && !view.freeListReroll
-                        ? qsTrId("prey_hover_list_reroll_reactivate_too_expensive")
-                        : view.preyInfo && view.preyInfo.isInactive
-                          ? qsTrId("prey_hover_list_reroll_reactivate") + " " + qsTrId("prey_hover_reactivate")
-                          : qsTrId("prey_hover_list_reroll_switch_creature") + " " + qsTrId("prey_hover_refresh"))
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver, function() {
+                        return view.listRerollTooExpensive && !view.freeListReroll
+                            ? qsTrId("prey_hover_list_reroll_reactivate_too_expensive")
+                            : view.preyInfo && view.preyInfo.isInactive
+                              ? qsTrId("prey_hover_list_reroll_reactivate") + " " + qsTrId("prey_hover_reactivate")
+                              : qsTrId("prey_hover_list_reroll_switch_creature") + " " + qsTrId("prey_hover_refresh")
+                    })
                 }
                 Column {
                     Row {
@@ -382,9 +389,12 @@ Rectangle {
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
-                            onEntered: view.hover((view.freeListReroll ? qsTrId("prey_hover_time_free_list_reroll_available")
-                                                   : qsTrId("prey_hover_time_free_list_reroll_wait").arg(view.firstVariant(view.preyInfo.timeToFreeListReroll)))
-                                                  + " " + qsTrId("prey_hover_time_free_list_reroll_recharge"))
+                            onEntered: view.hover(function() {
+                            return (view.freeListReroll ? qsTrId("prey_hover_time_free_list_reroll_available")
+                                    : qsTrId("prey_hover_time_free_list_reroll_wait")
+                                      .arg(view.firstVariant(view.preyInfo ? view.preyInfo.timeToFreeListReroll : "")))
+                                   + " " + qsTrId("prey_hover_time_free_list_reroll_recharge")
+                        })
                         }
                     }
                 }
@@ -397,11 +407,12 @@ Rectangle {
                     text: qsTrId("prey_choose_prey")
                     enabled: !view.choosePreyTooExpensive
                     onClicked: if (view.preyInfo) view.preyInfo.choosePreyClicked()
-                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
-                        view.choosePreyTooExpensive ? qsTrId("prey_hover_choose_prey_reactivate_too_expensive")
-                        : (view.preyInfo && view.preyInfo.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
-                                                                     : qsTrId("prey_hover_choose_prey_switch_creature"))
-                          + " " + qsTrId("prey_hover_currency_spend_warning"))
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver, function() {
+                        return view.choosePreyTooExpensive ? qsTrId("prey_hover_choose_prey_reactivate_too_expensive")
+                            : (view.preyInfo && view.preyInfo.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
+                                                                         : qsTrId("prey_hover_choose_prey_switch_creature"))
+                              + " " + qsTrId("prey_hover_currency_spend_warning")
+                    })
                 }
                 Image { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "/images/icon-preywildcard.png" }
                 ZarnoText {
@@ -420,10 +431,11 @@ Rectangle {
                     text: qsTrId("prey_bonus_reroll")
                     enabled: view.active && !view.bonusRerollTooExpensive
                     onClicked: if (view.preyInfo) view.preyInfo.rerollPreyBonusClicked()
-                    onPointerOverChanged: view.pointerOn(objectName, pointerOver,
-                        !view.active ? qsTrId("prey_hover_bonus_reroll_inactive")
-                        : view.bonusRerollTooExpensive ? qsTrId("prey_hover_bonus_reroll_get_more_in_store")
-                        : qsTrId("prey_hover_bonus_reroll") + " " + qsTrId("prey_hover_bonus_reroll_shorter"))
+                    onPointerOverChanged: view.pointerOn(objectName, pointerOver, function() {
+                        return !view.active ? qsTrId("prey_hover_bonus_reroll_inactive")
+                            : view.bonusRerollTooExpensive ? qsTrId("prey_hover_bonus_reroll_get_more_in_store")
+                            : qsTrId("prey_hover_bonus_reroll") + " " + qsTrId("prey_hover_bonus_reroll_shorter")
+                    })
                 }
                 Image { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "/images/icon-preywildcard.png" }
                 ZarnoText {

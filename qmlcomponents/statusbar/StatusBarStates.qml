@@ -17,7 +17,8 @@ Row {
             source: modelData.imageSource
             MouseArea {
                 anchors.fill: parent
-                Tooltip { anchors.fill: parent; text: modelData.tooltip }
+                // A state's tooltip is rich text (the server's words in it escaped).
+                Tooltip { anchors.fill: parent; text: modelData.tooltip; useRichText: true }
             }
         }
     }

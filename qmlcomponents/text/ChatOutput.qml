@@ -162,9 +162,17 @@ ListView {
             var hit = lineAt(mouseX, Math.max(5, Math.min(chatList.height - 5, mouseY)))
             if (hit === null)
                 return
+            if (hit.row !== pressRow || hit.position !== pressPosition)
+                dragged = true
             chatList.chatChannelModel.updateSelection(hit.row, hit.position)
             clearInputSelection()
         }
+
+        // Where the left press started its selection; once the moving end leaves it, the press is a drag, which
+        // selects and is no click.
+        property int pressRow: -1
+        property int pressPosition: -1
+        property bool dragged: false
 
         // Over the list itself, not inside its moving content.
         parent: chatList
@@ -178,6 +186,8 @@ ListView {
         enabled: chatList.chatController !== null && chatList.chatChannelModel !== null && chatList.count > 0
 
         onClicked: {
+            if (dragged)
+                return
             var hit = lineAt(mouse.x, mouse.y)
             if (hit === null)
                 return
@@ -189,11 +199,18 @@ ListView {
             }
         }
         onPressed: {
-            if (mouse.button !== Qt.LeftButton)
+            // A press of another button while no selection is dragged is a click of its own.
+            if (mouse.button !== Qt.LeftButton) {
+                if (!(pressedButtons & Qt.LeftButton))
+                    dragged = false
                 return
+            }
+            dragged = false
             var hit = lineAt(mouse.x, mouse.y)
             if (hit === null)
                 return
+            pressRow = hit.row
+            pressPosition = hit.position
             chatList.chatChannelModel.startNewSelection(hit.row, hit.position)
             clearInputSelection()
         }

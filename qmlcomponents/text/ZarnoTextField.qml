@@ -17,6 +17,8 @@ TextField {
     // ready for typing.
     opacity: enabled ? 1 : 0.5
     color: ZarnoStyle.textColor
+    // A placeholder is often the field's only name (the login, the searches): dimmed, yet 4.5:1 on the field.
+    placeholderTextColor: ZarnoStyle.dimmedTextColor
     selectByMouse: true
     font.pixelSize: ZarnoStyle.fontPixelSize
     font.family: "Verdana"

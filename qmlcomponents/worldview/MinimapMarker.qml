@@ -61,6 +61,7 @@ Item {
             objectName: "minimapMarkerTooltip"
             anchors.fill: parent
             text: TextHelper.plainTextAsRichText(minimapMarker.minimapMarkerInfoTooltiptext)
+            useRichText: true
             onHoverEnter: {
                 if (minimapMarker.parent !== null)
                     minimapMarker.parent.infoOfCurrentlyHoveredMinimapMarker = minimapMarker.minimapMarkerInfo

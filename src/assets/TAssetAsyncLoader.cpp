@@ -3,6 +3,7 @@
 #include "assets/AssetsLogging.h"
 #include "assets/TAssetAsyncLoaderWorkQueue.h"
 #include "assets/TAssetAsyncLoaderWorker.h"
+#include "shared/DeferredDeletion.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 
 #include <QThread>
@@ -24,6 +25,8 @@ TAssetAsyncLoader::TAssetAsyncLoader(std::shared_ptr<TAssetFileSystemHelper> pFi
     const int Count = numberOfWorkerThreads();
     for (int Index = 0; Index < Count; ++Index) {
         auto* pThread = new QThread();
+        // The name the operating system shows for the thread.
+        pThread->setObjectName(QStringLiteral("asset loader"));
         auto* pWorker = new TAssetAsyncLoaderWorker(m_pQueue, m_pFileSystemHelper, m_pTerminated);
         pWorker->moveToThread(pThread);
         connect(pThread, &QThread::finished, pWorker, &QObject::deleteLater);
@@ -42,7 +45,7 @@ TAssetAsyncLoader::~TAssetAsyncLoader()
     for (QThread* pThread : m_Threads) {
         pThread->quit();
         pThread->wait();
-        pThread->deleteLater();
+        ::shared::deleteLaterOrNow(pThread);
     }
 }
 

@@ -264,6 +264,9 @@ void TAuthenticationProcessController::resetAuthentication()
     m_Credentials.EMail.clear();
     m_Credentials.Password.clear();
     m_Credentials.SessionKey.clear();
+    if (m_pLoginRequestUploader) {
+        m_pLoginRequestUploader->forgetAccount();
+    }
     m_pCharacterSelectionController->setCharacters({}, {});
     m_pCharacterSelectionController->setLastSelectedCharacterName(QString());
     if (m_IsAuthenticated) {

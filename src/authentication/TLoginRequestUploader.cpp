@@ -95,6 +95,18 @@ void TLoginRequestUploader::sendLoginRequest(const TLoginCredentials& Credential
     postLatest(m_pJsonDocumentHelper->createLoginRequest(Credentials));
 }
 
+void TLoginRequestUploader::forgetAccount()
+{
+    if (m_pSender) {
+        m_pSender->abortPendingRequests();
+    }
+    m_Characters.clear();
+    m_Worlds.clear();
+    m_PlaySessionData = TPlaySessionData();
+    m_SurveyInvitation.reset();
+    m_CharacterTradePayments.clear();
+}
+
 void TLoginRequestUploader::sendEMailCodeRequest(const QString& EMail, const QString& Password)
 {
     qCInfo(lcAuthentication) << "Requesting a new e-mail login code";

@@ -53,6 +53,9 @@ public:
     virtual void clearTutorialFlag(const QString& CharacterName);
     virtual void setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession);
     virtual void updateCharacterFromGameSession();
+    // On logout: the session key, the characters and worlds and the account's notices go, and a reply still on its
+    // way is dropped, so that nothing of the account outlives it.
+    void forgetAccount();
 
     std::shared_ptr<TAuthenticationJsonDocumentHelper> jsonDocumentHelper() const { return m_pJsonDocumentHelper; }
     QUrl loginUrl() const { return m_LoginUrl; }

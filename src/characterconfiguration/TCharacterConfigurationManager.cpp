@@ -18,6 +18,7 @@
 #include "player/dialogs/TOutfitDialogStorage.h"
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "shared/io/DamagedFiles.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "skillwheel/TSkillWheelStorage.h"
 
@@ -173,7 +174,9 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(uint32_t Char
                     pStore->fromJson(Document.object());
                 }
             } catch (const std::runtime_error&) {
-                // Already logged by the reader; the store keeps what it has.
+                // Already logged by the reader; the store keeps what it has. The next save after a change replaces
+                // the file, so a copy of what could not be read stays beside it.
+                zarno::shared::keepCopyOfDamagedFile(Path);
             }
         }
     }

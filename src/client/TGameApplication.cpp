@@ -6,6 +6,7 @@
 #include "client/TClientWindowPlacement.h"
 #include "client/TCommandLine.h"
 #include "client/TGameClient.h"
+#include "client/TLocalOnlyNetworkAccessManagerFactory.h"
 #include "client/TPreventCloseEventFilter.h"
 #include "client/TRunningInstanceMarker.h"
 #include "client/TTerminationRequestWatcher.h"
@@ -146,6 +147,9 @@ TGameApplication::TGameApplication(int& argc, char** argv)
                                           QString::fromLocal8Bit(qgetenv("QSG_ATLAS_HEIGHT")));
 
     m_pQmlEngine = new QQmlEngine();
+    // The views fetch nothing from a network; the engine does not own its factory, which outlives it here.
+    static TLocalOnlyNetworkAccessManagerFactory LocalOnlyNetworkAccess;
+    m_pQmlEngine->setNetworkAccessManagerFactory(&LocalOnlyNetworkAccess);
 
     m_PackageIsUpToDate = TCommandLine(QCoreApplication::arguments()).packageIsUpToDate();
 

@@ -1472,6 +1472,11 @@ void TGameClient::unlinkGameActionRouters(const std::shared_ptr<zarno::game::IGa
 void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession)
 {
     if (m_pPrimaryGameSession) {
+        // An open context menu offers the old session's actions, which would reach nobody.
+        if (const auto pContextMenu = zarno::gamewindow::TContextMenuController::instance();
+            pContextMenu && pContextMenu->isOpen()) {
+            pContextMenu->onRequestClose();
+        }
         if (pNewSession) {
             // Linking below must make each direction exactly once.
             unlinkGameActionRouters(pNewSession);
@@ -2111,9 +2116,11 @@ void TGameClient::onGameSessionDisconnected()
         }
         changePrimaryGameSession(nullptr);
         forgetCharacterInTitleAndCrashReport();
-        // A character switch under way: the next character logs in now that the old one has gone.
+        // A character switch under way: the next character logs in now that the old one has gone. The wish is
+        // taken as it is read, so that a failed or waiting login of the new character does not log in again.
         if (m_pGameSessionDisconnectReactionController
             && m_pGameSessionDisconnectReactionController->isQuitRequested()) {
+            m_pGameSessionDisconnectReactionController->setQuitRequested(false);
             connectClientToGameserverWithExistingCredentials();
         }
     } catch (const std::exception& Error) {

@@ -36,6 +36,7 @@
 #include "qmlcomponents/scenegraph/TSpriteResolver.h"
 #include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 #include "qmlcomponents/services/HighlightPulse.h"
+#include "shared/DeferredDeletion.h"
 #include "shared/SharedQmlNames.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/images/ImageStrips.h"
@@ -266,11 +267,10 @@ void TGameClientBase::initializeAssets()
 {
     const QString AssetsHash = m_pZarnoFileSystemHelper ? m_pZarnoFileSystemHelper->getAssetsJsonHash() : QString();
     m_pAssetAsyncLoader = std::shared_ptr<zarno::assets::TAssetAsyncLoader>(
-        new zarno::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper), [](zarno::assets::TAssetAsyncLoader* pLoader) {
-            if (pLoader != nullptr) {
-                pLoader->deleteLater();
-            }
-        });
+        new zarno::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper),
+        // The client itself goes in Qt's last deferred-delete pass at quit, where a delete posted then would never
+        // come: the loader would never stop its workers.
+        [](zarno::assets::TAssetAsyncLoader* pLoader) { ::shared::deleteLaterOrNow(pLoader); });
     m_pAssetManager = std::make_shared<zarno::assets::TAssetManager>(AssetsHash, m_pAssetAsyncLoader, nullptr);
     m_pCyclopediaMapStaticDataStorage
         = std::make_shared<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>(m_pMinimapMarkerStorage);

@@ -10,7 +10,7 @@
 #include "shared/json/TJsonTextWriter.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/io/ZarnoFileNames.h"
-#include "shared/text/DateTimeFormatting.h"
+#include "shared/io/DamagedFiles.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -491,8 +491,9 @@ QString TClientOptions::clientOptionsFilePath() const
     return m_pZarnoFileSystemHelper->getConfigurationFilePath(zarno::shared::CLIENT_OPTIONS_FILE_NAME);
 }
 
-void TClientOptions::loadFromJsonFile()
+bool TClientOptions::loadFromJsonFile()
 {
+    bool Taken = true;
     if (m_pZarnoFileSystemHelper) {
         try {
             const QByteArray Text = m_pZarnoFileSystemHelper->readClientOptionsText();
@@ -507,6 +508,7 @@ void TClientOptions::loadFromJsonFile()
                 loadFromObject(migrateClientOptions(Object), false);
             }
         } catch (const std::runtime_error& Error) {
+            Taken = false;
             m_LoadFailed = true;
             m_LoadErrorText = QString::fromUtf8(Error.what());
             qCWarning(lcConfig).noquote() << "Failed to load the client options:" << m_LoadErrorText;
@@ -515,6 +517,7 @@ void TClientOptions::loadFromJsonFile()
         }
     }
     completeHotkeySets();
+    return Taken;
 }
 
 void TClientOptions::noteNewerFileVersion(const QJsonObject& Object)
@@ -581,12 +584,7 @@ void TClientOptions::keepCorruptFileAside() const
     if (!QFile::exists(Path)) {
         return;
     }
-    const QString BasePath = Path + QStringLiteral(".corrupt-")
-        + zarno::shared::formatNumericDateTime(QDateTime::currentDateTime(), QStringLiteral("yyyyMMdd-HHmmss"));
-    QString KeptPath = BasePath;
-    for (int Counter = 2; QFile::exists(KeptPath); ++Counter) {
-        KeptPath = BasePath + QStringLiteral("-%1").arg(Counter);
-    }
+    const QString KeptPath = zarno::shared::damagedFileKeepingPath(Path);
     if (QFile::rename(Path, KeptPath)) {
         qCWarning(lcConfig).noquote() << "The unreadable client options were kept as" << KeptPath;
     } else {

@@ -82,7 +82,8 @@ public:
     virtual void setPinnedCharacters(const std::set<QByteArray>& PinnedCharacters);
     virtual const std::set<QByteArray>& getPinnedCharacters() const;
     virtual void copyOptionValuesFrom(const TClientOptions& Other);
-    virtual void loadFromJsonFile();
+    // False when the file was refused: it is kept aside and the options in use stay as they were.
+    virtual bool loadFromJsonFile();
     virtual void loadTutorialOptions();
     virtual void fromJson(const QJsonDocument& Document);
     virtual QJsonDocument toJson() const;

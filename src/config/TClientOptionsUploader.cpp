@@ -1,6 +1,8 @@
 #include "config/TClientOptionsUploader.h"
 
+#include "config/ConfigLogging.h"
 #include "shared/crash/ClientIdentity.h"
+#include "shared/net/SecureServiceUrl.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "shared/net/TJsonDocumentUploaderBase.h"
 
@@ -27,6 +29,11 @@ TClientOptionsUploader::~TClientOptionsUploader() = default;
 void TClientOptionsUploader::upload(const QString& Account, const QByteArray& Options)
 {
     if (m_Sent) {
+        return;
+    }
+    // The options go with the login's e-mail address: encrypted, or to this machine only.
+    if (!zarno::shared::isSecureServiceUrl(m_Url)) {
+        qCWarning(lcConfig) << "Options not uploaded: the tracking service is not reached over https";
         return;
     }
     QJsonObject Object;

@@ -48,6 +48,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <tuple>
 
@@ -577,6 +578,8 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
         Message, Message.has_error(), Message.error(), Message.kErrorFieldNumber);
     const auto RawDataType = static_cast<protocol::ECharacterinfoData>(zarno::protobuf::protocol::rawEnumValue(
         Message, Message.has_data_type(), Message.data_type(), Message.kDataTypeFieldNumber));
+    // The answer names no character: it is the one of the request it answers, which the pages check.
+    m_pCharacterInfoStorage->setAnsweringCharacter(takeCharacterOfAnswer(static_cast<int>(RawDataType)));
     if (RawError != protocol::CHARACTERINFO_ERROR_NO_ERROR) {
         const auto Error
             = static_cast<ECharacterInfoErrorType>(zarno::protocol::characterInfoErrorTypeTable().toInternal(RawError));
@@ -989,6 +992,7 @@ void TCyclopediaProtocolMessageHandler::requestCyclopediaCharacterInfo(
     Message.set_data_type(zarno::protocol::toProtobuf(DataType));
     Message.set_entries_per_page(EntriesPerPage);
     Message.set_page(Page);
+    awaitCharacterInfo(Message.data_type(), CharacterId);
     Q_EMIT sendOpenCyclopediaCharacterInfo(Message);
     // The account information shows on the general statistics page.
     if (DataType == ECharacterInfoDataType::GeneralStats) {
@@ -1002,7 +1006,32 @@ void TCyclopediaProtocolMessageHandler::requestCyclopediaCharacterInfo(
     protocol::GameclientMessageOpenCyclopediaCharacterInfo Message;
     Message.set_character_id(CharacterId);
     Message.set_data_type(zarno::protocol::toProtobuf(DataType));
+    awaitCharacterInfo(Message.data_type(), CharacterId);
     Q_EMIT sendOpenCyclopediaCharacterInfo(Message);
+}
+
+void TCyclopediaProtocolMessageHandler::awaitCharacterInfo(int RawDataType, quint32 CharacterId)
+{
+    // Requests the server never answers must not pile up for the whole session.
+    constexpr std::size_t MaximumAwaited = 64;
+    if (m_AwaitedCharacterInfo.size() == MaximumAwaited) {
+        m_AwaitedCharacterInfo.pop_front();
+    }
+    m_AwaitedCharacterInfo.emplace_back(RawDataType, CharacterId);
+}
+
+std::optional<quint32> TCyclopediaProtocolMessageHandler::takeCharacterOfAnswer(int RawDataType)
+{
+    // The server answers in the order asked, one answer per request; a request of another data type before the
+    // first one of this type went unanswered and is passed over.
+    const auto Answered = std::find_if(m_AwaitedCharacterInfo.begin(), m_AwaitedCharacterInfo.end(),
+        [RawDataType](const std::pair<int, quint32>& Awaited) { return Awaited.first == RawDataType; });
+    if (Answered == m_AwaitedCharacterInfo.end()) {
+        return std::nullopt;
+    }
+    const quint32 CharacterId = Answered->second;
+    m_AwaitedCharacterInfo.erase(m_AwaitedCharacterInfo.begin(), std::next(Answered));
+    return CharacterId;
 }
 
 void TCyclopediaProtocolMessageHandler::requestHousesOfTown(const QString& Town)

@@ -9,7 +9,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <deque>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace shared {
@@ -172,6 +175,8 @@ private:
     void handleSubareaMonsters(const zarno::protobuf::protocol::CyclopediaMapDataSubAreaMonsters& SubareaMonsters);
     void handleAreaDonations(const zarno::protobuf::protocol::CyclopediaMapDataAreaDonations& Donations);
     void storeCharacterInfo(const zarno::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
+    void awaitCharacterInfo(int RawDataType, quint32 CharacterId);
+    std::optional<quint32> takeCharacterOfAnswer(int RawDataType);
     void storeAchievements(const zarno::protobuf::protocol::CharacterInfoAchievements& Achievements);
     void storeItemSummary(const zarno::protobuf::protocol::CharacterInfoItemList& Items);
     void storeInspection(const zarno::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
@@ -191,6 +196,8 @@ private:
     std::shared_ptr<TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
     std::shared_ptr<TCyclopediaMapStorage> m_pCyclopediaMapStorage;
     std::shared_ptr<TCharacterInfoStorage> m_pCharacterInfoStorage;
+    // The character information requests not answered yet, oldest first: (protocol data type, character).
+    std::deque<std::pair<int, quint32>> m_AwaitedCharacterInfo;
     std::shared_ptr<THousesStorage> m_pHousesStorage;
     std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStaticHouseDataListener;

@@ -128,6 +128,7 @@ void TMarketProtocolMessageHandler::requestBrowseItem(const TMarketItemKey& Key)
     protocol::GameclientMessageMarketBrowse Message;
     Message.set_browse_type(browseTypeOf(EMarketBrowseKind::Item));
     fillMarketObject(Key, *Message.mutable_object());
+    m_MarketLeft = false;
     Q_EMIT sendMarketBrowse(Message);
 }
 
@@ -135,6 +136,7 @@ void TMarketProtocolMessageHandler::requestBrowseOwnOffers()
 {
     protocol::GameclientMessageMarketBrowse Message;
     Message.set_browse_type(browseTypeOf(EMarketBrowseKind::OwnOffers));
+    m_MarketLeft = false;
     Q_EMIT sendMarketBrowse(Message);
 }
 
@@ -142,11 +144,13 @@ void TMarketProtocolMessageHandler::requestBrowseHistory()
 {
     protocol::GameclientMessageMarketBrowse Message;
     Message.set_browse_type(browseTypeOf(EMarketBrowseKind::History));
+    m_MarketLeft = false;
     Q_EMIT sendMarketBrowse(Message);
 }
 
 void TMarketProtocolMessageHandler::requestLeaveMarket()
 {
+    m_MarketLeft = true;
     Q_EMIT sendMarketLeave(protocol::GameclientMessageMarketLeave());
 }
 
@@ -185,6 +189,7 @@ void TMarketProtocolMessageHandler::handleMarketEnterMessage(
         const TMarketItemKey Key = marketItemKeyOf(Entry.object());
         Counts[zarno::container::TObjectCountKey(Key.typeId, Key.countTier())] = static_cast<qint32>(Entry.count());
     }
+    m_MarketLeft = false;
     if (m_pStorage) {
         m_pStorage->setActiveOfferCount(static_cast<TActiveOfferCount>(MarketEnterMessage.active_offer_count()));
         m_pStorage->setObjectCounts(Counts);
@@ -200,13 +205,14 @@ void TMarketProtocolMessageHandler::handleMarketDetailMessage(
     Details.detailTexts = marketDetailTextsOf(MarketDetailMessage.asset_info());
     Details.buyStatistics = marketStatisticsOf(MarketDetailMessage.buy_statistics());
     Details.sellStatistics = marketStatisticsOf(MarketDetailMessage.sell_statistics());
-    if (m_pStorage)
+    if (m_pStorage && !m_MarketLeft)
         m_pStorage->setItemDetails(Details);
 }
 
 void TMarketProtocolMessageHandler::handleMarketLeaveMessage(
     zarno::protobuf::protocol::GameserverMessageMarketLeave /*MarketLeaveMessage*/)
 {
+    m_MarketLeft = true;
     Q_EMIT requestCloseMarketDialog();
 }
 
@@ -215,7 +221,9 @@ void TMarketProtocolMessageHandler::handleMarketBrowseMessage(
 {
     const TMarketOfferList Offers { marketOffersOf(MarketBrowseMessage.buy_offers(), EMarketOfferType::Buy),
         marketOffersOf(MarketBrowseMessage.sell_offers(), EMarketOfferType::Sell) };
-    if (!m_pStorage)
+    // An answer still on its way when the market closed belongs to the visit that ended: the next visit must not
+    // find it in its lists, nor merge its own answer into it.
+    if (!m_pStorage || m_MarketLeft)
         return;
     // As sent: an undeclared kind updates nothing rather than the history.
     switch (static_cast<EMarketBrowseKind>(

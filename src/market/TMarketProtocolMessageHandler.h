@@ -62,6 +62,9 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<TMarketStorage> m_pStorage;
+    // The market was closed (by the player or the server) and nothing has been asked since: answers that still
+    // arrive were asked for in the visit that ended.
+    bool m_MarketLeft = false;
 };
 
 } // namespace zarno::market

@@ -2,6 +2,7 @@
 
 #include "minimap/MinimapLogging.h"
 #include "protobuf/minimap.pb.h"
+#include "shared/io/DamagedFiles.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QByteArray>
@@ -20,6 +21,14 @@ bool isTileImage(const std::shared_ptr<QImage>& pImage)
 {
     return pImage && pImage->format() == QImage::Format_Indexed8 && pImage->width() == TMinimapTile::SideLength
         && pImage->height() == TMinimapTile::SideLength;
+}
+
+// A missing file is no damage; one that is there but reads as no image, or as another image, is.
+void keepCopyIfNoTileImage(const QString& Path, const std::shared_ptr<QImage>& pImage)
+{
+    if (!isTileImage(pImage)) {
+        zarno::shared::keepCopyOfDamagedFile(Path);
+    }
 }
 
 } // namespace
@@ -45,6 +54,11 @@ std::shared_ptr<TMinimapTile> TMinimapDiskIO::loadTileNow(
     try {
         const auto pColors = fileSystemHelper().readMinimapColorImage(TileCoordinate, MINIMAP_FILE_FLAG);
         const auto pCosts = fileSystemHelper().readMinimapWaypointCostImage(TileCoordinate, MINIMAP_FILE_FLAG);
+        // A tile that does not load is explored afresh and saved over its files: those that are there but are no
+        // tile image are copied aside first.
+        keepCopyIfNoTileImage(fileSystemHelper().getMinimapColorImagePath(TileCoordinate, MINIMAP_FILE_FLAG), pColors);
+        keepCopyIfNoTileImage(
+            fileSystemHelper().getMinimapWaypointCostImagePath(TileCoordinate, MINIMAP_FILE_FLAG), pCosts);
         if (!pColors || !pCosts)
             return nullptr;
         // Files replaced by hand with other images would not line up with the fields: they count as no file.
@@ -78,8 +92,13 @@ std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> TMinimapDisk
     try {
         const QByteArray Bytes = fileSystemHelper().readMinimapMarkers(MINIMAP_FILE_FLAG);
         auto pContent = std::make_shared<zarno::protobuf::minimap::MinimapMarkerFileContent>();
-        // A damaged file gives what could be read before the damage; the next save writes it back whole.
-        pContent->ParseFromArray(Bytes.constData(), Bytes.size());
+        // A damaged file gives what could be read before the damage; the next save writes that back, so a copy of
+        // the whole file stays beside it.
+        if (!pContent->ParseFromArray(Bytes.constData(), Bytes.size())) {
+            qCWarning(lcMinimap) << "The minimap markers file is damaged; kept what could be read of its"
+                                 << Bytes.size() << "bytes";
+            zarno::shared::keepCopyOfDamagedFile(fileSystemHelper().getMinimapMarkersPath(MINIMAP_FILE_FLAG));
+        }
         return pContent;
     } catch (const std::exception& Error) {
         qCDebug(lcMinimap) << "Did not load any minimap markers from disk due to:" << Error.what();

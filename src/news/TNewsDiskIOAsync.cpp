@@ -51,7 +51,13 @@ void TNewsDiskIOAsync::saveNewsDataToDiskIfPossible(std::shared_ptr<zarno::news:
     if (!pNewsData) {
         return;
     }
-    QtConcurrent::run(&m_ThreadPool, [this, pNewsData] { saveNow(pNewsData); });
+    // The snapshot shares its entries with the storage, which may replace them while the disk is slow. The job's
+    // reference goes back to this object's thread, so that an entry it held last dies there and never on the pool.
+    QtConcurrent::run(&m_ThreadPool, [this, pNewsData]() mutable {
+        saveNow(pNewsData);
+        QMetaObject::invokeMethod(
+            this, [pWritten = std::move(pNewsData)] {}, Qt::QueuedConnection);
+    });
 }
 
 void TNewsDiskIOAsync::waitForDiskWork()

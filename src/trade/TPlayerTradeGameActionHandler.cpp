@@ -2,6 +2,7 @@
 
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
 #include "gameactions/actions/objects/TGameActionPlayerTradeItem.h"
@@ -13,6 +14,8 @@
 #include "protobuf/gameclient_objects_trade.pb.h"
 
 #include <QColor>
+
+#include <utility>
 
 namespace zarno::trade {
 
@@ -42,6 +45,12 @@ void TPlayerTradeGameActionHandler::handleGameAction(std::shared_ptr<zarno::inpu
             handleTargetSelected(*pSelected);
         }
         break;
+    case zarno::input::TGameActionStartTargetSelection::Type:
+        noteTargetSelectionStarted(pGameAction);
+        break;
+    case zarno::input::GAMEACTION_TargetSelectionFinished:
+        m_OwnsTargetSelection = false;
+        break;
     default:
         break;
     }
@@ -53,6 +62,7 @@ void TPlayerTradeGameActionHandler::handleTradeItem(
     if (pTradeItem->creatureId() == 0) {
         // A newer trade item replaces one still waiting for its partner.
         m_pPendingTradeAction = pTradeItem;
+        m_OwnsTargetSelection = true;
         Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionStartTargetSelection>(pTradeItem));
         return;
     }
@@ -65,12 +75,20 @@ void TPlayerTradeGameActionHandler::handleTradeItem(
     Q_EMIT sendTradeObject(Message);
 }
 
+void TPlayerTradeGameActionHandler::noteTargetSelectionStarted(const std::shared_ptr<zarno::input::IGameAction>& pStart)
+{
+    const auto pStartWithAction = std::dynamic_pointer_cast<zarno::input::TGameActionStartTargetSelection>(pStart);
+    m_OwnsTargetSelection
+        = m_pPendingTradeAction && pStartWithAction && pStartWithAction->pendingAction() == m_pPendingTradeAction;
+}
+
 void TPlayerTradeGameActionHandler::handleTargetSelected(const zarno::input::TGameActionTargetSelected& TargetSelected)
 {
-    // Whatever the cursor hit, the selection is over.
+    // Whatever the cursor hit, the selection is over; a pick made for another purpose drops the trade quietly.
     const auto pPending = std::move(m_pPendingTradeAction);
     m_pPendingTradeAction.reset();
-    if (!pPending) {
+    const bool Owned = std::exchange(m_OwnsTargetSelection, false);
+    if (!pPending || !Owned) {
         return;
     }
     if (!isTradePartner(TargetSelected)) {

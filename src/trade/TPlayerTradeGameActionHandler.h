@@ -45,11 +45,15 @@ private:
     void handleTradeItem(const std::shared_ptr<zarno::input::TGameActionPlayerTradeItem>& pTradeItem);
     void handleTargetSelected(const zarno::input::TGameActionTargetSelected& TargetSelected);
     bool isTradePartner(const zarno::input::TGameActionTargetSelected& TargetSelected) const;
+    void noteTargetSelectionStarted(const std::shared_ptr<zarno::input::IGameAction>& pStart);
 
     std::shared_ptr<zarno::creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<zarno::protocol::TGameActionContextHelper> m_pContextHelper;
     // Held while the player picks a partner.
     std::shared_ptr<zarno::input::TGameActionPlayerTradeItem> m_pPendingTradeAction;
+    // Whether the running target selection picks the partner: a pick made for anyone else (a rune's target) must
+    // not start a trade.
+    bool m_OwnsTargetSelection = false;
 };
 
 } // namespace zarno::trade

@@ -2,6 +2,7 @@
 
 #include "appearances/instances/TAppearanceInstanceTracker.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
+#include "appearances/instances/TDelayedEffectInstance.h"
 #include "appearances/instances/TEffectInstance.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/THangableObjectAppearanceInstance.h"
@@ -402,6 +403,10 @@ void TWorldMapRenderProvider::addEffectSprites(
     for (const auto& pEffect : m_pEffectStorage->getEffectsInCuboid(Volume)) {
         const int OrderIndex = Index++;
         if (!pEffect || !pEffect->currentSpriteInfo())
+            continue;
+        // A waiting effect draws nothing: a record of its placeholder would hold a node that never gets a picture.
+        if (const auto* pDelayed = dynamic_cast<const zarno::appearances::TDelayedEffectInstance*>(pEffect.get());
+            pDelayed != nullptr && !pDelayed->hasStarted())
             continue;
         const TWorldMapSubfieldCoordinate Position = pEffect->subfieldPosition();
         const TWorldMapCoordinate Field(Position.x / RenderSubfields, Position.y / RenderSubfields, Position.z);

@@ -377,4 +377,65 @@ TEST_F(CreateAccountDialogControllerTest, NothingGoesToAServiceOverPlainHttpElse
     EXPECT_EQ(m_Service.server().requests().size(), 0);
 }
 
+// A create request the service never answers ends after a minute on the clock, and "Start playing" sends again;
+// an endless answer ends at the size cap. Each shows its network error and leaves the dialog free.
+TEST_F(CreateAccountDialogControllerTest, ASilentOrEndlessServiceEndsTheRequestAndStartPlayingSendsAgain)
+{
+    struct TCase
+    {
+        const char* name;
+        testsupport::TFakeHttpResponse reply;
+        const char* error;
+    };
+    testsupport::TFakeHttpResponse Silent = TFakeAccountCreationService::json({ { QStringLiteral("Success"), true } });
+    Silent.hold = true;
+    testsupport::TFakeHttpResponse Endless;
+    Endless.body = QByteArray("{\"Success\": true, \"padding\": \"") + QByteArray(4096, 'p');
+    Endless.endless = true;
+    const TCase Cases[]
+        = { { "never answered", Silent, "Request timed out" }, { "endless answer", Endless, "Reply too large" } };
+    fillForm();
+    QSignalSpy Created(m_pController.get(), &TCreateAccountDialogController::accountCreated);
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_Service.setReply(TFakeAccountCreationService::CreateAccount, Case.reply);
+        const int Before = m_Service.requests(TFakeAccountCreationService::CreateAccount).size();
+        m_pController->startPlaying(QString(), QStringLiteral("score"));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return m_Service.requests(TFakeAccountCreationService::CreateAccount).size() == Before + 1; }));
+        if (Case.reply.hold) {
+            m_pClock->advanceMilliseconds(59999);
+            testsupport::processEventsFor(300);
+            EXPECT_TRUE(m_pController->asyncStartPlayingInProgress()) << "ended before its minute";
+            m_pClock->advanceMilliseconds(1);
+        }
+        ASSERT_TRUE(waitForIdle());
+        EXPECT_FALSE(m_pController->asyncStartPlayingInProgress());
+        EXPECT_EQ(shownError(), QLatin1String(Case.error));
+        m_pController->errorDialog().closeDialog();
+    }
+    EXPECT_EQ(Created.count(), 0);
+
+    giveCreateReply({ { QStringLiteral("Success"), true } });
+    m_pController->startPlaying(QString(), QStringLiteral("score"));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CreateAccount).size(), 3);
+    EXPECT_EQ(Created.count(), 1);
+}
+
+// A plain-http address of this machine that is not the loopback name (an IPv4-mapped one) is refused before
+// anything is sent; the refusal is logged as such and shown in the player's language.
+TEST_F(CreateAccountDialogControllerTest, ARequestToAPlainHttpAddressIsRefusedAndSaysSo)
+{
+    createController(QUrl(QStringLiteral("http://[::ffff:127.0.0.1]:%1/service").arg(m_Service.serviceUrl().port())));
+    testsupport::TLogCapture Log;
+    m_pController->suggestCharacterName();
+    ASSERT_TRUE(waitForIdle());
+    testsupport::processEventsFor(100);
+    EXPECT_EQ(shownError(), QStringLiteral("create_account_insecure_service_error"));
+    EXPECT_TRUE(Log.contains(QStringLiteral("Account creation request not sent")))
+        << Log.messages().join('|').toStdString();
+    EXPECT_EQ(m_Service.server().requests().size(), 0);
+}
+
 } // namespace

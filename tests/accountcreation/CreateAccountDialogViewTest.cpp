@@ -187,13 +187,20 @@ TEST_F(CreateAccountDialogViewTest, StartWaitsForTheScorePageAndSendsItsToken)
 // The start button's glow while the form is complete: one sweep of picture 0 for 5000 ms, pictures 1 to 3 for 50 ms
 // each and 4 to 9 for 20 ms each, no picture for 50 ms and then for 30,000 ms. The picture follows the time in the
 // cycle, so each holds its own time however the animation clock ticks; the times are set here directly, since this
-// program's windows bring their own animation clock.
+// program's windows bring their own animation clock. The glow starts when the form becomes complete, with picture 0.
 TEST_F(CreateAccountDialogViewTest, TheStartButtonsGlowSweepsOnceAndEveryFrameHoldsItsOwnTime)
 {
     openWithTwoWorlds(true);
-    makeAllDataValid();
     QQuickItem* pGlow = viewItem("startButtonGlow");
     ASSERT_NE(pGlow, nullptr);
+    auto* pAnimation = pGlow->findChild<QObject*>(QStringLiteral("glowAnimation"));
+    ASSERT_NE(pAnimation, nullptr);
+    EXPECT_FALSE(pAnimation->property("running").toBool()) << "the form is not complete yet";
+    EXPECT_EQ(testsupport::storeButtonGlowFrame(*pGlow), -1);
+    makeAllDataValid();
+    EXPECT_TRUE(pAnimation->property("running").toBool()) << "the complete form starts the glow";
+    EXPECT_TRUE(testsupport::waitUntil([pGlow] { return testsupport::storeButtonGlowFrame(*pGlow) == 0; }, 2000))
+        << "the sweep begins with picture 0";
     ASSERT_EQ(pGlow->property("cycleLength").toInt(), 35320);
 
     // Soon after each picture begins and shortly before it ends.

@@ -495,6 +495,24 @@ TEST(AuthenticationProcess, AnAbortKeepsTheAccountOnlyWhileAGameSessionIsPrimary
     EXPECT_EQ(Flow.pPremium->getPremiumStatus(), 0);
 }
 
+// A logout forgets the account in the login's uploader too: its session key, characters and worlds.
+TEST(AuthenticationProcess, ALogoutForgetsTheSessionKeyAndTheCharactersEverywhere)
+{
+    TLoginFlow Flow;
+    Flow.scriptLogin(successReply(TwoCharacters));
+    Flow.loginAndWait();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
+    ASSERT_EQ(Flow.pUploader->playSessionData().SessionKey, QStringLiteral("sesame-of-velmora"));
+    ASSERT_FALSE(Flow.pUploader->characters().empty());
+
+    Flow.pMachine->resetAuthentication();
+    EXPECT_TRUE(Flow.pMachine->getLoginCredentials().SessionKey.isEmpty());
+    EXPECT_TRUE(Flow.pMachine->getLoginCredentials().Password.isEmpty());
+    EXPECT_TRUE(Flow.pUploader->playSessionData().SessionKey.isEmpty());
+    EXPECT_TRUE(Flow.pUploader->characters().empty());
+    EXPECT_TRUE(Flow.pUploader->worlds().empty());
+}
+
 TEST(AuthenticationProcess, CancellingTheWaitingDialogAbortsAndTheLateReplyChangesNothing)
 {
     TLoginFlow Flow;
@@ -507,8 +525,11 @@ TEST(AuthenticationProcess, CancellingTheWaitingDialogAbortsAndTheLateReplyChang
     ASSERT_TRUE(Flow.Server.waitForRequests(1));
     Flow.pMachine->messageDialog().onDialogButtonClicked(1, false);
     testsupport::processEventsFor(20);
-    EXPECT_EQ(Flow.Server.release(), 1);
+    // The abort forgets the account and drops the request on its way; a reply the service still sends finds no one.
+    EXPECT_EQ(Flow.Server.release(), 0) << "the request was still open";
     testsupport::processEventsFor(100);
+    EXPECT_TRUE(Flow.pUploader->playSessionData().SessionKey.isEmpty());
+    EXPECT_TRUE(Flow.pUploader->characters().empty());
     EXPECT_EQ(Flow.Aborts, 1);
     EXPECT_FALSE(Flow.pMachine->isRunning());
     EXPECT_FALSE(isShown(*Flow.pSelection));

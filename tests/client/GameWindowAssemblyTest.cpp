@@ -1276,6 +1276,26 @@ TEST_F(SessionSlotsTest, AnotherCharacterQuitsTheRunningSessionOnceAndConnectsWh
     EXPECT_NE(m_Client.m_pConnectingDialog->dialogItem(), nullptr) << "the next character connects";
 }
 
+// What the player had open for a session goes with it: the market's notice and a context menu whose entries were
+// the session's actions.
+TEST_F(SessionSlotsTest, TheMarketNoticeAndAnOpenContextMenuCloseWhenTheSessionGoes)
+{
+    auto& Market = *m_Client.m_pMarketController;
+    Market.showMarketMessage(QStringLiteral("Your offer of 3 moss packs has been sold."));
+    ASSERT_NE(Market.messageDialog().dialogItem(), nullptr);
+    const auto pMenu = zarno::gamewindow::TContextMenuController::instance();
+    ASSERT_NE(pMenu, nullptr);
+    pMenu->clearEntries();
+    pMenu->addEntry(QStringLiteral("Look"));
+    pMenu->show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pMenu->isOpen(); }));
+
+    Q_EMIT m_pSession->disconnected();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.primaryGameSession() == nullptr; }));
+    EXPECT_EQ(Market.messageDialog().dialogItem(), nullptr) << "the notice stayed over the next game";
+    EXPECT_FALSE(pMenu->isOpen()) << "the menu stayed with entries that reach nobody";
+}
+
 TEST_F(SessionSlotsTest, TheReactionsAskToLogInAgainOnTheNextPassAndToQuitForAnUpdate)
 {
     m_Client.changePrimaryGameSession(nullptr);

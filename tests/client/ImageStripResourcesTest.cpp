@@ -9,7 +9,8 @@
 
 namespace {
 
-// The strips the build paints into the graphics resource file: ten cells each, cell i of hue 36 * i.
+// The strips the build paints into the graphics resource file: cell i of hue 36 * i, the spell strips a cell for each
+// of the spell table's 162 icon numbers.
 class ImageStripResourcesTest : public ::testing::Test
 {
 protected:
@@ -36,12 +37,12 @@ protected:
 TEST_F(ImageStripResourcesTest, EveryStripLoadsAndCellsAreAddressable)
 {
     zarno::shared::registerImageProviders(m_Engine);
-    EXPECT_EQ(zarno::shared::spellIconCount(), 10);
+    EXPECT_EQ(zarno::shared::spellIconCount(), 162);
 
     const QImage Sixth = request("spell-icons-32x32", "5");
     EXPECT_EQ(Sixth.size(), QSize(32, 32));
     EXPECT_EQ(QColor(Sixth.pixel(16, 16)).hue(), 180);
-    EXPECT_EQ(request("spell-icons-32x32", "10").pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(request("spell-icons-32x32", "162").pixel(0, 0), qRgb(255, 0, 0));
 
     // A path with no "/" after the colon.
     const QImage Skill = request("skills-icons", "2");

@@ -9,7 +9,9 @@
 #include "game/session/TGameserverGameSession.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/window/TGameWindowController.h"
+#include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/shell/TWaitDialogController.h"
 #include "network/TGameserverDualConnection.h"
 #include "client/RegisterQmlTypes.h"
 #include "shared/crash/TCrashHandler.h"
@@ -19,6 +21,7 @@
 #include "support/EventLoop.h"
 #include "support/FakeLoginReply.h"
 #include "support/TFakeGameServer.h"
+#include "support/TFakeGameServerConnection.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TLogCapture.h"
@@ -32,6 +35,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -76,6 +80,7 @@ public:
 
     using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_pConnectingDialog;
+    using TGameClient::m_pGameSessionDisconnectReactionController;
     using TGameClient::m_pGameWindowController;
     using TGameClient::showGameWindow;
 
@@ -247,3 +252,81 @@ TEST_F(LoginToWorldTest, CancellingTheConnectingDialogReturnsToTheCharacterSelec
     EXPECT_TRUE(m_Window.contentItem()->property("windowTitleExtension").toString().isEmpty());
     EXPECT_FALSE(shared::TCrashHandler::instance().fields().contains(QStringLiteral("ProtectedWorldAddress")));
 }
+
+namespace {
+
+// How the world answers the second character's login after a switch; the world then closes the connection, as a
+// real one does after a refused or postponed login.
+struct TSwitchAnswer
+{
+    const char* name;
+    testsupport::TFakeGameServer::ELoginAnswer answer;
+    const char* text;
+};
+
+class CharacterSwitchTest : public LoginToWorldTest, public ::testing::WithParamInterface<TSwitchAnswer>
+{
+};
+
+} // namespace
+
+// A character switch logs in once more; when that login is refused or has to wait, the disconnection that follows
+// leaves the client at the error box or the countdown instead of logging in again and again.
+TEST_P(CharacterSwitchTest, ASwitchWhoseLoginFailsOrWaitsLogsInExactlyOnceMore)
+{
+    const TSwitchAnswer& Case = GetParam();
+    bool LoginSuccessful = false;
+    ASSERT_NO_FATAL_FAILURE(logInAndChooseTheCharacter());
+    const auto pFirst = runSessionUntil([&] { return LoginSuccessful && m_World.isLoggedIn(1); },
+        [&](zarno::game::TGameserverGameSession& Session) {
+            QObject::connect(
+                &Session, &zarno::game::IGameSession::gameLoginSuccessful, [&] { LoginSuccessful = true; });
+        });
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_EQ(m_World.logins().size(), 1u);
+
+    m_World.setLoginAnswer(Case.answer, Case.text, 60);
+    QObject::connect(&m_World, &testsupport::TFakeGameServer::loginAccepted, &m_World, [this] {
+        QTimer::singleShot(0, &m_World, [this] {
+            for (int Index = 0; Index < m_World.connectionCount(); ++Index) {
+                m_World.connection(Index)->close();
+            }
+        });
+    });
+    auto& Reaction = *m_pClient->m_pGameSessionDisconnectReactionController;
+    m_pClient->connectClientToGameserverWithExistingCredentials();
+    ASSERT_TRUE(Reaction.isQuitRequested()) << "the switch did not ask the running character to leave";
+    // The world lets the first character go.
+    for (int Index = 0; Index < m_World.connectionCount(); ++Index) {
+        m_World.connection(Index)->close();
+    }
+    runSessionUntil([&] {
+        return m_pClient->primaryGameSession() != nullptr && m_pClient->primaryGameSession() != pFirst
+            && m_World.logins().size() == 2;
+    });
+    const auto pSecond
+        = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_NE(pSecond, pFirst) << "the switch did not log the next character in";
+    ASSERT_EQ(m_World.logins().size(), 2u);
+
+    // The refused or postponed character goes; a further login would start within the next turns of the loop.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSecond->update();
+        return m_pClient->primaryGameSession() != pSecond;
+    })) << "the world's close did not end the second character's session";
+    testsupport::processEventsFor(100);
+    EXPECT_EQ(m_World.logins().size(), 2u) << "the switch logged in more than once more";
+    EXPECT_FALSE(Reaction.isQuitRequested());
+    EXPECT_EQ(m_pClient->primaryGameSession(), nullptr);
+    EXPECT_EQ(m_pClient->m_pConnectingDialog->dialogItem(), nullptr);
+    const bool Waits = Case.answer == testsupport::TFakeGameServer::ELoginAnswer::Wait;
+    EXPECT_EQ(Reaction.loginWaitDialog()->dialogItem() != nullptr, Waits);
+    EXPECT_EQ(Reaction.loginErrorDialog()->dialogItem() != nullptr, !Waits);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginToWorld, CharacterSwitchTest,
+    ::testing::Values(TSwitchAnswer { "error", testsupport::TFakeGameServer::ELoginAnswer::Error,
+                          "Aldric Venn is banished from Thornvale." },
+        TSwitchAnswer { "wait", testsupport::TFakeGameServer::ELoginAnswer::Wait, "Thornvale is full." }),
+    [](const ::testing::TestParamInfo<TSwitchAnswer>& Info) { return std::string(Info.param.name); });

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <stdexcept>
@@ -74,6 +76,30 @@ public:
 private:
     QTemporaryDir m_RuntimeDirectory;
 };
+
+// How many threads of this process the operating system knows by the name the asset loader gives its workers. A
+// worker that has just ended may still be listed for a moment: with Settled, the count waits up to 5 s to reach 0.
+int assetLoaderThreads(bool Settled = false)
+{
+    const auto count = [] {
+        int Count = 0;
+        const QDir Tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& Task : Tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile Name(Tasks.filePath(Task + QStringLiteral("/comm")));
+            if (Name.open(QIODevice::ReadOnly) && Name.readAll().trimmed() == "asset loader") {
+                ++Count;
+            }
+        }
+        return Count;
+    };
+    QDeadlineTimer Deadline(Settled ? 5000 : 0);
+    int Count = count();
+    while (Count != 0 && !Deadline.hasExpired()) {
+        QThread::msleep(10);
+        Count = count();
+    }
+    return Count;
+}
 
 // Runs the event loop until the application ends it, and gives its exit code: 0 once the window has closed, 99 when
 // the loop still runs after 30 s.
@@ -167,9 +193,12 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
         pWindow->close();
         VisibleRightAfterRequest = pWindow->isVisible();
     });
+    EXPECT_GT(assetLoaderThreads(), 0);
     EXPECT_EQ(runTheEventLoop(), 0);
     EXPECT_TRUE(VisibleRightAfterRequest) << "the client is asked first";
     EXPECT_FALSE(pWindow->isVisible());
+    // The client went with the loop's end, and its asset workers with it, before the application is torn down.
+    EXPECT_EQ(assetLoaderThreads(true), 0);
 
     // The geometry was stored while closing; the options file holds it after the application is gone.
     pApplication.reset();

@@ -242,6 +242,31 @@ TEST(CharacterConfigurationManager, LoadsObjectsAndIgnoresArraysAndDamagedFiles)
     EXPECT_TRUE(Log.contains("outfitdialog.json"));
 }
 
+// The next save after a change replaces a file that could not be read: a copy of it stays beside it, one however
+// often it is loaded. A file that is JSON, if not an object, is no damaged file.
+TEST(CharacterConfigurationManager, ADamagedStoreFileIsKeptBesideItBeforeTheNextSaveReplacesIt)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    const QByteArray Damaged = R"({"unterminated": )";
+    Base.writeFile("characterdata/42/outfitdialog.json", Damaged);
+    Base.writeFile("characterdata/42/statusBarData.json", R"([1, 2, 3])");
+    TSessionStores Stores(Base.baseDirectory());
+    auto pManager = Stores.makeManager();
+    const auto keptCopies
+        = [&Base] { return QDir(Base.filePath("characterdata/42")).entryList({ "*.corrupt-*" }, QDir::Files); };
+
+    pManager->loadConfigurationForCharacter(42);
+    pManager->loadConfigurationForCharacter(42);
+    ASSERT_EQ(keptCopies().size(), 1) << keptCopies().join(' ').toStdString();
+    EXPECT_TRUE(keptCopies().first().startsWith("outfitdialog.json.corrupt-"));
+
+    Stores.pActionBars->setFirstVisibleButtonId(0, 1);
+    pManager->saveConfiguration();
+    EXPECT_NE(Base.readFile("characterdata/42/outfitdialog.json"), Damaged);
+    ASSERT_EQ(keptCopies().size(), 1);
+    EXPECT_EQ(Base.readFile("characterdata/42/" + keptCopies().first()), Damaged);
+}
+
 TEST(CharacterConfigurationManager, StoresOfOtherAreasWriteBackWhatTheyRead)
 {
     testsupport::TTemporaryBaseDirectory Base;

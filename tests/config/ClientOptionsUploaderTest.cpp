@@ -2,6 +2,7 @@
 #include "shared/crash/ClientIdentity.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
+#include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,36 @@ TEST(ClientOptionsUploader, SendsTheOptionsOnce)
     EXPECT_EQ(Document.value("clientID").toString(), shared::clientIdentifier());
     EXPECT_EQ(Document.value("account").toString(), "player@example.invalid");
     EXPECT_EQ(Document.value("config").toString(), "eJyrVkrLz1eyUkpKLFKqBQAdegQ0");
+}
+
+// The options carry the login's e-mail address: they go over https or to this machine's loopback address only. An
+// IPv4-mapped address reaches the same local service over plain http, but is not the loopback name, so it is refused.
+TEST(ClientOptionsUploader, SendsOverPlainHttpOnlyToTheLoopbackAddress)
+{
+    testsupport::TFakeHttpServer Server;
+    ASSERT_TRUE(Server.listen());
+    Server.setRoute("POST", "/tracking", testsupport::TFakeHttpResponse());
+    const struct
+    {
+        const char* name;
+        QUrl url;
+        int sent;
+    } Cases[] = {
+        { "mapped address", QUrl(QStringLiteral("http://[::ffff:127.0.0.1]:%1/tracking").arg(Server.port())), 0 },
+        { "loopback", Server.url("/tracking"), 1 },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        const int Before = Server.requests().size();
+        testsupport::TLogCapture Log;
+        zarno::config::TClientOptionsUploader Uploader(Case.url);
+        Uploader.upload(QStringLiteral("player@example.invalid"), QByteArrayLiteral("options"));
+        Server.waitForRequests(Before + 1, 500);
+        testsupport::processEventsFor(50);
+        EXPECT_EQ(Server.requests().size(), Before + Case.sent);
+        EXPECT_EQ(Log.contains(QStringLiteral("Options not uploaded")), Case.sent == 0);
+        EXPECT_FALSE(Log.contains(QStringLiteral("player@example.invalid")));
+    }
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace zarno::config;
 using TRow = TZarnoHotkeyActionSettingQmlWrapper;
@@ -586,6 +587,48 @@ TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
     EXPECT_LE(pTableView->property("contentY").toReal(), pTableView->property("originY").toReal() + 1)
         << "the table starts at its top";
     EXPECT_EQ(pPageArea->property("contentY").toReal(), 0.0) << "and so does the page";
+}
+
+// Each hotkey category opens, and comes back after the options are read again, with no row chosen: no key boxes
+// are open, and keys pressed at once record nothing.
+TEST_F(HotkeysPage, EveryCategoryOpensWithNoRowChosenAndAKeyRecordsNothing)
+{
+    QQmlEngine Engine;
+    QQmlPropertyMap Controller;
+    QQuickWindow Window;
+    const std::unique_ptr<QQuickItem> pRoot = showPage(Engine, Controller, Window);
+    ASSERT_NE(pRoot, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    auto* pTableView = pRoot->findChild<QQuickItem*>(QStringLiteral("hotkeyTable"));
+    ASSERT_NE(pTableView, nullptr);
+    const auto visibleNamed = [pTableView](const char* pName) {
+        const QList<QQuickItem*> Items
+            = zarno::qmlcomponents::findDescendantItems(pTableView, QString::fromLatin1(pName));
+        return std::count_if(Items.begin(), Items.end(), [](const QQuickItem* pItem) { return pItem->isVisible(); });
+    };
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+    } Steps[] = {
+        { "opened on the default hotkeys", [] {} },
+        { "the options read again", [this] { m_Page.readFromClientOptions(m_Options); } },
+        { "action button hotkeys", [this] { m_Page.setHotkeyMode(THotkeysQMLOptionsPage::ActionButtons); } },
+        { "custom hotkeys", [this] { m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys); } },
+        { "default hotkeys again", [this] { m_Page.setHotkeyMode(THotkeysQMLOptionsPage::DefaultHotkeys); } },
+    };
+    for (const auto& Step : Steps) {
+        SCOPED_TRACE(Step.step);
+        Step.act();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return visibleNamed("hotkeyRow") > 0; }));
+        testsupport::processEventsFor(0);
+        EXPECT_EQ(pTableView->property("currentIndex").toInt(), -1);
+        EXPECT_EQ(visibleNamed("hotkeyKeyButton"), 0) << "no key boxes open";
+        for (const Qt::Key Key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_F7 }) {
+            QTest::keyClick(&Window, Key);
+        }
+        EXPECT_TRUE(m_Page.recordDialog().actionDescription().isEmpty()) << "nothing is recorded";
+    }
 }
 
 // The chat-mode help shows as the page's other help texts do: as the tooltip of the control under the pointer,

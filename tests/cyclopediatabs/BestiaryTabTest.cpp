@@ -22,6 +22,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "support/TScopedActiveRenderer.h"
+#include "support/TScopedRaceTables.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
@@ -116,7 +117,7 @@ TEST_F(BestiaryTabTest, ASearchIsCaseBlindInRaceOrderAndSkipsBosses)
     zarno::cyclopedia::TRaceInfo Newt { 12, "ember newt" };
     zarno::cyclopedia::TRaceInfo Fox { 7, "TOADSTOOL fox" };
     zarno::cyclopedia::TRaceInfo BossToad { 900, "toad king" };
-    zarno::cyclopedia::setRaceTables({ Toad, Newt, Fox }, { BossToad });
+    const testsupport::TScopedRaceTables RaceTables({ Toad, Newt, Fox }, { BossToad });
     m_Tab.requestMonsterSearch("tOAd");
     m_Tab.requestMonsterSearch("nothing like it");
     zarno::cyclopedia::setRaceTables({}, {});

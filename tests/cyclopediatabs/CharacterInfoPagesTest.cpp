@@ -20,6 +20,7 @@
 #include "protobuf/payload_character_info.pb.h"
 #include "protobuf/payload_social.pb.h"
 #include "shared/text/ColorCodes.h"
+#include "support/TScopedClientLocale.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -45,21 +46,8 @@ namespace {
 class CharacterInfoPagesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_PreviousZone = qgetenv("TZ");
-        qputenv("TZ", "Etc/GMT-1");
-        tzset();
-    }
-    static void TearDownTestSuite()
-    {
-        qputenv("TZ", s_PreviousZone);
-        tzset();
-    }
-    static QByteArray s_PreviousZone;
+    testsupport::TScopedClientLocale m_ClientLocale { "Etc/GMT-1" };
 };
-
-QByteArray CharacterInfoPagesTest::s_PreviousZone;
 
 TItemInformation pagesTestItem(const QString& Name, quint32 Inventory, quint32 Depot, int Tier = -1)
 {

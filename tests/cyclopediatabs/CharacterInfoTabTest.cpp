@@ -21,6 +21,7 @@
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/gameclient_progression_metatypes.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/payload_character_info.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
@@ -28,6 +29,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <functional>
 #include <stdexcept>
 
 using zarno::cyclopedia::ECharacterInfoDataType;
@@ -182,6 +184,57 @@ TEST_F(CharacterInfoTabTest, ContextsRestoreTheirPageAndUnknownCategoriesSendNot
     // A category the protocol does not know is logged and not sent.
     EXPECT_NO_THROW(m_Tab.restoreContext(zarno::gamewindow::TCharacterInfoCyclopediaContext { 42, 1 }));
     EXPECT_EQ(takeRequests(), QStringList());
+}
+
+// Answers name no character. The account search shows one character, then the player opens another before the
+// first one's answers came: those answers are neither shown nor kept to be served later as the second one's data.
+TEST_F(CharacterInfoTabTest, AnAnswerForTheCharacterShownBeforeIsNeverTakenForTheNextOne)
+{
+    const auto answer = [this](protocol::ECharacterinfoData Type,
+                            const std::function<void(protocol::GameserverMessageCyclopediaCharacterInfo&)>& Fill) {
+        protocol::GameserverMessageCyclopediaCharacterInfo Message;
+        Message.set_data_type(Type);
+        Fill(Message);
+        m_pTabSession->pHandler->handleCyclopediaCharacterInfoMessage(Message);
+    };
+    const auto baseOf = [&answer](const char* pName) {
+        answer(protocol::CHARACTERINFO_DATA_CHARACTER,
+            [pName](auto& Message) { Message.mutable_base_information()->set_name(pName); });
+    };
+    const auto generalStatsOfLevel = [&answer](quint32 Level) {
+        answer(protocol::CHARACTERINFO_DATA_GENERALSTATS,
+            [Level](auto& Message) { Message.mutable_general_statistics()->set_level(Level); });
+    };
+    QSignalSpy NoCharacter(&m_Tab, &TCharacterInfoDialogController::noPermissionsToViewCharacter);
+    m_Tab.m_CharacterID = 7001;
+    m_Tab.showDialogTab(ECharacterInfoDataType::GeneralStats);
+    m_Tab.m_CharacterID = 7002;
+    m_Tab.showDialogTab(ECharacterInfoDataType::CombatStats);
+    takeRequests();
+
+    // The first character's answers land now.
+    baseOf("Orrin Vale");
+    generalStatsOfLevel(50);
+    answer(protocol::CHARACTERINFO_DATA_ACCOUNTINFOS,
+        [](auto& Message) { Message.set_error(protocol::CHARACTERINFO_ERROR_NO_PERMISSIONS_FOR_CHARACTERSUMMARY); });
+    EXPECT_EQ(m_Tab.characterBaseInfo(), nullptr) << "the first character's name was shown as the second one's";
+    EXPECT_EQ(NoCharacter.size(), 0) << "the first character's refusal was reported for the second one";
+    EXPECT_TRUE(m_Tab.dataIsLoading());
+
+    baseOf("Wenna Strand");
+    ASSERT_NE(m_Tab.characterBaseInfo(), nullptr);
+    EXPECT_EQ(m_Tab.characterBaseInfo()->property("name").toString(), QStringLiteral("Wenna Strand"));
+
+    // The general statistics stored for the first character are asked for again, never served.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::GeneralStats);
+    EXPECT_EQ(takeRequests(), (QStringList { "7002 1 23 1", "7002 10 0 0" }));
+    EXPECT_TRUE(m_Tab.dataIsLoading());
+    EXPECT_TRUE(m_Tab.characterStatsFirstBlock().isEmpty());
+    generalStatsOfLevel(80);
+    EXPECT_FALSE(m_Tab.dataIsLoading());
+    ASSERT_FALSE(m_Tab.characterStatsFirstBlock().isEmpty());
+    EXPECT_EQ(static_cast<zarno::game::TSkillsWidgetEntryData*>(m_Tab.characterStatsFirstBlock().at(0))->valueString(),
+        QStringLiteral("80"));
 }
 
 TEST_F(CharacterInfoTabTest, ErrorsShowTheirMessageAndTheInspectionRefusalIsReportedOnItsButton)

@@ -1,10 +1,13 @@
 #include "TCyclopediaTabFixture.h"
 #include "TItemsAndMapTestSession.h"
 
+#include "assetgen/TStaticMapBuilder.h"
+
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
@@ -15,6 +18,7 @@
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/items/TItemInfoDialogController.h"
 #include "gamewindow/map/TCyclopediaMapDialogController.h"
+#include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionShowMessageDialog.h"
@@ -35,6 +39,8 @@
 #include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
+#include "support/TScopedRaceTables.h"
+#include "support/TSteppedAnimationDriver.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -290,7 +296,7 @@ TEST_F(CyclopediaDialogTest, TheMapIsCentredOnlyOnAPlaceAndKeepsItsScaleWithoutO
 
 TEST_F(CyclopediaDialogTest, ABossNarrowsTheBosstiaryToItsNameWithEverySwitchOn)
 {
-    zarno::cyclopedia::setRaceTables({ { 900, "ash warden" } }, { { 901, "Mire Queen" } });
+    const testsupport::TScopedRaceTables RaceTables({ { 900, "ash warden" } }, { { 901, "Mire Queen" } });
     zarno::bossbestiary::TBosstiaryFilter Narrow;
     Narrow.showBaneBosses = false;
     Narrow.searchString = "old";
@@ -524,6 +530,29 @@ TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
     EXPECT_TRUE(Log.messages().filter("qml", Qt::CaseInsensitive).isEmpty()) << Log.messages().join('\n').toStdString();
 }
 
+// In the smallest window the client allows, every tab's dialog lies wholly inside it, its caption and bottom bar
+// in reach.
+TEST_F(CyclopediaDialogTest, EveryTabFitsTheSmallestWindow)
+{
+    const auto pFrame = frameWithView();
+    m_Window.resize(1024, 700);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    for (const Tab Shown : { Tab::ItemInfo, Tab::Monsters, Tab::BonusEffects, Tab::Map, Tab::Houses, Tab::CharacterInfo,
+             Tab::Bosstiary, Tab::BossSlots }) {
+        pFrame->showDialog(Shown);
+        QQuickItem* pDialog = pFrame->dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        // Laid out as drawn.
+        m_Window.grabWindow();
+        ASSERT_GT(pDialog->height(), 400.0) << "tab " << static_cast<int>(Shown);
+        const QRectF Placed = pDialog->mapRectToScene(QRectF(0, 0, pDialog->width(), pDialog->height()));
+        EXPECT_TRUE(QRectF(0, 0, 1024, 700).contains(Placed))
+            << "tab " << static_cast<int>(Shown) << ": " << Placed.width() << " x " << Placed.height() << " at "
+            << Placed.x() << ", " << Placed.y();
+    }
+}
+
 // The bestiary draws its creatures fitted into their cells: with antialiasing on they are filtered smoothly. The
 // houses' map is always filtered smoothly, as the player zooms it.
 TEST_F(CyclopediaDialogTest, ScaledCreaturesAndTheHouseMapAreFilteredSmoothly)
@@ -703,6 +732,59 @@ TEST_F(CyclopediaDialogTest, TheMapHasTheKeyboardWheneverItsTabShows)
         QTest::keyClick(&m_Window, Qt::Key_Left);
         EXPECT_NE(pCamera->subfieldCoordinateAtViewPoint(Middle), Shown);
         Dialog.showDialog(Tab::ItemInfo);
+    }
+    Dialog.requestClose();
+}
+
+// A question over the cyclopedia gives the keyboard back to the map when it closes, and the map's keys zoom: End and
+// Ctrl+E in by 2, Home out by 2.
+TEST_F(CyclopediaDialogTest, TheMapTakesTheKeyboardBackAfterAQuestionAndItsKeysZoom)
+{
+    const auto pStack = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
+    zarno::gamewindow::TDialogStackController::setInstance(pStack);
+    const std::shared_ptr<void> StackGuard(
+        nullptr, [](void*) { zarno::gamewindow::TDialogStackController::setInstance(nullptr); });
+    testsupport::TSteppedAnimationDriver Animations;
+    const auto pFrame = frameWithView();
+    auto& Dialog = *pFrame;
+    assetgen::TStaticMapBuilder Areas;
+    Areas.area(2, QStringLiteral("Saltmarsh"), 1, {});
+    auto pStaticData = std::make_shared<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>();
+    pStaticData->loadMapData(Areas.bytes());
+    Dialog.mapTab().setCyclopediaMapStaticDataStorage(pStaticData);
+    zarno::qmlcomponents::TMinimapRendererQuickItem* pMap = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showMap(Dialog, pMap));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_Window.activeFocusItem() == pMap; }));
+
+    Dialog.mapTab().donateMoneyForArea(2, 100);
+    QQuickItem* pQuestion = Dialog.mapTab().confirmationDialog().dialogItem();
+    ASSERT_NE(pQuestion, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pQuestion->hasActiveFocus(); }));
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+    EXPECT_FALSE(Dialog.mapTab().confirmationDialog().isDialogOnStack());
+    EXPECT_EQ(m_Window.activeFocusItem(), pMap);
+
+    // The keys' directions apart from where the keyboard is.
+    pMap->forceActiveFocus();
+    const auto pCamera = pMap->camera()->camera();
+    Animations.run(300);
+    ASSERT_FLOAT_EQ(pCamera->scaleFactor(), 1.0F / 16);
+    struct TKey
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        float scale;
+    };
+    const TKey Keys[] = {
+        { "End", Qt::Key_End, Qt::NoModifier, 1.0F / 8 },
+        { "Ctrl+E", Qt::Key_E, Qt::ControlModifier, 1.0F / 4 },
+        { "Home", Qt::Key_Home, Qt::NoModifier, 1.0F / 8 },
+    };
+    for (const TKey& Key : Keys) {
+        QTest::keyClick(&m_Window, Key.key, Key.modifiers);
+        Animations.run(300);
+        EXPECT_FLOAT_EQ(pCamera->scaleFactor(), Key.scale) << Key.name;
     }
     Dialog.requestClose();
 }

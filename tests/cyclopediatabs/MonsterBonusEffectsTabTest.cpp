@@ -16,6 +16,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
+#include "support/TScopedRaceTables.h"
 #include "support/ViewRows.h"
 
 #include <QQuickItem>
@@ -124,7 +125,8 @@ TEST_F(MonsterBonusEffectsTabTest, TheStoreTooltipTellsHowManyEffectsRemain)
 
 TEST_F(MonsterBonusEffectsTabTest, OnlyUnassignedFullyUnlockedRacesAreOfferedFilteredInAnyCase)
 {
-    zarno::cyclopedia::setRaceTables({ { 5, "mossback toad" }, { 6, "ember newt" }, { 7, "toad of the fen" } }, {});
+    const testsupport::TScopedRaceTables RaceTables(
+        { { 5, "mossback toad" }, { 6, "ember newt" }, { 7, "toad of the fen" } }, {});
     auto Assigned = cyclopediatabstest::TCyclopediaTabTestSession::listedRace(7, 0);
     Assigned.bonusEffectInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceBonusEffectInfo>();
     Assigned.bonusEffectInfo->isAssigned = true;
@@ -143,7 +145,6 @@ TEST_F(MonsterBonusEffectsTabTest, OnlyUnassignedFullyUnlockedRacesAreOfferedFil
     m_Tab.setUnassignedMonstersNameFilter("TOAD");
     EXPECT_EQ(names(), QStringList { "Mossback Toad" });
     EXPECT_EQ(m_Tab.findMonsterNameByRaceID(7), "Toad Of The Fen");
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 TEST_F(MonsterBonusEffectsTabTest, EachActionIsSentOnlyAfterItsConfirmation)
@@ -225,7 +226,8 @@ TEST_F(MonsterBonusEffectsTabTest, ContextsRestoreTheChoiceAndRefuseOtherKinds)
 // "Assign" stays off, and after a pick only the picked race does, wherever a new filter puts its row.
 TEST_F(MonsterBonusEffectsTabTest, OnlyAPickedRaceLooksChosen)
 {
-    zarno::cyclopedia::setRaceTables({ { 5, "mossback toad" }, { 6, "ember newt" }, { 8, "fen toad" } }, {});
+    const testsupport::TScopedRaceTables RaceTables(
+        { { 5, "mossback toad" }, { 6, "ember newt" }, { 8, "fen toad" } }, {});
     std::vector<zarno::cyclopedia::TMonsterRace> Races;
     for (const quint16 Race : { 5, 6, 8 }) {
         Races.push_back(cyclopediatabstest::TCyclopediaTabTestSession::listedRace(Race, 0));
@@ -270,7 +272,6 @@ TEST_F(MonsterBonusEffectsTabTest, OnlyAPickedRaceLooksChosen)
 
     m_Tab.setUnassignedMonstersNameFilter(QStringLiteral("toad"));
     EXPECT_EQ(chosenRaces(), QStringList { "Fen Toad" }) << "first of the two toads now";
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 } // namespace

@@ -38,7 +38,8 @@ std::shared_ptr<TRecordingCyclopediaHandler> recordingCyclopediaHandler(
     const std::shared_ptr<zarno::appearances::TAppearancesManager>& pAppearances,
     const std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory>& pFactory,
     const std::shared_ptr<zarno::cyclopedia::TMonsterRaceStorage>& pRaces,
-    const std::shared_ptr<zarno::cyclopedia::TMonsterBonusEffectStorage>& pEffects)
+    const std::shared_ptr<zarno::cyclopedia::TMonsterBonusEffectStorage>& pEffects,
+    const std::shared_ptr<zarno::cyclopedia::TCharacterInfoStorage>& pCharacterInfo)
 {
     using namespace zarno::cyclopedia;
     const auto pClock = std::make_shared<testsupport::TManualClock>();
@@ -49,7 +50,7 @@ std::shared_ptr<TRecordingCyclopediaHandler> recordingCyclopediaHandler(
         std::make_shared<TGainWasteStorage>(pPrices, nullptr), std::make_shared<TImpactStorage>(),
         std::make_shared<TDamageInputStorage>(), pProgress,
         std::make_shared<THuntingSessionStorage>(pProgress), std::make_shared<TPartyHuntStorage>(), pRaces, pEffects,
-        std::make_shared<TCyclopediaMapStorage>(), std::make_shared<TCharacterInfoStorage>(),
+        std::make_shared<TCyclopediaMapStorage>(), pCharacterInfo,
         std::make_shared<THousesStorage>(pClock), pAppearances);
 }
 
@@ -62,14 +63,15 @@ TCyclopediaTabTestSession::TCyclopediaTabTestSession()
     , pBonusEffects(std::make_shared<zarno::cyclopedia::TMonsterBonusEffectStorage>())
     , pTracker(std::make_shared<zarno::cyclopedia::TCreatureTrackerStorage>())
     , pTrackerHandler(std::make_shared<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler>(pTracker))
-    , pHandler(recordingCyclopediaHandler(pAppearances, pFactory, pMonsterRaces, pBonusEffects))
+    , pCharacterInfo(std::make_shared<zarno::cyclopedia::TCharacterInfoStorage>())
+    , pHandler(recordingCyclopediaHandler(pAppearances, pFactory, pMonsterRaces, pBonusEffects, pCharacterInfo))
     , pPlayerData(std::make_shared<zarno::game::TPlayerData>())
     , pLootList(std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>())
     , pCharacter(std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, nullptr, nullptr,
           nullptr, nullptr, nullptr, nullptr, nullptr, pLootList, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr))
 {
     // What the character information tab reaches through the session.
-    m_pCharacterInfoStorage = std::make_shared<zarno::cyclopedia::TCharacterInfoStorage>();
+    m_pCharacterInfoStorage = pCharacterInfo;
     m_pSkillWheelProtocolMessageHandler = std::make_shared<zarno::skillwheel::TSkillWheelProtocolMessageHandler>(
         nullptr, nullptr, m_pCharacterInfoStorage);
     m_pBlessingsProtocolMessageHandler = std::make_shared<zarno::game::TBlessingsProtocolMessageHandler>();

@@ -11,6 +11,7 @@
 
 namespace zarno::cyclopedia {
 class TBestiaryTrackerProtocolMessageHandler;
+class TCharacterInfoStorage;
 class TCreatureTrackerStorage;
 } // namespace zarno::cyclopedia
 
@@ -153,6 +154,8 @@ public:
     std::shared_ptr<zarno::cyclopedia::TMonsterBonusEffectStorage> pBonusEffects;
     std::shared_ptr<zarno::cyclopedia::TCreatureTrackerStorage> pTracker;
     std::shared_ptr<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler> pTrackerHandler;
+    // The session's character information, which the handler fills from the answers it is given.
+    std::shared_ptr<zarno::cyclopedia::TCharacterInfoStorage> pCharacterInfo;
     std::shared_ptr<TRecordingCyclopediaHandler> pHandler;
     std::shared_ptr<zarno::game::TPlayerData> pPlayerData;
     std::shared_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage> pLootList;

@@ -5,9 +5,10 @@
 #include "dailyreward/TQmlObjectToPick.h"
 #include "dailyreward/TQmlRestingAreaBonus.h"
 
+#include "support/TScopedClientLocale.h"
+
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QSignalSpy>
 
 using namespace zarno::dailyreward;
@@ -39,10 +40,10 @@ TEST(DailyRewardQmlObjects, WeightsAreUnsignedBeforeTheyAreDivided)
 
 TEST(DailyRewardQmlObjects, AHistoryRowShowsItsLocalTimeWithSeconds)
 {
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
     const TQmlDailyRewardHistoryEntry Epoch(
         TDailyRewardHistoryEntry { 0, DAILY_REWARD_HISTORY_SUPPORTTOOL, QStringLiteral("Restored"), 6 });
-    EXPECT_EQ(Epoch.property("timestamp").toString(),
-        QDateTime::fromSecsSinceEpoch(0).toLocalTime().toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
+    EXPECT_EQ(Epoch.property("timestamp").toString(), QStringLiteral("1970-01-01, 09:00:00"));
     EXPECT_TRUE(Epoch.property("changedBySupport").toBool());
     EXPECT_EQ(Epoch.property("newRewardStreakLength").toUInt(), 6U);
     const TQmlDailyRewardHistoryEntry Joker(

@@ -190,6 +190,7 @@
 #include "support/TFakeServerMessage.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
+#include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/WindowTyping.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
@@ -1356,7 +1357,7 @@ TEST_F(GameScreenEndToEndTest, TheBosstiaryTrackerListsTrackedBossesWithCooldown
     m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
-    zarno::cyclopedia::setRaceTables({}, { { 4464, QStringLiteral("hollow regent") } });
+    const testsupport::TScopedRaceTables RaceTables({}, { { 4464, QStringLiteral("hollow regent") } });
     m_pClient->m_pSidebarWidgetsManager->handleGameAction(
         std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSSTIARY_TRACKER, 0));
     const std::function<zarno::gamewindow::TCreatureTrackerWidgetController*(QQuickItem*)> findTracker
@@ -1431,7 +1432,6 @@ TEST_F(GameScreenEndToEndTest, TheBosstiaryTrackerListsTrackedBossesWithCooldown
     EXPECT_EQ(pTracked->trackedBosses.size(), 2U);
     ASSERT_EQ(pTracked->trackedMonsters.size(), 1U);
     EXPECT_EQ(pTracked->trackedMonsters[0].raceID, 21);
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 // The boss slots tab asks for its slots and shows the server's answer, clearing a slot reaches the server; the
@@ -1440,7 +1440,7 @@ TEST_F(GameScreenEndToEndTest, TheBossSlotsAndBosstiaryTabsReachTheServerAndTheC
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
-    zarno::cyclopedia::setRaceTables({}, { { 812, QStringLiteral("ashen tollkeeper") } });
+    const testsupport::TScopedRaceTables RaceTables({}, { { 812, QStringLiteral("ashen tollkeeper") } });
     const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
 
     zarno::gamewindow::TBossSlotsDialogController Slots;
@@ -1495,7 +1495,6 @@ TEST_F(GameScreenEndToEndTest, TheBossSlotsAndBosstiaryTabsReachTheServerAndTheC
     EXPECT_EQ(Bosses.index(0, 0).data(zarno::gamewindow::TBossTrackerModel::NameRole).toString(),
         QStringLiteral("Ashen Tollkeeper"));
     EXPECT_TRUE(Bosses.index(0, 0).data(zarno::gamewindow::TBossTrackerModel::HasCooldownRole).toBool());
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 // A stack set into the inventory shows in the inventory panel with its count; a backpack dropped on the supply stash
@@ -2466,7 +2465,7 @@ TEST_F(GameScreenEndToEndTest, TheServersBossHighlightLightsTheBosstiaryButtonWh
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
-    zarno::cyclopedia::setRaceTables({}, { { 4470, QStringLiteral("drowned archivist") } });
+    const testsupport::TScopedRaceTables RaceTables({}, { { 4470, QStringLiteral("drowned archivist") } });
     const auto sentOfType = [this](quint8 Type) { return endToEndSentOfType(m_World, Type); };
     auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
     ASSERT_NE(pButtonBar, nullptr);
@@ -2490,7 +2489,6 @@ TEST_F(GameScreenEndToEndTest, TheServersBossHighlightLightsTheBosstiaryButtonWh
     ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(174).size() > ListRequestsBefore; }))
         << "the bosstiary was not asked for";
     Cyclopedia.requestClose();
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 // The server's blessings dialog opens the blessings dialog with its charges.

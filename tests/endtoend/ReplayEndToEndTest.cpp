@@ -142,6 +142,20 @@ auto stopDrawingBeforeTheClientGoes(QQuickWindow& Window, std::unique_ptr<TRepla
     });
 }
 
+// Shows the window and starts the client over the installation's files until its game window stands.
+void startReplayClient(QQmlEngine& Engine, QQuickWindow& Window, std::unique_ptr<TReplayEndToEndClient>& pClient,
+    const std::shared_ptr<zarno::shared::TZarnoFileSystemHelper>& pHelper,
+    const std::shared_ptr<zarno::config::TClientOptions>& pOptions)
+{
+    Window.resize(1280, 960);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    pClient = std::make_unique<TReplayEndToEndClient>(
+        &Engine, Window.contentItem(), pHelper, pOptions, std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    pClient->start(0);
+    ASSERT_TRUE(testsupport::waitUntil([&pClient] { return pClient->m_pGameWindowController != nullptr; }));
+}
+
 // The installation's tutorial catalogue, as the assets would bring it.
 class TTutorialCatalogueHelper : public zarno::shared::TZarnoFileSystemHelper
 {
@@ -160,6 +174,28 @@ testsupport::TFakeHttpResponse tutorialLoginReply(const QString& SessionKey, con
     QJsonObject Character = testsupport::fakeLoginCharacter(Newcomer, 1);
     Character.insert(QStringLiteral("tutorial"), true);
     return testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld, { Character });
+}
+
+// The installation's catalogue names one recording of the service, with its hints, as a new player's tutorial.
+std::shared_ptr<TTutorialCatalogueHelper> firstRecordingCatalogue(
+    const testsupport::TTemporaryBaseDirectory& Base, const testsupport::TFakeHttpServer& Service)
+{
+    const auto pHelper = std::make_shared<TTutorialCatalogueHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    pHelper->catalogue = QByteArray(R"({"sessiondumps": [{"url": ")") + Service.url("/recordings/first.session").toEncoded()
+        + R"(", "durationMilliseconds": 1200, "hints": ")" + Service.url("/recordings/first-hints.json").toEncoded()
+        + R"("}]})";
+    return pHelper;
+}
+
+// This player has silenced the staged balancing notice: the login goes straight on to the tutorial.
+std::shared_ptr<zarno::config::TClientOptions> optionsWithoutBalancingNotice(
+    const std::shared_ptr<zarno::shared::TZarnoFileSystemHelper>& pHelper)
+{
+    const auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
+    pOptions->setIntOption(
+        zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
+    return pOptions;
 }
 
 } // namespace
@@ -181,19 +217,14 @@ TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
     testsupport::TTemporaryBaseDirectory Base;
     const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
         Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    Window.resize(1280, 960);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     // The recorded world is compared with its sprites' own colours, not as the recorded night lights it.
     const auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
     pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, false);
-    auto pClient = std::make_unique<TReplayEndToEndClient>(
-        &Engine, Window.contentItem(), pHelper, pOptions, std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
     const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    pClient->start(0);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
 
     zarno::sessiondump::TSessiondumpDescription Description;
     Description.Url = Recordings.url(QStringLiteral("/recordings/demo.session"));
@@ -288,14 +319,10 @@ TEST(ReplayEndToEnd, ATutorialCharacterIsHeldAtItsConditionAndReportsItsProgress
         + R"("}]})";
     QQmlEngine Engine;
     QQuickWindow Window;
-    Window.resize(1280, 960);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
-        std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    std::unique_ptr<TReplayEndToEndClient> pClient;
     const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    pClient->start(0);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(
+        startReplayClient(Engine, Window, pClient, pHelper, std::make_shared<zarno::config::TClientOptions>(pHelper)));
 
     zarno::authentication::TLoginCredentials Account;
     Account.SessionKey = QStringLiteral("key-of-lowmere");
@@ -390,25 +417,13 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
                 Service.url(QStringLiteral("/tutorial/progress")).toString(),
                 testsupport::TFakeLoginDecoder::instance().modulusHex())
             .toUtf8());
-    const auto pHelper = std::make_shared<TTutorialCatalogueHelper>(
-        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
-    pHelper->catalogue = QByteArray(R"({"sessiondumps": [{"url": ")") + Service.url("/recordings/first.session").toEncoded()
-        + R"(", "durationMilliseconds": 1200, "hints": ")" + Service.url("/recordings/first-hints.json").toEncoded()
-        + R"("}]})";
-    // This player has silenced the staged balancing notice: the login goes straight on to the tutorial.
-    const auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
-    pOptions->setIntOption(
-        zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    const auto pOptions = optionsWithoutBalancingNotice(pHelper);
     QQmlEngine Engine;
     QQuickWindow Window;
-    Window.resize(1280, 960);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    auto pClient = std::make_unique<TReplayEndToEndClient>(
-        &Engine, Window.contentItem(), pHelper, pOptions, std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    std::unique_ptr<TReplayEndToEndClient> pClient;
     const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    pClient->start(0);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
 
     Q_EMIT pClient->m_pGameWindowController->loginRequested(
         QStringLiteral("ilsa@example.org"), QStringLiteral("reeds-and-rain"));
@@ -523,14 +538,10 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
         Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
     QQmlEngine Engine;
     QQuickWindow Window;
-    Window.resize(1280, 960);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
-        std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    std::unique_ptr<TReplayEndToEndClient> pClient;
     const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    pClient->start(0);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(
+        startReplayClient(Engine, Window, pClient, pHelper, std::make_shared<zarno::config::TClientOptions>(pHelper)));
 
     Q_EMIT pClient->m_pGameWindowController->loginRequested(
         QStringLiteral("odo@example.org"), QStringLiteral("moss-and-lanterns"));
@@ -596,4 +607,60 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
             EXPECT_FALSE(Line.contains(Fault)) << qPrintable(Line);
         }
     }
+}
+
+// A new player whose tutorial recording the web service does not have: the failed tutorial leaves the live world
+// that follows without the tutorial's overlay over the window and with the player's own options.
+TEST(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollows)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Fernhollow");
+    const QString SessionKey = QStringLiteral("key-of-fernhollow");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    LiveWorld.setPlaysSession(true);
+    LiveWorld.setExpectedFirstLine(World.toLatin1());
+    LiveWorld.setSessionKey(SessionKey);
+
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    Service.setRoute("POST", QStringLiteral("/login"),
+        tutorialLoginReply(SessionKey, World, LiveWorld, QStringLiteral("Tamsin Reedwell")));
+    // No route for the recording: the service answers 404. The hints are there.
+    testsupport::TFakeHttpResponse Hints;
+    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                    "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                    "actions": {}})";
+    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+
+    testsupport::TTemporaryBaseDirectory Base;
+    Base.writeFile(QStringLiteral("conf/config.ini"),
+        QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
+            .arg(Service.url(QStringLiteral("/login")).toString(),
+                testsupport::TFakeLoginDecoder::instance().modulusHex())
+            .toUtf8());
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    const auto pOptions = optionsWithoutBalancingNotice(pHelper);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
+    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("tamsin@example.org"), QStringLiteral("rushes-by-the-weir"));
+    std::shared_ptr<zarno::game::TGameserverGameSession> pLive;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            pLive = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession());
+            return pLive && LiveWorld.isLoggedIn(0);
+        },
+        15000))
+        << "the live world did not follow the failed tutorial";
+    // The tutorial was played first: its hints were read and its recording asked for.
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first-hints.json")), 1);
+    EXPECT_GE(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
+    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's overlay stayed";
+    EXPECT_EQ(pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
 }

@@ -196,6 +196,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QResource>
+#include <QSet>
 #include <QTest>
 #include <QTime>
 #include <QTimeZone>
@@ -212,6 +213,7 @@
 // The build folder's stage, where the staged resources and texts are.
 #include "ClientStageDir.h"
 #include "ViewFaults.h"
+#include "ViewMarkupFaults.h"
 
 namespace {
 
@@ -219,7 +221,17 @@ using zarno::gamewindow::TDialogControllerBase;
 
 const QString GalleryWorld = QStringLiteral("Brackenmoor");
 const QString GallerySessionKey = QStringLiteral("key-of-the-gallery");
-const QStringList GalleryCharacters { "Orrin Talvesk", "Mira Quellstone", "Tobias Fenwright" };
+// The second character's name is planted when the gallery starts (galleryPlanted): it holds a tag and a picture.
+QStringList GalleryCharacters { "Orrin Talvesk", "Mira Quellstone", "Tobias Fenwright" };
+// Where the planted names' picture lies: a server of the gallery's that nothing may ask.
+QUrl GalleryPlantedPicture;
+
+// Name as the gallery plants it into a fixture: a view that draws it as markup shows a bold letter and asks for the
+// planted picture.
+QString galleryPlanted(const QString& Name)
+{
+    return gallerytest::plantedName(Name, GalleryPlantedPicture);
+}
 constexpr quint32 GalleryPlayerId = 0x10000001; // the creature of the fake server's login success
 constexpr quint32 GalleryMonsterId = 0x40000001;
 constexpr int GalleryX = 100;
@@ -1109,7 +1121,8 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 Vip.IconID = 4;
                 Vip.NotifyLogin = true;
                 Vip.GroupIDs = { 2 };
-                pDialog->showForVip(Vip, { { 1, { 1, QStringLiteral("ferry crew"), true } },
+                // The first group's name is planted: its check box shows it as written.
+                pDialog->showForVip(Vip, { { 1, { 1, galleryPlanted(QStringLiteral("ferry crew")), true } },
                                              { 2, { 2, QStringLiteral("Hunters"), true } } });
                 return pDialog;
             } },
@@ -1262,6 +1275,11 @@ const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
     { "dialog-highscores-page", gallerytest::EViewFault::CutAtSide, "highscoresTable", nullptr,
         "the table of QtQuick Controls 1 lays the background of the own character's row out wider than the table and "
         "shows it through its viewport: what is cut off is row background, no word or value" },
+    { "dialog-blessings-history", gallerytest::EViewFault::MarkupAsWords, "historyList", nullptr,
+        "the server's history line holds a tag on purpose: the page shows the server's words as written" },
+    { "character-selection", gallerytest::EViewFault::CutBesideRoom, "Mira<b>a</b>", "Brackenmoor",
+        "the planted name with its tag and address is longer than any name a character may have: it is cut, with a "
+        "tooltip of the whole name, while the world column keeps room for the longest world rules" },
 };
 
 class GalleryTest : public ::testing::Test
@@ -1297,14 +1315,20 @@ protected:
         m_World.setExpectedFirstLine(GalleryWorld.toLatin1());
         m_World.setSessionKey(GallerySessionKey);
         m_World.setSecondaryLoginToken("token-of-the-gallery");
+        // Mira, whom the fixtures show as a party member on the map, a friend, a trade partner and more, carries a
+        // planted name: a view that draws it as markup shows a bold letter and asks for its picture here.
+        ASSERT_TRUE(m_PlantedPictures.listen());
+        GalleryPlantedPicture = m_PlantedPictures.url(QStringLiteral("/1"));
+        GalleryCharacters[1] = galleryPlanted(QStringLiteral("Mira"));
         ASSERT_TRUE(m_StorePictures.listen());
         m_StorePictures.setPrefixRouteHandler("GET", QStringLiteral("/store/"), &galleryStorePicture);
         m_World.setStoreImageBaseUrl(m_StorePictures.url(QStringLiteral("/store")).toString().toUtf8());
         ASSERT_TRUE(m_LoginService.listen());
-        // The account creation offers the gallery's world and a second one, without a challenge.
+        // The account creation offers the gallery's world and a second one, whose name is planted, without a
+        // challenge.
         ASSERT_TRUE(m_AccountCreation.listen());
         QJsonArray Worlds;
-        for (const QString& World : { GalleryWorld, QStringLiteral("Coldmere") }) {
+        for (const QString& World : { GalleryWorld, galleryPlanted(QStringLiteral("Coldmere")) }) {
             Worlds.append(QJsonObject { { QStringLiteral("Name"), World }, { QStringLiteral("Region"), QStringLiteral("EUR") },
                 { QStringLiteral("PvPType"), QStringLiteral("Open PvP") }, { QStringLiteral("PlayersOnline"), 321 },
                 { QStringLiteral("CreationDate"), 1500000000 }, { QStringLiteral("PremiumOnly"), 0 },
@@ -1326,6 +1350,13 @@ protected:
             return Reply;
         };
         m_LoginService.setRouteHandler("POST", QStringLiteral("/client"), answerClientWebService);
+        // The start screen's hint, its title planted: only the hint's body is rich text.
+        const QJsonArray Hints { QJsonObject {
+            { QStringLiteral("title"), galleryPlanted(QStringLiteral("Owls")) },
+            { QStringLiteral("richText"), QStringLiteral("Owls hunt by <b>night</b>.") } } };
+        testsupport::TFakeHttpResponse HintsReply;
+        HintsReply.body = QJsonDocument(Hints).toJson();
+        m_LoginService.setRoute("GET", QStringLiteral("/hints"), HintsReply);
         zarno::cyclopedia::TRaceInfo Swampling;
         Swampling.raceId = 1;
         Swampling.name = QStringLiteral("moss crawler");
@@ -1382,11 +1413,11 @@ protected:
             "The lantern toolkit\n\nPermission is granted to use this software freely.");
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
             QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%3\naccountCreationClientServices=%4\n"
-                           "[NETWORK]\ngameServerRsaModulus=%2\n")
+                           "hintsUrl=%5\n[NETWORK]\ngameServerRsaModulus=%2\n")
                 .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
                     testsupport::TFakeLoginDecoder::instance().modulusHex(),
                     m_LoginService.url(QStringLiteral("/client")).toString(),
-                    m_AccountCreation.serviceUrl().toString())
+                    m_AccountCreation.serviceUrl().toString(), m_LoginService.url(QStringLiteral("/hints")).toString())
                 .toUtf8());
         const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
@@ -1446,6 +1477,15 @@ protected:
         const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
         for (const QString& Fault : gallerytest::unexpectedFaults(Name, Faults, GalleryAllowedFaults)) {
             ADD_FAILURE() << qPrintable(Name) << ": " << qPrintable(Fault);
+        }
+        if (showsAPlantedName(m_Window.contentItem())) {
+            m_ViewsShowingAPlantedName.insert(Name);
+        }
+        // A fetch of a planted picture is late for the view that drew it at worst by one picture.
+        const auto& Fetches = m_PlantedPictures.requests();
+        for (; m_PlantedFetchesSeen < Fetches.size(); ++m_PlantedFetchesSeen) {
+            ADD_FAILURE() << qPrintable(Name) << " (or the view before it) fetched the planted picture "
+                          << qPrintable(Fetches[m_PlantedFetchesSeen].path);
         }
     }
 
@@ -1558,9 +1598,30 @@ protected:
         return Found;
     }
 
+    // Whether a text below Item shows a planted name, as written or escaped in rich text: the picture's address has
+    // no character that escaping changes.
+    static bool showsAPlantedName(const QQuickItem* pItem)
+    {
+        if (!pItem->isVisible()) {
+            return false;
+        }
+        if ((pItem->inherits("QQuickText") || pItem->inherits("QQuickTextEdit"))
+            && pItem->property("text").toString().contains(GalleryPlantedPicture.toString())) {
+            return true;
+        }
+        const QList<QQuickItem*> Children = pItem->childItems();
+        return std::any_of(Children.begin(), Children.end(), [](const QQuickItem* pChild) {
+            return showsAPlantedName(pChild);
+        });
+    }
+
     testsupport::TFakeGameServer m_World;
     testsupport::TFakeHttpServer m_LoginService;
     testsupport::TFakeHttpServer m_StorePictures;
+    // Where the planted names' pictures point; nothing may ask for them.
+    testsupport::TFakeHttpServer m_PlantedPictures;
+    int m_PlantedFetchesSeen = 0;
+    QSet<QString> m_ViewsShowingAPlantedName;
     testsupport::TFakeAccountCreationService m_AccountCreation;
     testsupport::TTemporaryBaseDirectory m_Base;
     QQmlEngine m_Engine;
@@ -1585,6 +1646,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         const auto& Window = *m_pClient->m_pGameWindowController;
         return Window.eventsScheduleCurrent().size() == 1 && Window.eventsScheduleUpcoming().size() == 2;
     })) << "the client's web service sent no event schedule";
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return m_pClient->m_pGameWindowController->hintAreaTitle().startsWith(QLatin1String("Owls"));
+    })) << "the start screen shows no hint";
     snap(QStringLiteral("start-screen"));
     // The start screen's buttons make one column: none wider than the others.
     {
@@ -1860,10 +1924,11 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->playerTradeController() == nullptr; }));
     }
 
-    // The NPC trade widget as a trader's offer fills it: three goods in gold, the first picked.
+    // The NPC trade widget as a trader's offer fills it: three goods in gold, the first picked, its name planted.
     testsupport::TFakeServerMessage TraderOffer(122);
     TraderOffer.string("Mirela Quillon").u16(0).string("").u16(3);
-    TraderOffer.u16(Starter::PlainObject).u8(0).string("iron lantern").u32(150).u32(10).u32(4);
+    TraderOffer.u16(Starter::PlainObject).u8(0).string(galleryPlanted(QStringLiteral("iron lantern")).toLatin1());
+    TraderOffer.u32(150).u32(10).u32(4);
     TraderOffer.u16(Starter::CumulativeObject).u8(1).string("lamp oil").u32(0).u32(3).u32(1);
     TraderOffer.u16(Starter::HangableObject).u8(0).string("brass hook").u32(900).u32(40).u32(0);
     m_World.broadcast(testsupport::TFakeServerMessage(238).u8(0).u64(1234567).bytes() + TraderOffer.bytes());
@@ -1878,7 +1943,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
 
     // A container of the server in two pages: five of six objects on the first, the container's own object above.
     testsupport::TFakeServerMessage Container(110);
-    Container.u8(0).u16(Starter::ContainerObject).u8(0).string("mossy satchel").u8(5);
+    // The container's name is planted: its caption and the caption's tooltip show it as written.
+    Container.u8(0).u16(Starter::ContainerObject).u8(0);
+    Container.string(galleryPlanted(QStringLiteral("mossy satchel")).toLatin1()).u8(5);
     Container.boolean(true).boolean(true).boolean(true).boolean(true).u16(6).u16(0).u8(5);
     Container.u16(Starter::PlainObject).u16(Starter::CumulativeObject).u8(17).u16(Starter::PlainObject);
     Container.u16(Starter::PlainObject).u16(Starter::PlainObject).u8(0).u8(0);
@@ -2515,7 +2582,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         m_World.broadcast(TFakeServerMessage::transactionHistory(0, 2,
             { { 31, 1780000000, 0, -250, 0, "Ferryman's Lantern", true },
                 { 30, 1779900000, 0, 1500, 0, "Bought 1500 coins", false },
-                { 29, 1779800000, 1, -90, 0, "Gift to Mira Quellstone", true } })
+                // The server's description holds the planted name: the page shows it as written.
+                { 29, 1779800000, 1, -90, 0, "Gift to " + GalleryCharacters[1].toLatin1(), true } })
                               .bytes());
         ASSERT_TRUE(testsupport::waitUntil([&] { return pStore->transactionHistory().entries.size() == 3; }))
             << "the coin history did not arrive";
@@ -2777,4 +2845,11 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     QMetaObject::invokeMethod(pPremiumButton, "clicked");
     ASSERT_TRUE(premiumFeatures()->isVisible()) << "the button did not expand the premium panel";
     snap(QStringLiteral("panel-premium"));
+
+    // The planted names reached the views that show names from outside, so the checks above saw them.
+    for (const char* pView : { "start-screen", "character-selection", "game-window", "widget-container",
+             "widget-npc-trade-goods", "widget-player-trade", "widget-party-hunt-analyser", "dialog-edit-vip",
+             "dialog-store-history" }) {
+        EXPECT_TRUE(m_ViewsShowingAPlantedName.contains(QLatin1String(pView))) << pView << " showed no planted name";
+    }
 }

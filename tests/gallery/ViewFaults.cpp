@@ -2,6 +2,7 @@
 
 #include "ViewItems.h"
 #include "ViewLookFaults.h"
+#include "ViewMarkupFaults.h"
 #include "ViewMouseFaults.h"
 #include "ViewTextFaults.h"
 
@@ -293,6 +294,7 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findRowsCutBesideRoom(View, Faults);
     findCoveredControls(pRoot, Faults);
     findBothLengthForms(pRoot, Faults);
+    findMarkupFaults(pRoot, Faults);
     removeRepeatedLines(Faults);
     return Faults;
 }

@@ -26,7 +26,7 @@ enum class EViewFault {
     // A text in one of the default style's text colours, which is dark on the dark dialogs.
     DefaultStyleColour,
     // An enabled text (a combo box's value while the box is enabled) whose colour, blended by its opacity, reads under
-    // 4.5:1 against what is drawn behind it (3:1 for large words and a field's placeholder).
+    // 4.5:1 against what is drawn behind it (3:1 for large words and the placeholder of a field a label names).
     LowContrast,
     // A scrolling view whose content is taller or wider than itself without a scroll bar at rest.
     NoScrollBar,
@@ -53,6 +53,12 @@ enum class EViewFault {
     // that picks the form that fits: a tooltip, lens help, field, rich text or label that does not elide shows both
     // forms with a box between them, or the long one whatever its room.
     BothLengthForms,
+    // A name from outside drawn as markup: a text or tooltip that draws a picture's tag (a planted name's) as rich
+    // text, so that the name is not shown as written and the picture's address is fetched.
+    NameAsMarkup,
+    // Markup shown as words: a plain text or tooltip whose words hold a tag or an escape code (rich text of the
+    // client's own, or an escaped text, in a view that does not say it is rich).
+    MarkupAsWords,
 };
 
 struct TViewFault

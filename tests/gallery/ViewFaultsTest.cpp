@@ -73,6 +73,9 @@ const TPlantedView PlantedViews[] = {
     { "a chosen row on a mid grey", EViewFault::LowContrast, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             Rectangle { width: 200; height: 20; color: "#505050"; ZarnoText { text: "Chosen spell" } } })" },
+    { "a search field named only by its faint placeholder", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoTextField { width: 160; placeholderText: "Search"; placeholderTextColor: "#6e6e6e" } })" },
     { "a list with a bar only while it moves", EViewFault::NoScrollBar, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             ListView { width: 150; height: 60; clip: true; model: 10
@@ -152,6 +155,28 @@ const TPlantedView PlantedViews[] = {
     { "a lens help of both forms of a number", EViewFault::BothLengthForms, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             Lenshelp { width: 40; height: 20; caption: "Gold"; content: "1,234,567\u009c1,234 k" } })" },
+    { "a planted name drawn as rich text", EViewFault::NameAsMarkup, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoText { textFormat: Text.RichText; text: "Mira<b>a</b><img src=\"image://flat/e0e0e0\">" } })" },
+    { "a planted name left to Qt's automatic format", EViewFault::NameAsMarkup, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Text { color: "#c0c0c0"; text: "Mira<b>a</b><img src=\"image://flat/e0e0e0\">" } })" },
+    { "a planted name in a rich-text tooltip", EViewFault::NameAsMarkup, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Rectangle { width: 34; height: 34; color: "#505050"
+                Tooltip { anchors.fill: parent; useRichText: true
+                    text: "Mira<b>a</b><img src=\"image://flat/e0e0e0\">" } } })" },
+    { "a planted name in the open list of the style's own combo box", EViewFault::NameAsMarkup, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ComboBox { objectName: "openList"; width: 280; model: ["Mira<b>a</b><img src=\"image://flat/e0e0e0\">"] } })" },
+    { "bold words of the client's own in a plain label", EViewFault::MarkupAsWords, R"(
+        ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { text: "<b>Stage 1:</b> more damage" } })" },
+    { "an escaped description in a plain label", EViewFault::MarkupAsWords, R"(
+        ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { text: "Lantern &amp; oil" } })" },
+    { "line breaks of the client's own in a tooltip that is not asked for rich text", EViewFault::MarkupAsWords, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Rectangle { width: 34; height: 34; color: "#505050"
+                Tooltip { anchors.fill: parent; text: "Loot categories:<br>Gold" } } })" },
 };
 
 // A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
@@ -159,9 +184,10 @@ const TPlantedView PlantedViews[] = {
 // picture strip in its window, a folded section, a list moved by buttons of its own, a check box inside a bordered
 // frame, a row's amount field with its words in its padding, a row's object slot with its count in the slot's corner,
 // checked and unchecked mode buttons, enabled and disabled, an object that fills its large place or is shrunk into a
-// small one, a form row's label centred on its choice, words on a dark picture, large words and a placeholder that
-// need only 3:1, disabled words, and labelled combo boxes side by side in a row above one that starts the next line in
-// their column.
+// small one, a form row's label centred on its choice, words on a dark picture, large words and the placeholder of a
+// labelled field that need only 3:1, disabled words, labelled combo boxes side by side in a row above one that starts
+// the next line in their column, and a planted name shown as written in a label and its tooltip and escaped in rich
+// text.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 340
         Column { width: parent.width; spacing: 4
@@ -203,11 +229,18 @@ const char* const SoundView = R"(
             ZarnoText { text: "Sale"; color: "#d33c3c"; font.pixelSize: 24 }
             ZarnoText { text: "Ends today"; color: "#d33c3c"; font { pixelSize: 19; bold: true } }
             ZarnoTextField { width: 120; placeholderText: "Type to search" }
+            Row { spacing: 4
+                ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Note" }
+                ZarnoTextField { width: 120; placeholderText: "optional"; placeholderTextColor: "#6e6e6e" } }
             Row { enabled: false; ZarnoText { text: "Not for sale"; opacity: 0.5 } }
             Row { spacing: 4
                 ZarnoComboBox { text: "Sort"; combo.width: 120; model: ["Name"] }
                 ZarnoComboBox { text: "Filter"; combo.width: 120; model: ["All"] } }
             ZarnoComboBox { text: "Engine"; combo.width: 120; model: ["Software"] }
+            ZarnoText { width: 200; elide: Text.ElideRight; text: "Mira<b>a</b><img src=\"image://flat/e0e0e0\">"
+                Tooltip { anchors.fill: parent; text: "Mira<b>a</b><img src=\"image://flat/e0e0e0\">" } }
+            ZarnoText { width: 300; wrapMode: Text.Wrap; textFormat: Text.RichText
+                text: "<b>Trade</b> with Mira&lt;b&gt;a&lt;/b&gt;&lt;img src=&quot;image://flat/e0e0e0&quot;&gt;" }
             ListView { id: list; width: 300; height: 100; clip: true; model: 10
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Item { width: list.width - 12; height: 24
@@ -333,6 +366,25 @@ TEST_F(ViewFaultsTest, AnOpenHouseComboBoxListIsClean)
     const gallerytest::TShownView Shown = gallerytest::shownItems(m_Window.contentItem());
     EXPECT_TRUE(std::any_of(Shown.items.begin(), Shown.items.end(), [](const gallerytest::TShownItem& Entry) {
         return gallerytest::itemText(Entry.item) == QLatin1String("Still Water");
+    })) << "the open list was not read";
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
+}
+
+// The house combo box lists names from outside as written, where the style's own list would draw them as markup.
+TEST_F(ViewFaultsTest, AnOpenHouseComboBoxListShowsAPlantedNameAsWritten)
+{
+    ASSERT_NE(show(R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoPlainComboBox { objectName: "openList"; width: 280
+                model: ["Mira<b>a</b><img src=\"image://flat/e0e0e0\">", "Still Water"] } })"),
+        nullptr);
+    const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
+    EXPECT_TRUE(std::none_of(Faults.begin(), Faults.end(), [](const gallerytest::TViewFault& Fault) {
+        return Fault.kind == EViewFault::NameAsMarkup;
+    })) << qPrintable(linesOf(Faults));
+    const gallerytest::TShownView Shown = gallerytest::shownItems(m_Window.contentItem());
+    EXPECT_TRUE(std::any_of(Shown.items.begin(), Shown.items.end(), [](const gallerytest::TShownItem& Entry) {
+        return gallerytest::itemText(Entry.item).startsWith(QLatin1String("Mira<b>"));
     })) << "the open list was not read";
     EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
 }

@@ -1,5 +1,7 @@
 #include "ViewTextFaults.h"
 
+#include "ViewMarkupFaults.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -26,11 +28,16 @@ namespace {
 const QColor DefaultStyleTextColors[] = { QColor("#353637"), QColor("#26282a"), QColor("#090909") };
 
 // The least contrast at which the player reads an enabled text without effort, and the least for large words (24 px,
-// or 18.7 px bold) and for a field's placeholder, which only hints at what to type.
+// or 18.7 px bold) and for the placeholder of a field that a label names, which only hints at what to type. A
+// placeholder that is the field's only name is read as any other text.
 constexpr qreal LeastContrast = 4.5;
 constexpr qreal LeastLargeTextContrast = 3.0;
 constexpr qreal LargeTextPixels = 24.0;
 constexpr qreal LargeBoldTextPixels = 18.66;
+// How far a label may stand before its field on the field's line, and how far from the field's left edge a label
+// above it may start.
+constexpr qreal LabelReach = 200.0;
+constexpr qreal LabelIndent = 8.0;
 // How far the vertical centres of the texts of one row may lie apart.
 constexpr qreal RowTolerance = 3.0;
 // Text.ElideNone.
@@ -106,10 +113,30 @@ qreal shownPixelSize(const QQuickItem* pText)
     return Pixels * pText->mapRectToScene(QRectF(0, 0, 1, 1)).height();
 }
 
-qreal leastContrastFor(const QQuickItem* pText)
+// Whether another text of the view names the field: words on the field's line that end before it starts, or words
+// that end just above it (a line's height at most) and start where it starts (a dialog's centred caption does not).
+bool hasLabel(const TShownView& View, const QQuickItem* pField)
+{
+    const QRectF Field = sceneRect(pField);
+    return std::any_of(View.items.begin(), View.items.end(), [&](const TShownItem& Entry) {
+        if (!isText(Entry.item) || Entry.visible.isEmpty() || itemText(Entry.item).isEmpty()
+            || Entry.item == pField || pField->isAncestorOf(Entry.item)) {
+            return false;
+        }
+        const QRectF& Words = Entry.visible;
+        const bool Before = Words.right() <= Field.left() + EdgeTolerance && Field.left() - Words.right() <= LabelReach
+            && Words.center().y() >= Field.top() && Words.center().y() <= Field.bottom();
+        const bool Above = Words.bottom() <= Field.top() + EdgeTolerance
+            && Field.top() - Words.bottom() <= Field.height() && std::abs(Words.left() - Field.left()) <= LabelIndent;
+        return Before || Above;
+    });
+}
+
+qreal leastContrastFor(const TShownView& View, const QQuickItem* pText)
 {
     if (pText->inherits("QQuickPlaceholderText")) {
-        return LeastLargeTextContrast;
+        const QQuickItem* pField = pText->parentItem();
+        return pField != nullptr && hasLabel(View, pField) ? LeastLargeTextContrast : LeastContrast;
     }
     const qreal Pixels = shownPixelSize(pText);
     const bool Large = Pixels >= LargeTextPixels
@@ -207,7 +234,7 @@ bool checkContrast(const TShownView& View, std::size_t Index, const std::functio
         return true;
     }
     const qreal Ratio = contrastRatio(blended(Color, Alpha, *Backdrop), *Backdrop);
-    if (Ratio < leastContrastFor(Entry.item)) {
+    if (Ratio < leastContrastFor(View, Entry.item)) {
         addTextFault(Faults, EViewFault::LowContrast,
             QStringLiteral("%1 reads %2:1, %3 at %4% %5")
                 .arg(describe(Entry.item))
@@ -229,20 +256,13 @@ bool readsAsEnabled(const QQuickItem* pText)
     return IsComboBoxValue ? pParent->isEnabled() : pText->isEnabled();
 }
 
-// The words as the player reads them, without the markup of a styled text.
-QString plainWords(const QQuickItem* pText)
-{
-    static const QRegularExpression Markup(QStringLiteral("<[^>]*>"));
-    return itemText(pText).remove(Markup).simplified();
-}
-
 bool hasToolTipWith(const QObject* pOwner, const QString& Words)
 {
     const QObjectList& Attached = pOwner->children();
     return std::any_of(Attached.begin(), Attached.end(), [&Words](const QObject* pChild) {
         return (pChild->inherits("QQuickToolTipAttached")
                    || pChild->inherits("zarno::qmlcomponents::TTooltipQuickItem"))
-            && pChild->property("text").toString().simplified().contains(Words);
+            && tooltipWords(pChild).contains(Words);
     });
 }
 
@@ -250,7 +270,7 @@ bool hasToolTipWith(const QObject* pOwner, const QString& Words)
 // in it.
 bool showsTheWholeTextOnHover(const QQuickItem* pText)
 {
-    const QString Words = plainWords(pText);
+    const QString Words = shownWords(pText);
     int Steps = 0;
     for (const QQuickItem* pStep = pText; pStep != nullptr && Steps < 4; pStep = pStep->parentItem(), ++Steps) {
         if (hasToolTipWith(pStep, Words)) {

@@ -5,6 +5,7 @@
 #include "player/premium/TQmlBlessingHistoryEntry.h"
 #include "player/premium/TQmlBlessingWithCharges.h"
 #include "protobuf/gameserver_player_chat.pb.h"
+#include "support/TScopedClientLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,7 @@ TEST(QmlBlessingDialogData, PremiumSwitchRereadsTheReductionText)
 
 TEST(QmlBlessingDialogData, HistoryEntries)
 {
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
     TBlessingDialogData Data = penalties(20, 20, 10, 10, 5, 5);
     for (int EventType = 0; EventType <= 6; ++EventType) {
         Data.History.push_back({ 1700000000u + static_cast<quint32>(EventType), EventType, "event" });
@@ -171,8 +173,7 @@ TEST(QmlBlessingDialogData, HistoryEntries)
             << EventType;
     }
     EXPECT_EQ(History[0]->property("description").toString(), "event");
-    EXPECT_EQ(History[2]->property("timestamp").toString(),
-        QDateTime::fromSecsSinceEpoch(1700000002).toString("yyyy-MM-dd, HH:mm:ss"));
+    EXPECT_EQ(History[2]->property("timestamp").toString(), QStringLiteral("2023-11-15, 07:13:22"));
 }
 
 // The English texts of the two loss lines from the server's figures: the backpack's 25 and items' 2 for a death by

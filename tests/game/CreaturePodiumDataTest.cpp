@@ -3,6 +3,7 @@
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
+#include "support/TScopedRaceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -58,12 +59,7 @@ TEST(CreaturePodiumData, EntriesWithoutNameAndOutfitShowTheirRaceFromTheTables)
     zarno::cyclopedia::TRaceInfo Queen = Crawler;
     Queen.name = QStringLiteral("dune queen");
     Queen.outfitId = 133;
-    zarno::cyclopedia::setRaceTables({ Moth, Crawler }, { Keeper, Queen });
-    // The tables are the process's: empty again however the test ends.
-    struct TEmptyRaceTablesAfterwards
-    {
-        ~TEmptyRaceTablesAfterwards() { zarno::cyclopedia::setRaceTables({}, {}); }
-    } EmptyAfterwards;
+    const testsupport::TScopedRaceTables RaceTables({ Moth, Crawler }, { Keeper, Queen });
 
     const struct
     {

@@ -155,6 +155,39 @@ TEST(TutorialSessiondumpGameSession, HoldsAtTheConditionUntilThePlayerActsAndSwi
     EXPECT_EQ(Tutorial.ModeChanges, (std::vector<bool> { true, false }));
 }
 
+// However the recording fails, the tutorial ends with it: tutorial mode goes off exactly once, so that the live game
+// that follows gets neither the tutorial's overlay nor its options.
+TEST(TutorialSessiondumpGameSession, ARecordingThatFailsEndsTutorialModeOnce)
+{
+    const struct
+    {
+        const char* name;
+        int status;
+        QByteArray body;
+        qint64 maximumBytes;
+    } Cases[] = {
+        { "not found", 404, QByteArray("no such recording"), 1024 * 1024 },
+        { "damaged while it plays", 200, TSessiondumpDemo::corrupt(), 1024 * 1024 },
+        { "over its size limit", 200, TSessiondumpDemo::recording(), 64 },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        TTutorialReplay Tutorial(hintsResponse(TutorialSessionHints));
+        testsupport::TFakeHttpResponse Recording;
+        Recording.status = Case.status;
+        Recording.body = Case.body;
+        Tutorial.Server.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+        Tutorial.pMetaInfo->MaximumSessiondumpBytes = Case.maximumBytes;
+        Tutorial.pSession->initialize(Tutorial.pMetaInfo);
+        QSignalSpy Failed(Tutorial.pSession.get(), &zarno::game::IGameSession::connectionError);
+        Tutorial.pSession->start();
+        ASSERT_TRUE(Tutorial.playUntil([&] { return Failed.count() > 0; }));
+        Tutorial.playUntil([] { return false; }, 10);
+        EXPECT_EQ(Failed.count(), 1);
+        EXPECT_EQ(Tutorial.ModeChanges, (std::vector<bool> { true, false }));
+    }
+}
+
 TEST(TutorialSessiondumpGameSession, AFaultyHintsDocumentLeavesATutorialWithoutHints)
 {
     const struct

@@ -38,6 +38,11 @@ public:
     {
         return StepDuration;
     }
+    qint64 getStepDurationWithDiagonalFactor(
+        const zarno::creatures::TCreature&, const zarno::worldmap::TWorldMapExtent&, quint16) const override
+    {
+        return StepDuration;
+    }
     qint64 StepDuration = 40;
 };
 
@@ -275,6 +280,33 @@ TEST_F(PlayerMovementIntentHandler, AnUnconfirmedDiagonalStepPostponesPlanning)
     pPlayer->setPosition(TWorldMapCoordinate(102, 101, 7));
     runUntil(202);
     EXPECT_EQ(Paths.size(), 1U);
+}
+
+TEST_F(PlayerMovementIntentHandler, ADiagonalStepThePlayerAsksForWaitsThreeTimesTheGround)
+{
+    // Speed 220 on ground 100 in beats of 50 ms: floor(100000 / 220) = 454 gives 500 ms straight, and
+    // floor(300000 / 220) = 1363 gives 1400 ms on a diagonal, whose ground counts three times.
+    const auto pRealCalculator = std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>();
+    pRealCalculator->setSpeedConstants(0.0, 1.0, 220.0);
+    pRealCalculator->setStepGranularity(50);
+    TPlayerMovementIntentHandler Walker { std::make_shared<zarno::game::TPlayerMovementIntentHandlerConfiguration>(),
+        nullptr, Clock, WorldMap, Texts, Creatures, pRealCalculator, nullptr, Data };
+    Walker.setPlayerCreature(pPlayer);
+    const TWorldMapCoordinate From(102, 102, 7);
+    struct TCase
+    {
+        const char* name;
+        TWorldMapCoordinate to;
+        qint64 wait;
+    };
+    const TCase Cases[] = {
+        { "east", TWorldMapCoordinate(103, 102, 7), 500 },
+        { "north", TWorldMapCoordinate(102, 101, 7), 500 },
+        { "north-east", TWorldMapCoordinate(103, 101, 7), 1400 },
+        { "south-west", TWorldMapCoordinate(101, 103, 7), 1400 },
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(Walker.stepWaitTime(From, Case.to), Case.wait) << Case.name;
 }
 
 TEST_F(PlayerMovementIntentHandler, TheSixteenthSnapBackAtOnePlaceEndsTheWalk)

@@ -15,6 +15,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -148,6 +149,70 @@ TEST_F(MarketProtocolTest, BrowseAnswersGoToTheirList)
     m_pHandler->handleMarketBrowseMessage(Message);
     ASSERT_EQ(m_pStorage->history().second.size(), 1u);
     EXPECT_EQ(m_pStorage->history().second[0].state, EMarketOfferState::Accepted);
+}
+
+namespace {
+
+// One sell offer of the moss pack, as a browse answer of the given kind carries it.
+protocol::GameserverMessageMarketBrowse marketBrowseAnswer(protocol::EMarketBrowseType Kind, quint32 Counter)
+{
+    protocol::GameserverMessageMarketBrowse Message;
+    Message.set_browse_type(Kind);
+    Message.mutable_object()->set_type_id(2854);
+    auto* pOffer = Message.add_sell_offers();
+    pOffer->mutable_offer_id()->set_timestamp(1700000000);
+    pOffer->mutable_offer_id()->set_counter(static_cast<qint32>(Counter));
+    pOffer->mutable_object()->set_type_id(2854);
+    pOffer->set_amount(4);
+    pOffer->set_piece_price(90);
+    return Message;
+}
+
+} // namespace
+
+// The market is closed with answers still on their way: they belong to the visit that ended. The next visit starts
+// with empty lists, and its own answers replace instead of merging with offers sold or cancelled since.
+TEST_F(MarketProtocolTest, AnswersStillOnTheirWayWhenTheMarketClosesStayOutOfTheNextVisit)
+{
+    const struct
+    {
+        const char* name;
+        protocol::EMarketBrowseType kind;
+        std::function<const TMarketOfferList&(const TMarketStorage&)> list;
+    } Cases[] = {
+        { "item", protocol::SINGLE_OBJECT,
+            [](const TMarketStorage& Storage) -> const TMarketOfferList& { return Storage.offers(); } },
+        { "own offers", protocol::ACTIVE_OFFER,
+            [](const TMarketStorage& Storage) -> const TMarketOfferList& { return Storage.ownOffers(); } },
+        { "history", protocol::EXPIRED_OFFER,
+            [](const TMarketStorage& Storage) -> const TMarketOfferList& { return Storage.history(); } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_pHandler->handleMarketEnterMessage(protocol::GameserverMessageMarketEnter());
+        m_pHandler->requestBrowseItem({ 2854, false, 0 });
+        m_pHandler->handleMarketBrowseMessage(marketBrowseAnswer(Case.kind, 1));
+        ASSERT_EQ(Case.list(*m_pStorage).second.size(), 1u);
+
+        // Asked again, then closed before the answer came; closing empties the storage.
+        m_pHandler->requestBrowseItem({ 2854, false, 0 });
+        m_pHandler->requestLeaveMarket();
+        m_pStorage->clear();
+        m_pHandler->handleMarketBrowseMessage(marketBrowseAnswer(Case.kind, 2));
+        protocol::GameserverMessageMarketDetail Details;
+        Details.mutable_object()->set_type_id(2854);
+        m_pHandler->handleMarketDetailMessage(Details);
+        EXPECT_TRUE(Case.list(*m_pStorage).second.empty()) << "the late answer filled the closed market";
+        EXPECT_EQ(m_pStorage->itemDetails().item.typeId, 0);
+
+        m_pHandler->handleMarketEnterMessage(protocol::GameserverMessageMarketEnter());
+        m_pHandler->handleMarketBrowseMessage(marketBrowseAnswer(Case.kind, 3));
+        const auto& Sell = Case.list(*m_pStorage).second;
+        ASSERT_EQ(Sell.size(), 1u) << "the new visit's answer merged into the old one's";
+        EXPECT_EQ(Sell[0].terminationTimestampUniqueIdentifier, 3);
+        m_pHandler->requestLeaveMarket();
+        m_pStorage->clear();
+    }
 }
 
 TEST_F(MarketProtocolTest, OnlyMarketNoticesAskForTheMessageDialog)

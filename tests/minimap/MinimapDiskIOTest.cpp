@@ -92,6 +92,37 @@ TEST_F(MinimapDiskIO, TileFilesOfAnotherFormatCountAsNoFile)
     EXPECT_EQ(m_Loaded.count(), 0);
 }
 
+// A tile that does not load is explored afresh and saved over its files: a file that is there but is no tile image
+// keeps a copy beside it, one however often it is loaded; a missing file is no damage.
+TEST_F(MinimapDiskIO, TileFilesThatAreNoTileImageAreKeptBesideThemselves)
+{
+    QImage Small(16, 16, QImage::Format_RGB32);
+    Small.fill(Qt::green);
+    m_pFiles->writeMinimapColorImage(TileCoordinate, Small, false);
+    const QString ColourFile = QStringLiteral("minimap/Minimap_Color_32000_31744_7.png");
+    const QString CostFile = QStringLiteral("minimap/Minimap_WaypointCost_32000_31744_7.png");
+    const QByteArray Colours = m_Base.readFile(ColourFile);
+    m_Base.writeFile(CostFile, "not a picture");
+    const auto keptCopies = [this] {
+        return QDir(m_Base.filePath(QStringLiteral("minimap")))
+            .entryList({ QStringLiteral("*.corrupt-*") }, QDir::Files, QDir::Name);
+    };
+
+    for (int Load = 1; Load <= 2; ++Load) {
+        m_DiskIO.loadTileFromFileSystemIfItExists(TileCoordinate);
+        EXPECT_TRUE(m_Failed.count() == Load || m_Failed.wait(5000));
+    }
+    ASSERT_EQ(keptCopies().size(), 2) << keptCopies().join(' ').toStdString();
+    EXPECT_EQ(m_Base.readFile(QStringLiteral("minimap/") + keptCopies().at(0)), Colours);
+    EXPECT_EQ(m_Base.readFile(QStringLiteral("minimap/") + keptCopies().at(1)), "not a picture");
+
+    // The explored tile replaces both files; the copies stay.
+    m_DiskIO.saveTileToFileSystemIfPossible(changedTile(3));
+    EXPECT_TRUE(m_DiskIO.waitForAllDiskOperations());
+    EXPECT_NE(m_Base.readFile(CostFile), "not a picture");
+    EXPECT_EQ(keptCopies().size(), 2);
+}
+
 // The marker storage wired as the client wires it: one delayed callback per pass of the event loop.
 class MinimapMarkerFile : public MinimapDiskIO
 {
@@ -197,6 +228,38 @@ TEST_F(MinimapMarkerFile, LoadingReplacesTheMarkersWithoutSavingAndAnUnreadableF
     EXPECT_TRUE(m_Markers.getAllMarkers().empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(m_SaveRequests.count(), 0);
+}
+
+// A damaged file gives what could be read of it, and the next save writes only that: the whole file is kept aside
+// first, once however often it is loaded.
+TEST_F(MinimapMarkerFile, ADamagedFileIsKeptAsideBeforeTheNextSaveReplacesIt)
+{
+    MinimapMarkerFileContent Content;
+    auto* pRecord = Content.add_markers();
+    pRecord->mutable_coordinate()->set_x(40);
+    pRecord->mutable_coordinate()->set_y(50);
+    pRecord->mutable_coordinate()->set_z(6);
+    pRecord->set_symbol_id(4);
+    // A second record cut off in the middle.
+    const QByteArray Damaged = QByteArray::fromStdString(Content.SerializeAsString()) + QByteArray::fromHex("0A10");
+    m_Base.writeFile(QStringLiteral("minimap/minimapmarkers.bin"), Damaged);
+    const auto keptCopies = [this] {
+        return QDir(m_Base.filePath(QStringLiteral("minimap")))
+            .entryList({ QStringLiteral("minimapmarkers.bin.corrupt-*") }, QDir::Files);
+    };
+
+    for (int Load = 0; Load < 2; ++Load) {
+        QSignalSpy Changed(&m_Markers, &TMinimapMarkerStorage::markersChanged);
+        m_DiskIO.loadMinimapMarkerFileContentFromDiskIfPossible();
+        ASSERT_TRUE(Changed.wait(5000));
+        EXPECT_NE(m_Markers.getMarker(TWorldMapCoordinate(40, 50, 6)), nullptr);
+    }
+    ASSERT_EQ(keptCopies().size(), 1) << keptCopies().join(' ').toStdString();
+
+    m_Markers.setMarker(marker(TWorldMapCoordinate(1, 2, 3), 7, QStringLiteral("Ab")));
+    EXPECT_NE(writtenFile(), Damaged);
+    ASSERT_EQ(keptCopies().size(), 1);
+    EXPECT_EQ(m_Base.readFile(QStringLiteral("minimap/") + keptCopies().first()), Damaged);
 }
 
 // A marker file of more than 16 MiB is no marker file of ours: it is read like an unreadable one and changes nothing.

@@ -21,7 +21,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimeZone>
 
 #include <memory>
@@ -316,6 +318,57 @@ TEST_F(NewsDiskIOTest, AWriteThatFailsOnlyLogs)
     m_DiskIO.saveNewsDataToDiskIfPossible(std::make_shared<TNewsData>());
     m_DiskIO.waitForDiskWork();
     EXPECT_TRUE(Log.contains(QStringLiteral("Failed to write compendium to disk due to:")));
+}
+
+// A disk whose compendium write waits until the test lets it finish.
+class TSlowCompendiumDisk : public zarno::shared::TZarnoFileSystemHelper
+{
+public:
+    using TZarnoFileSystemHelper::TZarnoFileSystemHelper;
+    void writeCompendium(const QJsonDocument& Document) const override
+    {
+        WriteStarted.release();
+        WriteMayFinish.acquire();
+        TZarnoFileSystemHelper::writeCompendium(Document);
+    }
+    mutable QSemaphore WriteStarted;
+    mutable QSemaphore WriteMayFinish;
+};
+
+// The same news delivered again while the save of the first delivery is still writing: the storage lets go of the
+// first entry object, and the save job holds it last. It must still die on the thread the view reads it on.
+TEST(NewsDiskIOThreads, AnEntryReplacedDuringASaveDiesOnTheMainThread)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    const auto pDisk
+        = std::make_shared<TSlowCompendiumDisk>(Base.baseDirectory(), std::make_shared<shared::TFileSystemHelper>());
+    TNewsDiskIOAsync DiskIO(pDisk);
+    TNewsStorage Storage(std::make_shared<testsupport::TManualClock>());
+    QObject::connect(
+        &Storage, &TNewsStorage::startSavingNewsDataToDisk, &DiskIO, &TNewsDiskIO::saveNewsDataToDiskIfPossible);
+    const auto delivery
+        = [] { return newsDataFromJson(QJsonDocument::fromJson(newsReply(12, "[" + entryJson(4, 1797000000) + "]"))); };
+
+    QThread* pDyingThread = nullptr;
+    bool Gone = false;
+    {
+        const auto pFirst = delivery();
+        QObject::connect(pFirst->gameNews.at(0).get(), &QObject::destroyed, [&](QObject*) {
+            pDyingThread = QThread::currentThread();
+            Gone = true;
+        });
+        Storage.handleReceivedNewsData(pFirst);
+    }
+    Storage.saveToDisk();
+    pDisk->WriteStarted.acquire();
+    Storage.handleReceivedNewsData(delivery());
+    EXPECT_FALSE(Gone) << "the save still reads the first entry";
+
+    pDisk->WriteMayFinish.release();
+    DiskIO.waitForDiskWork();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return Gone; }));
+    EXPECT_EQ(pDyingThread, QCoreApplication::instance()->thread());
+    EXPECT_TRUE(Base.exists(QDir(Base.path()).relativeFilePath(pDisk->getCompendiumPath())));
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(TooltipsTest, KeyOrClickHidesTheTooltipAndAClickStopsTheWaiting)
     EXPECT_FALSE(pFirst->isDelayTimerActive());
 }
 
-TEST_F(TooltipsTest, TooltipStaysInsideTheWindowLeftRightAndTop)
+TEST_F(TooltipsTest, TooltipStaysInsideTheWindowOnEverySide)
 {
     auto* pManual = area<TManualTooltipAreaQuickItem>("manual");
     ASSERT_NE(pManual, nullptr);
@@ -123,6 +123,9 @@ TEST_F(TooltipsTest, TooltipStaysInsideTheWindowLeftRightAndTop)
         { QPoint(100, 100), false, QPointF(100, 100) },
         { QPoint(390, 100), true, QPointF(250, 60) }, // 150 wide: its right edge meets the window's
         { QPoint(100, 10), true, QPointF(100, 0) },
+        // 40 high under a point 20 above the window's bottom edge: its bottom edge meets the window's.
+        { QPoint(100, 280), false, QPointF(100, 260) },
+        { QPoint(390, 295), false, QPointF(250, 260) },
     };
     for (const Case& Row : Cases) {
         pManual->hideTooltip();

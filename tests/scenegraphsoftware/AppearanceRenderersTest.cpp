@@ -22,6 +22,7 @@
 #include "sprites/TSpritesheetManager.h"
 #include "support/TScopedActiveRenderer.h"
 #include "support/TScopedContextProperty.h"
+#include "support/TScopedRaceTables.h"
 #include "support/scene/TSceneWindowHarness.h"
 #include "support/scene/TSolidSpriteFixture.h"
 
@@ -308,7 +309,7 @@ TEST_F(AppearanceRenderers, RacesAreNamedAndDrawnFromTheRaceTables)
     Colossus.name = QStringLiteral("lichen colossus");
     Colossus.outfitId = TAppearancesFileBuilder::MaskedOutfit;
     Colossus.objectTypeId = TAppearancesFileBuilder::PlainObject;
-    zarno::cyclopedia::setRaceTables({ Rat }, { Colossus });
+    const testsupport::TScopedRaceTables RaceTables({ Rat }, { Colossus });
 
     EXPECT_EQ(pRenderer->getRaceName(21), QStringLiteral("Cave Rat"));
     EXPECT_EQ(pRenderer->getRaceName(900), QStringLiteral("Lichen Colossus")) << "a boss";
@@ -329,7 +330,6 @@ TEST_F(AppearanceRenderers, RacesAreNamedAndDrawnFromTheRaceTables)
     ASSERT_NE(pObject, nullptr) << "the object wins over the outfit";
     EXPECT_EQ(pObject->typeID(), int(TAppearancesFileBuilder::PlainObject));
     EXPECT_EQ(pRenderer->createAppearanceInstanceByRaceID(22), nullptr);
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 } // namespace
@@ -351,7 +351,7 @@ TEST_F(AppearanceRenderers, TheRaceRendererDrawsTheRaceItIsGiven)
     Colossus.raceId = 900;
     Colossus.name = QStringLiteral("lichen colossus");
     Colossus.objectTypeId = TAppearancesFileBuilder::PlainObject;
-    zarno::cyclopedia::setRaceTables({ Rat }, { Colossus });
+    const testsupport::TScopedRaceTables RaceTables({ Rat }, { Colossus });
     m_Harness.load(R"(import QtQuick 2.15
         import com.halvorn.qmlcomponents 1.0
         Item { RaceAppearanceInstanceRenderer { objectName: "renderer"; width: 64; height: 64; raceID: 21 } })");
@@ -383,7 +383,6 @@ TEST_F(AppearanceRenderers, TheRaceRendererDrawsTheRaceItIsGiven)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pRatInfo.isNull()) << "the look shown before is dropped";
     EXPECT_TRUE(pRenderer->appearanceInstanceInfos().front()->property("moving").toBool()) << "a new look walks too";
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 TEST_F(AppearanceRenderers, AnEffectJoinsTheDrawingUntilItHasPlayed)

@@ -1,3 +1,4 @@
+#include "appearances/sprites/TDummyAppearanceInstanceSpriteInfo.h"
 #include "qmlcomponents/scenegraph/IQSGScenegraphDrawCommandNode.h"
 #include "qmlcomponents/scenegraph/TQSGColoredRectangleNode.h"
 #include "qmlcomponents/scenegraph/TQSGHighlightedSpriteNode.h"
@@ -222,6 +223,29 @@ TEST_F(NodeSync, AMissingTextureKeepsTheOldNodeAndAsksForFrames)
     TQSGScenegraphDrawCommandsNode Bare(pNoProvider);
     EXPECT_FALSE(Bare.syncWithDrawCommands(spriteRow(2)));
     EXPECT_EQ(childrenOf(Bare.firstChild()).size(), 0U) << "without a provider no sprite gets a node";
+}
+
+// The placeholder of an effect that waits never gets a texture. A frame that gains one between two sprites, while the
+// second moved on, shows no picture where the second stood, and a steady frame asks for no more frames.
+TEST_F(NodeSync, ASpriteThatNeverDrawsTakesNoNodeAndLeavesNoOldPicture)
+{
+    m_Root.syncWithDrawCommands(spriteRow(2));
+    const std::vector<QSGNode*> Before = childrenOf(top());
+    const auto gained = [] {
+        auto pRoot = std::make_unique<TScenegraphDrawCommandWithChilds>();
+        pRoot->addChild(sprite(1, QPoint(32, 0)));
+        pRoot->addChild(std::make_unique<TSpriteScenegraphDrawCommand>(
+            std::make_unique<zarno::appearances::TDummyAppearanceInstanceSpriteInfo>(), QRect(64, 0, 32, 32)));
+        pRoot->addChild(sprite(2, QPoint(96, 0)));
+        return pRoot;
+    };
+    m_Root.syncWithDrawCommands(gained());
+    const std::vector<QSGNode*> After = childrenOf(top());
+    ASSERT_EQ(After.size(), 2U) << "no node for the sprite that never draws";
+    EXPECT_EQ(After[0], Before[0]);
+    EXPECT_EQ(After[1], Before[1]) << "the moved sprite keeps its node";
+    EXPECT_EQ(static_cast<QSGSimpleTextureNode*>(After[1])->rect(), QRectF(96, 0, 32, 32));
+    EXPECT_FALSE(m_Root.syncWithDrawCommands(gained()));
 }
 
 TEST_F(NodeSync, HighlightedSpritesPulseInTheirColourAndKeepTheItemPainting)

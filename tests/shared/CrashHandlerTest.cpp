@@ -4,6 +4,7 @@
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TLogCapture.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,54 @@ TEST(CrashReportSenderFailure, FailedUploadIsLoggedWithoutTheServersText)
         EXPECT_TRUE(testsupport::waitUntil([&Log]() { return Log.contains("Uploading crash report failed:"); }));
         EXPECT_TRUE(Log.contains(Case.pLine)) << Log.messages().join('|').toStdString();
         EXPECT_FALSE(Log.contains("Orvalline"));
+    }
+}
+
+// The report holds personal data: a plain-http address that is not this machine's loopback name (here an
+// IPv4-mapped one, which reaches the same local service) gets nothing. A service that never answers ends the upload
+// after a minute on the clock; an endless answer ends at the size cap.
+TEST(CrashReportSenderFailure, AnUploadGoesOnlyOverHttpsOrToThisMachineAndEndsWithinItsBounds)
+{
+    testsupport::TFakeHttpServer Server;
+    ASSERT_TRUE(Server.listen());
+    testsupport::TFakeHttpResponse Silent;
+    Silent.hold = true;
+    Server.setRoute("POST", "/silent", Silent);
+    testsupport::TFakeHttpResponse Endless;
+    Endless.body = QByteArray(4096, 'p');
+    Endless.endless = true;
+    Server.setRoute("POST", "/endless", Endless);
+    Server.setRoute("POST", "/crash", testsupport::TFakeHttpResponse());
+    const struct
+    {
+        const char* name;
+        QUrl url;
+        int sent;
+        const char* line;
+    } Cases[] = {
+        { "mapped address", QUrl(QStringLiteral("http://[::ffff:127.0.0.1]:%1/crash").arg(Server.port())), 0,
+            "Crash report not sent: the report service is not reached over https" },
+        { "silent service", Server.url("/silent"), 1, "Uploading crash report failed: network error 4, HTTP status 0" },
+        { "endless answer", Server.url("/endless"), 1, "Uploading crash report failed: network error 299" },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        const int Before = Server.requests().size();
+        const auto pClock = std::make_shared<testsupport::TManualClock>();
+        testsupport::TLogCapture Log;
+        shared::TCrashReportSender Sender(QString(), QString(), std::make_shared<shared::TCrashReportData>());
+        Sender.setClock(pClock);
+        Sender.send(Case.url, false, {}, {});
+        Server.waitForRequests(Before + 1, Case.sent == 0 ? 500 : 5000);
+        EXPECT_EQ(Server.requests().size(), Before + Case.sent);
+        if (Case.url.path() == QLatin1String("/silent")) {
+            pClock->advanceMilliseconds(59999);
+            testsupport::processEventsFor(300);
+            EXPECT_FALSE(Log.contains("Uploading crash report failed")) << "ended before its minute";
+            pClock->advanceMilliseconds(1);
+        }
+        EXPECT_TRUE(testsupport::waitUntil([&Log, &Case]() { return Log.contains(Case.line); }, 20000))
+            << Log.messages().join('|').toStdString();
     }
 }
 

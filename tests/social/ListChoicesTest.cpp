@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "TSocialDialogFixture.h"
 #include "TeamFinderMapData.h"
 
@@ -215,13 +216,9 @@ protected:
     }
     void chooseMenuEntry(const char* pText)
     {
-        for (auto* pEntry : m_pMenu->entries()) {
-            if (pEntry->text() == QLatin1String(pText)) {
-                Q_EMIT pEntry->triggered();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no menu entry " << pText;
+        auto* pEntry = gamewindowtest::menuEntryReading(*m_pMenu, QLatin1String(pText));
+        ASSERT_NE(pEntry, nullptr) << "no menu entry " << pText;
+        Q_EMIT pEntry->triggered();
     }
 
     // The entry whose row shows the named in-row button (the edit buttons), or nothing; two rows with it fail.

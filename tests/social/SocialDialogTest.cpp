@@ -15,6 +15,8 @@
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/payload_social.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 
@@ -25,6 +27,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -172,6 +175,28 @@ TEST_F(SocialDialogTest, ServerErrorTextStaysPlainAndTheDialogOpen)
     EXPECT_EQ(Message.dialogItem()->property("message").toString(), QStringLiteral("<a href=\"http://x\">Not now</a>"));
     EXPECT_EQ(Message.messageDialogTextFormat(), TMessageDialogController::PLAIN_TEXT);
     EXPECT_FALSE(m_pDialog->accountSearchPage().showLoadingComponent());
+}
+
+// The account search's field has the keyboard when its page shows, and again once an error over the dialog is
+// answered.
+TEST_F(SocialDialogTest, TheSearchFieldTakesTheKeyboardBackAfterAnError)
+{
+    m_Window.show();
+    openAt(2);
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    QQuickItem* pField
+        = zarno::qmlcomponents::findDescendantItem(m_pDialog->dialogItem(), QStringLiteral("searchField"));
+    ASSERT_NE(pField, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_Window.activeFocusItem() == pField; }));
+
+    m_pSession->receive(friendSystemError(protocol::FRIENDSYSTEM_ERROR_OTHER, "Not now"));
+    auto& Message = m_pDialog->messageDialog();
+    ASSERT_NE(Message.dialogItem(), nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Message.dialogItem()->hasActiveFocus(); }));
+    QTest::keyClick(&m_Window, Qt::Key_Return);
+    EXPECT_FALSE(Message.isDialogOnStack());
+    EXPECT_TRUE(m_pDialog->isDialogOnStack());
+    EXPECT_EQ(m_Window.activeFocusItem(), pField);
 }
 
 TEST_F(SocialDialogTest, ANewSessionClosesTheDialogAndTheOldOneIsNoLongerHeard)

@@ -8,10 +8,10 @@
 
 namespace {
 
-// Runs with ALSOFT_DRIVERS=null, so a device opens even without a sound card.
+// The program's main sets ALSOFT_DRIVERS=null, so a device opens even without a sound card.
 TEST(AudioDevice, OpensTheDefaultDeviceAndDecodesTheSilentSound)
 {
-    ASSERT_EQ(qgetenv("ALSOFT_DRIVERS"), "null") << "run through ctest";
+    ASSERT_EQ(qgetenv("ALSOFT_DRIVERS"), "null") << "the program's main chooses the null device";
     testsupport::TLogCapture Log;
     EXPECT_TRUE(zarno::sound::probeAudioDevice(":/sounds/empty.wav"));
     EXPECT_TRUE(Log.messages().isEmpty()) << Log.messages().join('|').toStdString();

@@ -100,7 +100,7 @@ TEST(SoundPlaybackOnTheNullDevice, AStreamThatCannotBeOpenedIsADebugLineOfTheSou
 
 TEST(SoundPlaybackOnTheNullDevice, AShortBufferPlaysAndThenStops)
 {
-    ASSERT_EQ(qgetenv("ALSOFT_DRIVERS"), "null") << "run through ctest";
+    ASSERT_EQ(qgetenv("ALSOFT_DRIVERS"), "null") << "the program's main chooses the null device";
     TSoundPlayerManager Pool(1);
     auto Token = Pool.acquirePlayer();
     TSoundPlayer& Player = Token->player();

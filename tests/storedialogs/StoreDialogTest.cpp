@@ -15,6 +15,7 @@
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
 #include "player/TPlayerData.h"
+#include "shared/net/QmlNetworkPictures.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "store/TQmlStoreOffer.h"
 #include "store/TStoreStorage.h"
@@ -86,6 +87,8 @@ protected:
     {
         m_Store.connectToGameSession(nullptr);
         m_Balance.connectToGameSession(nullptr);
+        // The banners' base is process-wide.
+        shared::setQmlNetworkPictureBase(QUrl());
     }
 
     // The potions category with a lantern of three quantities, a flask and a ferry ticket that needs a name.
@@ -143,6 +146,9 @@ TEST_F(StoreDialogTest, BannersWrapBothWaysAndNoneDoNothing)
     Q_EMIT m_pHandler->storeImageBaseUrlChanged(QUrl("https://images.example/store/"));
     m_pStorage->setHomePage({ { "a.png", {} }, { "b.png", {} }, { "c.png", {} } }, 4, {}, 0);
     EXPECT_EQ(m_Store.featuredOffers().front(), "https://images.example/store//a.png");
+    // The page's images fetch the banners, and the QML engine fetches nothing but what lies below that base.
+    EXPECT_TRUE(shared::isQmlNetworkPictureAddress(QUrl(m_Store.featuredOffers().front())));
+    EXPECT_FALSE(shared::isQmlNetworkPictureAddress(QUrl("https://images.example/other.png")));
     EXPECT_EQ(m_Store.displayTimePerFeature(), 4000);
     while (m_Store.featuredOfferIndex() != 2) {
         m_Store.getNextFeaturedOffer();
@@ -370,6 +376,26 @@ TEST_F(StoreDialogTest, TheStruckPriceTellsTheSaleWhenHovered)
     testsupport::elapseTooltipDelays(m_Store.dialogItem());
     EXPECT_TRUE(pTip->property("tooltipVisible").toBool()) << "once the pointer has rested";
     EXPECT_EQ(pTip->property("text").toString(), QStringLiteral("-20% 3d"));
+}
+
+// A quantity that cannot be bought names the server's reasons line by line, their words as written.
+TEST_F(StoreDialogTest, TheReasonsAQuantityCannotBeBoughtReadLineByLineAsWritten)
+{
+    auto Offer = storeOffer("Moss Flask", { 21 });
+    Offer.quantities.front().canBeBought = false;
+    Offer.quantities.front().disabledReasons = QStringList { QStringLiteral("Not yet\nwait for <b>dawn</b>") };
+    zarno::store::TStoreCategory Potions;
+    Potions.name = "Potions";
+    m_pStorage->addCategory(Potions, QString());
+    m_pStorage->setCategoryOffers("Potions", { Offer }, 0, 1);
+    Q_EMIT m_pHandler->requestOpenStoreDialog();
+    m_Window.show();
+    QCoreApplication::processEvents();
+    const QQuickItem* pTip = findItem(m_Store.dialogItem(), "disabledTooltip");
+    ASSERT_NE(pTip, nullptr);
+    const QString Text = pTip->property("text").toString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("Not yet<br>wait for &lt;b&gt;dawn&lt;/b&gt;"))) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(QStringLiteral("br/&gt;"))) << Text.toStdString();
 }
 
 // A recently added offer lights up wherever the pointer is on it; its sale flag, which lies over the offer's own hover

@@ -1,4 +1,5 @@
 #include "support/TManualClock.h"
+#include "support/TScopedClientLocale.h"
 #include "teamfinder/TTeamParameters.h"
 #include "teamfinder/TTeamSettings.h"
 #include "teamfinder/TTeamStartTimeManager.h"
@@ -20,12 +21,9 @@ using zarno::teamfinder::TTeamStartTimeManager;
 class TeamSettingsTest : public ::testing::Test
 {
 protected:
-    // Start times are picked in the local time of a fixed zone with daylight-saving time.
-    static void SetUpTestSuite()
-    {
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
-    }
+    // Start times are picked in the local time of a fixed zone with daylight-saving time, the machine's zone again
+    // after each test.
+    testsupport::TScopedClientLocale m_ClientLocale { "Europe/Berlin" };
 
     static quint32 localSeconds(const QDate& Day, const QTime& Time)
     {
@@ -187,7 +185,7 @@ TEST_F(TeamSettingsTest, StartingAtOnceIsNeverStoredAsATime)
     Manager.setStartTime(Summer);
     Manager.setStartImmediately(true);
     EXPECT_EQ(Manager.getStartTime(), 1u);
-    EXPECT_EQ(Manager.localDateString(), QLocale().toString(QDate(2026, 7, 14), QStringLiteral("ddd yyyy-MM-dd")))
+    EXPECT_EQ(Manager.localDateString(), QStringLiteral("Tue 2026-07-14"))
         << "the texts follow the stored time";
     EXPECT_TRUE(Manager.serverTimeString().endsWith(QStringLiteral("CEST"))) << qPrintable(Manager.serverTimeString());
     EXPECT_TRUE(Manager.localTimeString().endsWith(QStringLiteral("20:15")));

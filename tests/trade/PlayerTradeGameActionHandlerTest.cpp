@@ -1,8 +1,12 @@
+#include "actionhandlers/handlers/TUseWithGameActionHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
 #include "gameactions/actions/objects/TGameActionPlayerTradeItem.h"
+#include "gameactions/actions/objects/TGameActionUseWith.h"
 #include "gameactions/actions/player/TGameActionStartTargetSelection.h"
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
 #include "gameactions/contexts/TGameActionContextHelper.h"
@@ -141,4 +145,70 @@ TEST(PlayerTradeGameActionHandlerTest, ASecondPendingItemReplacesTheFirst)
     const auto pCompleted = std::dynamic_pointer_cast<TGameActionPlayerTradeItem>(Fixture.Published.back());
     ASSERT_NE(pCompleted, nullptr);
     EXPECT_EQ(pCompleted->creatureId(), OtherPlayerId);
+}
+
+// A rune's use-with and a trade share the target cursor: a pick fires only the action whose selection it ends, also
+// when the other one was aimed before and abandoned with Escape, or still waits for its pick.
+TEST(PlayerTradeGameActionHandlerTest, APickFiresOnlyTheActionThatStartedItsSelection)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool RuneFirst;
+        bool FirstAbandoned;
+    };
+    const TCase Cases[] {
+        { "a rune abandoned, then a trade's pick", true, true },
+        { "a trade abandoned, then a rune's pick", false, true },
+        { "a rune waiting, then a trade's pick", true, false },
+        { "a trade waiting, then a rune's pick", false, false },
+    };
+    for (const TCase& Case : Cases) {
+        TPartnerPickFixture Fixture;
+        zarno::input::TUseWithGameActionHandler UseWith {
+            std::make_shared<zarno::protocol::TGameActionContextHelper>()
+        };
+        // One router for both, as in the session; the fixture already routes the trade's own actions back to it.
+        const auto toBoth = [&Fixture, &UseWith](const std::shared_ptr<IGameAction>& pAction) {
+            Fixture.Handler.handleGameAction(pAction);
+            UseWith.handleGameAction(pAction);
+        };
+        QObject::connect(&Fixture.Handler, &TPlayerTradeGameActionHandler::publishGameAction, &UseWith,
+            &zarno::input::TUseWithGameActionHandler::handleGameAction);
+        QObject::connect(&UseWith, &zarno::input::TUseWithGameActionHandler::publishGameAction, toBoth);
+        std::vector<quint32> RuneTargets;
+        QObject::connect(&UseWith, &zarno::input::TUseWithGameActionHandler::sendUseOnCreature,
+            [&RuneTargets](const auto& Message) { RuneTargets.push_back(Message.creature_id()); });
+        const auto aimRune = [&UseWith] {
+            UseWith.handleGameAction(std::make_shared<zarno::input::TGameActionUseWith>(
+                std::make_shared<zarno::input::TLocationInventoryGameActionContext>(6),
+                std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3160)));
+        };
+        const auto offerTrade
+            = [&Fixture] { Fixture.Handler.handleGameAction(TPartnerPickFixture::tradeItem(3, 100, 0)); };
+        const auto endSelection = [&toBoth] {
+            toBoth(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+                zarno::input::GAMEACTION_TargetSelectionFinished));
+        };
+
+        Case.RuneFirst ? aimRune() : offerTrade();
+        if (Case.FirstAbandoned)
+            endSelection();
+        Case.RuneFirst ? offerTrade() : aimRune();
+        toBoth(partnerPickTarget(std::make_shared<zarno::input::TObjectCreatureGameActionContext>(OtherPlayerId)));
+        endSelection();
+
+        const bool RuneFires = !Case.RuneFirst;
+        EXPECT_EQ(RuneTargets, RuneFires ? std::vector<quint32> { OtherPlayerId } : std::vector<quint32> {})
+            << Case.Name;
+        EXPECT_EQ(Fixture.Sent.size(), RuneFires ? 0u : 1u) << Case.Name;
+        for (const auto& pAction : Fixture.Published)
+            EXPECT_EQ(std::dynamic_pointer_cast<zarno::input::TGameActionSetStatusLine>(pAction), nullptr)
+                << Case.Name << ": a pick for the rune is no failed partner pick";
+        EXPECT_FALSE(UseWith.isWaitingForTarget()) << Case.Name;
+
+        // Nothing is left to fire on a later pick.
+        toBoth(partnerPickTarget(std::make_shared<zarno::input::TObjectCreatureGameActionContext>(OtherPlayerId)));
+        EXPECT_EQ(RuneTargets.size() + Fixture.Sent.size(), 1u) << Case.Name;
+    }
 }

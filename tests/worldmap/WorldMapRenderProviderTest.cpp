@@ -4,6 +4,7 @@
 
 #include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
+#include "appearances/instances/TDelayedEffectInstance.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
@@ -559,4 +560,28 @@ TEST_F(WorldMapRenderProvider, EffectsAndMissilesAreDrawnWhereTheyAreAfterTheObj
     pMissile->update(300);
     prepare(TWorldMapCuboid(999, 999, 7, 6, 3, 1));
     EXPECT_EQ(drawnPixels().back(), pixelOf(TWorldMapCoordinate(1004, 1000, 7))) << "arrived";
+}
+
+// A delayed effect is invisible while it waits: the frame holds no record for it, whose placeholder would never draw,
+// until the first update after its delay.
+TEST_F(WorldMapRenderProvider, AWaitingEffectHasNoRecordUntilItsDelayHasPassed)
+{
+    place(Centre, Ground);
+    const auto pWrapped = std::make_shared<TOneSpriteEffect<zarno::appearances::TFieldEffectInstance>>(
+        Types.type(NextType++, [](auto& Type) { Type.kind = zarno::appearances::EAppearanceKind::EFFECT; }), Centre,
+        quint8(0), zarno::appearances::TAnimationInfo {});
+    const auto pDelayed = std::make_shared<zarno::appearances::TDelayedEffectInstance>(pWrapped, 1000, 500);
+    pEffects->addEffect(pDelayed);
+    const struct
+    {
+        qint64 time;
+        bool shown;
+    } Steps[] = { { 1200, false }, { 1500, false }, { 1501, true } };
+    for (const auto& Step : Steps) {
+        pDelayed->update(Step.time);
+        prepare(TWorldMapCuboid(999, 999, 7, 3, 3, 1));
+        const std::vector<QPoint> Expected = Step.shown ? std::vector<QPoint> { pixelOf(Centre), pixelOf(Centre) }
+                                                        : std::vector<QPoint> { pixelOf(Centre) };
+        EXPECT_EQ(drawnPixels(), Expected) << "at " << Step.time;
+    }
 }

@@ -14,6 +14,7 @@
 #include <QRadialGradient>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -46,7 +47,8 @@ QImage paintTitlePicture()
 }
 
 // The icon strips: each cell a flat, distinct colour so a test can tell the cells apart (cell i has hue 36 * i, paler
-// from the eleventh cell on).
+// from the eleventh cell on); past the tenth cell the hues come round again, so from there on each cell also carries
+// its number and no two cells look alike.
 struct TStrip
 {
     const char* path;
@@ -55,46 +57,59 @@ struct TStrip
     int cells = 10;
 };
 
+// A strip holds a cell for every number its views may ask for: the numbers of the client's own tables, and every
+// number the server may send where the message bounds it. A 32-bit number from the server gets the cells 0 to 255;
+// beyond them the provider's missing-cell red shows.
+constexpr int SERVER_BYTE_CELLS = 256;
+
 const TStrip STRIPS[] = {
     { "images/creatures/hud/flags/speech.png", 0, 11 },
     { "images/creatures/hud/flags/summon.png", 0, 11 },
     { "images/creatures/hud/flags/playerkiller.png", 0, 11 },
-    { "images/creatures/hud/flags/party.png", 0, 11 },
+    // Party flags 1 to 11.
+    { "images/creatures/hud/flags/party.png", 0, 11, 11 },
     { "images/creatures/hud/flags/guild.png", 0, 11 },
-    { "images/creatures/hud/flags/quests.png", 0, 11 },
-    { "images/creatures/hud/flags/modifications.png", 0, 11 },
-    { "images/creatures/player-state-flags.png", 0, 9 },
+    // The further icons of players and creatures: the low byte of the icon's identifier, minus 1.
+    { "images/creatures/hud/flags/quests.png", 0, 11, 255 },
+    { "images/creatures/hud/flags/modifications.png", 0, 11, 255 },
+    // States 0 to 27, and 100 to 111 in the cells 28 to 39.
+    { "images/creatures/player-state-flags.png", 0, 9, 40 },
     { "images/creatures/player-state-playerkiller-flags.png", 0, 9 },
     { "images/creatures/player-state-guildwar-flag.png", 0, 9 },
     // One cell for each of the twenty marker symbols.
     { "images/minimap/markers.png", 0, 11, 20 },
-    { "images/creatures/vip-icons.png", 0, 12 },
+    // The eleven icons a player picks for a VIP, 0 to 10.
+    { "images/creatures/vip-icons.png", 0, 12, 11 },
     { "images/spells/spellgroup-icons-20x20.png", 0, 20 },
     // One cell for each of the forty premium features the server may advertise.
     { "images/premium/premium-icons-20x20.png", 0, 20, 40 },
     { "images/premium/premium-icons-32x32.png", 0, 32, 40 },
-    { "images/imbuing/imbuement-icons.png", 0, 32 },
+    { "images/imbuing/imbuement-icons.png", 0, 32, SERVER_BYTE_CELLS },
     { "images/tutorial/tutorial-mouse-hint-icons.png", 0, 32 },
     { "images/blessings/blessings-icons.png", 0, 32 },
-    { "images/social/friend-badge-icons.png", 0, 16 },
-    { "images/spells/spell-icons-20x20.png", 0, 20 },
-    { "images/spells/spell-icons-32x32.png", 0, 32 },
+    // Badge numbers 1 to 256.
+    { "images/social/friend-badge-icons.png", 0, 16, SERVER_BYTE_CELLS },
+    // The spell table's icon numbers run up to 161.
+    { "images/spells/spell-icons-20x20.png", 0, 20, 162 },
+    { "images/spells/spell-icons-32x32.png", 0, 32, 162 },
     { "images/passiveabilities/passiveability-icons-32x32.png", 0, 32 },
-    { "images/spells/action-bar-cooldown.png", 0, 34 },
     { "animations/button-store-animation.png", 106, 20 },
     { "animations/animation-purchasecomplete-idle.png", 108, 108, 6 },
     { "animations/animation-purchasecomplete-pressed.png", 108, 108, 13 },
     { "animations/animation-dragonheader.png", 192, 40 },
-    { "images/dailyreward/icon-restingareabonuseslevels.png", 0, 16 },
-    { "images/monster-bonus-effects.png", 0, 16 },
-    { "images/monster-classifications.png", 0, 16 },
+    // One icon per entry of the server's list of resting-area bonuses.
+    { "images/dailyreward/icon-restingareabonuseslevels.png", 0, 16, SERVER_BYTE_CELLS },
+    // Bonus effect identifiers are one byte.
+    { "images/monster-bonus-effects.png", 0, 16, SERVER_BYTE_CELLS },
+    // Cell 0 for an unknown race, the races 1 to 21.
+    { "images/monster-classifications.png", 0, 16, 22 },
     { "images/store-icons-inline.png", 0, 12 },
     { "images/automap-indicator-maplayers.png", 14, 30 },
     { "images/icons-skills.png", 0, 9 },
-    { "images/containerslot-coloredges.png", 0, 34 },
-    { "images/icons-charactertrade-highlights.png", 0, 16 },
-    { "images/tiers-strip.png", 9, 8 },
-    { "images/tiers-strip-big.png", 18, 16 },
+    { "images/icons-charactertrade-highlights.png", 0, 16, SERVER_BYTE_CELLS },
+    // Upgrade tiers are one byte; the forge asks for the tier itself, the other views for the tier minus 1.
+    { "images/tiers-strip.png", 9, 8, SERVER_BYTE_CELLS },
+    { "images/tiers-strip-big.png", 18, 16, SERVER_BYTE_CELLS },
     // The skill wheel's strips hold a cell for every number its pictures use: medium perks 0-40, large perks
     // 0-12, gems 0-47 (quality, affinity and vocation), sockets 0-24, basic modifiers 0-48, supreme ones 0-75.
     { "images/skillwheel/icons-skillwheel-mediumperks.png", 0, 24, 41 },
@@ -112,13 +127,53 @@ QColor stripCellColor(int Cell)
     return QColor::fromHsv((36 * Cell) % 360, Cell < 10 ? 200 : 110, 220);
 }
 
+void drawGlyph(QPainter& Painter, const QRectF& Area, const QString& Glyph, const QColor& Color);
+
 QImage paintStrip(const TStrip& Strip)
 {
     const int CellWidth = Strip.cellWidth > 0 ? Strip.cellWidth : Strip.height;
     QImage Image(CellWidth * Strip.cells, Strip.height, QImage::Format_ARGB32);
     QPainter Painter(&Image);
-    for (int Cell = 0; Cell < Strip.cells; ++Cell)
-        Painter.fillRect(Cell * CellWidth, 0, CellWidth, Strip.height, stripCellColor(Cell));
+    for (int Cell = 0; Cell < Strip.cells; ++Cell) {
+        const QRect Area(Cell * CellWidth, 0, CellWidth, Strip.height);
+        Painter.fillRect(Area, stripCellColor(Cell));
+        if (Cell >= 10) {
+            // In the lower half, so that the middle of the cell keeps the cell's colour.
+            const QRectF Lower(Area.x(), Area.y() + Area.height() * 0.45, Area.width(), Area.height() * 0.55);
+            drawGlyph(Painter, Lower, QString::number(Cell), QColor("#101010"));
+        }
+    }
+    return Image;
+}
+
+// The action bar's cooldown: 101 pictures of 32 x 32, one per percent of the cooldown left. Picture i shades the
+// sector of i * 3.6 degrees that starts at 12 o'clock and runs counter-clockwise, in translucent black, and leaves
+// the rest clear, so that the button's icon shows through.
+const char* const COOLDOWN_STRIP_PATH = "images/spells/action-bar-cooldown.png";
+
+QImage paintCooldownStrip()
+{
+    constexpr int Side = 32;
+    constexpr int Pictures = 101;
+    QImage Image(Side * Pictures, Side, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(QColor(0, 0, 0, 179));
+    for (int Percent = 1; Percent < Pictures; ++Percent) {
+        const QRectF Cell(Percent * Side, 0, Side, Side);
+        // A circle round the whole cell, so that the sector reaches into the corners; the cell clips it.
+        const qreal Radius = Side;
+        const QPointF Centre = Cell.center();
+        QPainterPath Sector(Centre);
+        Sector.arcTo(QRectF(Centre.x() - Radius, Centre.y() - Radius, 2 * Radius, 2 * Radius), 90, Percent * 3.6);
+        Sector.closeSubpath();
+        Painter.save();
+        Painter.setClipRect(Cell);
+        Painter.drawPath(Sector);
+        Painter.restore();
+    }
     return Image;
 }
 
@@ -178,10 +233,72 @@ QImage paintAreaCaptionIcon(bool ImminentRaid)
     return Image;
 }
 
-// A hue of its own for every picture, taken from its path, so that neighbouring buttons look apart.
+// A hue of its own for every picture, taken from its path, so that neighbouring buttons look apart. A pressed
+// picture takes the hue of its raised twin ("-down" of "-up", "-pressed" of "-idle"), so that holding a button
+// sinks it rather than turning it into another one.
 int pictureHue(const QString& Path)
 {
-    return static_cast<int>(qHash(Path) % 360);
+    QString Twin = Path;
+    Twin.replace(QLatin1String("-down"), QLatin1String("-up"))
+        .replace(QLatin1String("-pressed"), QLatin1String("-idle"));
+    return static_cast<int>(qHash(Twin) % 360);
+}
+
+bool isPressedPicture(const QString& Path)
+{
+    return Path.contains(QLatin1String("-down")) || Path.contains(QLatin1String("-pressed"));
+}
+
+// Faces of the pictures whose colour tells a state: idle is a plain grey, a flashing button a warm orange, a button
+// that marks news a blue, a disabled one a dull dark grey; an active mark is a lively gold, its inactive twin a dim
+// grey; the selected map passage a bright yellow against the muted others.
+const char* const IDLE_FACE = "#6c6c6c";
+const char* const FLASH_FACE = "#e89a20";
+const char* const UPDATE_FACE = "#3a7ad0";
+const char* const DISABLED_FACE = "#4c4c4c";
+const char* const ACTIVE_FACE = "#e8b830";
+const char* const INACTIVE_FACE = "#505050";
+
+QColor namedFace(const QString& Path)
+{
+    const struct
+    {
+        const char* path;
+        const char* face;
+    } Faces[] = {
+        { "images/console-buttonleft-up.png", IDLE_FACE },
+        { "images/console-buttonleft-down.png", IDLE_FACE },
+        { "images/console-buttonleft-flash-up.png", FLASH_FACE },
+        { "images/console-buttonleft-flash-down.png", FLASH_FACE },
+        { "images/console-buttonleft-update-up.png", UPDATE_FACE },
+        { "images/console-buttonleft-update-down.png", UPDATE_FACE },
+        { "images/console-buttonright-up.png", IDLE_FACE },
+        { "images/console-buttonright-down.png", IDLE_FACE },
+        { "images/console-buttonright-flash-up.png", FLASH_FACE },
+        { "images/console-buttonright-flash-down.png", FLASH_FACE },
+        { "images/console-buttonright-update-up.png", UPDATE_FACE },
+        { "images/console-buttonright-update-down.png", UPDATE_FACE },
+        { "images/console-buttonignore-up.png", IDLE_FACE },
+        { "images/console-buttonignore-down.png", IDLE_FACE },
+        { "images/console-buttonignore-up-flash.png", FLASH_FACE },
+        { "images/icon-exiva-flash.png", FLASH_FACE },
+        { "images/icon-exiva-disabled.png", DISABLED_FACE },
+        { "images/icon-map-passage-idle.png", "#7a6e58" },
+        { "images/icon-map-passage-selected.png", "#ffd42a" },
+        { "images/skillwheel/icon-augmentation1-active.png", ACTIVE_FACE },
+        { "images/skillwheel/icon-augmentation2-active.png", ACTIVE_FACE },
+        { "images/skillwheel/icon-augmentation1-inactive.png", INACTIVE_FACE },
+        { "images/skillwheel/icon-augmentation2-inactive.png", INACTIVE_FACE },
+        // The premium mark of an imbuement: grey and checked for a premium player, a blue button to the store else.
+        { "images/imbuing/imbuing-icon-premium.png", "#8c8c8c" },
+        { "images/imbuing/imbuing-icon-nopremium.png", "#2f6fd0" },
+    };
+    for (const auto& Face : Faces) {
+        if (Path == QLatin1String(Face.path)) {
+            return QColor(Face.face);
+        }
+    }
+    return {};
 }
 
 void drawGlyph(QPainter& Painter, const QRectF& Area, const QString& Glyph, const QColor& Color)
@@ -204,7 +321,9 @@ QImage paintButton(const QString& Path, int Width, int Height, const QString& Gl
     QImage Image(Width, Height, QImage::Format_ARGB32);
     Image.fill(Qt::transparent);
     QPainter Painter(&Image);
-    const QColor Face = QColor::fromHsv(pictureHue(Path), 120, Down ? 130 : 170);
+    const QColor Named = namedFace(Path);
+    const QColor Face = Named.isValid() ? (Down ? Named.darker(130) : Named)
+                                        : QColor::fromHsv(pictureHue(Path), 120, Down ? 130 : 170);
     Painter.fillRect(Image.rect(), Face);
     const QColor Light = Face.lighter(150);
     const QColor Dark = Face.darker(220);
@@ -227,7 +346,8 @@ QImage paintBadge(const QString& Path, int Width, int Height, const QString& Gly
     QPainter Painter(&Image);
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setPen(QPen(QColor("#202020"), 1));
-    Painter.setBrush(QColor::fromHsv(pictureHue(Path), 160, 200));
+    const QColor Named = namedFace(Path);
+    Painter.setBrush(Named.isValid() ? Named : QColor::fromHsv(pictureHue(Path), 160, 200));
     const QRectF Outline(0.5, 0.5, Width - 1, Height - 1);
     const qreal Radius = qMin(Width, Height) / 2.0 - 0.5;
     Painter.drawRoundedRect(Outline, Radius, Radius);
@@ -645,9 +765,10 @@ bool writeConsolePictures(const QDir& Output, QStringList& Files)
     };
     for (const auto& Picture : Pictures) {
         const QString Path = QString::fromLatin1(Picture.path);
-        const bool Down = Path.contains(QLatin1String("-down"));
         if (!savePicture(Output, Path,
-                paintButton(Path, Picture.width, Picture.height, QString::fromLatin1(Picture.glyph), Down), Files)) {
+                paintButton(
+                    Path, Picture.width, Picture.height, QString::fromLatin1(Picture.glyph), isPressedPicture(Path)),
+                Files)) {
             return false;
         }
     }
@@ -669,9 +790,10 @@ QImage paintWordsFrame()
     return Image;
 }
 
-// The loot value marks of an object slot, one 34-pixel cell per value level in the strip's hues: a glow along the
-// cell's edges around a clear middle, where the object or the value's words stand.
-QImage paintGlowingBorders()
+// The loot value marks of an object slot, one 34-pixel cell per value level in the strip's hues, both around a clear
+// middle where the object, its count and its marks stand: the glowing border fades inwards over three pixels, the
+// coloured edge is two pixels of solid colour.
+QImage paintSlotEdges(bool Glowing)
 {
     constexpr int Side = 34;
     constexpr int Cells = 10;
@@ -680,13 +802,15 @@ QImage paintGlowingBorders()
     QPainter Painter(&Image);
     for (int Cell = 0; Cell < Cells; ++Cell) {
         const QRect Frame(Cell * Side, 0, Side, Side);
-        QColor Glow = stripCellColor(Cell);
-        Painter.setPen(Glow);
+        QColor Edge = stripCellColor(Cell);
+        Painter.setPen(Edge);
         Painter.drawRect(Frame.adjusted(0, 0, -1, -1));
         Painter.drawRect(Frame.adjusted(1, 1, -2, -2));
-        Glow.setAlpha(110);
-        Painter.setPen(Glow);
-        Painter.drawRect(Frame.adjusted(2, 2, -3, -3));
+        if (Glowing) {
+            Edge.setAlpha(110);
+            Painter.setPen(Edge);
+            Painter.drawRect(Frame.adjusted(2, 2, -3, -3));
+        }
     }
     return Image;
 }
@@ -721,12 +845,149 @@ QImage paintDaysBanner()
     return Image;
 }
 
+// The metals of stars, medals and coins.
+const char* const BRONZE = "#b87333";
+const char* const SILVER = "#c8cad0";
+const char* const GOLD = "#f2c21e";
+
+// An empty picture to paint a shape on.
+QImage clearPicture(int Width, int Height)
+{
+    QImage Image(Width, Height, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    return Image;
+}
+
+// A five-pointed star in a metal, with a dark rim.
+QImage paintStar(int Side, const QColor& Metal)
+{
+    QImage Image = clearPicture(Side, Side);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF Centre(Side / 2.0, Side / 2.0 + Side / 24.0);
+    QPolygonF Star;
+    for (int Point = 0; Point < 10; ++Point) {
+        const qreal Radius = (Point % 2 == 0 ? 0.5 : 0.22) * Side;
+        const qreal Angle = M_PI / 5 * Point - M_PI / 2;
+        Star << Centre + QPointF(Radius * std::cos(Angle), Radius * std::sin(Angle));
+    }
+    Painter.setPen(QPen(Metal.darker(250), 0.8));
+    Painter.setBrush(Metal);
+    Painter.drawPolygon(Star);
+    return Image;
+}
+
+// A round medal or coin in a metal: a darker rim and a lighter ring inside it around a plain middle.
+QImage paintMedal(int Side, const QColor& Metal)
+{
+    QImage Image = clearPicture(Side, Side);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const qreal Rim = qMax(1.0, Side / 16.0);
+    Painter.setPen(QPen(Metal.darker(200), Rim));
+    Painter.setBrush(Metal);
+    Painter.drawEllipse(QRectF(Rim / 2, Rim / 2, Side - Rim, Side - Rim));
+    if (Side >= 16) {
+        Painter.setPen(QPen(Metal.lighter(130), Rim));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawEllipse(QRectF(Side * 0.18, Side * 0.18, Side * 0.64, Side * 0.64));
+    }
+    return Image;
+}
+
+// A padlock in a colour: a closed body under a shackle.
+QImage paintLock(int Side, const QColor& Colour)
+{
+    QImage Image = clearPicture(Side, Side);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const qreal U = Side / 12.0;
+    Painter.setPen(QPen(Colour, 1.5 * U));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawArc(QRectF(3.5 * U, 1 * U, 5 * U, 7 * U), 0, 180 * 16);
+    Painter.drawLine(QPointF(3.5 * U, 4.5 * U), QPointF(3.5 * U, 6 * U));
+    Painter.drawLine(QPointF(8.5 * U, 4.5 * U), QPointF(8.5 * U, 6 * U));
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Colour);
+    Painter.drawRoundedRect(QRectF(2 * U, 5.5 * U, 8 * U, 6 * U), U, U);
+    return Image;
+}
+
+// The arrow between two reward tiles: a head pointing right, lively once the reward before it is collected.
+QImage paintTileArrow(int Side, const QColor& Colour)
+{
+    QImage Image = clearPicture(Side, Side);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF Head[] = { { 2, 1 }, { Side - 1.0, Side / 2.0 }, { 2, Side - 1.0 } };
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Colour);
+    Painter.drawPolygon(Head, 3);
+    return Image;
+}
+
+// The loop arrow under the reward tiles: from the last tile along the row back up to the first one.
+QImage paintLoopArrow(int Width, int Height, const QColor& Colour)
+{
+    QImage Image = clearPicture(Width, Height);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const qreal Line = 2.0;
+    const qreal Bottom = Height - Line;
+    QPainterPath Loop(QPointF(Width - 4.0, 1));
+    Loop.lineTo(Width - 4.0, Bottom);
+    Loop.lineTo(5, Bottom);
+    Loop.lineTo(5, 5);
+    Painter.setPen(QPen(Colour, Line, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    Painter.drawPath(Loop);
+    const QPointF Head[] = { { 5, 0 }, { 9, 5 }, { 1, 5 } };
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Colour);
+    Painter.drawPolygon(Head, 3);
+    return Image;
+}
+
+// The pictures whose colour or shape a player reads: the grades' bronze, silver and gold stars and the unlit one, the
+// streak medals, the gold coin, the reward wall's check mark, red lock and arrows in their active and inactive looks.
+bool writeMetalsAndMarks(const QDir& Output, QStringList& Files)
+{
+    const struct
+    {
+        const char* path;
+        QImage image;
+    } Pictures[] = {
+        { "images/cyclopedia/icon-star-bronze.png", paintStar(12, QColor(BRONZE)) },
+        { "images/cyclopedia/icon-star-silver.png", paintStar(12, QColor(SILVER)) },
+        { "images/cyclopedia/icon-star-gold.png", paintStar(12, QColor(GOLD)) },
+        // A grade's star before its kills are reached: the same star, dark.
+        { "images/cyclopedia/icon-star-unlit.png", paintStar(12, QColor(INACTIVE_FACE)) },
+        // Without a glyph: the wall writes the streak's length on them.
+        { "images/dailyreward/icon-streak-default.png", paintMedal(52, QColor("#6a5c4c")) },
+        { "images/dailyreward/icon-streak-bronze.png", paintMedal(52, QColor(BRONZE)) },
+        { "images/dailyreward/icon-streak-silver.png", paintMedal(52, QColor(SILVER)) },
+        { "images/dailyreward/icon-streak-gold.png", paintMedal(52, QColor(GOLD)) },
+        { "images/icon-goldcoin.png", paintMedal(12, QColor(GOLD)) },
+        { "images/dailyreward/icon-checkmark.png", paintMark(12, 'y') },
+        { "images/dailyreward/icon-lock.png", paintLock(12, QColor("#d02828")) },
+        { "images/dailyreward/arrow-active.png", paintTileArrow(10, QColor(ACTIVE_FACE)) },
+        { "images/dailyreward/arrow-inactive.png", paintTileArrow(10, QColor(INACTIVE_FACE)) },
+        { "images/dailyreward/loop-arrow-active.png", paintLoopArrow(120, 10, QColor(ACTIVE_FACE)) },
+        { "images/dailyreward/loop-arrow-inactive.png", paintLoopArrow(120, 10, QColor(INACTIVE_FACE)) },
+    };
+    for (const auto& Picture : Pictures) {
+        if (!savePicture(Output, QString::fromLatin1(Picture.path), Picture.image, Files)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The pictures the QML documents and the code name by path: the buttons of the bars (each "-up" with its pressed
 // "-down"), the small icons, the answer marks, the account banner, the logo, the empty inventory slots, the
 // damage resistance icons, the map's resource sprites and the mouse cursors.
 bool writeViewPictures(const QDir& Output, QStringList& Files)
 {
-    if (!writeConsolePictures(Output, Files)) {
+    if (!writeConsolePictures(Output, Files) || !writeMetalsAndMarks(Output, Files)) {
         return false;
     }
     const struct
@@ -763,7 +1024,7 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/skin/classic/icon-imbuementtracker-button.png", 32, 32, "Im" },
         { "images/imbuing/imbuing-slot-empty.png", 64, 64, "+" },
         { "images/imbuing/imbuing-slot-locked.png", 64, 64, "x" },
-        { "images/imbuing/imbuing-icon-premium.png", 20, 20, "P" },
+        { "images/imbuing/imbuing-icon-premium.png", 20, 20, "\u2713" },
         { "images/imbuing/imbuing-icon-nopremium.png", 20, 20, "p" },
         { "images/button-store-small-up.png", 20, 20, "$" },
         { "images/button-store-small-down.png", 20, 20, "$" },
@@ -786,7 +1047,6 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/icon-status-hidden.png", 12, 12, "h" },
         { "images/premium/icon-premium.png", 16, 16, "P" },
         { "images/premium/icon-nopremium.png", 16, 16, "-" },
-        { "images/icon-goldcoin.png", 12, 12, "g" },
         { "images/icon-zarnocoin.png", 12, 12, "z" },
         { "images/icon-zarnocoin-transferable.png", 12, 12, "t" },
         { "images/icon-exalted-dust.png", 12, 12, "d" },
@@ -880,10 +1140,6 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/icon-bosstiary-archfoe.png", 16, 16, "a" },
         { "images/icon-bosstiary-nemesis.png", 16, 16, "n" },
         { "images/boostedbosspodestal.png", 96, 48, "Podium" },
-        { "images/cyclopedia/icon-star-bronze.png", 12, 12, "*" },
-        { "images/cyclopedia/icon-star-silver.png", 12, 12, "*" },
-        { "images/cyclopedia/icon-star-gold.png", 12, 12, "*" },
-        { "images/cyclopedia/icon-star-unlit.png", 12, 12, "" },
         { "images/skin/classic/icon-additionalwidget.png", 12, 12, "+" },
         { "images/skin/classic/button-contextmenu-12x12-idle.png", 12, 12, "=" },
         { "images/skin/classic/button-contextmenu-12x12-pressed.png", 12, 12, "=" },
@@ -904,36 +1160,27 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/social/icon-friends-badges.png", 16, 16, "B" },
         { "images/social/icon-friends-configuration.png", 16, 16, "C" },
         { "images/social/friend-badge-locked.png", 64, 64, "x" },
-        // The reward wall: the streak's icons by length (without a glyph: the wall writes the length on them), the
-        // reward kinds, the marks, banners and arrows.
-        { "images/dailyreward/icon-streak-default.png", 52, 52, "" },
-        { "images/dailyreward/icon-streak-bronze.png", 52, 52, "" },
-        { "images/dailyreward/icon-streak-silver.png", 52, 52, "" },
-        { "images/dailyreward/icon-streak-gold.png", 52, 52, "" },
+        // The reward wall's reward kinds, jokers and banner (its streak icons, marks and arrows are painted below).
         { "images/dailyreward/icon-reward-fixeditems.png", 40, 40, "F" },
         { "images/dailyreward/icon-reward-pickitems.png", 40, 40, "P" },
         { "images/dailyreward/icon-reward-xpboost.png", 40, 40, "XP" },
-        { "images/dailyreward/icon-checkmark.png", 12, 12, "v" },
-        { "images/dailyreward/icon-lock.png", 12, 12, "L" },
         { "images/dailyreward/icon-dailyrewardjoker.png", 12, 12, "J" },
         { "images/dailyreward/icon-instantrewardaccess.png", 12, 12, "I" },
         { "images/dailyreward/banner-premium.png", 32, 10, "Premium" },
-        { "images/dailyreward/arrow-active.png", 10, 10, ">" },
-        { "images/dailyreward/arrow-inactive.png", 10, 10, ">" },
-        { "images/dailyreward/loop-arrow-active.png", 120, 10, "" },
-        { "images/dailyreward/loop-arrow-inactive.png", 120, 10, "" },
     };
     for (const auto& Icon : Icons) {
         const QString Path = QString::fromLatin1(Icon.path);
         const QString Glyph = QString::fromUtf8(Icon.glyph);
-        const QImage Image = Icon.width == Icon.height ? paintButton(Path, Icon.width, Icon.height, Glyph, false)
-                                                       : paintBadge(Path, Icon.width, Icon.height, Glyph);
+        const QImage Image = Icon.width == Icon.height
+            ? paintButton(Path, Icon.width, Icon.height, Glyph, isPressedPicture(Path))
+            : paintBadge(Path, Icon.width, Icon.height, Glyph);
         if (!savePicture(Output, Path, Image, Files)) {
             return false;
         }
     }
     if (!savePicture(Output, QStringLiteral("images/skin/classic/widget-borderimage.png"), paintWordsFrame(), Files)
-        || !savePicture(Output, QStringLiteral("images/containerslot-glowingborders.png"), paintGlowingBorders(), Files)
+        || !savePicture(Output, QStringLiteral("images/containerslot-glowingborders.png"), paintSlotEdges(true), Files)
+        || !savePicture(Output, QStringLiteral("images/containerslot-coloredges.png"), paintSlotEdges(false), Files)
         || !savePicture(Output, QStringLiteral("images/containerslot-goldenborder.png"), paintGoldenSlotBorder(), Files)
         || !savePicture(Output, QStringLiteral("images/dailyreward/banner-days.png"), paintDaysBanner(), Files)) {
         return false;
@@ -1254,6 +1501,7 @@ int main(int argc, char** argv)
         { "images/dynamic/dynamic-image-error_13x13.png", paintDynamicImageIcon(13, true) },
         { "images/icon-imminentraid.png", paintAreaCaptionIcon(true) },
         { "images/icon-map-improvedrespawn.png", paintAreaCaptionIcon(false) },
+        { COOLDOWN_STRIP_PATH, paintCooldownStrip() },
     };
     for (const auto& Icon : Icons) {
         const QString Path = QString::fromLatin1(Icon.path);

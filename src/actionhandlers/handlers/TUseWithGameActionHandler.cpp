@@ -1,5 +1,6 @@
 #include "actionhandlers/handlers/TUseWithGameActionHandler.h"
 
+#include "gameactions/EGameActionType.h"
 #include "gameactions/contexts/IGameActionContext.h"
 #include "gameactions/actions/player/TGameActionStartTargetSelection.h"
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
@@ -8,6 +9,8 @@
 #include "gameactions/contexts/TGameActionContextHelper.h"
 #include "gameactions/contexts/TObjectCreatureGameActionContext.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
+
+#include <utility>
 
 namespace zarno::input {
 
@@ -51,6 +54,13 @@ void TUseWithGameActionHandler::handleGameAction(std::shared_ptr<zarno::input::I
             handleTargetSelected(*pTargetSelected);
         }
         break;
+    case TGameActionStartTargetSelection::Type:
+        noteTargetSelectionStarted(pGameAction);
+        break;
+    case GAMEACTION_TargetSelectionFinished:
+        // Abandoned or done: the pending action stays until a use-with replaces it or a pick consumes it.
+        m_OwnsTargetSelection = false;
+        break;
     default:
         break;
     }
@@ -63,6 +73,7 @@ void TUseWithGameActionHandler::handleUseWith(const std::shared_ptr<TGameActionU
     if (!pTargetLocation || !pTargetObject) {
         // A newer use-with replaces one still waiting.
         m_pPendingAction = pUseWith;
+        m_OwnsTargetSelection = true;
         Q_EMIT publishGameAction(std::make_shared<TGameActionStartTargetSelection>(pUseWith));
         return;
     }
@@ -89,11 +100,20 @@ void TUseWithGameActionHandler::handleUseOnCreature(const TGameActionUseOnCreatu
     Q_EMIT sendUseOnCreature(Message);
 }
 
+void TUseWithGameActionHandler::noteTargetSelectionStarted(const std::shared_ptr<IGameAction>& pStart)
+{
+    const auto pStartWithAction = std::dynamic_pointer_cast<TGameActionStartTargetSelection>(pStart);
+    m_OwnsTargetSelection
+        = m_pPendingAction && pStartWithAction && pStartWithAction->pendingAction() == m_pPendingAction;
+}
+
 void TUseWithGameActionHandler::handleTargetSelected(const TGameActionTargetSelected& TargetSelected)
 {
+    // Every pick consumes the pending action; only a pick of its own selection fires it.
     const std::shared_ptr<TGameActionUseWith> pPending = std::move(m_pPendingAction);
     m_pPendingAction.reset();
-    if (!pPending) {
+    const bool Owned = std::exchange(m_OwnsTargetSelection, false);
+    if (!pPending || !Owned) {
         return;
     }
     const auto pCreature = std::dynamic_pointer_cast<TObjectCreatureGameActionContext>(TargetSelected.objectContext());

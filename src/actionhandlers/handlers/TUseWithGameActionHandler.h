@@ -13,6 +13,7 @@ class TGameActionContextHelper;
 namespace zarno::input {
 
 class IGameAction;
+class TGameActionStartTargetSelection;
 class TGameActionTargetSelected;
 class TGameActionUseOnCreature;
 class TGameActionUseWith;
@@ -43,9 +44,13 @@ private:
     void handleUseWith(const std::shared_ptr<TGameActionUseWith>& pUseWith);
     void handleUseOnCreature(const TGameActionUseOnCreature& UseOnCreature);
     void handleTargetSelected(const TGameActionTargetSelected& TargetSelected);
+    void noteTargetSelectionStarted(const std::shared_ptr<IGameAction>& pStart);
 
     std::shared_ptr<zarno::protocol::TGameActionContextHelper> m_pContextHelper;
     std::shared_ptr<TGameActionUseWith> m_pPendingAction;
+    // Whether the running target selection is the one the pending action started: a pick made for anyone else (a
+    // trade partner, an action button's object) must not fire it.
+    bool m_OwnsTargetSelection = false;
 };
 
 } // namespace zarno::input

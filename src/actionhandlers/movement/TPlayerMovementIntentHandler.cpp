@@ -255,7 +255,7 @@ qint64 TPlayerMovementIntentHandler::stepWaitTime(
     if (!m_pPlayerCreature || !m_pSpeedCalculator || !m_pWorldMapStorage) {
         return 0;
     }
-    const qint64 Duration = m_pSpeedCalculator->getStepDuration(*m_pPlayerCreature,
+    const qint64 Duration = m_pSpeedCalculator->getStepDurationWithDiagonalFactor(*m_pPlayerCreature,
         zarno::worldmap::TWorldMapExtent(To.x - From.x, To.y - From.y, To.z - From.z),
         m_pWorldMapStorage->groundSpeed(To));
     const double Percentage = m_pConfiguration ? m_pConfiguration->MinPercentageOfCurrentMovementBeforeSendNext : 1.0;

@@ -23,10 +23,10 @@ public:
         std::vector<zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo>& DrawInfos) const override;
     zarno::worldmap::TWorldMapSubfieldCoordinate subfieldPosition() const override;
     bool isFinished() const override;
-
-private:
+    // Until then the effect is invisible and has nothing to draw.
     bool hasStarted() const { return m_LastUpdateTimestamp > m_CreationTimestamp + m_Delay; }
 
+private:
     std::shared_ptr<TEffectInstance> m_pEffect;
     std::unique_ptr<TAppearanceType> m_pDummyType;
     std::shared_ptr<TAppearanceInstance> m_pDummyInstance;

@@ -25,7 +25,6 @@ const QString ImpactMaxHealingKey = QStringLiteral("maxHealingImpact");
 constexpr qint64 ImpactDataRefreshInterval = 401;
 constexpr qint64 ImpactRecentGraphInterval = 4000;
 constexpr qint64 ImpactSessionGraphInterval = 30000;
-constexpr double ImpactDefaultGaugeTarget = 100.0;
 
 const std::vector<double>& impactRecentWeights()
 {
@@ -129,10 +128,10 @@ void TImpactStorage::fromJson(const QJsonObject& Object)
     m_ShowSessionValues = jsonGetBool(Object, ImpactShowSessionValuesKey, false);
     m_DesiredDpsGaugeVisible = jsonGetBool(Object, ImpactDpsGaugeVisibleKey, true);
     m_DpsGaugeTargetValue = ::shared::jsonGetDoubleClamped(
-        Object, ImpactDpsGaugeTargetKey, GaugeTargetMinimum, GaugeTargetMaximum, ImpactDefaultGaugeTarget);
+        Object, ImpactDpsGaugeTargetKey, GaugeTargetMinimum, GaugeTargetMaximum, DefaultGaugeTarget);
     m_DesiredHpsGaugeVisible = jsonGetBool(Object, ImpactHpsGaugeVisibleKey, true);
     m_HpsGaugeTargetValue = ::shared::jsonGetDoubleClamped(
-        Object, ImpactHpsGaugeTargetKey, GaugeTargetMinimum, GaugeTargetMaximum, ImpactDefaultGaugeTarget);
+        Object, ImpactHpsGaugeTargetKey, GaugeTargetMinimum, GaugeTargetMaximum, DefaultGaugeTarget);
     m_DesiredDpsGraphVisible = jsonGetBool(Object, ImpactDpsGraphVisibleKey, true);
     m_DesiredHpsGraphVisible = jsonGetBool(Object, ImpactHpsGraphVisibleKey, true);
     m_DesiredDamageTypesVisible = jsonGetBool(Object, ImpactDamageTypesVisibleKey, true);

@@ -32,6 +32,7 @@ public:
     static constexpr qint64 CappedSessionLength = 15000;
     static constexpr double GaugeTargetMinimum = 0.1;
     static constexpr double GaugeTargetMaximum = 999999999.9;
+    static constexpr double DefaultGaugeTarget = 100.0;
 
     using TByType = TImpactStatistics::TByType;
     using TGraphValues = std::array<double, GraphPointCount>;
@@ -155,9 +156,10 @@ private:
     qint64 m_LastGraphUpdate = 0;
     bool m_ShowSessionValues = false;
     bool m_DesiredDpsGaugeVisible = true;
-    double m_DpsGaugeTargetValue = 0.0;
+    // A character without saved settings aims at the saved settings' default: 0 would always fill the gauge.
+    double m_DpsGaugeTargetValue = DefaultGaugeTarget;
     bool m_DesiredHpsGaugeVisible = true;
-    double m_HpsGaugeTargetValue = 0.0;
+    double m_HpsGaugeTargetValue = DefaultGaugeTarget;
     bool m_DesiredDpsGraphVisible = true;
     bool m_DesiredHpsGraphVisible = true;
     bool m_DesiredDamageTypesVisible = true;

@@ -2,6 +2,8 @@
 
 #include "protobuf/payload_character_info.pb.h"
 
+#include <iterator>
+
 namespace zarno::cyclopedia {
 
 namespace {
@@ -98,19 +100,19 @@ int TCharacterInfoStorage::numberOfPages(ECharacterInfoDataType DataType) const
 void TCharacterInfoStorage::setBaseInformation(TCharacterBaseInfo BaseInformation)
 {
     m_pBaseInformation = std::make_unique<TCharacterBaseInfo>(std::move(BaseInformation));
-    Q_EMIT infoUpdated(ECharacterInfoDataType::BaseInformation);
+    announceStored(ECharacterInfoDataType::BaseInformation, ECharacterInfoDataType::BaseInformation);
 }
 
 void TCharacterInfoStorage::setGeneralStatistics(std::unique_ptr<TGeneralStatistics> pStatistics)
 {
     m_pGeneralStatistics = std::make_shared<TGeneralPlayerStatisticsProvider>(std::move(pStatistics));
-    Q_EMIT infoUpdated(ECharacterInfoDataType::GeneralStats);
+    announceStored(ECharacterInfoDataType::GeneralStats, ECharacterInfoDataType::GeneralStats);
 }
 
 void TCharacterInfoStorage::setCombatStatistics(std::unique_ptr<TCombatStatistics> pStatistics)
 {
     m_pCombatStatistics = std::make_shared<TCombatPlayerStatisticsProvider>(std::move(pStatistics));
-    Q_EMIT infoUpdated(ECharacterInfoDataType::CombatStats);
+    announceStored(ECharacterInfoDataType::CombatStats, ECharacterInfoDataType::CombatStats);
 }
 
 void TCharacterInfoStorage::setRecentDeaths(std::vector<TCharacterDeath> Deaths, int CurrentPage, int NumberOfPages)
@@ -118,7 +120,7 @@ void TCharacterInfoStorage::setRecentDeaths(std::vector<TCharacterDeath> Deaths,
     m_pDeaths = std::make_unique<std::vector<TCharacterDeath>>(std::move(Deaths));
     m_DeathsCurrentPage = CurrentPage;
     m_DeathsNumberOfPages = NumberOfPages;
-    Q_EMIT infoUpdated(ECharacterInfoDataType::RecentDeaths);
+    announceStored(ECharacterInfoDataType::RecentDeaths, ECharacterInfoDataType::RecentDeaths);
 }
 
 void TCharacterInfoStorage::setRecentPvpKills(std::vector<TCharacterKill> Kills, int CurrentPage, int NumberOfPages)
@@ -126,53 +128,70 @@ void TCharacterInfoStorage::setRecentPvpKills(std::vector<TCharacterKill> Kills,
     m_pKills = std::make_unique<std::vector<TCharacterKill>>(std::move(Kills));
     m_KillsCurrentPage = CurrentPage;
     m_KillsNumberOfPages = NumberOfPages;
-    Q_EMIT infoUpdated(ECharacterInfoDataType::RecentPvpKills);
+    announceStored(ECharacterInfoDataType::RecentPvpKills, ECharacterInfoDataType::RecentPvpKills);
 }
 
 void TCharacterInfoStorage::setItemSummary(std::vector<TItemInformation> Items)
 {
     m_pItems = std::make_unique<std::vector<TItemInformation>>(std::move(Items));
-    Q_EMIT infoUpdated(ECharacterInfoDataType::ItemSummary);
+    announceStored(ECharacterInfoDataType::ItemSummary, ECharacterInfoDataType::ItemSummary);
 }
 
 void TCharacterInfoStorage::setStorePurchases(const TStorePurchases& Purchases)
 {
     m_pStorePurchases = std::make_shared<TStorePurchasesStorage>(Purchases);
-    Q_EMIT infoUpdated(ECharacterInfoDataType::StoreSummary);
+    announceStored(ECharacterInfoDataType::StoreSummary, ECharacterInfoDataType::StoreSummary);
 }
 
 void TCharacterInfoStorage::setOutfitsMountsSummonSkins(const TOutfitsMountsSummonSkins& Outfits)
 {
     m_pOutfitsMountsSummonSkins = std::make_shared<TOutfitsMountsSummonSkinsStorage>(Outfits);
-    Q_EMIT infoUpdated(ECharacterInfoDataType::OutfitsAndMounts);
+    announceStored(ECharacterInfoDataType::OutfitsAndMounts, ECharacterInfoDataType::OutfitsAndMounts);
 }
 
 void TCharacterInfoStorage::setAccountInfos(const TAccountInfos& AccountInfos)
 {
     m_pAccountInfos = std::make_shared<TAccountInfosStorage>(AccountInfos);
-    Q_EMIT infoUpdated(ECharacterInfoDataType::GeneralStats);
+    announceStored(ECharacterInfoDataType::AccountInfos, ECharacterInfoDataType::GeneralStats);
 }
 
 void TCharacterInfoStorage::setInspection(const std::vector<TInspectedObject>& Inspection)
 {
     m_pInspection = std::make_unique<std::vector<TInspectedObject>>(Inspection);
-    Q_EMIT infoUpdated(ECharacterInfoDataType::Inspection);
+    announceStored(ECharacterInfoDataType::Inspection, ECharacterInfoDataType::Inspection);
 }
 
 void TCharacterInfoStorage::setCharacterTitles(const TTitles& Titles)
 {
     m_pTitles = std::make_shared<TCharacterTitlesInfoStorage>(Titles);
-    Q_EMIT infoUpdated(ECharacterInfoDataType::Titles);
+    announceStored(ECharacterInfoDataType::Titles, ECharacterInfoDataType::Titles);
 }
 
 void TCharacterInfoStorage::setAchievementsComplete()
 {
     m_pAchievements->isLoaded = true;
-    Q_EMIT infoUpdated(ECharacterInfoDataType::Achievements);
+    announceStored(ECharacterInfoDataType::Achievements, ECharacterInfoDataType::Achievements);
+}
+
+void TCharacterInfoStorage::announceStored(ECharacterInfoDataType Stored, ECharacterInfoDataType Reported)
+{
+    if (m_AnsweringCharacter) {
+        m_DataCharacters[Stored] = *m_AnsweringCharacter;
+    } else {
+        m_DataCharacters.erase(Stored);
+    }
+    Q_EMIT infoUpdated(Reported);
+}
+
+bool TCharacterInfoStorage::mayHoldDataOf(ECharacterInfoDataType DataType, quint32 CharacterId) const
+{
+    const auto Found = m_DataCharacters.find(DataType);
+    return Found == m_DataCharacters.end() || Found->second == CharacterId;
 }
 
 void TCharacterInfoStorage::clearData(ECharacterInfoDataType DataType)
 {
+    m_DataCharacters.erase(DataType);
     switch (DataType) {
     case ECharacterInfoDataType::BaseInformation:
         m_pBaseInformation.reset();
@@ -213,6 +232,10 @@ void TCharacterInfoStorage::clearData(ECharacterInfoDataType DataType)
 
 void TCharacterInfoStorage::clearAll()
 {
+    for (auto Entry = m_DataCharacters.begin(); Entry != m_DataCharacters.end();) {
+        // The account information outlives a clear, and so does whose it is.
+        Entry = Entry->first == ECharacterInfoDataType::AccountInfos ? std::next(Entry) : m_DataCharacters.erase(Entry);
+    }
     m_pAchievements->clear();
     m_pBaseInformation.reset();
     m_pGeneralStatistics.reset();

@@ -14,7 +14,9 @@
 
 #include <QObject>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zarno::cyclopedia {
@@ -80,12 +82,22 @@ public:
     virtual void clearData(ECharacterInfoDataType DataType);
     virtual void clearAll();
 
+    // Answers name no character: the protocol handler tells whose answer it stores or reports now (empty when it
+    // cannot tell), and each category remembers whose data it holds.
+    void setAnsweringCharacter(std::optional<quint32> CharacterId) { m_AnsweringCharacter = CharacterId; }
+    std::optional<quint32> answeringCharacter() const { return m_AnsweringCharacter; }
+    // False only when the category holds the data of another character than the one given.
+    bool mayHoldDataOf(ECharacterInfoDataType DataType, quint32 CharacterId) const;
+
 Q_SIGNALS:
     void infoUpdated(zarno::cyclopedia::ECharacterInfoDataType DataType);
     void errorReceived(
         zarno::cyclopedia::ECharacterInfoDataType DataType, zarno::cyclopedia::ECharacterInfoErrorType Error);
 
 private:
+    // Notes whose data the category now holds, then reports the category the pages show it on.
+    void announceStored(ECharacterInfoDataType Stored, ECharacterInfoDataType Reported);
+
     std::unique_ptr<TCharacterBaseInfo> m_pBaseInformation;
     std::shared_ptr<TAchievementStorage> m_pAchievements;
     std::shared_ptr<TGeneralPlayerStatisticsProvider> m_pGeneralStatistics;
@@ -102,6 +114,8 @@ private:
     int m_DeathsNumberOfPages = 1;
     int m_KillsCurrentPage = 1;
     int m_KillsNumberOfPages = 1;
+    std::optional<quint32> m_AnsweringCharacter;
+    std::map<ECharacterInfoDataType, quint32> m_DataCharacters;
 };
 
 } // namespace zarno::cyclopedia

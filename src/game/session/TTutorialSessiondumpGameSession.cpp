@@ -67,6 +67,9 @@ void TTutorialSessiondumpGameSession::initialize(const std::shared_ptr<TGameSess
     QObject::connect(m_pProtocolMessageQueue.get(), &zarno::protocol::TProtocolMessageQueue::receivedPlayerDataBasicMessage,
         this, &TTutorialSessiondumpGameSession::onPlayerDataBasicReceived);
     QObject::connect(this, &IGameSession::disconnected, this, &TTutorialSessiondumpGameSession::onDisconnected);
+    // A recording that fails to load or to play ends the tutorial as well: the live game that follows must not keep
+    // the tutorial's overlay and options.
+    QObject::connect(this, &IGameSession::connectionError, this, &TTutorialSessiondumpGameSession::onDisconnected);
 
     m_pHintsProcessor = std::make_shared<zarno::tutorial::TSessiondumpHintsProcessor>(m_pHints);
     m_pGameActionRouter->registerGameActionHandler(m_pHintsProcessor);

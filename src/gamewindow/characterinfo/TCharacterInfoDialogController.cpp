@@ -189,6 +189,14 @@ std::shared_ptr<zarno::cyclopedia::TCharacterInfoStorage> TCharacterInfoDialogCo
     return m_pGameSession ? m_pGameSession->getCharacterInfoStorage() : nullptr;
 }
 
+bool TCharacterInfoDialogController::isAnswerForThisCharacter() const
+{
+    // An answer asked for another character (one shown before, or by the other page) is not this one's.
+    const auto pStorage = characterInfoStorage();
+    const auto Answering = pStorage ? pStorage->answeringCharacter() : std::nullopt;
+    return !Answering || *Answering == m_CharacterID;
+}
+
 void TCharacterInfoDialogController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     m_Connections.disconnectAll();
@@ -273,7 +281,8 @@ void TCharacterInfoDialogController::changeDataType(ECharacterInfoDataType Type,
     }
     m_CurrentDataType = Type;
     if (const auto pStorage = characterInfoStorage()) {
-        if (pStorage->hasData(Type) && pStorage->currentPage(Type) == 1) {
+        if (pStorage->hasData(Type) && pStorage->currentPage(Type) == 1
+            && pStorage->mayHoldDataOf(Type, m_CharacterID)) {
             onCharacterInfoUpdated(Type);
         } else {
             pStorage->clearData(Type);
@@ -332,7 +341,8 @@ TCharacterInfoDialogController::EDialogCategory TCharacterInfoDialogController::
 bool TCharacterInfoDialogController::dataIsLoading() const
 {
     const auto pStorage = characterInfoStorage();
-    return !pStorage || !pStorage->hasData(m_CurrentDataType);
+    return !pStorage || !pStorage->hasData(m_CurrentDataType)
+        || !pStorage->mayHoldDataOf(m_CurrentDataType, m_CharacterID);
 }
 
 QObject* TCharacterInfoDialogController::characterBaseInfo() const
@@ -396,6 +406,9 @@ bool TCharacterInfoDialogController::clientSettingSmoothFiltering() const
 void TCharacterInfoDialogController::onCharacterInfoUpdated(ECharacterInfoDataType DataType)
 {
     characterInfoGuarded("showing new data", [this, DataType] {
+        if (!isAnswerForThisCharacter()) {
+            return;
+        }
         Q_EMIT dataIsLoadingChanged();
         const auto pStorage = characterInfoStorage();
         if (DataType == ECharacterInfoDataType::BaseInformation) {
@@ -479,7 +492,9 @@ void TCharacterInfoDialogController::buildPage(ECharacterInfoDataType DataType)
 void TCharacterInfoDialogController::buildGeneralStatsPage()
 {
     const auto pStorage = characterInfoStorage();
-    const auto pProvider = pStorage->generalStatistics();
+    const auto pProvider = pStorage->mayHoldDataOf(ECharacterInfoDataType::GeneralStats, m_CharacterID)
+        ? pStorage->generalStatistics()
+        : nullptr;
     m_SkillsEntryBuilder.setPlayerDataProvider(pProvider);
     for (const int Row : characterInfoGeneralFirstRows()) {
         auto* pRow = new TCharacterInfoSkillsRow(Row, TCharacterInfoSkillsRow::NONE);
@@ -497,7 +512,9 @@ void TCharacterInfoDialogController::buildGeneralStatsPage()
         m_StatsSecondBlock.append(pRow);
     }
     Q_EMIT dataModelChanged();
-    if (const auto pAccount = pStorage->accountInfos()) {
+    if (const auto pAccount = pStorage->mayHoldDataOf(ECharacterInfoDataType::AccountInfos, m_CharacterID)
+            ? pStorage->accountInfos()
+            : nullptr) {
         characterInfoReplace(m_pAccountInfos, new TAccountInfoQmlData(*pAccount));
     }
     Q_EMIT dataModelChanged();
@@ -622,6 +639,9 @@ void TCharacterInfoDialogController::clearQmlData(const std::set<ECharacterInfoD
 void TCharacterInfoDialogController::onErrorReceived(ECharacterInfoDataType /*DataType*/, ECharacterInfoErrorType Error)
 {
     characterInfoGuarded("showing an error", [this, Error] {
+        if (!isAnswerForThisCharacter()) {
+            return;
+        }
         m_ErrorDialog.m_RequestTag = static_cast<int>(Error);
         const char* pMessageId = nullptr;
         switch (Error) {

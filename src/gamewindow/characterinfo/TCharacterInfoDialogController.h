@@ -163,6 +163,7 @@ private Q_SLOTS:
 private:
     std::shared_ptr<zarno::cyclopedia::TCharacterInfoStorage> characterInfoStorage() const;
     void changeDataType(zarno::cyclopedia::ECharacterInfoDataType Type, bool Force);
+    bool isAnswerForThisCharacter() const;
     // Requests never let a refusal of the request's data type escape: it is logged and nothing is sent.
     void requestPage(zarno::cyclopedia::ECharacterInfoDataType Type, int Page);
     void buildPage(zarno::cyclopedia::ECharacterInfoDataType DataType);

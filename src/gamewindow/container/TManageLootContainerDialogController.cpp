@@ -82,6 +82,8 @@ TManageLootContainerDialogController::TManageLootContainerDialogController(
         &TManageLootContainerDialogController::onInvalidContainerMessageClosed);
     connect(&m_ClearListDialog, &TMessageDialogController::acceptClicked, this,
         &TManageLootContainerDialogController::onClearItemBlackWhitelistConfirmed);
+    // However the question goes, an answer that comes after it clears nothing.
+    connect(&m_ClearListDialog, &TDialogControllerBase::dialogClosed, this, [this] { m_pListToClear.reset(); });
 }
 
 TManageLootContainerDialogController::~TManageLootContainerDialogController()
@@ -93,6 +95,9 @@ TManageLootContainerDialogController::~TManageLootContainerDialogController()
 
 void TManageLootContainerDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // The clear question was about the old session's character.
+    m_ClearListDialog.closeDialog();
+    m_pListToClear.reset();
     m_SessionConnections.disconnectAll();
     m_ListItems.disconnectFromStorages();
     m_ListItems.setAppearanceTypes({});
@@ -229,6 +234,8 @@ void TManageLootContainerDialogController::getPremiumClicked()
 void TManageLootContainerDialogController::requestClearItemBlackWhitelist()
 {
     const bool Whitelist = blackWhiteListType() == zarno::quickloot::TQuickLootBlackWhitelistStorage::Whitelist;
+    m_pListToClear = quickLootList();
+    m_ListModeToClear = blackWhiteListType();
     m_ClearListDialog.showMessage(qtTrId(Whitelist ? "managecontainer_confirm_clear_whitelist_caption"
                                                    : "managecontainer_confirm_clear_blacklist_caption"),
         qtTrId(Whitelist ? "managecontainer_confirm_clear_whitelist_text"
@@ -322,7 +329,10 @@ void TManageLootContainerDialogController::createDialogItem()
 
 void TManageLootContainerDialogController::onClearItemBlackWhitelistConfirmed()
 {
-    if (const auto pList = quickLootList()) {
+    // Only the list the question named is emptied: not another character's, nor the other list of this one.
+    const auto pList = m_pListToClear.lock();
+    m_pListToClear.reset();
+    if (pList && pList == quickLootList() && pList->listMode() == m_ListModeToClear) {
         pList->clearActiveList();
         Q_EMIT pList->configurationChangedFromUserInput();
     }

@@ -68,6 +68,7 @@ public:
     void setFilterString(const QString& FilterString);
     TAppearanceTypeListModelSortFilterProxy& listItemsProxy() { return m_ListItems; }
     bool isSelectionPending() const { return m_LootSelectionPending || m_ObtainSelectionPending; }
+    TMessageDialogController& clearListDialog() { return m_ClearListDialog; }
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -121,6 +122,9 @@ private:
     bool m_LootSelectionPending = false;
     bool m_ObtainSelectionPending = false;
     EObjectCategory m_PendingCategory = EObjectCategory::DEFAULT;
+    // The list the open clear question is about, and its mode when asked; empty while no question is open.
+    std::weak_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage> m_pListToClear;
+    int m_ListModeToClear = 0;
     QString m_FilterString;
     TAppearanceTypeListModelSortFilterProxy m_ListItems;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;

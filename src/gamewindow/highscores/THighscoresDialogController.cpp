@@ -237,9 +237,19 @@ qint32 THighscoresDialogController::selectedCategoryIdentifier() const
 
 void THighscoresDialogController::setShowLoadingComponent(bool Show)
 {
+    // Every change of state passes here: showing, closing, attaching, each button and each reply.
+    setOwnCharacterNotListed(false);
     if (m_ShowLoadingComponent != Show) {
         m_ShowLoadingComponent = Show;
         Q_EMIT showLoadingComponentChanged();
+    }
+}
+
+void THighscoresDialogController::setOwnCharacterNotListed(bool NotListed)
+{
+    if (m_OwnCharacterNotListed != NotListed) {
+        m_OwnCharacterNotListed = NotListed;
+        Q_EMIT ownCharacterNotListedChanged();
     }
 }
 
@@ -315,11 +325,16 @@ void THighscoresDialogController::onHighscoresUpdated()
 
 void THighscoresDialogController::onHighscoresError()
 {
+    using zarno::highscores::THighscoresStorage;
     const auto pStorage = storage();
-    if (pStorage
-        && pStorage->result() == zarno::highscores::THighscoresStorage::HIGHSCORES_CONNECTION_OR_DATABASE_ERROR) {
+    if (!pStorage) {
+        return;
+    }
+    if (pStorage->result() == THighscoresStorage::HIGHSCORES_CONNECTION_OR_DATABASE_ERROR) {
         setDataAvailable(false);
         setShowLoadingComponent(false);
+    } else if (pStorage->result() == THighscoresStorage::HIGHSCORES_OWN_CHARACTER_NOT_IN_SELECTED_HIGHSCORE) {
+        setOwnCharacterNotListed(true);
     }
 }
 

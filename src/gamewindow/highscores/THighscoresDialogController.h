@@ -38,6 +38,9 @@ class THighscoresDialogController : public TDialogControllerBase
     Q_OBJECT
     Q_PROPERTY(bool showLoadingComponent READ showLoadingComponent NOTIFY showLoadingComponentChanged)
     Q_PROPERTY(bool dataAvailable READ dataAvailable NOTIFY dataAvailableChanged)
+    // The server answered the own-character request with a list that does not hold the character; the dialog keeps
+    // waiting and says so until the next change of state.
+    Q_PROPERTY(bool ownCharacterNotListed READ ownCharacterNotListed NOTIFY ownCharacterNotListedChanged)
     Q_PROPERTY(QStringList availableWorlds READ availableWorlds NOTIFY dataChanged)
     Q_PROPERTY(int indexOfSelectedWorld READ indexOfSelectedWorld WRITE setIndexOfSelectedWorld NOTIFY
             indexOfSelectedWorldChanged)
@@ -74,6 +77,7 @@ public:
 
     bool showLoadingComponent() const { return m_ShowLoadingComponent; }
     bool dataAvailable() const { return m_DataAvailable; }
+    bool ownCharacterNotListed() const { return m_OwnCharacterNotListed; }
     QStringList availableWorlds() const;
     int indexOfSelectedWorld() const { return m_IndexOfSelectedWorld; }
     void setIndexOfSelectedWorld(int Index);
@@ -103,6 +107,7 @@ Q_SIGNALS:
     void indexOfSelectedWorldChanged();
     void indexOfSelectedVocationChanged();
     void indexOfSelectedCategoryChanged();
+    void ownCharacterNotListedChanged();
 
 public Q_SLOTS:
     void showDialog() override;
@@ -125,6 +130,7 @@ private:
     std::shared_ptr<zarno::highscores::THighscoresProtocolMessageHandler> handler() const;
     void setShowLoadingComponent(bool Show);
     void setDataAvailable(bool Available);
+    void setOwnCharacterNotListed(bool NotListed);
     void setIndex(int& Member, int Value, void (THighscoresDialogController::*Signal)());
     QString selectedWorldName() const;
     qint32 selectedVocationFilter() const;
@@ -139,6 +145,7 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
     bool m_ShowLoadingComponent = true;
     bool m_DataAvailable = true;
+    bool m_OwnCharacterNotListed = false;
     zarno::highscores::THighscoresData* m_pHighscoreData = nullptr;
     QObject* m_pWorldTypeModel = nullptr;
     int m_IndexOfSelectedWorld = -1;

@@ -4,6 +4,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/login/TWorldSelectionSortProxyModel.h"
 #include "shared/net/SecureServiceUrl.h"
+#include "shared/net/TBoundedReply.h"
 #include "shared/platform/TCapsLockProbe.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,7 @@ TCreateAccountDialogController::~TCreateAccountDialogController()
 
 void TCreateAccountDialogController::setClock(std::shared_ptr<::shared::IClockService> pClock)
 {
+    m_pClock = pClock;
     m_EmailCheckDelay.setClock(pClock);
     m_PasswordCheckDelay.setClock(pClock);
     m_NameCheckDelay.setClock(std::move(pClock));
@@ -163,31 +165,31 @@ void TCreateAccountDialogController::post(const QJsonObject& Request, TReplyHand
 
     // Passwords and tokens leave only encrypted.
     if (!zarno::shared::isSecureServiceUrl(m_ServiceUrl)) {
-        qCWarning(lcGamewindow) << "Account creation service is not reached over an insecure URL";
+        qCWarning(lcGamewindow) << "Account creation request not sent: the service is neither reached over https nor"
+                                << "on this machine";
         QMetaObject::invokeMethod(
-            this,
-            [complete] {
-                complete({ 0, QStringLiteral("insecure account creation service URL"), {} });
-            },
+            this, [complete] { complete({ 0, qtTrId("create_account_insecure_service_error"), {} }); },
             Qt::QueuedConnection);
         return;
     }
 
-    // One manager per request; it and its reply go as soon as the reply is handled.
+    // One manager per request; it and its reply go as soon as the reply is handled. A reply past the size cap or
+    // the timeout fails as a network error, so that a silent service frees the dialog again.
     auto* pManager = new QNetworkAccessManager(this);
     QNetworkRequest NetworkRequest(m_ServiceUrl);
     NetworkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    connect(pManager, &QNetworkAccessManager::finished, this, [pManager, complete](QNetworkReply* pReply) {
+    QNetworkReply* pReply = pManager->post(NetworkRequest, QJsonDocument(Request).toJson(QJsonDocument::Compact));
+    auto* pBounds = new ::shared::TBoundedReply(pReply, m_pClock, ::shared::TBoundedReply::DefaultMaximumReplySize,
+        ::shared::TBoundedReply::DefaultTransferTimeoutMs, pManager);
+    connect(pBounds, &::shared::TBoundedReply::finished, this, [pManager, pReply, pBounds, complete] {
         TReply Reply;
         const QVariant Status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        Reply.HttpStatus = Status.isValid() ? Status.toInt() : 0;
-        Reply.NetworkError = pReply->errorString();
-        Reply.Body = QJsonDocument::fromJson(pReply->readAll()).object();
-        pReply->deleteLater();
+        Reply.HttpStatus = Status.isValid() && !pBounds->wasEnded() ? Status.toInt() : 0;
+        Reply.NetworkError = pBounds->wasEnded() ? pBounds->endedText() : pReply->errorString();
+        Reply.Body = QJsonDocument::fromJson(pBounds->takeBody()).object();
         pManager->deleteLater();
         complete(Reply);
     });
-    pManager->post(NetworkRequest, QJsonDocument(Request).toJson(QJsonDocument::Compact));
 }
 
 void TCreateAccountDialogController::showError(const QString& Message)

@@ -112,7 +112,7 @@ public:
     QObject* emailCheckDelay() { return &m_EmailCheckDelay; }
     QObject* passwordCheckDelay() { return &m_PasswordCheckDelay; }
     QObject* nameCheckDelay() { return &m_NameCheckDelay; }
-    // The clock the three delayed checks are measured on; tests give a manual one.
+    // The clock the three delayed checks and the requests' timeouts are measured on; tests give a manual one.
     void setClock(std::shared_ptr<::shared::IClockService> pClock);
 
     // Calls back with true only when the status request answers with HTTP status 200; opens nothing.
@@ -209,6 +209,8 @@ private:
     ::shared::TClockDebounce m_EmailCheckDelay { TextAsyncValidationDelayMs };
     ::shared::TClockDebounce m_PasswordCheckDelay { TextAsyncValidationDelayMs };
     ::shared::TClockDebounce m_NameCheckDelay { TextAsyncValidationDelayMs };
+    // Null: each request's timeout runs on a monotonic clock of its own.
+    std::shared_ptr<::shared::IClockService> m_pClock;
 };
 
 } // namespace zarno::gamewindow

@@ -107,6 +107,8 @@ TMarketController::~TMarketController()
 void TMarketController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     destroyDialogItem();
+    // The server's market notice was for the old session's character.
+    m_MessageDialog.closeDialog();
     m_Connections.disconnectAll();
     m_pPlayerData.reset();
     m_ItemList.disconnectFromStorages();

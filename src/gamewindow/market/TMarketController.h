@@ -78,6 +78,8 @@ public:
     QStringList availableClassifications() const;
 
     zarno::gamewindow::TAppearanceTypeListModelSortFilterProxy& itemList() { return m_ItemList; }
+    // The box of the server's market notices.
+    const zarno::gamewindow::TMessageDialogController& messageDialog() const { return m_MessageDialog; }
     const TMarketItemKey& selectedItem() const { return m_SelectedItem; }
     int selectedCategory() const { return m_SelectedCategory; }
     const std::vector<std::unique_ptr<TDisplayMarketOffer>>& displayOffers(int List) const

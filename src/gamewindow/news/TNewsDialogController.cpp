@@ -36,6 +36,8 @@ constexpr ENewsCategory NewsDialogCategoryOrder[] = { zarno::news::GameContents,
 
 // The status line's usual colour, as the chat's status texts use it.
 const QColor NewsStatusLineColor(0xF0, 0xF0, 0xF0);
+// The failure text may be the web service's own: the log takes its start, quoted with control characters escaped.
+constexpr int NewsErrorLoggedLength = 120;
 
 } // namespace
 
@@ -366,8 +368,17 @@ void TNewsDialogController::onNewsStorageContentsChanged()
 
 void TNewsDialogController::onNewsQueryFailed(QString ErrorMessage)
 {
-    // The message is the web service's own text: only its length goes to the log.
-    qCWarning(lcGamewindow) << "News query failed:" << ErrorMessage.size() << "characters of error text";
+    if (m_pRequestUploader && m_pRequestUploader->errorCode() > 0) {
+        // The news service's own words stay out of the log; network and parse errors are the client's.
+        qCWarning(lcGamewindow) << "News query failed: the news service answered error code"
+                                << m_pRequestUploader->errorCode() << "with a message of" << ErrorMessage.size()
+                                << "characters";
+    } else if (ErrorMessage.size() > NewsErrorLoggedLength) {
+        qCWarning(lcGamewindow) << "News query failed:" << ErrorMessage.left(NewsErrorLoggedLength) << "cut from"
+                                << ErrorMessage.size() << "characters";
+    } else {
+        qCWarning(lcGamewindow) << "News query failed:" << ErrorMessage;
+    }
     Q_EMIT publishGameAction(
         std::make_shared<zarno::input::TGameActionSetStatusLine>(qtTrId("news_error_text"), NewsStatusLineColor));
 }

@@ -415,6 +415,10 @@ void TOptionsMenuDialogController::importConfirmed()
             zarno::config::TConfigBackupReader Reader(m_pFileSystemHelper->getFileSystemHelper(),
                 localFileOfUrlText(m_PendingImportFileName),
                 { QStringLiteral("conf"), QStringLiteral("characterdata"), QStringLiteral("minimap") });
+            // Tile and marker saves still queued on the disk thread would land over what the archive brings.
+            if (m_pMinimapDiskIO) {
+                m_pMinimapDiskIO->waitForAllDiskOperations();
+            }
             Reader.extractTo(backupBaseDirectory(*m_pFileSystemHelper));
             const QStringList Names = Reader.entryNames();
             const bool HasMinimap = std::any_of(Names.cbegin(), Names.cend(),
@@ -432,12 +436,16 @@ void TOptionsMenuDialogController::importConfirmed()
             }
             const bool VSync = m_pClientOptions->getBoolOption(EClientOption::vSyncEnabled);
             const int Renderer = m_pClientOptions->getRendererIndex();
-            m_pClientOptions->loadFromJsonFile();
+            const bool OptionsTaken = m_pClientOptions->loadFromJsonFile();
             loadAllPages();
             if (m_pGameSession) {
                 if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
                     pConfiguration->loadConfigurationForCharacter(pConfiguration->currentCharacterId());
                 }
+            }
+            if (!OptionsTaken) {
+                reportRefusedOptionsImport();
+                return;
             }
             if (VSync == m_pClientOptions->getBoolOption(EClientOption::vSyncEnabled)
                 && Renderer == m_pClientOptions->getRendererIndex()) {
@@ -452,6 +460,15 @@ void TOptionsMenuDialogController::importConfirmed()
                 QString::fromStdString(Error.what()), okMessageDialogButtons());
         }
     });
+}
+
+void TOptionsMenuDialogController::reportRefusedOptionsImport()
+{
+    // The archive's file was set aside and the options in use kept: they go back into the file the archive
+    // replaced, and the player learns that the import failed.
+    m_pClientOptions->saveToJsonFile();
+    m_FileResultDialog.showMessage(qtTrId("optionsmenu_file_import_error_caption"),
+        m_pClientOptions->getLoadErrorText(), okMessageDialogButtons());
 }
 
 void TOptionsMenuDialogController::openScreenshotDirectory()

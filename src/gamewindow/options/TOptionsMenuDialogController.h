@@ -219,6 +219,7 @@ private:
     void resetBasicPage();
     void showRestartQuestion(const QString& Caption, const QString& Text);
     void importConfirmed();
+    void reportRefusedOptionsImport();
     void publishSimpleAction(int Type);
     // Slots reached from QML and from dialogs: a failure is logged and shown nowhere else.
     template <typename TStep> void guardedOptionsStep(const char* pWhat, TStep&& Step);

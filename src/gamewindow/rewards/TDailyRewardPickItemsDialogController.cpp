@@ -30,11 +30,17 @@ TDailyRewardPickItemsDialogController::~TDailyRewardPickItemsDialogController()
 {
     keepObjectsUntilTheViewIsGone();
     m_AmountConnections.disconnectAll();
+    m_PlayerDataConnections.disconnectAll();
 }
 
 void TDailyRewardPickItemsDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    m_PlayerDataConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    if (const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr) {
+        m_PlayerDataConnections.add(connect(pPlayerData.get(), &zarno::game::TPlayerData::playerDataChanged, this,
+            &TDailyRewardPickItemsDialogController::selectionChanged));
+    }
     Q_EMIT selectionChanged();
 }
 

@@ -73,6 +73,8 @@ private:
     void keepObjectsUntilTheViewIsGone();
 
     ::shared::TQtConnectionManager m_AmountConnections;
+    // The free capacity the view compares with can change while the dialog is open.
+    ::shared::TQtConnectionManager m_PlayerDataConnections;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<zarno::dailyreward::TDailyRewardPickItems> m_pReward;

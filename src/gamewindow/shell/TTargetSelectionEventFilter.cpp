@@ -59,16 +59,17 @@ bool TTargetSelectionEventFilter::handleMouseRelease(QEvent* pEvent)
 {
     const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
     const Qt::MouseButton Button = pMouse->button();
-    bool Swallow = true;
     if (m_HeldMouseButtons.testFlag(Button)) {
+        // The release of the press that started the selection (an action button triggers on the press): it goes
+        // through to whoever had the press and ends nothing, so the next click names the target.
         m_HeldMouseButtons &= ~Qt::MouseButtons(Button);
-        Swallow = false;
+        return false;
     }
     if (Button == Qt::LeftButton) {
         selectTargetAt(pMouse->windowPos());
     }
     Q_EMIT targetSelectionFinished();
-    return Swallow;
+    return true;
 }
 
 void TTargetSelectionEventFilter::selectTargetAt(const QPointF& ScenePoint)

@@ -24,6 +24,7 @@
 #include "protocol/types/TStoreOpenParameters.h"
 #include "sessioninterface/IGameSession.h"
 #include "shared/TRandomNumberGenerator.h"
+#include "shared/net/QmlNetworkPictures.h"
 #include "shared/platform/TClockService.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "store/TQmlStoreCategory.h"
@@ -488,6 +489,8 @@ void TStoreDialogController::onHomePageChanged()
         setSelectedCategoryName(HomeCategoryName);
         onActiveFilterTagChanged();
         const QString BaseUrl = m_pImageManager ? m_pImageManager->storeImageBaseUrl().toString() : QString();
+        // The banners are plain images of the page: the QML engine fetches them, and only from this base.
+        ::shared::setQmlNetworkPictureBase(QUrl(BaseUrl));
         QStringList Banners;
         for (const auto& Banner : m_pStorage->featuredOffers()) {
             // Without a usable base address a banner keeps its place but has no picture.

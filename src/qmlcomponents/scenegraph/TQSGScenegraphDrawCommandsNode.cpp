@@ -1,5 +1,6 @@
 #include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
 
+#include "appearances/sprites/TDummyAppearanceInstanceSpriteInfo.h"
 #include "config/QtRenderer.h"
 #include "qmlcomponents/scenegraph/TQSGColoredRectangleNode.h"
 #include "qmlcomponents/scenegraph/TQSGHighlightedSpriteNode.h"
@@ -36,6 +37,16 @@ bool isGroupCommand(int Type)
 bool isSoftwareSceneGraphNode()
 {
     return zarno::config::activeRenderer == static_cast<int32_t>(zarno::config::EQtRenderer::SoftwareSceneGraph);
+}
+
+// The placeholder of something that is not shown yet never gets a texture: it takes no node, so that the node in
+// its place is not left showing another sprite's last picture.
+bool isSpriteThatNeverDraws(const zarno::renderer::IScenegraphDrawCommand& Command)
+{
+    if (Command.type() != int(EScenegraphDrawCommandType::Sprite))
+        return false;
+    const auto* pSprite = static_cast<const zarno::renderer::TSpriteScenegraphDrawCommand&>(Command).sprite();
+    return dynamic_cast<const zarno::appearances::TDummyAppearanceInstanceSpriteInfo*>(pSprite) != nullptr;
 }
 
 bool isTintedHighlight(ESpriteHighlight Highlight)
@@ -155,7 +166,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::syncCommand(
         // Every group command is a node with childs.
         const auto& Group = static_cast<const zarno::renderer::TScenegraphDrawCommandWithChilds&>(Command);
         for (const auto& pChild : Group.childs()) {
-            if (!pChild)
+            if (!pChild || isSpriteThatNeverDraws(*pChild))
                 continue;
             QSGNode* pAnswer = syncCommand(pNode, pCursor, *pChild);
             pCursor = pAnswer ? pAnswer->nextSibling() : nullptr;

@@ -109,9 +109,11 @@ bool TManualTooltipAreaQuickItem::calculateTooltipPositionAndReturnsIfItContains
     const QPoint Anchor = tooltipAnchorInWindow();
     const int Width = static_cast<int>(m_pTooltipItem->width());
     const int Height = static_cast<int>(m_pTooltipItem->height());
-    // Kept inside the window on the left, the right and the top; a tall tooltip may run off the bottom.
+    // Kept inside the window on every side, so that the last rows of a tooltip near the bottom edge stay in sight;
+    // one higher than the window starts at its top.
     const int X = std::max(std::min(Anchor.x(), window()->width() - Width), 0);
-    const int Y = std::max(m_ShowAbovePosition ? Anchor.y() - Height : Anchor.y(), 0);
+    const int Y
+        = std::max(std::min(m_ShowAbovePosition ? Anchor.y() - Height : Anchor.y(), window()->height() - Height), 0);
     m_pTooltipItem->setPosition(QPointF(X, Y));
     return QRect(X, Y, Width, Height).contains(Anchor, true);
 }

@@ -2,6 +2,9 @@
 
 #include "shared/SharedLogging.h"
 #include "shared/crash/TCrashReportData.h"
+#include "shared/net/SecureServiceUrl.h"
+#include "shared/net/TBoundedReply.h"
+#include "shared/platform/IClockService.h"
 
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -38,8 +41,6 @@ TCrashReportSender::TCrashReportSender(
     , m_SessionFilePath(SessionFilePath)
     , m_pReportData(std::move(pReportData))
 {
-    connect(&m_NetworkAccessManager, &QNetworkAccessManager::finished, this,
-        &TCrashReportSender::onCrashReportSendingFinished);
 }
 
 TCrashReportSender::~TCrashReportSender() = default;
@@ -50,6 +51,10 @@ void TCrashReportSender::send(
     if (m_pMultiPart) {
         // The body in flight must live until its reply has finished; the client sends one report per sender.
         qCWarning(lcShared) << "A crash report upload is already under way.";
+        return;
+    }
+    if (!zarno::shared::isSecureServiceUrl(Url)) {
+        qCWarning(lcShared) << "Crash report not sent: the report service is not reached over https";
         return;
     }
     auto pMultiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
@@ -69,20 +74,27 @@ void TCrashReportSender::send(
         pMultiPart->append(Part);
     }
     m_pMultiPart = std::move(pMultiPart);
-    m_NetworkAccessManager.post(QNetworkRequest(Url), m_pMultiPart.get());
+    QNetworkReply* pReply = m_NetworkAccessManager.post(QNetworkRequest(Url), m_pMultiPart.get());
+    auto* pBounds = new TBoundedReply(
+        pReply, m_pClock, TBoundedReply::DefaultMaximumReplySize, TBoundedReply::DefaultTransferTimeoutMs, this);
+    connect(pBounds, &TBoundedReply::finished, this,
+        [this, pReply, pBounds] { onCrashReportSendingFinished(pReply, pBounds); });
 }
 
-void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServerReply)
+void TCrashReportSender::onCrashReportSendingFinished(QNetworkReply* pServerReply, TBoundedReply* pBounds)
 {
     m_pMultiPart.reset();
-    if (pServerReply->error() != QNetworkReply::NoError) {
+    // The reply's body says nothing the client uses: it is dropped unread.
+    const QNetworkReply::NetworkError Error = pBounds->wasEnded() ? pBounds->endedCode() : pServerReply->error();
+    if (Error != QNetworkReply::NoError) {
         // Qt's error text quotes the server's reason phrase; only the numbers are ours to log.
         qCCritical(lcShared).noquote()
             << QStringLiteral("Uploading crash report failed: network error %1, HTTP status %2")
-                   .arg(static_cast<int>(pServerReply->error()))
+                   .arg(static_cast<int>(Error))
                    .arg(pServerReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
     }
-    const_cast<QNetworkReply*>(pServerReply)->deleteLater();
+    pBounds->deleteLater();
+    pServerReply->deleteLater();
 }
 
 } // namespace shared

@@ -1,6 +1,7 @@
 #include "MenuEntries.h"
 #include "support/TManualClock.h"
 #include "TWidgetTestSession.h"
+#include "WheelScrolling.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "gamewindow/analysers/TBossTrackerModel.h"
@@ -187,6 +188,20 @@ TEST_F(BossTrackerWidgetTest, AtItsFirstHeightTheWidgetShowsTheSearchFieldAndTwo
         const QRectF Line = pCooldown->mapRectToScene(QRectF(0, 0, pCooldown->width(), pCooldown->height()));
         EXPECT_TRUE(Shown.contains(Line)) << pRow << ": its cooldown line is cut off by the widget's first height";
     }
+}
+
+// Rows past the widget's first height show a bar beside them and the wheel reaches them.
+TEST_F(BossTrackerWidgetTest, RowsPastTheWidgetsEdgeShowABarAndScrollWithTheWheel)
+{
+    std::vector<zarno::bossbestiary::TBossTrackingEntry> Bosses;
+    for (quint16 Race = 1; Race <= 12; ++Race) {
+        Bosses.push_back(trackedBoss(Race, QStringLiteral("Mire Tyrant %1").arg(Race), 0));
+    }
+    m_pSession->pBosses->setBossEntries(Bosses);
+    TBossTrackerWidgetController Widget(m_Window.contentItem(), &m_Engine, nullptr);
+    Widget.connectToGameSession(m_pSession);
+    gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
+        m_Window, Widget.widgetQuickItem(), QStringLiteral("trackedBosses"), QStringLiteral("trackedBoss0"));
 }
 
 TEST_F(BossTrackerWidgetTest, TheMenuChoosesTheSortKeyOnlyWithASessionAndARowOpensTheBosstiary)

@@ -1,6 +1,7 @@
 #include "MenuEntries.h"
 #include "ShownWidget.h"
 #include "TWidgetTestSession.h"
+#include "WheelScrolling.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
 #include "assetgen/TAppearancesFileBuilder.h"
@@ -25,6 +26,7 @@
 #include "sprites/ISpriteIdentifier.h"
 #include "support/TManualClock.h"
 #include "support/TScopedContextProperty.h"
+#include "support/TScopedRaceTables.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -378,6 +380,22 @@ TEST_F(CreatureTrackerWidgetTest, AtItsFirstHeightTheWidgetShowsTwoWholeRows)
     }
 }
 
+// Up to 255 creatures are tracked: rows past the widget's first height show a bar beside them and the wheel reaches
+// them, while the rows keep their clicks.
+TEST_F(CreatureTrackerWidgetTest, RowsPastTheWidgetsEdgeShowABarAndScrollWithTheWheel)
+{
+    TCreatureTrackerWidgetController Widget(
+        m_Window.contentItem(), &m_Engine, TCreatureTrackerWidgetController::Bosstiary);
+    Widget.connectToGameSession(m_pSession);
+    std::vector<TCreatureTrackerEntry> Bosses;
+    for (quint16 Race = 1; Race <= 20; ++Race) {
+        Bosses.push_back(trackedCreature(Race, QStringLiteral("Bog Lurker %1").arg(Race), Race, 50));
+    }
+    trackBosses(Bosses);
+    gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
+        m_Window, Widget.widgetQuickItem(), QStringLiteral("trackedCreatures"), QStringLiteral("trackedCreature0"));
+}
+
 // Tracked creatures walk on the spot in both trackers: the figure of every row moves and its animation runs, or it
 // would stand in its first picture. The walk runs on the client's frame clock, which steps the renderers' storages;
 // each row's drawn figure must change as the frames go by.
@@ -397,17 +415,12 @@ TEST_F(CreatureTrackerWidgetTest, EveryTrackedCreatureWalksOnTheSpot)
         Info.outfitId = assetgen::TAppearancesFileBuilder::MaskedOutfit;
         (Race == 32 || Race == 33 ? Bosses : Monsters).push_back(Info);
     }
-    zarno::cyclopedia::setRaceTables(Monsters, Bosses);
+    const testsupport::TScopedRaceTables RaceTables(Monsters, Bosses);
     zarno::appearances::TAppearanceInstanceGenericStoragesManager Storages(
         std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
             assetgen::TAppearancesFileBuilder::standard().load()));
     const testsupport::TScopedContextProperty Published(
         *m_Engine.rootContext(), QStringLiteral("AppearanceInstanceGenericStorageManager"), &Storages);
-    // Taken back however the test ends: the race tables outlive it.
-    struct TRaceTablesReset
-    {
-        ~TRaceTablesReset() { zarno::cyclopedia::setRaceTables({}, {}); }
-    } RaceTablesReset;
     qint64 FrameTime = 0;
     for (const auto Mode :
         { TCreatureTrackerWidgetController::Bestiary, TCreatureTrackerWidgetController::Bosstiary }) {

@@ -254,6 +254,21 @@ TEST_F(ImpactWidgetTest, TheGaugeNamesTheRateAgainstTheTargetFormByForm)
         (QStringList { "1,500 / 2,000,000", "1 k / 2,000 k", "1k / 2,000k", "1k / 2 kk", "1k / 2kk" }));
 }
 
+// A character that has never saved its settings measures both rates against the default target, not against 0.
+TEST_F(ImpactWidgetTest, ACharacterWithoutSavedSettingsAimsAtTheDefaultTargets)
+{
+    m_pPremium->setPremiumTime(true, 0);
+    m_pImpact->recentDps = 75.0;
+    Q_EMIT m_pImpact->sessionLengthChanged();
+    EXPECT_DOUBLE_EQ(m_Widget.dpsTargetValue(), 100.0);
+    EXPECT_DOUBLE_EQ(m_Widget.hpsTargetValue(), 100.0);
+    auto* pGauge = m_Widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("impactGauge"));
+    ASSERT_NE(pGauge, nullptr);
+    auto* pWords = pGauge->findChild<QQuickItem*>(QStringLiteral("gaugeText"));
+    ASSERT_NE(pWords, nullptr);
+    EXPECT_EQ(pWords->property("text").toString().split(QChar(0x9C)).value(0), QStringLiteral("75 / 100"));
+}
+
 TEST_F(ImpactWidgetTest, WithoutASessionEveryValueFallsBack)
 {
     TImpactWidgetController Unbound(m_Window.contentItem(), &m_Engine);

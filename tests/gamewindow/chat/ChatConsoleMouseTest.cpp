@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -160,6 +161,38 @@ protected:
                 return pItem;
         }
         return nullptr;
+    }
+    // A row's selection as the model holds it: start and end in the line's plain text.
+    std::pair<int, int> selectionOfRow(int Row) const
+    {
+        const auto* pModel
+            = qobject_cast<QAbstractItemModel*>(child("chatOutput")->property("chatChannelModel").value<QObject*>());
+        if (pModel == nullptr)
+            return { -1, -1 };
+        const QModelIndex Index = pModel->index(Row, 0);
+        return { pModel->data(Index, 258).toInt(), pModel->data(Index, 259).toInt() };
+    }
+    // The point of the window over a character of a row's line.
+    QPoint pointOfCharacter(int Row, int Position) const
+    {
+        QQuickItem* pLine = lineOfRow(Row);
+        QRectF Box;
+        if (pLine == nullptr
+            || !QMetaObject::invokeMethod(
+                pLine, "positionToRectangle", Q_RETURN_ARG(QRectF, Box), Q_ARG(int, Position)))
+            return {};
+        return pLine->mapToScene(QPointF(Box.left() + 1, Box.center().y())).toPoint();
+    }
+    void addNpcLines(int Count, const char* pText)
+    {
+        for (int Line = 0; Line < Count; ++Line) {
+            m_pSession->pStorage->addNpcEntry(m_pClock->dateTime, QColor(95, 247, 247),
+                QString::fromLatin1(pText).arg(Line), QStringLiteral("Tamsin"));
+        }
+        const auto pNpc
+            = m_pSession->pStorage->channelByIdentifier(std::make_shared<zarno::chat::TNpcChatChannelIdentifier>());
+        if (pNpc)
+            m_pConsole->tabModel()->onMakeChannelWithChatChannelIdentifierCurrent(pNpc->identifier());
     }
     QStringList menuTexts() const
     {
@@ -512,6 +545,64 @@ TEST_F(ChatConsoleMouseTest, TheWheelMovesTheLinesByThreeANotchExceptWhileASelec
     testsupport::turnWheelOver(m_Window, *pOutput, 1);
     EXPECT_EQ(contentY(), Newest) << "while a selection is dragged";
     QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pOutput));
+}
+
+// After the wheel has shown older lines, a press selects where it lands and a drag selects along that older line:
+// nothing moves the view back to the newest line.
+TEST_F(ChatConsoleMouseTest, APressOnAnOlderLineSelectsThereWithoutMovingTheView)
+{
+    addNpcLines(40, "The ferry leaves at dusk, line %1.");
+    ASSERT_TRUE(testsupport::waitUntil([this] { return lineOfRow(39) != nullptr; }));
+    m_Window.grabWindow();
+    QQuickItem* pOutput = child("chatOutput");
+    testsupport::processEventsFor(50);
+    testsupport::turnWheelOver(m_Window, *pOutput, 4);
+    const qreal Scrolled = pOutput->property("contentY").toReal();
+    // An older line in the middle of the view.
+    int Row = -1;
+    for (int Candidate = 5; Candidate < 40 && Row < 0; ++Candidate) {
+        const QPoint At = pointOfCharacter(Candidate, 0);
+        const QPointF InOutput = pOutput->mapFromScene(At);
+        if (!At.isNull() && InOutput.y() > 20 && InOutput.y() < pOutput->height() - 20)
+            Row = Candidate;
+    }
+    ASSERT_GE(Row, 5) << "the wheel shows older lines";
+
+    const QPoint From = pointOfCharacter(Row, 4);
+    const QPoint To = pointOfCharacter(Row, 10);
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, From);
+    EXPECT_EQ(pOutput->property("contentY").toReal(), Scrolled) << "the press leaves the view where it is";
+    QTest::mouseMove(&m_Window, To);
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, To);
+    EXPECT_EQ(pOutput->property("contentY").toReal(), Scrolled);
+    EXPECT_EQ(selectionOfRow(Row), std::make_pair(4, 10));
+    EXPECT_EQ(selectionOfRow(0), std::make_pair(0, 0));
+}
+
+// A selection dragged from the start of a line onto a keyword selects and sends nothing; a click on the keyword
+// still talks to the NPCs.
+TEST_F(ChatConsoleMouseTest, ADragThatEndsOnAKeywordSelectsAndSendsNothing)
+{
+    addNpcLines(1, "Ask me about {rope}, line %1.");
+    ASSERT_TRUE(testsupport::waitUntil([this] { return lineOfRow(0) != nullptr; }));
+    QQuickItem* pLine = lineOfRow(0);
+    QString Plain;
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        pLine, "getText", Q_RETURN_ARG(QString, Plain), Q_ARG(int, 0), Q_ARG(int, pLine->property("length").toInt())));
+    const int Keyword = Plain.indexOf(QStringLiteral("rope"));
+    ASSERT_GT(Keyword, 0) << Plain.toStdString();
+    const QPoint OnKeyword = pointOfCharacter(0, Keyword + 2);
+
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, pointOfCharacter(0, 0));
+    QTest::mouseMove(&m_Window, OnKeyword);
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, OnKeyword);
+    EXPECT_TRUE(m_Published.empty()) << m_Published.front()->type();
+    EXPECT_EQ(selectionOfRow(0), std::make_pair(0, Keyword + 2));
+
+    // A later plain click on the keyword is a click again.
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, OnKeyword);
+    ASSERT_FALSE(m_Published.empty());
+    EXPECT_EQ(m_Published.front()->type(), zarno::input::GAMEACTION_SetCurrentChatChannelInputText);
 }
 
 } // namespace

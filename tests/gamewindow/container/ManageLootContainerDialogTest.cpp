@@ -5,6 +5,7 @@
 #include "gamewindow/container/TLootContainerQMLInfo.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "client/RegisterQmlTypes.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
@@ -249,6 +250,61 @@ TEST_F(ManageLootContainerDialogTest, TheListShowsTheActiveModesKnownTypes)
     m_Controller.removeItemFromList(65536 + 2854);
     m_Controller.requestLootBlackWhitelistSwitch(0);
     EXPECT_TRUE(m_pSession->pList->contains(2854)) << "removal works on the active list only";
+}
+
+// The clear question names one list of one character: an OK empties it only while that holds, and the question
+// goes with its session, so that a late OK reaches neither the next character's lists nor the other list.
+TEST_F(ManageLootContainerDialogTest, TheClearQuestionEmptiesOnlyTheListItNamedWhileItsSessionLasts)
+{
+    using zarno::quickloot::TQuickLootBlackWhitelistStorage;
+    TShownDialogStack Shown;
+    const struct
+    {
+        const char* name;
+        bool nextCharacter;
+        bool otherList;
+        bool cleared;
+    } Cases[] = {
+        { "answered in time", false, false, true },
+        { "answered after the next character came", true, false, false },
+        { "answered after a switch to the other list", false, true, false },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        TManageLootContainerDialogController Dialog(&Shown.Engine, Shown.Window.contentItem(), nullptr);
+        const auto pFirst = std::make_shared<TLootContainerSession>();
+        pFirst->pList->add(2854);
+        pFirst->pList->setListMode(TQuickLootBlackWhitelistStorage::Whitelist);
+        pFirst->pList->add(4051);
+        pFirst->pList->setListMode(TQuickLootBlackWhitelistStorage::Blacklist);
+        const auto pNext = std::make_shared<TLootContainerSession>();
+        pNext->pList->setListMode(TQuickLootBlackWhitelistStorage::Whitelist);
+        pNext->pList->add(4440);
+        Dialog.setGameSession(pFirst);
+        Dialog.requestClearItemBlackWhitelist();
+        auto& Question = Dialog.clearListDialog();
+        ASSERT_NE(Question.dialogItem(), nullptr);
+        if (Case.nextCharacter) {
+            Dialog.setGameSession(pNext);
+            EXPECT_EQ(Question.dialogItem(), nullptr) << "the question outlived its session";
+        }
+        if (Case.otherList) {
+            Dialog.requestLootBlackWhitelistSwitch(TQuickLootBlackWhitelistStorage::Whitelist);
+        }
+        QSignalSpy SavedFirst(
+            pFirst->pList.get(), &zarno::config::ICharacterConfigurationBase::configurationChangedFromUserInput);
+        QSignalSpy SavedNext(
+            pNext->pList.get(), &zarno::config::ICharacterConfigurationBase::configurationChangedFromUserInput);
+        Question.onDialogButtonClicked(QVariant(int(zarno::gamewindow::TMessageDialogButton::OK)), false);
+        EXPECT_EQ(pFirst->pList->blacklist().empty(), Case.cleared);
+        EXPECT_EQ(pFirst->pList->whitelist().size(), 1u);
+        EXPECT_EQ(pNext->pList->whitelist().size(), 1u);
+        EXPECT_EQ(SavedFirst.count(), Case.cleared ? 1 : 0);
+        EXPECT_EQ(SavedNext.count(), 0);
+        // A second, late OK of the same question does nothing more.
+        Question.onDialogButtonClicked(QVariant(int(zarno::gamewindow::TMessageDialogButton::OK)), false);
+        EXPECT_EQ(SavedFirst.count(), Case.cleared ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 #include "support/TScopedActiveRenderer.h"
+#include "support/TScopedClientLocale.h"
 #include "support/TStagedViewTest.h"
 #include "support/TSteppedAnimationDriver.h"
 
@@ -424,6 +425,7 @@ TEST_F(ExaltationForgeTest, ConversionsAreSentAtOnce)
 
 TEST_F(ExaltationForgeTest, HistoryShowsTheNewestFirstAndEscapesTheServersTexts)
 {
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
     zarno::gamewindow::TExaltationForgeHistoryPageController Page;
     QAbstractItemModelTester Tester(&Page.historyModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     recordActions(Page);
@@ -440,8 +442,7 @@ TEST_F(ExaltationForgeTest, HistoryShowsTheNewestFirstAndEscapesTheServersTexts)
     EXPECT_EQ(Model.index(0).data(TModel::ActionStringRole).toString(),
         QStringLiteral("<font color=\"#3fbbca\">&lt;b&gt;Transfer&lt;/b&gt;</font>"));
     EXPECT_EQ(Model.index(1).data(TModel::ActionStringRole).toString(), QStringLiteral("Conversion"));
-    EXPECT_TRUE(Model.index(0).data(TModel::DateStringRole).toString().endsWith(
-        QDateTime::fromSecsSinceEpoch(300).toString(QStringLiteral(":ss"))));
+    EXPECT_EQ(Model.index(0).data(TModel::DateStringRole).toString(), QStringLiteral("1970-01-01, 09:05:00"));
     EXPECT_FALSE(Model.index(0).data(Qt::DisplayRole).isValid());
     EXPECT_EQ(Page.numberOfPages(), 3);
 

@@ -24,6 +24,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,16 @@ protected:
     ~HighscoresDialogTest() override { zarno::gamewindow::TDialogStackController::setInstance(nullptr); }
 
     void reply(const GameserverMessageHighscores& Reply) { m_pSession->handler().handleHighscoresMessage(Reply); }
+
+    // A dialog with its real view in Window, opened as the game action opens it.
+    std::unique_ptr<THighscoresDialogController> openView(QQmlEngine& Engine, QQuickWindow& Window)
+    {
+        auto pDialog = std::make_unique<THighscoresDialogController>(m_pClock, &Engine, Window.contentItem());
+        pDialog->connectToGameSession(m_pSession);
+        pDialog->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+            zarno::input::TGameActionOpenHighscoresDialog::Type));
+        return pDialog;
+    }
 
     std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
         = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
@@ -205,10 +216,8 @@ TEST_F(HighscoresDialogTest, TheViewShowsTheTableAndThePageText)
 {
     QQmlEngine Engine;
     QQuickWindow Window;
-    THighscoresDialogController Dialog(m_pClock, &Engine, Window.contentItem());
-    Dialog.connectToGameSession(m_pSession);
-    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
-        zarno::input::TGameActionOpenHighscoresDialog::Type));
+    const auto pDialog = openView(Engine, Window);
+    THighscoresDialogController& Dialog = *pDialog;
     ASSERT_NE(Dialog.dialogItem(), nullptr);
     EXPECT_TRUE(Dialog.dialogItem()->findChild<QQuickItem*>("loadingImage")->isVisible());
     reply(page(2, 5));
@@ -219,6 +228,47 @@ TEST_F(HighscoresDialogTest, TheViewShowsTheTableAndThePageText)
     Dialog.requestClose();
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
     EXPECT_EQ(Dialog.indexOfSelectedWorld(), -1);
+}
+
+// The own character is not in the chosen list: the dialog keeps waiting and says why instead of the loading picture,
+// until the next request or reply.
+TEST_F(HighscoresDialogTest, AListWithoutTheOwnCharacterSaysSoWhileWaiting)
+{
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    const auto pDialog = openView(Engine, Window);
+    THighscoresDialogController& Dialog = *pDialog;
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    const auto shown = [&Dialog](const char* pName) {
+        return Dialog.dialogItem()->findChild<QQuickItem*>(QString::fromLatin1(pName))->isVisible();
+    };
+    GameserverMessageHighscores NotListed;
+    NotListed.set_error(HIGHSCORES_OWN_CHARACTER_NOT_IN_SELECTED_HIGHSCORE);
+
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        bool notListed;
+        bool loading;
+    } Steps[] = {
+        { "a page arrives", [&] { reply(page(1, 2)); }, false, false },
+        { "show me", [&] { Dialog.onClickedShowMyPlaceButton(); }, false, true },
+        { "the character is not in the list", [&] { reply(NotListed); }, true, true },
+        { "another page is asked for", [&] { Dialog.onClickedNextPage(); }, false, true },
+        { "not in the list again", [&] { reply(NotListed); }, true, true },
+        { "a page arrives again", [&] { reply(page(2, 2)); }, false, false },
+    };
+    for (const auto& Step : Steps) {
+        SCOPED_TRACE(Step.step);
+        Step.act();
+        EXPECT_EQ(Dialog.showLoadingComponent(), Step.loading);
+        EXPECT_TRUE(Dialog.dataAvailable());
+        EXPECT_EQ(shown("ownCharacterNotListedText"), Step.notListed);
+        EXPECT_EQ(shown("loadingImage"), Step.loading && !Step.notListed);
+    }
+    Dialog.requestClose();
+    EXPECT_FALSE(Dialog.ownCharacterNotListed());
 }
 
 // The filters are a grid of four columns, each label beside its box and each box 235 pixels wide.

@@ -14,6 +14,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "gameactions/actions/client/TGameActionOpenSurveyUrl.h"
 #include "support/EventLoop.h"
+#include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +213,7 @@ TEST(LoginNoticeDialogs, TheEmergencyNoticeNamesAndDrawsEachMonster)
     Lurker.raceId = 12;
     Lurker.name = QStringLiteral("fen lurker");
     Lurker.outfitId = 130;
-    zarno::cyclopedia::setRaceTables({ Lurker }, {});
+    const testsupport::TScopedRaceTables RaceTables({ Lurker }, {});
     TDialogWindow Window;
     zarno::gamewindow::TEmergencyDialogController Notice(
         &Window.Engine, Window.root(), Window.pOptions, Base.filePath(QStringLiteral("notice.json")));
@@ -240,7 +241,6 @@ TEST(LoginNoticeDialogs, TheEmergencyNoticeNamesAndDrawsEachMonster)
     ASSERT_NE(pTable, nullptr);
     EXPECT_EQ(pTable->property("valueColumnWidth").toInt(), int(pTable->width() - 90) / 4);
     Notice.closeDialog();
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 TEST(LoginNoticeDialogs, DuePaymentsListTheirRowsAndTheReminderWaitsADayOnlyWhenAsked)

@@ -10,6 +10,7 @@
 #include "news/TNewsData.h"
 #include "news/TNewsEntry.h"
 #include "news/TNewsProtocolMessageHandler.h"
+#include "news/TNewsRequestUploader.h"
 #include "news/TNewsStorage.h"
 #include "client/RegisterQmlTypes.h"
 #include "StyleColour.h"
@@ -17,6 +18,7 @@
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TIdleGameSession.h"
+#include "support/TLogCapture.h"
 #include "support/PointerMoves.h"
 #include "support/TManualClock.h"
 #include "support/TSteppedAnimationDriver.h"
@@ -304,6 +306,45 @@ TEST_F(NewsDialogTest, AFailedQueryShowsTheStatusLineAndLinksGoThroughTheWebsite
     const auto* pLink = dynamic_cast<const zarno::input::TGameActionOpenUrl*>(m_Published.back().get());
     ASSERT_NE(pLink, nullptr);
     EXPECT_EQ(pLink->url(), QStringLiteral("javascript:alert(1)"));
+}
+
+// The log names why a query failed; a long or many-line text from the web service goes in cut, on one line.
+TEST_F(NewsDialogTest, AFailedQueryLogsItsReasonOnOneBoundedLine)
+{
+    auto pDialog = makeDialog();
+    const QString Long = QStringLiteral("first line\n") + QString(300, QLatin1Char('x'));
+    const struct
+    {
+        QString reason;
+        QString logged;
+    } Cases[] = {
+        { QStringLiteral("Connection refused"), QStringLiteral("News query failed: \"Connection refused\"") },
+        { Long,
+            QStringLiteral("News query failed: \"first line\\n") + QString(109, QLatin1Char('x'))
+                + QStringLiteral("\" cut from 311 characters") },
+    };
+    for (const auto& Case : Cases) {
+        testsupport::TLogCapture Log;
+        pDialog->onNewsQueryFailed(Case.reason);
+        const QStringList Lines = Log.messages().filter(QStringLiteral("News query failed"));
+        ASSERT_EQ(Lines.size(), 1) << Log.messages().join('|').toStdString();
+        EXPECT_TRUE(Lines[0].endsWith(Case.logged)) << Lines[0].toStdString();
+    }
+}
+
+// The service's refusal names its code and the length of its words; the words themselves stay out of the log.
+TEST_F(NewsDialogTest, TheServicesOwnRefusalIsLoggedWithoutItsWords)
+{
+    answer(R"({"errorCode": 3, "errorMessage": "The lanterns are out"})");
+    auto pDialog = makeDialog();
+    QSignalSpy Failed(pDialog->requestUploader().get(), &zarno::news::TNewsRequestUploader::newsQueryFailed);
+    testsupport::TLogCapture Log;
+    pDialog->requestUploader()->sendQuery(zarno::news::TNewsQueryParameters { 0, 10, false, false });
+    ASSERT_TRUE(testsupport::waitUntil([&Failed] { return Failed.count() == 1; }));
+    const QStringList Lines = Log.messages().filter(QStringLiteral("News query failed"));
+    ASSERT_EQ(Lines.size(), 1) << Log.messages().join('|').toStdString();
+    EXPECT_TRUE(Lines[0].contains(QStringLiteral("error code 3 with a message of 20 characters"))) << Lines[0].toStdString();
+    EXPECT_FALSE(Log.contains(QStringLiteral("lanterns")));
 }
 
 TEST_F(NewsDialogTest, TabsAndEqualDatesChooseTheirOrder)

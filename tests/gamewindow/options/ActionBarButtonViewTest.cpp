@@ -11,12 +11,15 @@
 #include "gamewindow/options/TAssignObjectActionDialogController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/shell/TTargetSelectionController.h"
 #include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
 #include "gamewindow/status/TSpellListWidgetController.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/services/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
+#include "gameactions/actions/player/TGameActionStartTargetSelection.h"
 #include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "player/TPassiveAbilityInfoStorage.h"
@@ -33,6 +36,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -255,6 +259,53 @@ TEST_F(ActionBarButtonViewTest, AHeldButtonTriggersAgainAfterHalfASecondAndThenB
     mouse(QEvent::MouseButtonPress, centreOf(2), Qt::RightButton, Qt::RightButton);
     mouse(QEvent::MouseButtonRelease, centreOf(2), Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(m_Triggers, 3);
+}
+
+// A crosshair button starts the target selection on its press, with the button still held: its release goes to the
+// button and ends nothing, and the next click names the target on a field. The mouse goes through the platform's
+// path, which keeps the application's record of the held buttons.
+TEST_F(ActionBarButtonViewTest, ACrosshairButtonsSelectionIsEndedByTheNextClickOnAField)
+{
+    assign(2, [](auto& Setting) {
+        Setting.setUseObject(gamewindowtest::TActionBarTestAppearances::Ring);
+        Setting.useType = zarno::config::EHotkeyUseObjectType::SelectUseTarget;
+    });
+    auto* pSelection = new zarno::gamewindow::TTargetSelectionController(&m_Root);
+    // The session turns the button's crosshair use into the start of a selection within the same press.
+    QObject::connect(m_pBar.get(), &TActionBarController::publishGameAction, pSelection,
+        [pSelection](const std::shared_ptr<zarno::input::IGameAction>& pAction) {
+            if (pAction->type() == zarno::input::GAMEACTION_ActionButtonTriggered) {
+                pSelection->handleGameAction(std::make_shared<zarno::input::TGameActionStartTargetSelection>(nullptr));
+            }
+        });
+    std::vector<int> Ended;
+    QObject::connect(pSelection, &zarno::gamewindow::TTargetSelectionController::publishGameAction,
+        [&Ended](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Ended.push_back(pAction->type()); });
+    zarno::qmlcomponents::TTargetSelectionQuickItem Field;
+    Field.setParentItem(&m_Root);
+    Field.setPosition(QPointF(100, 100));
+    Field.setSize(QSizeF(200, 80));
+    std::vector<QPoint> Picks;
+    QObject::connect(&Field, &zarno::qmlcomponents::TTargetSelectionQuickItem::targetSelected,
+        [&Picks](int X, int Y) { Picks.emplace_back(X, Y); });
+
+    const QPoint OnButton = centreOf(2).toPoint();
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, OnButton);
+    EXPECT_EQ(m_Triggers, 1);
+    ASSERT_TRUE(pSelection->isSelecting());
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, OnButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pSelection->isSelecting()) << "the button's own release ends nothing";
+    EXPECT_TRUE(Ended.empty());
+    m_Clock.run(1000);
+    EXPECT_EQ(m_Triggers, 1) << "the release reached the button, which repeats no more";
+
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(130, 120));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Picks, (std::vector<QPoint> { QPoint(30, 20) }));
+    EXPECT_FALSE(pSelection->isSelecting());
+    EXPECT_EQ(Ended, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished });
+    EXPECT_EQ(m_Triggers, 1) << "the click on the field was the selection's, not the bar's";
 }
 
 TEST_F(ActionBarButtonViewTest, ARunningCooldownHoldsTheRepeatAndItsEndTriggersOnce)

@@ -1,4 +1,5 @@
 #include "TActionBarTestTexts.h"
+#include "TPassiveAbilityTestStorage.h"
 
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
@@ -15,15 +16,21 @@
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "player/TPassiveAbilityInfoStorage.h"
 #include "player/TSpellInfoStorage.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/AppearanceRendererFilters.h"
+#include "support/EventLoop.h"
 #include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -237,6 +244,66 @@ class AssignObjectDialogViewTest : public testsupport::TStagedViewTest
 {
 };
 } // namespace
+
+// Editing a button whose spell or ability is the last of a long list: the list lights that row and shows it, and
+// the arrow keys step from there.
+TEST_F(AssignObjectDialogViewTest, TheListsOpenOnTheButtonsEntryAndStepFromIt)
+{
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(400, 400);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    zarno::game::TSpellInfoStorage Spells;
+    // The game knows one passive ability: a longer list of the test's own.
+    gamewindowtest::TPassiveAbilityTestStorage Abilities;
+    for (quint8 Id = 20; Id < 28; ++Id) {
+        Abilities.add(Id, QStringLiteral("Steadiness %1").arg(Id), 14, { 1 });
+    }
+    zarno::gamewindow::TAssignSpellActionDialogController Spell(&Spells, 4, &Engine, Window.contentItem());
+    Spell.setShowOnlyKnownSpells(false);
+    zarno::gamewindow::TAssignPassiveAbilityActionDialogController Ability(
+        &Abilities, 4, &Engine, Window.contentItem());
+    const struct
+    {
+        const char* list;
+        QAbstractItemModel* model;
+        std::function<void(uint)> open;
+        std::function<uint()> selectedRow;
+    } Cases[] = {
+        { "spellList", qvariant_cast<QAbstractItemModel*>(Spell.spellListModel()),
+            [&](uint Id) { Spell.openWithAction(7, static_cast<zarno::game::ESpell>(Id), QString()); },
+            [&] { return Spell.spellListIndex(); } },
+        { "passiveAbilityList", qvariant_cast<QAbstractItemModel*>(Ability.passiveAbilityListModel()),
+            [&](uint Id) { Ability.openWithAction(7, static_cast<zarno::game::EPassiveAbility>(Id)); },
+            [&] { return Ability.passiveAbilityListIndex(); } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.list);
+        ASSERT_NE(Case.model, nullptr);
+        const int Last = Case.model->rowCount() - 1;
+        ASSERT_GE(Last, 4) << "a list longer than its box";
+        Case.open(Case.model->index(Last, 0).data(Qt::UserRole + 1).toUInt());
+        ASSERT_EQ(Case.selectedRow(), static_cast<uint>(Last));
+        QQuickItem* pList = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            pList = zarno::qmlcomponents::findDescendantItem(Window.contentItem(), QString::fromLatin1(Case.list));
+            return pList != nullptr && pList->height() > 0;
+        }));
+        testsupport::processEventsFor(0);
+        EXPECT_EQ(pList->property("currentIndex").toInt(), Last);
+        auto* pCurrent = pList->property("currentItem").value<QQuickItem*>();
+        ASSERT_NE(pCurrent, nullptr);
+        const QRectF Shown = pCurrent->mapRectToItem(pList, QRectF(0, 0, pCurrent->width(), pCurrent->height()));
+        EXPECT_GE(Shown.top(), 0.0);
+        EXPECT_LE(Shown.bottom(), pList->height() + 0.5);
+
+        QKeyEvent Up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(pList, &Up);
+        EXPECT_EQ(Case.selectedRow(), static_cast<uint>(Last - 1)) << "Up steps from the button's entry";
+        EXPECT_EQ(pList->property("currentIndex").toInt(), Last - 1);
+    }
+}
 
 // The picked object is drawn at twice its size; with antialiasing on it is filtered smoothly.
 TEST_F(AssignObjectDialogViewTest, WithAntialiasingThePickedObjectIsFilteredSmoothly)

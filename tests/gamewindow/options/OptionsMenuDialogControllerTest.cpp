@@ -1,12 +1,12 @@
+#include "client/RegisterQmlTypes.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "minimap/TMinimapDiskIO.h"
 #include "minimap/TMinimapTileStorage.h"
-#include "client/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TFakeBrowser.h"
@@ -161,6 +161,16 @@ protected:
     QJsonObject storedOptions() const
     {
         return QJsonDocument::fromJson(m_Base.readFile(QStringLiteral("conf/clientoptions.json"))).object();
+    }
+
+    // A field explored in this session in a tile with no file on disk yet: the tile in memory is all there is. The
+    // tiles the storage hands over for saving go to the disk fake.
+    void exploreFieldOfATileWithoutFile(const zarno::worldmap::TWorldMapCoordinate& Field)
+    {
+        QObject::connect(m_pTiles.get(), &zarno::minimap::TMinimapTileStorage::startSavingMinimapTileToDisk,
+            m_pDiskIO.get(), &TOptionsMenuMinimapDiskIO::saveTileToFileSystemIfPossible);
+        m_pTiles->setFieldData(Field, QColor(Qt::green), 90, false, false);
+        m_pTiles->loadingMinimapTileFailed(zarno::minimap::TMinimapTile::tileCoordinateOf(Field));
     }
 
     std::vector<int> publishedTypes() const
@@ -401,13 +411,8 @@ TEST_F(OptionsMenuDialogControllerTest, AnExportNeverHoldsTheLoginEMailWhichStay
 // A tile explored in this session reaches the archive: the export waits for the disk work it just started.
 TEST_F(OptionsMenuDialogControllerTest, TheMinimapExportHoldsTheTilesExploredJustBefore)
 {
-    QObject::connect(m_pTiles.get(), &zarno::minimap::TMinimapTileStorage::startSavingMinimapTileToDisk,
-        [this](
-            std::shared_ptr<zarno::minimap::TMinimapTile> pTile) { m_pDiskIO->saveTileToFileSystemIfPossible(pTile); });
     const zarno::worldmap::TWorldMapCoordinate Field(32100, 32200, 7);
-    m_pTiles->setFieldData(Field, QColor(Qt::green), 90, false, false);
-    // No file of that tile on disk yet: the tile in memory is all there is.
-    m_pTiles->loadingMinimapTileFailed(zarno::minimap::TMinimapTile::tileCoordinateOf(Field));
+    exploreFieldOfATileWithoutFile(Field);
 
     const QString Archive = m_Elsewhere.filePath(QStringLiteral("minimap.zip"));
     m_Dialog.requestExportMinimap(QUrl::fromLocalFile(Archive).toString());
@@ -454,6 +459,50 @@ TEST_F(OptionsMenuDialogControllerTest, ImportsAskFirstAndReportWhatTheyChanged)
     import(makeOptionsZip({ { "conf/clientoptions.json", Other.toJson().toJson() } }));
     EXPECT_EQ(fileResultCaption(), "optionsmenu_file_import_success_caption");
     EXPECT_EQ(VisibleMinimapReloads.count(), 1);
+}
+
+// A tile explored before the import is still waiting for the disk thread: it is written before the archive is
+// unpacked, so that what the archive brings is what stays on disk.
+TEST_F(OptionsMenuDialogControllerTest, AnImportComesAfterTheMinimapSavesStillQueued)
+{
+    const zarno::worldmap::TWorldMapCoordinate Field(32100, 32200, 7);
+    exploreFieldOfATileWithoutFile(Field);
+    m_pTiles->saveAllTilesToDisk();
+    ASSERT_FALSE(m_pDiskIO->pendingSaves.empty());
+
+    const QString TileFile = QDir(m_Base.baseDirectory())
+                                 .relativeFilePath(m_pHelper->getMinimapColorImagePath(
+                                     zarno::minimap::TMinimapTile::tileCoordinateOf(Field), false));
+    m_Elsewhere.writeFile(QStringLiteral("import.zip"), makeOptionsZip({ { qPrintable(TileFile), "imported tile" } }));
+    m_Dialog.requestImportAllOptions(QUrl::fromLocalFile(m_Elsewhere.filePath("import.zip")).toString());
+    m_Dialog.importConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    EXPECT_TRUE(m_pDiskIO->pendingSaves.empty());
+
+    // Whatever the disk thread still does afterwards, the imported file stays.
+    m_pDiskIO->waitForAllDiskOperations();
+    EXPECT_EQ(m_Base.readFile(TileFile), "imported tile");
+}
+
+// Options the client cannot read are no successful import: the player is told, the options in use stay and are
+// back in the file the archive overwrote, and the damaged file is kept aside.
+TEST_F(OptionsMenuDialogControllerTest, DamagedOptionsInAnArchiveAreReportedAndTheOptionsInUseStay)
+{
+    const int Renderer = m_pOptions->getRendererIndex();
+    m_Elsewhere.writeFile(QStringLiteral("import.zip"),
+        makeOptionsZip({ { "conf/clientoptions.json", "{\"options\": {\"rendererIndex\": 2" },
+            { "characterdata/5/sidebars.json", "{}" } }));
+    m_Dialog.requestImportAllOptions(QUrl::fromLocalFile(m_Elsewhere.filePath("import.zip")).toString());
+    m_Dialog.importConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_import_error_caption");
+    EXPECT_TRUE(m_Dialog.fileResultDialog().dialogItem()->property("message").toString().contains("corrupted"));
+    EXPECT_EQ(m_Dialog.restartDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_pOptions->getRendererIndex(), Renderer);
+    EXPECT_EQ(storedOptions().value("options").toObject().value("loginEmailAddress").toString(), "velmora@example.org");
+    const QStringList Kept = QDir(m_Base.filePath(QStringLiteral("conf")))
+                                 .entryList({ QStringLiteral("clientoptions.json.corrupt-*") }, QDir::Files);
+    ASSERT_EQ(Kept.size(), 1);
+    EXPECT_EQ(m_Base.readFile(QStringLiteral("conf/") + Kept.first()), "{\"options\": {\"rendererIndex\": 2");
 }
 
 TEST_F(OptionsMenuDialogControllerTest, HostileArchivesWriteNothingOutsideTheBackupFiles)

@@ -540,6 +540,55 @@ TEST_F(OutfitDialogTest, DeletingAndRenamingChangeOnlyTheirPreset)
     EXPECT_TRUE(Storage.CharacterPresets.at(1).toObject().contains("name"));
 }
 
+// The preset buttons act on the preset as the list holds it at the click on the button: Overwrite keeps a name
+// given since the row was picked, and Apply puts on the look that Overwrite stored.
+TEST_F(OutfitDialogTest, PresetButtonsReadTheSelectedPresetAsItIsNow)
+{
+    auto& Storage = m_pSession->storage();
+    Storage.CharacterPresets = QJsonArray { preset("One", 21, 0, 0), preset("Two", 22, 0, 0) };
+    TSelectOutfitDialogData Data;
+    Data.CurrentOutfit.LookType = 21;
+    Data.Outfits = { entry(21, "Wayfarer", EOutfitType::OutfitTypeOwned),
+        entry(22, "Drifter", EOutfitType::OutfitTypeOwned), entry(23, "Lantern Keeper", EOutfitType::OutfitTypeOwned) };
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_pSession->offer(Data);
+    QQuickItem* pDialog = m_pDialog->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->setProperty("currentTab", QStringLiteral("presets"));
+    const auto part = [pDialog](const char* pName) {
+        return zarno::qmlcomponents::findItemOrDescendant(pDialog, QString::fromLatin1(pName));
+    };
+    const auto click = [this](QQuickItem* pItem) {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        testsupport::processEventsFor(0);
+    };
+    const auto wear = [pDialog](int LookType) {
+        QMetaObject::invokeMethod(pDialog, "chooseRow", Q_ARG(QVariant, QStringLiteral("outfits")),
+            Q_ARG(QVariant, LookType), Q_ARG(QVariant, false), Q_ARG(QVariant, false), Q_ARG(QVariant, true));
+    };
+    const auto storedName = [&Storage] { return Storage.CharacterPresets.at(0).toObject().value("name").toString(); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return part("presetRow") != nullptr; }));
+    click(part("presetRow"));
+
+    m_pDialog->outfitPresetsRenameIndex(0);
+    m_pDialog->presetRenameDialog().onOkClicked(QStringLiteral("Renamed"));
+    ASSERT_EQ(storedName(), QStringLiteral("Renamed"));
+    wear(22);
+    click(part("presetOverwriteButton"));
+    EXPECT_EQ(storedName(), QStringLiteral("Renamed")) << "Overwrite keeps the name the preset has now";
+
+    wear(23);
+    click(part("presetApplyButton"));
+    click(part("okButton"));
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pOwn = std::dynamic_pointer_cast<zarno::input::TGameActionSetPlayerOutfit>(m_Published[0]);
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_EQ(pOwn->lookType(), 22) << "Apply puts on the look Overwrite stored";
+}
+
 // A new primary session closes the dialog; the old session's offers no longer open it.
 TEST_F(OutfitDialogTest, ASessionChangeClosesTheDialogAndListensToTheNewSession)
 {

@@ -26,6 +26,7 @@
 #include "gameactions/actions/features/TGameActionOpenPreyDialog.h"
 #include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
 #include "player/TPlayerData.h"
+#include "shared/text/RichTextMarkup.h"
 #include "prey/TPreyData.h"
 #include "prey/TPreyHuntingTaskData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
@@ -35,8 +36,10 @@
 #include "protobuf/protocol_feature_enums.pb.h"
 #include "client/RegisterQmlTypes.h"
 #include "config/EClientOption.h"
+#include "qmlcomponents/services/TTextHelperQmlService.h"
 #include "support/AppearanceRendererFilters.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "support/EventLoop.h"
 #include "support/PointerMoves.h"
 #include "support/TScopedContextProperty.h"
 #include "support/TStagedViewTest.h"
@@ -44,6 +47,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,6 +57,7 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 #include <functional>
@@ -225,6 +231,13 @@ protected:
         Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
         Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
         ASSERT_NE(Dialog.dialogItem(), nullptr);
+    }
+    // The visible part of that name in the view of a hunting-task slot of the open dialog.
+    static QQuickItem* visibleInTask(const TPreyDialogController& Dialog, int Slot, const char* pName)
+    {
+        return visiblePart(zarno::qmlcomponents::findItemOrDescendant(
+                               Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1").arg(Slot)),
+            QString::fromLatin1(pName));
     }
     // What the page's help area below the slots shows now; Outside is that area.
     static QString shownHelp(const QQuickItem& Outside)
@@ -628,7 +641,8 @@ TEST_F(PreyViewsTest, AChosenHuntingTaskRaceExplainsItsConfirmationAndTheLargerA
         << "no race chosen: no larger amount to choose";
     const QPoint FirstCell = pGrid->mapToScene(QPointF(33, 33)).toPoint();
     testsupport::movePointerTo(m_Window, FirstCell);
-    EXPECT_EQ(pView->property("hoverText").toString(), QStringLiteral("rat"));
+    // The help area is rich text: the race's name arrives there escaped.
+    EXPECT_EQ(pView->property("hoverText").toString(), zarno::shared::plainTextAsRichText(QStringLiteral("rat")));
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, FirstCell);
     ASSERT_TRUE(pConfirm->isEnabled() && pBig->isEnabled());
     testsupport::movePointerOnto(m_Window, *pConfirm);
@@ -875,6 +889,56 @@ TEST_F(PreyViewsTest, WithAntialiasingThePreyCreaturesAreFilteredSmoothly)
     EXPECT_TRUE(Filters.blocky.isEmpty()) << Filters.blocky.join(", ").toStdString();
 }
 
+// Creature names from the server reach the pages' rich help areas escaped: the player reads each as the server wrote
+// it, in an active prey slot's text, a running hunting task's text and a race of the task grid.
+TEST_F(PreyViewsTest, ServerCreatureNamesInTheHelpAreasReadAsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    const QString Name = QStringLiteral("<b>rat</b> & <i>co</i>");
+    m_pSession->pPrey->setActive(1, EPreyBonusType::DamageBoost, 25, 3, { Name, nullptr });
+    m_pSession->pTasks->setPrices(500, 2, 700, 3);
+    m_pSession->pTasks->setSelection(0, { taskRace(Rat, Name) }, true);
+    m_pSession->pTasks->setTask(1, taskRace(Dragon, Name), false, 100, 10, 2, false);
+    const auto readsTheName = [&Name](const QString& Help) {
+        return QTextDocumentFragment::fromHtml(Help).toPlainText().contains(Name);
+    };
+    const struct
+    {
+        TPreyDialogController::EDialogTab tab;
+        const char* view;
+        const char* part;
+        QPointF at;
+    } Cases[] = {
+        { TPreyDialogController::PreyCreatures, "singlePreyView1", "preyCaption", {} },
+        { TPreyDialogController::HuntingTasks, "singleHuntingTaskView1", "huntingTaskCaption", {} },
+        { TPreyDialogController::HuntingTasks, "singleHuntingTaskView0", "raceGrid", { 33, 33 } },
+    };
+    for (const auto& Case : Cases) {
+        TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+        Dialog.setGameSession(m_pSession);
+        Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+        Dialog.requestTabSwitch(Case.tab);
+        ASSERT_NE(Dialog.dialogItem(), nullptr) << Case.view;
+        QQuickItem* pHelp
+            = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
+        QQuickItem* pView
+            = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QString::fromLatin1(Case.view));
+        ASSERT_TRUE(pHelp != nullptr && pView != nullptr) << Case.view;
+        QQuickItem* pPart = visiblePart(pView, QString::fromLatin1(Case.part));
+        ASSERT_NE(pPart, nullptr) << Case.view << " " << Case.part;
+        testsupport::movePointerOnto(m_Window, *pHelp);
+        if (Case.at.isNull()) {
+            testsupport::movePointerOnto(m_Window, *pPart);
+        } else {
+            testsupport::movePointerTo(m_Window, pPart->mapToScene(Case.at).toPoint());
+        }
+        EXPECT_TRUE(readsTheName(shownHelp(*pHelp))) << Case.view << " " << Case.part << ": "
+                                                     << qPrintable(shownHelp(*pHelp));
+        Dialog.requestClose();
+    }
+}
+
 TEST_F(PreyViewsTest, ServerPreyTextsShowAsPlainText)
 {
     TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
@@ -1012,14 +1076,9 @@ TEST_F(PreyViewsTest, AHuntingTaskFollowsTheGoldWhileItsPageIsOpen)
     m_pSession->pPlayerData->setBankGoldBalance(0);
     TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
     ASSERT_NO_FATAL_FAILURE(openOnHuntingTasks(Dialog));
-    const auto visibleIn = [&Dialog](int Slot, const char* Name) {
-        return visiblePart(zarno::qmlcomponents::findItemOrDescendant(
-                               Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1").arg(Slot)),
-            QString::fromLatin1(Name));
-    };
-    QQuickItem* pReroll = visibleIn(0, "listReroll");
-    QQuickItem* pPrice = visibleIn(0, "listRerollPrice");
-    QQuickItem* pCancel = visibleIn(1, "cancelTask");
+    QQuickItem* pReroll = visibleInTask(Dialog, 0, "listReroll");
+    QQuickItem* pPrice = visibleInTask(Dialog, 0, "listRerollPrice");
+    QQuickItem* pCancel = visibleInTask(Dialog, 1, "cancelTask");
     ASSERT_TRUE(pReroll != nullptr && pPrice != nullptr && pCancel != nullptr);
     const QColor Short = gamewindowtest::styleColour(pPrice, "negativeTextColor");
     const QColor Plain = gamewindowtest::styleColour(pPrice, "textColor");
@@ -1038,6 +1097,141 @@ TEST_F(PreyViewsTest, AHuntingTaskFollowsTheGoldWhileItsPageIsOpen)
         EXPECT_EQ(pPrice->property("color").value<QColor>(), Row.reroll ? Plain : Short) << Row.gold;
         EXPECT_EQ(pCancel->isEnabled(), Row.cancel) << Row.gold;
     }
+    Dialog.requestClose();
+}
+
+// Every price of a hunting task shows under its button with its currency, in the longest form that fits, and red
+// while the balance cannot pay it.
+TEST_F(PreyViewsTest, HuntingTaskPricesShowInTheFormThatFitsAndRedWhenTooHigh)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    const TTaskBalances Balances(m_Engine, m_pSession);
+    giveHuntingTasks();
+    m_pSession->pTasks->setPrices(1234567, 2, 700, 3);
+    m_pSession->pTasks->setTimeUntilFreeListReroll(0, 600);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    ASSERT_NO_FATAL_FAILURE(openOnHuntingTasks(Dialog));
+    const struct
+    {
+        int slot;
+        const char* price;
+        const char* longest;
+        qint64 gold;
+        int wildcards;
+        bool tooHigh;
+    } Rows[] = {
+        { 0, "listRerollPrice", "1,234,567", 1234566, 0, true },
+        { 0, "listRerollPrice", "1,234,567", 1234567, 0, false },
+        { 0, "selectAllPrice", "2", 0, 1, true },
+        { 0, "selectAllPrice", "2", 0, 2, false },
+        { 1, "cancelTaskPrice", "700", 699, 0, true },
+        { 1, "cancelTaskPrice", "700", 700, 0, false },
+        { 1, "rerollRewardPrice", "3", 0, 2, true },
+        { 1, "rerollRewardPrice", "3", 0, 3, false },
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(
+            QStringLiteral("%1, gold %2, wildcards %3").arg(Row.price).arg(Row.gold).arg(Row.wildcards).toStdString());
+        m_pSession->pPlayerData->setBankGoldBalance(Row.gold);
+        m_pSession->pPrey->setPreyWildcardAmount(Row.wildcards);
+        // The player's data tells of its changes once per pass of the event loop.
+        QCoreApplication::processEvents();
+        QQuickItem* pPrice = visibleInTask(Dialog, Row.slot, Row.price);
+        ASSERT_NE(pPrice, nullptr);
+        const QString Text = pPrice->property("text").toString();
+        EXPECT_EQ(Text,
+            zarno::qmlcomponents::TTextHelperQmlService()
+                .formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    QString::fromLatin1(Row.longest).remove(QLatin1Char(',')).toLongLong()));
+        EXPECT_EQ(Text.split(QChar(0x9c)).first(), QString::fromLatin1(Row.longest));
+        EXPECT_EQ(pPrice->property("elide").toInt(), int(Qt::ElideRight)) << "an elided label picks the form that fits";
+        EXPECT_LE(pPrice->property("contentWidth").toReal(), pPrice->width());
+        EXPECT_EQ(pPrice->property("color").value<QColor>(),
+            gamewindowtest::styleColour(pPrice, Row.tooHigh ? "negativeTextColor" : "textColor"));
+    }
+    Dialog.requestClose();
+}
+
+// The help area follows a click under a resting pointer: a race chosen in the table, the larger amount chosen, and
+// a kill counted while the pointer rests on a running task.
+TEST_F(PreyViewsTest, TheHuntingTaskHelpFollowsAClickUnderARestingPointer)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    const TTaskBalances Balances(m_Engine, m_pSession);
+    auto Unlocked = taskRace(Rat, QStringLiteral("rat"));
+    Unlocked.bigHuntAmountUnlocked = true;
+    m_pSession->pTasks->setSelection(0, { Unlocked }, false);
+    m_pSession->pTasks->setSelection(1, { Unlocked }, true);
+    m_pSession->pTasks->setTask(2, taskRace(Dragon, QStringLiteral("dragon")), false, 100, 10, 2, false);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    ASSERT_NO_FATAL_FAILURE(openOnHuntingTasks(Dialog));
+    QQuickItem* pHelp
+        = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
+    ASSERT_NE(pHelp, nullptr);
+    const auto clickOn = [this](QQuickItem* pItem) {
+        testsupport::movePointerOnto(m_Window, *pItem);
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        QCoreApplication::processEvents();
+    };
+    // The text of the rat chosen in the slot, with the amount, minimum and maximum reward roles of an amount.
+    const auto chosenText = [&Dialog](int Slot, int AmountRole, int MinimumRole, int MaximumRole) {
+        const auto* pRaces = qobject_cast<QAbstractItemModel*>(
+            qobject_cast<TSinglePreyHuntingTaskController*>(Dialog.huntingTasksPage().slotControllers()[Slot])
+                ->races());
+        const auto role = [pRaces](int Role) { return pRaces->index(0, 0).data(Role).toInt(); };
+        return qtTrId("preyhuntingtask_hover_selected")
+            .arg(zarno::shared::plainTextAsRichText(QStringLiteral("rat")))
+            .arg(role(AmountRole))
+            .arg(role(MinimumRole))
+            .arg(role(MaximumRole));
+    };
+
+    QQuickItem* pTableRow = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (pTableRow = visibleInTask(Dialog, 0, "raceTableRow")) != nullptr; }));
+    testsupport::movePointerOnto(m_Window, *pTableRow);
+    EXPECT_EQ(shownHelp(*pHelp), qtTrId("preyhuntingtask_hover_select_prey"));
+    clickOn(pTableRow);
+    EXPECT_EQ(shownHelp(*pHelp), chosenText(0, 259, 261, 263)) << "the race chosen in the table";
+
+    QQuickItem* pGrid = visibleInTask(Dialog, 1, "raceGrid");
+    QQuickItem* pBig = visibleInTask(Dialog, 1, "bigAmount");
+    ASSERT_TRUE(pGrid != nullptr && pBig != nullptr);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pGrid->mapToScene(QPointF(33, 33)).toPoint());
+    clickOn(pBig);
+    EXPECT_EQ(shownHelp(*pHelp), qtTrId("preyhuntingtask_hover_amount_hint") + " " + chosenText(1, 260, 262, 264))
+        << "the larger amount's numbers";
+
+    testsupport::movePointerOnto(m_Window, *visibleInTask(Dialog, 2, "huntingTaskCaption"));
+    EXPECT_TRUE(shownHelp(*pHelp).contains(QStringLiteral("10 of 100"))) << shownHelp(*pHelp).toStdString();
+    m_pSession->pTasks->setTask(2, taskRace(Dragon, QStringLiteral("dragon")), false, 100, 11, 2, false);
+    EXPECT_TRUE(shownHelp(*pHelp).contains(QStringLiteral("11 of 100"))) << shownHelp(*pHelp).toStdString();
+    Dialog.requestClose();
+}
+
+// A change of the slot's data clears the race filter, and the search field with it.
+TEST_F(PreyViewsTest, TheRaceSearchFieldAndTheFilterAgree)
+{
+    fillAllSlots();
+    const std::vector<zarno::prey::TPreyHuntingTaskRaceInfo> Races = { taskRace(Rat, QStringLiteral("rat")),
+        taskRace(Dragon, QStringLiteral("dragon")), taskRace(CaveRat, QStringLiteral("cave rat")) };
+    m_pSession->pTasks->setSelection(0, Races, false);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    ASSERT_NO_FATAL_FAILURE(openOnHuntingTasks(Dialog));
+    QQuickItem* pSearch = visibleInTask(Dialog, 0, "raceSearch");
+    ASSERT_NE(pSearch, nullptr);
+    auto* pRaces = qobject_cast<QAbstractItemModel*>(
+        qobject_cast<TSinglePreyHuntingTaskController*>(Dialog.huntingTasksPage().slotControllers()[0])->races());
+    ASSERT_NE(pRaces, nullptr);
+
+    pSearch->setProperty("text", QStringLiteral("RAT"));
+    ASSERT_EQ(pRaces->rowCount(), 2);
+    m_pSession->pTasks->setSelection(0, Races, false);
+    EXPECT_EQ(pRaces->rowCount(), 3);
+    EXPECT_EQ(pSearch->property("text").toString(), QString()) << "the field shows the cleared filter";
     Dialog.requestClose();
 }
 
@@ -1065,5 +1259,24 @@ TEST_F(PreyViewsTest, TheHuntingTaskFreeRerollBarShowsTheTimeThatFits)
     }
     EXPECT_EQ(pTime->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_EQ(pTime->property("elide").toInt(), int(Qt::ElideRight)) << "only an elided label picks the form that fits";
+
+    // A time of two forms: the bar's own width shows the short one whole, a wide bar the long one (an elided long
+    // form would be as wide as the bar).
+    m_pSession->pTasks->setTimeUntilFreeListReroll(0, 45);
+    const QStringList Forms = pSlot->timeToFreeListReroll().split(QChar(0x9c));
+    ASSERT_EQ(Forms.size(), 2);
+    const QFontMetricsF Metrics(pTime->property("font").value<QFont>());
+    const qreal BarWidth = pBar->width();
+    ASSERT_GT(Metrics.horizontalAdvance(Forms[0]), pTime->width()) << "the long form does not fit the bar";
+    const struct
+    {
+        qreal barWidth;
+        QString shown;
+    } Widths[] = { { BarWidth, Forms[1] }, { 400, Forms[0] } };
+    for (const auto& Width : Widths) {
+        pBar->setWidth(Width.barWidth);
+        EXPECT_NEAR(pTime->property("contentWidth").toReal(), Metrics.horizontalAdvance(Width.shown), 1.0)
+            << Width.barWidth << " px show " << Width.shown.toStdString();
+    }
     Dialog.requestClose();
 }

@@ -1,10 +1,10 @@
 #include "gamewindow/reporting/TCrashReportDialogController.h"
 #include "client/RegisterQmlTypes.h"
 #include "shared/crash/TCrashReportData.h"
+#include "support/TScopedClientLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,11 +13,6 @@
 using zarno::gamewindow::TCrashReportDialogController;
 
 namespace {
-
-QString localTimeOfCrashReportTest(qint64 Seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(Seconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
-}
 
 class CrashReportDialogControllerTest : public ::testing::Test
 {
@@ -38,6 +33,8 @@ protected:
                 R"([{"Timestamp": 1700000000, "Message": "first"}, {"Timestamp": 1700003725, "Message": "second"}])"));
     }
 
+    // The log's times are local: nine hours ahead of UTC, whatever the machine's zone.
+    testsupport::TScopedClientLocale m_ClientLocale { "Asia/Tokyo" };
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     std::shared_ptr<shared::TCrashReportData> m_pReport = std::make_shared<shared::TCrashReportData>();
@@ -55,8 +52,7 @@ TEST_F(CrashReportDialogControllerTest, ShowsTheFieldsInNameOrderWithoutTheLogAn
     EXPECT_EQ(m_Controller.submittedInformation(),
         QStringLiteral("Character: Rendal Ashwick\nServer: Morvale\nVersion: 13.34"));
     EXPECT_EQ(m_Controller.logMessages(),
-        localTimeOfCrashReportTest(1700000000) + QStringLiteral(": first\n") + localTimeOfCrashReportTest(1700003725)
-            + QStringLiteral(": second"));
+        QStringLiteral("2023-11-15, 07:13:20: first\n2023-11-15, 08:15:25: second"));
 }
 
 TEST_F(CrashReportDialogControllerTest, LogTextsThatAreNoArrayGiveNoLinesAndAMissingLogGivesTheNoLogText)

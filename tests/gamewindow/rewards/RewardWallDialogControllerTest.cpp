@@ -22,12 +22,14 @@
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
 #include "support/TManualTickSource.h"
+#include "support/TSoundHelperSpy.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -58,6 +60,27 @@ zarno::appearances::TObjectAppearanceInstanceTypeID rewardObject(quint16 Id)
     zarno::appearances::TObjectAppearanceInstanceTypeID Identity;
     Identity.typeId = Id;
     return Identity;
+}
+
+// Count objects of the ids 100 and up.
+std::vector<zarno::appearances::TObjectAppearanceInstanceTypeID> rewardObjects(quint16 Count)
+{
+    std::vector<zarno::appearances::TObjectAppearanceInstanceTypeID> Objects;
+    for (quint16 Id = 100; Id < 100 + Count; ++Id) {
+        Objects.push_back(rewardObject(Id));
+    }
+    return Objects;
+}
+
+// The row of the pick list that shows the object, while the list holds one.
+QQuickItem* pickRowOf(QQuickItem* pList, int ObjectId)
+{
+    for (QQuickItem* pRow : zarno::qmlcomponents::findDescendantItems(pList, QStringLiteral("objectRow"))) {
+        if (pRow->property("object").value<QObject*>()->property("objectID").toInt() == ObjectId) {
+            return pRow;
+        }
+    }
+    return nullptr;
 }
 
 // A session with only the daily reward storage, the object names and weights and the player's capacity.
@@ -291,12 +314,8 @@ TEST_F(RewardWallDialogControllerTest, TypingMoreThanThePickCountSetsThePickCoun
 // and fields, so the list does not follow a drag), and the last row comes into sight.
 TEST_F(RewardWallDialogControllerTest, EveryObjectOfALongPickListCanBeReached)
 {
-    std::vector<zarno::appearances::TObjectAppearanceInstanceTypeID> Objects;
-    for (quint16 Id = 100; Id < 110; ++Id) {
-        Objects.push_back(rewardObject(Id));
-    }
     TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
-    openPickDay(Pick, 3, Objects);
+    openPickDay(Pick, 3, rewardObjects(10));
     ASSERT_NE(Pick.dialogItem(), nullptr);
     m_Window.grabWindow();
     QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("objectList"));
@@ -311,14 +330,79 @@ TEST_F(RewardWallDialogControllerTest, EveryObjectOfALongPickListCanBeReached)
     gamewindowtest::expectWheelScrollsUndraggableList(m_Window, pList);
 
     testsupport::turnWheelOver(m_Window, *pList, -20);
-    const QList<QQuickItem*> Rows = zarno::qmlcomponents::findDescendantItems(pList, QStringLiteral("objectRow"));
-    const auto Last = std::find_if(Rows.begin(), Rows.end(), [](const QQuickItem* pRow) {
-        return pRow->property("object").value<QObject*>()->property("objectID").toInt() == 109;
-    });
-    ASSERT_NE(Last, Rows.end());
-    const QRectF Shown = (*Last)->mapRectToItem(pList, QRectF(0, 0, (*Last)->width(), (*Last)->height()));
+    const QQuickItem* pLast = pickRowOf(pList, 109);
+    ASSERT_NE(pLast, nullptr);
+    const QRectF Shown = pLast->mapRectToItem(pList, QRectF(0, 0, pLast->width(), pLast->height()));
     EXPECT_GE(Shown.top(), 0.0);
     EXPECT_LE(Shown.bottom(), pList->height());
+    Pick.closeDialog();
+}
+
+// Twenty objects: the list makes the second row again after it has scrolled to the end and back (the first is the
+// list's current row, which it keeps). The remade row's field shows the object's amount, "+" counts on from it, and a
+// click into the field keeps it.
+TEST_F(RewardWallDialogControllerTest, ARowMadeAgainShowsItsObjectsAmount)
+{
+    TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
+    openPickDay(Pick, 10, rewardObjects(20));
+    QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("objectList"));
+    ASSERT_NE(pList, nullptr);
+    const auto secondRowPart = [pList](const QString& Name) -> QQuickItem* {
+        QQuickItem* pRow = pickRowOf(pList, 101);
+        return pRow ? zarno::qmlcomponents::findItemOrDescendant(pRow, Name) : nullptr;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return secondRowPart(QStringLiteral("amountField")) != nullptr; }));
+    QQuickItem* pField = secondRowPart(QStringLiteral("amountField"));
+    pField->setProperty("text", QStringLiteral("5"));
+    QMetaObject::invokeMethod(pField, "editingFinished");
+    QObject* pSecond = Pick.objectToPickModel()[1];
+    ASSERT_EQ(pSecond->property("amount").toUInt(), 5U);
+
+    const QPointer<QQuickItem> pOldField(pField);
+    QMetaObject::invokeMethod(pList, "positionViewAtEnd");
+    // The list lets go of a row on its next frame and deletes it later.
+    ASSERT_TRUE(testsupport::waitUntil([&pOldField] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return pOldField.isNull();
+    })) << "the second row is made again";
+    QMetaObject::invokeMethod(pList, "positionViewAtBeginning");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return secondRowPart(QStringLiteral("amountField")) != nullptr; }));
+    pField = secondRowPart(QStringLiteral("amountField"));
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("5"));
+
+    QMetaObject::invokeMethod(secondRowPart(QStringLiteral("plusButton")), "clicked");
+    EXPECT_EQ(pSecond->property("amount").toUInt(), 6U);
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("6"));
+    pField->forceActiveFocus();
+    pField->setFocus(false);
+    EXPECT_EQ(pSecond->property("amount").toUInt(), 6U) << "a click into the field and out keeps the amount";
+    Pick.closeDialog();
+}
+
+// The free capacity changes while the dialog is open: OK and the capacity line follow it.
+TEST_F(RewardWallDialogControllerTest, TheOpenPickDialogFollowsTheFreeCapacity)
+{
+    TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
+    openPickDay(Pick, 1, { rewardObject(100) });
+    QQuickItem* pOk = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("okButton"));
+    QQuickItem* pCapacity = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("capacity"));
+    ASSERT_TRUE(pOk != nullptr && pCapacity != nullptr);
+    qobject_cast<zarno::dailyreward::TQmlObjectToPick*>(Pick.objectToPickModel()[0])->setAmount(1);
+    ASSERT_TRUE(pOk->isEnabled()) << "400 of 1000";
+
+    const struct
+    {
+        qint32 capacity;
+        bool ok;
+        const char* shown;
+    } Rows[] = { { 399, false, "3.99" }, { 400, true, "4.00" }, { 0, false, "0.00" }, { 1000, true, "10.00" } };
+    for (const auto& Row : Rows) {
+        m_pSession->pPlayer->setFreeCapacity(Row.capacity);
+        // The player's data tells of its changes once per pass of the event loop.
+        testsupport::processEventsFor(0);
+        EXPECT_EQ(pOk->isEnabled(), Row.ok) << Row.capacity;
+        EXPECT_TRUE(pCapacity->property("text").toString().contains(QLatin1String(Row.shown))) << Row.capacity;
+    }
     Pick.closeDialog();
 }
 
@@ -514,6 +598,58 @@ TEST_F(RewardWallDialogControllerTest, APremiumChangeSwitchesTheTilesBeforeItIsA
     EXPECT_TRUE(m_Wall.isPremium());
     EXPECT_TRUE(BoostWhenAnnounced);
     m_Wall.closeDialog();
+}
+
+// The ready reward tile is a button: a press and a release sound as the house buttons do; a tile that cannot be
+// collected stays silent.
+TEST_F(RewardWallDialogControllerTest, TheReadyTileSoundsLikeAButton)
+{
+    TRewardWallDialogController Wall(m_pClock, &m_Engine, m_Window.contentItem());
+    Wall.setGameSession(m_pSession);
+    Wall.setPremiumTimeStorage(m_pPremium);
+    addRewards();
+    storage().setNextDailyRewardPosition(0);
+    m_Window.resize(700, 800);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    Wall.showDialog();
+    ASSERT_NE(Wall.dialogItem(), nullptr);
+    QList<QQuickItem*> Tiles
+        = zarno::qmlcomponents::findDescendantItems(Wall.dialogItem(), QStringLiteral("rewardTile"));
+    ASSERT_EQ(Tiles.size(), 2);
+    const auto left = [](const QQuickItem* pTile) { return pTile->mapToScene(QPointF(0, 0)).x(); };
+    // The row lays its tiles out once the window has drawn; the days run from the left.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return left(Tiles[0]) != left(Tiles[1]); }));
+    std::sort(
+        Tiles.begin(), Tiles.end(), [&](const QQuickItem* pA, const QQuickItem* pB) { return left(pA) < left(pB); });
+
+    testsupport::TSoundHelperSpy Sounds;
+    // The tile that is not due first: the ready one opens a question over the wall, which sounds its own opening.
+    const struct
+    {
+        int tile;
+        std::vector<int> pressed;
+        std::vector<int> released;
+    } Cases[] = { { 1, {}, {} }, { 0, { 2774 }, { 2774, 2775 } } };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.tile);
+        Sounds.sounds.clear();
+        const QPoint Middle = Tiles[Case.tile]
+                                  ->mapToScene(QPointF(Tiles[Case.tile]->width() / 2, Tiles[Case.tile]->height() / 2))
+                                  .toPoint();
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Middle);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Sounds.soundIds(), Case.pressed) << "the press sounds at once";
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Middle);
+        QCoreApplication::processEvents();
+        const std::vector<int> All = Sounds.soundIds();
+        EXPECT_EQ(std::vector<int>(All.begin(), All.begin() + std::min(All.size(), Case.released.size())),
+            Case.released);
+        if (Case.released.empty()) {
+            EXPECT_TRUE(All.empty());
+        }
+    }
+    Wall.closeDialog();
 }
 
 // A free player sees every reason why a bonus is shut: a bonus of a streak longer than the free one shows the

@@ -139,6 +139,35 @@ TEST_F(MessageDialogControllerTest, SecondMessageReusesTheViewAndTheViewAnswersK
     EXPECT_EQ(m_Answers, (QStringList { "button1", "discard" }));
 }
 
+TEST_F(MessageDialogControllerTest, KeysPressedOnTheViewAnswerOnlyWithoutModifiers)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList answers;
+    };
+    const std::vector<Case> Cases = {
+        { "Return", Qt::Key_Return, Qt::NoModifier, { "button2", "accept" } },
+        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, { "button2", "accept" } },
+        { "Escape", Qt::Key_Escape, Qt::NoModifier, { "button3", "discard" } },
+        { "Alt+Return, the full-screen key", Qt::Key_Return, Qt::AltModifier, {} },
+        { "Shift+Return", Qt::Key_Return, Qt::ShiftModifier, {} },
+        { "Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, {} },
+        { "Shift+Escape", Qt::Key_Escape, Qt::ShiftModifier, {} },
+    };
+    m_pController->showMessage("c", "m", zarno::gamewindow::yesNoMessageDialogButtons());
+    QQuickItem* pView = m_pController->dialogItem();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pView->hasActiveFocus(); }));
+    for (const Case& Row : Cases) {
+        m_Answers.clear();
+        QTest::keyClick(&m_Window, Row.key, Row.modifiers);
+        EXPECT_EQ(m_Answers, Row.answers) << Row.name;
+    }
+}
+
 TEST_F(MessageDialogControllerTest, CheckBoxStateTravelsWithKeyboardAnswers)
 {
     m_pController->showMessage("c", "m", zarno::gamewindow::okMessageDialogButtons());

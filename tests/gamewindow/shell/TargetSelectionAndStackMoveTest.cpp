@@ -186,13 +186,19 @@ TEST_F(TargetSelectionTest, ClicksAreSwallowedMovesPassAndHeldButtonsGoThroughOn
         Qt::LeftButton, Qt::NoModifier);
     EXPECT_FALSE(m_pController->eventFilter()->eventFilter(&m_Window, &Move));
     EXPECT_TRUE(m_pController->eventFilter()->eventFilter(&m_Window, &Press));
-    // A button held when the selection began is let through once it goes up.
+    // A button held when the selection began is let through once it goes up, is forgotten and ends nothing; its
+    // next release is the selection's.
     m_pController->eventFilter()->setHeldMouseButtons(Qt::RightButton);
     QMouseEvent HeldRelease(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10),
         Qt::RightButton, Qt::NoButton, Qt::NoModifier);
     EXPECT_FALSE(m_pController->eventFilter()->eventFilter(&m_Window, &HeldRelease));
     EXPECT_EQ(m_pController->eventFilter()->heldMouseButtons(), Qt::NoButton);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(m_pController->isSelecting());
+    EXPECT_TRUE(m_Published.types.empty());
+    EXPECT_TRUE(m_pController->eventFilter()->eventFilter(&m_Window, &HeldRelease));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pController->isSelecting());
     EXPECT_EQ(m_Published.types, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished });
 }
 

@@ -31,6 +31,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -164,6 +165,53 @@ TEST_F(PlayerInventoryAndStatusControllerTest, TheCapacityWarningShowsOnlyWhileT
     m_Panel.connectToGameSession(nullptr);
     m_Panel.handleGameAction(Warning);
     EXPECT_EQ(Warnings.count(), 2);
+}
+
+// The warning hangs under the capacity as a tooltip: a click tells more, a second closes it; one left open ends with
+// its game.
+TEST_F(PlayerInventoryAndStatusControllerTest, TheCapacityWarningHangsUnderTheCapacityUntilClickedOrTheGameEnds)
+{
+    QQuickItem* pView = attachView();
+    ASSERT_NE(pView, nullptr);
+    pView->setWidth(170);
+    m_Window.resize(400, 400);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    auto* pCapacity = pView->findChild<QQuickItem*>(QStringLiteral("capacityText"));
+    auto* pArea = pView->findChild<QQuickItem*>(QStringLiteral("capacityWarning"));
+    ASSERT_NE(pCapacity, nullptr);
+    ASSERT_NE(pArea, nullptr);
+    const auto Warning
+        = std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowCapacityWarning);
+    const auto shownTooltip = [pArea]() -> QQuickItem* {
+        return pArea->property("tooltipVisible").toBool()
+            ? pArea->findChild<QQuickItem*>(QStringLiteral("capacityWarningTooltip"))
+            : nullptr;
+    };
+    const auto clickOn = [this](QQuickItem* pItem) {
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    };
+
+    m_Panel.handleGameAction(Warning);
+    QQuickItem* pTooltip = shownTooltip();
+    ASSERT_NE(pTooltip, nullptr);
+    const QPointF UnderCapacity = pCapacity->mapToScene(QPointF(0, pCapacity->height()));
+    EXPECT_EQ(pTooltip->position(), QPointF(qRound(UnderCapacity.x()), qRound(UnderCapacity.y())));
+    EXPECT_EQ(pTooltip->property("text").toString(), qtTrId("inventory_capacity_warning1"));
+    clickOn(pTooltip);
+    ASSERT_EQ(shownTooltip(), pTooltip);
+    EXPECT_EQ(pTooltip->property("text").toString(), qtTrId("inventory_capacity_warning2"));
+    clickOn(pTooltip);
+    EXPECT_EQ(shownTooltip(), nullptr);
+
+    // A new game may warn at once; its end closes the open warning.
+    m_Panel.connectToGameSession(nullptr);
+    m_Panel.connectToGameSession(m_pSession);
+    m_Panel.handleGameAction(Warning);
+    ASSERT_NE(shownTooltip(), nullptr);
+    m_Panel.connectToGameSession(nullptr);
+    EXPECT_EQ(shownTooltip(), nullptr);
 }
 
 TEST_F(PlayerInventoryAndStatusControllerTest, WalkingAwayFromATargetEndsTheChaseOnce)

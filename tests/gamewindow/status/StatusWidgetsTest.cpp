@@ -3,6 +3,7 @@
 #include "StyleColour.h"
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
+#include "WheelScrolling.h"
 
 #include "gameactions/EGameActionType.h"
 #include "support/TManualClock.h"
@@ -101,6 +102,19 @@ protected:
     {
         QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint());
+    }
+    // Clicks the options button among the buttons of the widget's header line, shown 200 px high.
+    void clickOptionsInHeader(QQuickItem* pWidget)
+    {
+        ASSERT_NO_FATAL_FAILURE(showWidgetOfHeight(pWidget, 200));
+        QQuickItem* pHeaderButtons
+            = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("widgetHeaderButtons"));
+        ASSERT_NE(pHeaderButtons, nullptr);
+        QQuickItem* pOptions
+            = zarno::qmlcomponents::findDescendantItem(pHeaderButtons, QStringLiteral("optionsButton"));
+        ASSERT_NE(pOptions, nullptr);
+        ASSERT_TRUE(pOptions->isVisible());
+        clickOn(*pOptions);
     }
     void givePlayerCreature(quint32 Id)
     {
@@ -289,20 +303,41 @@ TEST_F(StatusWidgetsTest, PartyHuntSummaryListsMembersByNameIgnoringCase)
     EXPECT_EQ(pProxy->index(0, 0).data(Qt::UserRole + 2).toString(), "bob");
 }
 
+// The figures on the widget read with their thousands grouped, as the copied summary does, a loss included.
+TEST_F(StatusWidgetsTest, PartyHuntFiguresReadWithTheirThousandsGrouped)
+{
+    TPartyHuntWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    zarno::cyclopedia::TPartyHuntMember Carol;
+    Carol.characterId = 7;
+    Carol.gain = 78300;
+    Carol.waste = 81500;
+    Carol.damage = 1234567;
+    Carol.healing = 999;
+    m_pSession->pPartyHuntStorage->setPartyHuntData({ Carol }, { { 7, "Carol" } });
+    QQuickItem* pWidget = Widget.widgetQuickItem();
+    ASSERT_NO_FATAL_FAILURE(showWidgetOfHeight(pWidget, 200));
+
+    const struct
+    {
+        const char* text;
+        const char* figure;
+    } Figures[] = { { "totalGain", ": 78,300" }, { "totalWaste", ": 81,500" }, { "totalBalance", ": -3,200" },
+        { "memberGain", ": 78,300" }, { "memberBalance", ": -3,200" }, { "memberDamage", ": 1,234,567" },
+        { "memberHealing", ": 999" } };
+    for (const auto& Figure : Figures) {
+        QQuickItem* pText = zarno::qmlcomponents::findDescendantItem(pWidget, QString::fromLatin1(Figure.text));
+        ASSERT_NE(pText, nullptr) << Figure.text;
+        EXPECT_TRUE(pText->property("text").toString().endsWith(QLatin1String(Figure.figure)))
+            << Figure.text << ": " << pText->property("text").toString().toStdString();
+    }
+}
+
 TEST_F(StatusWidgetsTest, PartyHuntOptionsButtonStandsInTheHeaderAndOpensTheMenu)
 {
     TPartyHuntWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
-    QQuickItem* pWidget = Widget.widgetQuickItem();
-    ASSERT_NO_FATAL_FAILURE(showWidgetOfHeight(pWidget, 200));
-    QQuickItem* pHeaderButtons
-        = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("widgetHeaderButtons"));
-    ASSERT_NE(pHeaderButtons, nullptr);
-    QQuickItem* pOptions = zarno::qmlcomponents::findDescendantItem(pHeaderButtons, QStringLiteral("optionsButton"));
-    ASSERT_NE(pOptions, nullptr);
-    ASSERT_TRUE(pOptions->isVisible());
-
-    clickOn(*pOptions);
+    ASSERT_NO_FATAL_FAILURE(clickOptionsInHeader(Widget.widgetQuickItem()));
     EXPECT_NE(menuEntry("copy_to_clipboard"), nullptr) << qPrintable(menuTexts().join(", "));
 }
 
@@ -419,6 +454,15 @@ TEST_F(StatusWidgetsTest, ProgressTooltipNamesEachNumberInItsLongForm)
         EXPECT_EQ(Text.contains(QStringLiteral("\nprogress_base_xp_gain: 234,567\n")), ShowBase) << Text.toStdString();
         EXPECT_TRUE(Text.contains(QStringLiteral("\nprogress_xp_to_level: "))) << Text.toStdString();
     }
+}
+
+// Like every analyser's, the options button stands in the header line, not over the figures.
+TEST_F(StatusWidgetsTest, ProgressOptionsButtonStandsInTheHeaderAndOpensTheMenu)
+{
+    TProgressWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    ASSERT_NO_FATAL_FAILURE(clickOptionsInHeader(Widget.widgetQuickItem()));
+    EXPECT_NE(menuEntry("progress_reset"), nullptr) << qPrintable(menuTexts().join(", "));
 }
 
 // --- Spell list widget ---
@@ -558,6 +602,16 @@ TEST_F(StatusWidgetsTest, SkillsBarsFillThePartTheirValueGivesAndTheConfigureBut
     ASSERT_NE(pConfigure, nullptr);
     ASSERT_NE(pHeaderButtons, nullptr);
     EXPECT_TRUE(pHeaderButtons->isAncestorOf(pConfigure));
+}
+
+// At its first 200 px the widget holds about half its rows: a bar shows the rest are there and the wheel reaches them.
+TEST_F(StatusWidgetsTest, SkillsRowsPastTheWidgetsEdgeShowABarAndScrollWithTheWheel)
+{
+    TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    EXPECT_EQ(Widget.widgetQuickItem()->property("initialHeight").toInt(), 200 + 19);
+    gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
+        m_Window, Widget.widgetQuickItem(), QStringLiteral("skillsScroller"), QStringLiteral("skillRow"));
 }
 
 TEST_F(StatusWidgetsTest, SkillsCriticalCaptionAndTheBoostButtonRow)

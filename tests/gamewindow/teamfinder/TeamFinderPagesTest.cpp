@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "TWidgetTestSession.h"
 #include "TeamFinderMapData.h"
 
@@ -13,6 +14,7 @@
 #include "player/TPlayerData.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "protobuf/ProtocolMetaTypes.h"
+#include "support/TScopedClientLocale.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/payload_social.pb.h"
@@ -65,15 +67,6 @@ public:
         = std::make_shared<tf::TTeamFinderProtocolMessageHandler>(pTeamFinderStorage);
 };
 
-QStringList menuTexts(const TContextMenuController& Menu)
-{
-    QStringList Texts;
-    for (const auto* pEntry : Menu.entries()) {
-        Texts << pEntry->text();
-    }
-    return Texts;
-}
-
 class TeamFinderPagesTest : public ::testing::Test
 {
 protected:
@@ -81,8 +74,6 @@ protected:
     {
         zarno::qmlcomponents::registerQmlTypes();
         protocol::registerProtocolMetaTypes();
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
     }
 
     void SetUp() override
@@ -102,6 +93,8 @@ protected:
         return Sent;
     }
 
+    // Times in a fixed zone with daylight-saving time; the machine's zone again after each test.
+    testsupport::TScopedClientLocale m_ClientLocale { "Europe/Berlin" };
     std::shared_ptr<TContextMenuController> m_pMenu = std::make_shared<TContextMenuController>();
     std::shared_ptr<TTeamFinderTestSession> m_pSession = std::make_shared<TTeamFinderTestSession>();
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremium
@@ -292,7 +285,7 @@ TEST_F(TeamAssemblePageTest, TheMemberMenuOffersOnlyChangesOfTheStatus)
     };
     for (const TRow& Row : Rows) {
         m_Page.onEditMemberStatusClicked(9, static_cast<uint>(Row.status));
-        EXPECT_EQ(menuTexts(*m_pMenu), Row.entries) << Row.status;
+        EXPECT_EQ(gamewindowtest::menuEntryTexts(*m_pMenu), Row.entries) << Row.status;
     }
     m_pSession->pTeamFinderStorage->setMembers({ { 9, QStringLiteral("Vell Marrow"), 50, 1, 1 } });
     m_Page.onEditMemberStatusClicked(9, 1);
@@ -530,7 +523,7 @@ TEST_F(TeamJoinPageTest, TheJoinMenuFollowsTheStatusAndARejectedTeamOffersNothin
     };
     for (const TRow& Row : Rows) {
         m_Page.onJoinLeaveTeamClicked(7, static_cast<uint>(Row.status));
-        EXPECT_EQ(menuTexts(*m_pMenu), Row.entries) << Row.status;
+        EXPECT_EQ(gamewindowtest::menuEntryTexts(*m_pMenu), Row.entries) << Row.status;
     }
     m_Page.onJoinLeaveTeamClicked(0x10007, protocol::TEAM_FINDER_STATUS_NOTINTEAM);
     Q_EMIT m_pMenu->entries().at(0)->triggered();

@@ -108,17 +108,18 @@ protected:
         return pWidget;
     }
 
-    // The widget's item on the shown window at the widget's first size, laid out and drawn once.
-    QQuickItem* showAtFirstSize(TNPCTradeController& Widget)
+    // The widget's item on the shown window at the widget's first size, laid out and drawn once. A window that never
+    // shows stops the test (callers wrap the step in ASSERT_NO_FATAL_FAILURE).
+    void showAtFirstSize(TNPCTradeController& Widget, QQuickItem*& pItem)
     {
-        QQuickItem* pItem = Widget.widgetQuickItem();
+        pItem = Widget.widgetQuickItem();
+        ASSERT_NE(pItem, nullptr);
         pItem->setParentItem(m_Window.contentItem());
         pItem->setProperty("widgetHeight", pItem->property("initialHeight"));
         m_Window.resize(400, 400);
         m_Window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
         m_Window.grabWindow();
-        return pItem;
     }
 
     void offer(std::initializer_list<TNPCTestGood> Goods)
@@ -315,7 +316,8 @@ TEST_F(NPCTradeControllerTest, TheAmountHandleTravelsMostOfTheWidgetsWidthOnItsO
 {
     const auto pWidget = openWidget();
     // The layouts settle on the frame's polish.
-    QQuickItem* pItem = showAtFirstSize(*pWidget);
+    QQuickItem* pItem = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showAtFirstSize(*pWidget, pItem));
     auto* pSlider = pItem->findChild<QQuickItem*>(QStringLiteral("amountSlider"));
     ASSERT_NE(pSlider, nullptr);
     const auto* pHandle = pSlider->property("handle").value<QQuickItem*>();
@@ -336,7 +338,8 @@ TEST_F(NPCTradeControllerTest, AtItsFirstSizeTheGoodsListShowsOneGoodWholeAndMos
     offer({ { TAppearancesFileBuilder::PlainObject, "iron lantern", 10, 3, 0 },
         { TAppearancesFileBuilder::CumulativeObject, "lamp oil", 20, 1, 0 } });
     pWidget->traderObjectSelected(TAppearancesFileBuilder::PlainObject, 0);
-    QQuickItem* pItem = showAtFirstSize(*pWidget);
+    QQuickItem* pItem = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showAtFirstSize(*pWidget, pItem));
 
     const auto* pList = pItem->findChild<QQuickItem*>(QStringLiteral("goodsList"));
     ASSERT_NE(pList, nullptr);
@@ -410,7 +413,9 @@ TEST_F(NPCTradeControllerTest, AfterASellListUpdateTheNextClickLeavesTheListWher
     ownEach(3);
     pWidget->switchToSellItems();
     QCoreApplication::processEvents();
-    QQuickItem* pList = showAtFirstSize(*pWidget)->findChild<QQuickItem*>(QStringLiteral("goodsList"));
+    QQuickItem* pItem = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showAtFirstSize(*pWidget, pItem));
+    QQuickItem* pList = pItem->findChild<QQuickItem*>(QStringLiteral("goodsList"));
     ASSERT_NE(pList, nullptr);
     ASSERT_EQ(pList->property("count").toInt(), 8);
     ASSERT_EQ(pWidget->selectedTypeId(), 0);
@@ -423,7 +428,8 @@ TEST_F(NPCTradeControllerTest, AfterASellListUpdateTheNextClickLeavesTheListWher
     EXPECT_EQ(pList->property("contentY").toReal(), 30.0);
 }
 
-// The amount field shows the amount the widget keeps after every edit: one above the maximum shows the maximum.
+// The amount field shows the amount the widget keeps after every edit: one above the maximum shows the maximum, an
+// emptied field the amount kept before.
 TEST_F(NPCTradeControllerTest, TheAmountFieldShowsTheAmountKeptAfterAnEdit)
 {
     const auto pWidget = openWidget();
@@ -433,7 +439,9 @@ TEST_F(NPCTradeControllerTest, TheAmountFieldShowsTheAmountKeptAfterAnEdit)
     QCoreApplication::processEvents();
     pWidget->traderObjectSelected(TAppearancesFileBuilder::PlainObject, 0);
     ASSERT_EQ(pWidget->amountPreselected(), 20);
-    QQuickItem* pField = showAtFirstSize(*pWidget)->findChild<QQuickItem*>(QStringLiteral("amountField"));
+    QQuickItem* pItem = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showAtFirstSize(*pWidget, pItem));
+    QQuickItem* pField = pItem->findChild<QQuickItem*>(QStringLiteral("amountField"));
     ASSERT_NE(pField, nullptr);
     m_Window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
@@ -442,15 +450,27 @@ TEST_F(NPCTradeControllerTest, TheAmountFieldShowsTheAmountKeptAfterAnEdit)
     {
         const char* typed;
         int kept;
-    } Edits[] = { { "50", 20 }, { "7", 7 }, { "35", 20 } };
+    } Edits[] = { { "50", 20 }, { "7", 7 }, { "", 7 }, { "35", 20 } };
     for (const auto& Edit : Edits) {
         pField->forceActiveFocus();
         ASSERT_TRUE(QMetaObject::invokeMethod(pField, "selectAll"));
         testsupport::typeIntoWindow(m_Window, QString::fromLatin1(Edit.typed));
+        if (*Edit.typed == '\0') {
+            QTest::keyClick(&m_Window, Qt::Key_Delete);
+        }
         QTest::keyClick(&m_Window, Qt::Key_Return);
         EXPECT_EQ(pWidget->amountPreselected(), Edit.kept) << Edit.typed;
         EXPECT_EQ(pField->property("text").toString(), QString::number(Edit.kept)) << Edit.typed;
     }
+    // Emptied and left for another control.
+    pField->forceActiveFocus();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pField, "selectAll"));
+    QTest::keyClick(&m_Window, Qt::Key_Delete);
+    QQuickItem* pList = pItem->findChild<QQuickItem*>(QStringLiteral("goodsList"));
+    ASSERT_NE(pList, nullptr);
+    pList->forceActiveFocus();
+    ASSERT_FALSE(pField->hasActiveFocus());
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("20"));
 }
 
 // Above 100 pieces the player is asked first, unless that question is turned off.

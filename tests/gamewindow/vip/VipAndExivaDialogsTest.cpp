@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
@@ -14,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -244,4 +247,31 @@ TEST_F(VipAndExivaDialogsTest, OutsideOptionalPvpWorldsANoticeOpensInsteadOfTheO
         qtTrId("exivaoptions_only_optional_pvp_caption"));
     Dialog.closeDialog();
     EXPECT_FALSE(Dialog.noticeDialog().isDialogOnStack());
+}
+
+// In English each list's heading ends in its colon before the hint: "Characters: Enter one name per line.".
+TEST_F(VipAndExivaDialogsTest, EachWhitelistHeadingLeadsIntoItsHint)
+{
+    QTranslator English;
+    ASSERT_TRUE(English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
+    QCoreApplication::installTranslator(&English);
+    TExivaOptionsDialogController Dialog(&m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(std::make_shared<TExivaDialogTestSession>());
+    Dialog.showDialog();
+    QCoreApplication::removeTranslator(&English);
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+
+    const struct
+    {
+        const char* area;
+        const char* heading;
+    } Areas[] = { { "characterWhitelist", "Characters: Enter one name per line." },
+        { "guildWhitelist", "Guilds: Enter one name per line." } };
+    for (const auto& Area : Areas) {
+        auto* pArea = Dialog.dialogItem()->findChild<QQuickItem*>(QString::fromLatin1(Area.area));
+        ASSERT_NE(pArea, nullptr) << Area.area;
+        auto* pHeading = pArea->findChild<QQuickItem*>(QStringLiteral("whitelistHeading"));
+        ASSERT_NE(pHeading, nullptr) << Area.area;
+        EXPECT_EQ(pHeading->property("text").toString(), QString::fromLatin1(Area.heading));
+    }
 }

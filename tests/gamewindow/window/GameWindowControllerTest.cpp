@@ -35,6 +35,7 @@
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TManualClock.h"
+#include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,19 @@ protected:
     }
 
     QQuickItem* item(const char* Name) const { return m_pController->findItem(QString::fromLatin1(Name)); }
+
+    // A new game screen, 1,024 px wide, whose split the options store as the two panes' heights and the mode.
+    void showGameScreenWithStoredSplit(int WindowHeight, int UpperHeight, int LowerHeight, int ResizingMode)
+    {
+        using zarno::config::EClientOption;
+        m_pController.reset();
+        m_Window.resize(1024, WindowHeight);
+        m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, UpperHeight);
+        m_pOptions->setIntOption(EClientOption::gameWindowLowerPaneHeight, LowerHeight);
+        m_pOptions->setIntOption(EClientOption::gameWindowResizingMode, ResizingMode);
+        build();
+        m_pController->showGameScreen();
+    }
 
     std::vector<std::shared_ptr<zarno::input::TGameActionSoundTrigger>> soundTriggers() const
     {
@@ -658,13 +672,7 @@ TEST_F(GameWindowControllerTest, TheResizingModePicksThePaneThatGrowsAndTheSplit
         bool chatGrows;
     };
     for (const TCase& Case : { TCase { 0, true, false }, TCase { 1, false, true }, TCase { 2, true, true } }) {
-        m_pController.reset();
-        m_Window.resize(1024, 768);
-        m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 300);
-        m_pOptions->setIntOption(EClientOption::gameWindowLowerPaneHeight, 200);
-        m_pOptions->setIntOption(EClientOption::gameWindowResizingMode, Case.mode);
-        build();
-        m_pController->showGameScreen();
+        showGameScreenWithStoredSplit(768, 300, 200, Case.mode);
         QQuickItem* pMap = item("mapWindowPane");
         QQuickItem* pChat = item("chat");
         QQuickItem* pFrame = item("mainFrame");
@@ -691,6 +699,40 @@ TEST_F(GameWindowControllerTest, TheResizingModePicksThePaneThatGrowsAndTheSplit
     }
 }
 
+// However the split was stored, in the smallest window the map keeps half its classic height and the chat its tabs
+// and input row: neither pane is drawn over the other, and the layout written back keeps both.
+TEST_F(GameWindowControllerTest, TheSplitLeavesRoomForTheMapAndTheChat)
+{
+    using zarno::config::EClientOption;
+    const struct
+    {
+        const char* stored;
+        int upper;
+        int lower;
+        int mode;
+    } Cases[] = { { "map drawn to nothing", 1, 2000, 1 }, { "chat drawn to nothing", 2000, 1, 0 },
+        { "both in proportion, chat tiny", 5000, 1, 2 } };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.stored);
+        showGameScreenWithStoredSplit(700, Case.upper, Case.lower, Case.mode);
+        QQuickItem* pMap = item("mapWindowPane");
+        QQuickItem* pChat = item("chat");
+        QQuickItem* pFrame = item("mainFrame");
+        ASSERT_NE(pMap, nullptr);
+        ASSERT_NE(pChat, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([pMap, pChat] { return pMap->height() > 0.0 && pChat->height() > 0.0; }));
+        m_Window.grabWindow();
+
+        EXPECT_GE(pMap->height(), 176.0);
+        EXPECT_GE(pChat->height(), 100.0);
+        EXPECT_LE(pMap->y() + pMap->height(), pChat->y()) << "the panes overlap";
+        EXPECT_LE(pChat->y() + pChat->height(), pFrame->height()) << "the chat runs out of its frame";
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->gameWindowItem(), "storeLayout"));
+        EXPECT_GE(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 176);
+        EXPECT_GE(m_pOptions->getIntOption(EClientOption::gameWindowLowerPaneHeight), 100);
+    }
+}
+
 // The start screen draws today's boosted creature and boss beside their names once the service has named them.
 TEST_F(GameWindowControllerTest, TheStartScreenDrawsTheBoostedCreatureAndBoss)
 {
@@ -702,7 +744,7 @@ TEST_F(GameWindowControllerTest, TheStartScreenDrawsTheBoostedCreatureAndBoss)
     Colossus.raceId = 900;
     Colossus.name = QStringLiteral("lichen colossus");
     Colossus.outfitId = 131;
-    zarno::cyclopedia::setRaceTables({ Rat }, { Colossus });
+    const testsupport::TScopedRaceTables RaceTables({ Rat }, { Colossus });
     testsupport::TFakeHttpResponse Boosted;
     Boosted.body = R"({"creatureraceid": 12, "bossraceid": 900})";
     m_Server.setRoute("POST", QStringLiteral("/service"), Boosted);
@@ -720,7 +762,6 @@ TEST_F(GameWindowControllerTest, TheStartScreenDrawsTheBoostedCreatureAndBoss)
     EXPECT_EQ(m_pController->property("boostedBossName").toString(), QStringLiteral("Lichen Colossus"));
     EXPECT_EQ(m_pController->property("boostedCreatureName").toString(), zarno::cyclopedia::getRaceName(12));
     EXPECT_EQ(m_pController->property("boostedBossName").toString(), zarno::cyclopedia::getRaceName(900));
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 // Given the game screen with an object dragged from a container, then the picture beside the pointer draws the

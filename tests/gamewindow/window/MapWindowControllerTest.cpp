@@ -156,6 +156,10 @@ protected:
     void TearDown() override
     {
         m_pController.reset();
+        // The process-wide controllers a test sets, gone also when a failed assertion left the test early.
+        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+        zarno::gamewindow::TMouseCursorController::setInstance(nullptr);
         m_Engine.rootContext()->setContextProperty(
             QStringLiteral("zarnoDragAndDropController"), QVariant::fromValue<QObject*>(nullptr));
         delete m_pPane;

@@ -1,0 +1,315 @@
+#include "ClientStageDir.h"
+#include "player/tables/StaticSpellTables.h"
+#include "shared/net/ImageUrls.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QResource>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+// The pictures the build paints, read back from the staged graphics resource file.
+class PaintedPicturesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")))
+            << "the staged graphics resource is missing";
+    }
+    static void TearDownTestSuite()
+    {
+        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+    }
+};
+
+QImage paintedPicture(const char* pPath)
+{
+    return QImage(QStringLiteral(":/") + QLatin1String(pPath)).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The cell an "image://<provider>/<cell>" address asks for.
+int paintedCellOf(const QString& Url)
+{
+    return Url.section(QLatin1Char('/'), -1).toInt();
+}
+
+int paintedHighestSpellIcon()
+{
+    int Highest = 0;
+    for (const auto& [Spell, Info] : zarno::game::staticSpellInfoTable()) {
+        Highest = qMax(Highest, static_cast<int>(Info.iconIndex));
+    }
+    return Highest;
+}
+
+// The colour most pixels of a picture have, among its opaque ones: the face of a button, the metal of a star, the
+// stroke of a mark.
+QColor paintedMainColour(const QImage& Picture)
+{
+    std::map<QRgb, int> Counts;
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        for (int X = 0; X < Picture.width(); ++X) {
+            const QRgb Pixel = Picture.pixel(X, Y);
+            if (qAlpha(Pixel) == 255) {
+                ++Counts[Pixel];
+            }
+        }
+    }
+    QRgb Main = 0;
+    int Most = 0;
+    for (const auto& [Pixel, Count] : Counts) {
+        if (Count > Most) {
+            Main = Pixel;
+            Most = Count;
+        }
+    }
+    return QColor::fromRgba(Main);
+}
+
+int paintedHueDistance(const QColor& A, const QColor& B)
+{
+    const int Distance = std::abs(A.hsvHue() - B.hsvHue()) % 360;
+    return qMin(Distance, 360 - Distance);
+}
+
+} // namespace
+
+// Every strip holds a cell for the highest number its views may ask for, taken from the code that builds the
+// addresses; a shorter strip shows the missing-cell red instead of the icon.
+TEST_F(PaintedPicturesTest, StripsHoldTheHighestNumberTheirViewsAskFor)
+{
+    using namespace zarno::shared;
+    const struct
+    {
+        const char* strip;
+        int highest;
+        int cellWidth = 0; // 0: square cells
+    } Rows[] = {
+        // The spell list, the action bars and the cooldown bar: the spell table's icon numbers.
+        { "images/spells/spell-icons-20x20.png", paintedHighestSpellIcon() },
+        { "images/spells/spell-icons-32x32.png", paintedCellOf(spellIconUrl(paintedHighestSpellIcon())) },
+        { "images/passiveabilities/passiveability-icons-32x32.png",
+            static_cast<int>(zarno::game::staticPassiveAbilityInfoTable().rbegin()->second.iconIndex) },
+        // The last of the states from 100 on.
+        { "images/creatures/player-state-flags.png", paintedCellOf(playerStateFlagUrl(111)) },
+        { "images/creatures/player-state-playerkiller-flags.png", 5 },
+        { "images/creatures/hud/flags/party.png", paintedCellOf(partyFlagUrl(11)) },
+        // A VIP's icon is 0 to 10.
+        { "images/creatures/vip-icons.png", 10 },
+        { "images/monster-classifications.png", paintedCellOf(monsterClassificationIconUrl("Extra Dimensional")) },
+        { "images/creatures/hud/flags/quests.png",
+            paintedCellOf(imageStripUrl(QStringLiteral("creaturestateflags-otherplayericons"), 255)) },
+        { "images/creatures/hud/flags/modifications.png",
+            paintedCellOf(imageStripUrl(QStringLiteral("creaturestateflags-othercreatureicons"), 255)) },
+        { "images/monster-bonus-effects.png", paintedCellOf(monsterBonusEffectIconUrl(255)) },
+        { "images/imbuing/imbuement-icons.png", paintedCellOf(imbuementIconUrl(255)) },
+        { "images/social/friend-badge-icons.png", paintedCellOf(friendBadgeIconUrl(256)) },
+        { "images/icons-charactertrade-highlights.png", paintedCellOf(characterTradeCategoryIconUrl(255)) },
+        { "images/containerslot-coloredges.png", paintedCellOf(containerSlotColorEdgeUrl(5)) },
+        { "images/containerslot-glowingborders.png", paintedCellOf(containerSlotGlowingBorderUrl(5)) },
+        // One picture per percent of the cooldown left.
+        { "images/spells/action-bar-cooldown.png", 100 },
+        // The reward wall's bonus tiles by their place in the server's list.
+        { "images/dailyreward/icon-restingareabonuseslevels.png", 255 },
+        // The forge shows the cell of the tier itself, a one-byte number.
+        { "images/tiers-strip.png", 255, 9 },
+        { "images/tiers-strip-big.png", 254, 18 },
+    };
+    EXPECT_GE(paintedHighestSpellIcon(), 100) << "the spell table's icon numbers were not read";
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.strip);
+        const QImage Strip = paintedPicture(Row.strip);
+        ASSERT_FALSE(Strip.isNull());
+        EXPECT_GT(Strip.width() / (Row.cellWidth > 0 ? Row.cellWidth : Strip.height()), Row.highest);
+    }
+}
+
+// The spell icons tell the spells apart: no two cells of a spell strip are alike.
+TEST_F(PaintedPicturesTest, SpellIconCellsAllDiffer)
+{
+    for (const char* pStrip : { "images/spells/spell-icons-20x20.png", "images/spells/spell-icons-32x32.png" }) {
+        SCOPED_TRACE(pStrip);
+        const QImage Strip = paintedPicture(pStrip);
+        ASSERT_FALSE(Strip.isNull());
+        const int Side = Strip.height();
+        std::set<QByteArray> Cells;
+        for (int Cell = 0; Cell < Strip.width() / Side; ++Cell) {
+            const QImage Copy = Strip.copy(Cell * Side, 0, Side, Side);
+            const auto* pBits = reinterpret_cast<const char*>(Copy.constBits());
+            EXPECT_TRUE(Cells.insert(QByteArray(pBits, static_cast<int>(Copy.sizeInBytes()))).second)
+                << "cell " << Cell << " looks like an earlier one";
+        }
+    }
+}
+
+// Picture i of the cooldown shades the sector of i * 3.6 degrees counter-clockwise from 12 o'clock in black at alpha
+// 179 and is clear everywhere else, so the button's icon shows through where the sector has not reached.
+TEST_F(PaintedPicturesTest, CooldownPicturesShadeTheirSectorOnly)
+{
+    const QImage Strip = paintedPicture("images/spells/action-bar-cooldown.png");
+    ASSERT_EQ(Strip.size(), QSize(101 * 32, 32));
+    // Points between the centre and the edges, the corners included, away from the sector's borders.
+    constexpr double Margin = 8.0;
+    for (int Percent = 0; Percent <= 100; ++Percent) {
+        const double Sector = Percent * 3.6;
+        for (double Angle = 5.0; Angle < 360.0; Angle += 10.0) {
+            if (std::abs(Angle - Sector) < Margin) {
+                continue;
+            }
+            for (const double Radius : { 9.0, 14.0, 20.0 }) {
+                const double Radians = Angle * M_PI / 180.0;
+                // Counter-clockwise from 12 o'clock: towards 9 o'clock first, on a picture whose y runs down.
+                const int X = static_cast<int>(std::floor(16.0 - Radius * std::sin(Radians)));
+                const int Y = static_cast<int>(std::floor(16.0 - Radius * std::cos(Radians)));
+                if (X < 0 || X > 31 || Y < 0 || Y > 31) {
+                    continue;
+                }
+                const QRgb Pixel = Strip.pixel(Percent * 32 + X, Y);
+                SCOPED_TRACE(
+                    testing::Message() << "picture " << Percent << ", " << Angle << " degrees, radius " << Radius);
+                if (Angle < Sector) {
+                    EXPECT_EQ(qAlpha(Pixel), 179);
+                    EXPECT_EQ(qRed(Pixel) + qGreen(Pixel) + qBlue(Pixel), 0);
+                } else {
+                    EXPECT_EQ(qAlpha(Pixel), 0);
+                }
+            }
+        }
+    }
+}
+
+// The loot value marks over and under an object are edges around a clear middle: the object, its count and its
+// container mark stay visible.
+TEST_F(PaintedPicturesTest, LootValueMarksAreEdgesAroundAClearMiddle)
+{
+    for (const char* pStrip : { "images/containerslot-coloredges.png", "images/containerslot-glowingborders.png" }) {
+        SCOPED_TRACE(pStrip);
+        const QImage Strip = paintedPicture(pStrip);
+        ASSERT_EQ(Strip.height(), 34);
+        for (int Level = 1; Level <= 5; ++Level) {
+            const int Left = (Level - 1) * 34;
+            EXPECT_EQ(qAlpha(Strip.pixel(Left, 17)), 255) << "level " << Level;
+            EXPECT_EQ(qAlpha(Strip.pixel(Left + 33, 17)), 255) << "level " << Level;
+            for (const QPoint Inside : { QPoint(17, 17), QPoint(4, 4), QPoint(29, 29), QPoint(28, 5) }) {
+                EXPECT_EQ(qAlpha(Strip.pixel(Left + Inside.x(), Inside.y())), 0) << "level " << Level;
+            }
+        }
+    }
+}
+
+// The pictures whose colour or state a player reads: the metals of the grades, the streak and the gold coin, the
+// reward wall's marks, the premium mark, disabled and pressed looks, and states that must be told apart.
+TEST_F(PaintedPicturesTest, NamedColoursAndStatesShowAsNamed)
+{
+    enum ELook {
+        Bronze,
+        Silver,
+        Gold,
+        Green,
+        Red,
+        Blue,
+        Grey,
+        LivelierThanTwin, // brighter and more colourful than its twin: active, flashing, selected
+        HueApartFromTwin,
+        SunkAgainstTwin, // shaded from the top left, its twin lit from there
+    };
+    const struct
+    {
+        const char* path;
+        ELook look;
+        const char* twin;
+    } Rows[] = {
+        { "images/cyclopedia/icon-star-bronze.png", Bronze, nullptr },
+        { "images/cyclopedia/icon-star-silver.png", Silver, nullptr },
+        { "images/cyclopedia/icon-star-gold.png", Gold, nullptr },
+        { "images/cyclopedia/icon-star-unlit.png", Grey, nullptr },
+        { "images/dailyreward/icon-streak-bronze.png", Bronze, nullptr },
+        { "images/dailyreward/icon-streak-silver.png", Silver, nullptr },
+        { "images/dailyreward/icon-streak-gold.png", Gold, nullptr },
+        { "images/icon-goldcoin.png", Gold, nullptr },
+        { "images/dailyreward/icon-checkmark.png", Green, nullptr },
+        { "images/dailyreward/icon-lock.png", Red, nullptr },
+        { "images/imbuing/imbuing-icon-premium.png", Grey, nullptr },
+        { "images/imbuing/imbuing-icon-nopremium.png", Blue, nullptr },
+        { "images/icon-exiva-disabled.png", Grey, nullptr },
+        { "images/dailyreward/loop-arrow-active.png", LivelierThanTwin, "images/dailyreward/loop-arrow-inactive.png" },
+        { "images/dailyreward/arrow-active.png", LivelierThanTwin, "images/dailyreward/arrow-inactive.png" },
+        { "images/skillwheel/icon-augmentation1-active.png", LivelierThanTwin,
+            "images/skillwheel/icon-augmentation1-inactive.png" },
+        { "images/skillwheel/icon-augmentation2-active.png", LivelierThanTwin,
+            "images/skillwheel/icon-augmentation2-inactive.png" },
+        { "images/icon-map-passage-selected.png", LivelierThanTwin, "images/icon-map-passage-idle.png" },
+        { "images/console-buttonignore-up-flash.png", LivelierThanTwin, "images/console-buttonignore-up.png" },
+        { "images/console-buttonright-flash-up.png", LivelierThanTwin, "images/console-buttonright-up.png" },
+        { "images/console-buttonright-flash-up.png", HueApartFromTwin, "images/console-buttonright-update-up.png" },
+        { "images/console-buttonleft-flash-up.png", HueApartFromTwin, "images/console-buttonleft-update-up.png" },
+        { "images/1pixel-down-frame.png", SunkAgainstTwin, "images/1pixel-up-frame.png" },
+        { "images/button-store-small-down.png", SunkAgainstTwin, "images/button-store-small-up.png" },
+        { "images/skin/classic/button-expand-12x12-down.png", SunkAgainstTwin,
+            "images/skin/classic/button-expand-12x12-up.png" },
+        { "images/skin/classic/button-contextmenu-12x12-pressed.png", SunkAgainstTwin,
+            "images/skin/classic/button-contextmenu-12x12-idle.png" },
+        { "images/console-buttonright-flash-down.png", SunkAgainstTwin, "images/console-buttonright-flash-up.png" },
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.path);
+        const QImage Picture = paintedPicture(Row.path);
+        ASSERT_FALSE(Picture.isNull());
+        const QColor Main = paintedMainColour(Picture);
+        SCOPED_TRACE(qPrintable(Main.name()));
+        const QImage Twin = Row.twin != nullptr ? paintedPicture(Row.twin) : QImage();
+        const QColor TwinMain = Twin.isNull() ? QColor() : paintedMainColour(Twin);
+        switch (Row.look) {
+        case Bronze:
+            EXPECT_TRUE(Main.hsvHue() >= 15 && Main.hsvHue() <= 38 && Main.hsvSaturation() > 120);
+            break;
+        case Silver:
+            EXPECT_TRUE(Main.hsvSaturation() < 40 && Main.value() > 170);
+            break;
+        case Gold:
+            EXPECT_TRUE(Main.hsvHue() >= 42 && Main.hsvHue() <= 58 && Main.hsvSaturation() > 150);
+            break;
+        case Green:
+            EXPECT_TRUE(Main.hsvHue() >= 90 && Main.hsvHue() <= 150 && Main.hsvSaturation() > 120);
+            break;
+        case Red:
+            EXPECT_TRUE((Main.hsvHue() <= 12 || Main.hsvHue() >= 348) && Main.hsvSaturation() > 150);
+            break;
+        case Blue:
+            EXPECT_TRUE(Main.hsvHue() >= 200 && Main.hsvHue() <= 240 && Main.hsvSaturation() > 120);
+            break;
+        case Grey:
+            EXPECT_LT(Main.hsvSaturation(), 40);
+            break;
+        case LivelierThanTwin:
+            ASSERT_FALSE(Twin.isNull());
+            EXPECT_GE(Main.value(), TwinMain.value() + 60) << "twin " << qPrintable(TwinMain.name());
+            EXPECT_GE(Main.hsvSaturation(), TwinMain.hsvSaturation() + 80) << "twin " << qPrintable(TwinMain.name());
+            break;
+        case HueApartFromTwin:
+            ASSERT_FALSE(Twin.isNull());
+            EXPECT_GE(Main.hsvSaturation(), 120);
+            EXPECT_GE(TwinMain.hsvSaturation(), 120);
+            EXPECT_GE(paintedHueDistance(Main, TwinMain), 60) << "twin " << qPrintable(TwinMain.name());
+            break;
+        case SunkAgainstTwin: {
+            ASSERT_FALSE(Twin.isNull());
+            ASSERT_EQ(Picture.size(), Twin.size());
+            const int Middle = Picture.height() / 2;
+            const int Right = Picture.width() - 1;
+            const auto brightness = [](const QImage& Image, int X, int Y) { return QColor(Image.pixel(X, Y)).value(); };
+            EXPECT_LT(brightness(Picture, 0, Middle), brightness(Picture, Right, Middle));
+            EXPECT_GT(brightness(Twin, 0, Middle), brightness(Twin, Right, Middle));
+            EXPECT_LE(paintedHueDistance(Main, TwinMain), 4) << "a pressed picture keeps its twin's hue";
+            break;
+        }
+        }
+    }
+}
