@@ -320,8 +320,9 @@ void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
 void TAuthenticationProcessController::onLoginFailedStateEntered()
 {
     guarded("login failure", [this] {
-        const QString Text = m_pLoginRequestUploader->errorCode() == -100 ? qtTrId("login_failed_error_message")
-                                                                          : m_pLoginRequestUploader->errorMessage();
+        const QString Text = m_pLoginRequestUploader->errorCode() == ::shared::TJsonDocumentUploaderBase::ReplyNotJson
+            ? qtTrId("login_failed_error_message")
+            : m_pLoginRequestUploader->errorMessage();
         // The service's text is shown as it stands, never as markup.
         m_MessageDialogController.setMessageDialogTextFormat(zarno::gamewindow::TMessageDialogController::PLAIN_TEXT);
         m_MessageDialogController.showMessage(

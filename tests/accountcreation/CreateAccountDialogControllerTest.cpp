@@ -423,6 +423,43 @@ TEST_F(CreateAccountDialogControllerTest, ASilentOrEndlessServiceEndsTheRequestA
     EXPECT_EQ(Created.count(), 1);
 }
 
+// Closing the dialog drops what it still waits for: start works at once in the dialog opened again, and the late
+// answer creates nothing and shows nothing. The enabled check belongs to the login screen and is still answered.
+TEST_F(CreateAccountDialogControllerTest, ACancelledDialogsLateAnswersAreDroppedAndTheNextDialogStartsFree)
+{
+    fillForm();
+    testsupport::TFakeHttpResponse Held = TFakeAccountCreationService::json({ { QStringLiteral("Success"), true } });
+    Held.hold = true;
+    m_Service.setReply(TFakeAccountCreationService::CreateAccount, Held);
+    QSignalSpy Created(m_pController.get(), &TCreateAccountDialogController::accountCreated);
+    m_pController->startPlaying(QString(), QStringLiteral("score"));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_Service.requests(TFakeAccountCreationService::CreateAccount).size() == 1; }));
+    bool Enabled = false;
+    m_Service.setReply(TFakeAccountCreationService::Status, Held);
+    m_pController->checkIfAccountCreationEnabled([&Enabled](bool Value) { Enabled = Value; });
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_Service.requests(TFakeAccountCreationService::Status).size() >= 2; }));
+
+    QSignalSpy Busy(m_pController.get(), &TCreateAccountDialogController::asyncStartPlayingStatusChanged);
+    m_pController->cancel();
+    EXPECT_FALSE(m_pController->asyncStartPlayingInProgress());
+    EXPECT_EQ(Busy.count(), 1);
+    EXPECT_TRUE(m_pController->asyncOperationInProgress()) << "the enabled check still runs";
+    EXPECT_EQ(m_Service.server().release(), 2);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_TRUE(Enabled);
+    EXPECT_EQ(Created.count(), 0);
+    EXPECT_TRUE(shownError().isEmpty());
+
+    giveCreateReply({ { QStringLiteral("Success"), true } });
+    fillForm();
+    m_pController->startPlaying(QString(), QStringLiteral("score"));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CreateAccount).size(), 2);
+    EXPECT_EQ(Created.count(), 1);
+}
+
 // A plain-http address of this machine that is not the loopback name (an IPv4-mapped one) is refused before
 // anything is sent; the refusal is logged as such and shown in the player's language.
 TEST_F(CreateAccountDialogControllerTest, ARequestToAPlainHttpAddressIsRefusedAndSaysSo)

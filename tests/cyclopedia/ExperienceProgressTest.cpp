@@ -129,6 +129,8 @@ TEST(ProgressStorageTest, SettersMarkUserChangesOnlyWhenTheValueChanged)
 TEST(ProgressStorageTest, StoredSettingsReadBackWithDefaultsAndKeepUnknownKeys)
 {
     TProgressStorage Storage;
+    // A character that has never saved its settings aims at the default target too.
+    EXPECT_DOUBLE_EQ(Storage.getExperienceGaugeTargetValue(), 100.0);
     Storage.fromJson(QJsonObject { { "desiredXPGraphVisible", false }, { "experienceGaugeTargetValue", 0.0 },
         { "showBaseXp", "yes" }, { "fromANewerClient", 7 } });
     EXPECT_TRUE(Storage.isDesiredExperienceGaugeVisible());

@@ -48,7 +48,7 @@ void TProgressStorage::fromJson(const QJsonObject& Object)
     m_Configuration = Object;
     m_DesiredExperienceGaugeVisible = ::shared::jsonGetBool(Object, ProgressGaugeVisibleKey, true);
     m_ExperienceGaugeTargetValue
-        = ::shared::jsonGetDoubleClamped(Object, ProgressGaugeTargetKey, 0.1, 999999999.9, 100.0);
+        = ::shared::jsonGetDoubleClamped(Object, ProgressGaugeTargetKey, 0.1, 999999999.9, DefaultGaugeTarget);
     m_DesiredXpGraphVisible = ::shared::jsonGetBool(Object, ProgressGraphVisibleKey, true);
     m_ShowBaseXp = ::shared::jsonGetBool(Object, ProgressShowBaseXpKey, false);
 }

@@ -21,6 +21,8 @@ class TProgressStorage : public zarno::config::ICharacterConfigurationBase
     Q_OBJECT
 
 public:
+    static constexpr double DefaultGaugeTarget = 100.0;
+
     TProgressStorage();
     ~TProgressStorage() override;
 
@@ -71,7 +73,8 @@ private:
     std::shared_ptr<TExperienceChangeTracker> m_pActualExperienceTracker;
     std::shared_ptr<TExperienceChangeTracker> m_pBaseExperienceTracker;
     bool m_DesiredExperienceGaugeVisible = true;
-    double m_ExperienceGaugeTargetValue = 0.0;
+    // A character without saved settings aims at the saved settings' default: 0 would leave the gauge meaningless.
+    double m_ExperienceGaugeTargetValue = DefaultGaugeTarget;
     bool m_DesiredXpGraphVisible = true;
     bool m_ShowBaseXp = false;
 };

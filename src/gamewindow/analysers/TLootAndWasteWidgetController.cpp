@@ -71,10 +71,11 @@ TLootAndWasteWidgetController::~TLootAndWasteWidgetController()
 
 void TLootAndWasteWidgetController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
-    // A menu built for the old session must not act on the new one.
+    // A menu or a target question opened for the old session must not act on the new one.
     if (const auto pMenu = TContextMenuController::instance()) {
         pMenu->clearEntries();
     }
+    m_pGaugeTargetDialog->closeDialog();
     m_GameSessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = std::move(pGameSession);

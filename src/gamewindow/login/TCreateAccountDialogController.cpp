@@ -146,14 +146,17 @@ bool TCreateAccountDialogController::eventFilter(QObject* pObject, QEvent* pEven
     return QObject::eventFilter(pObject, pEvent);
 }
 
-void TCreateAccountDialogController::post(const QJsonObject& Request, TReplyHandler Handler)
+void TCreateAccountDialogController::post(const QJsonObject& Request, TReplyHandler Handler, bool BoundToDialog)
 {
     const int RequestId = nextRequestIdOfAccountCreation();
-    m_PendingRequests.insert(RequestId);
+    m_PendingRequests.emplace(RequestId, BoundToDialog);
     Q_EMIT asyncOperationStatusChanged();
 
     const auto complete = [this, RequestId, Handler](const TReply& Reply) {
-        m_PendingRequests.erase(RequestId);
+        if (m_PendingRequests.erase(RequestId) == 0) {
+            // Asked for by a dialog the player has cancelled since.
+            return;
+        }
         Q_EMIT asyncOperationStatusChanged();
         // Runs from the event loop: nothing may leave.
         try {
@@ -206,7 +209,7 @@ void TCreateAccountDialogController::showError(const QString& Message)
 void TCreateAccountDialogController::checkIfAccountCreationEnabled(std::function<void(bool)> Callback)
 {
     post({ { QStringLiteral("type"), QStringLiteral("getaccountcreationstatus") } },
-        [Callback](const TReply& Reply) { Callback(Reply.HttpStatus == 200); });
+        [Callback](const TReply& Reply) { Callback(Reply.HttpStatus == 200); }, false);
 }
 
 void TCreateAccountDialogController::showDialog()
@@ -275,7 +278,15 @@ void TCreateAccountDialogController::cancel()
     m_pWorldProxy->worldModel().clearItems();
     m_pWorldProxy->resetFilter();
     m_pWorldProxy->invalidate();
-    m_AsyncStartPlayingInProgress = false;
+    // What the cancelled dialog still waits for is dropped, so that a dialog opened again starts free.
+    const auto Before = m_PendingRequests.size();
+    for (auto It = m_PendingRequests.begin(); It != m_PendingRequests.end();) {
+        It = It->second ? m_PendingRequests.erase(It) : std::next(It);
+    }
+    if (m_PendingRequests.size() != Before) {
+        Q_EMIT asyncOperationStatusChanged();
+    }
+    setAsyncStartPlayingInProgress(false);
     TDialogControllerBase::closeDialog();
 }
 

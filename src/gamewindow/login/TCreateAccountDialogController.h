@@ -13,7 +13,7 @@
 
 #include <functional>
 #include <memory>
-#include <set>
+#include <map>
 #include <vector>
 
 namespace shared {
@@ -157,7 +157,8 @@ private:
     };
     using TReplyHandler = std::function<void(const TReply& Reply)>;
 
-    void post(const QJsonObject& Request, TReplyHandler Handler);
+    // A request bound to the dialog is forgotten when the dialog is cancelled: its late answer is dropped.
+    void post(const QJsonObject& Request, TReplyHandler Handler, bool BoundToDialog = true);
     void showError(const QString& Message);
     void onStatusReply(const TReply& Reply);
     void applyRecommendedWorld(const QString& Name);
@@ -193,7 +194,8 @@ private:
     QString m_SelectedWorldCreationDate;
     bool m_SelectedWorldPremiumOnly = false;
     QString m_SelectedWorldTransferType;
-    std::set<int> m_PendingRequests;
+    // Request id to whether it is bound to the dialog.
+    std::map<int, bool> m_PendingRequests;
     bool m_AsyncStartPlayingInProgress = false;
     QStringList m_WorldRegions;
     QStringList m_WorldPvPTypes;

@@ -368,7 +368,7 @@ void TNewsDialogController::onNewsStorageContentsChanged()
 
 void TNewsDialogController::onNewsQueryFailed(QString ErrorMessage)
 {
-    if (m_pRequestUploader && m_pRequestUploader->errorCode() > 0) {
+    if (m_pRequestUploader && m_pRequestUploader->isServiceRefusal()) {
         // The news service's own words stay out of the log; network and parse errors are the client's.
         qCWarning(lcGamewindow) << "News query failed: the news service answered error code"
                                 << m_pRequestUploader->errorCode() << "with a message of" << ErrorMessage.size()

@@ -122,6 +122,8 @@ QVariant TBattleListController::battleListModel() const
 
 void TBattleListController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // A name asked for in one game must not rename the list of the next character.
+    m_RenameDialog.closeDialog();
     m_GameSessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = std::move(pGameSession);

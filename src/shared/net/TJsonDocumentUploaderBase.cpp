@@ -7,12 +7,6 @@
 
 namespace shared {
 
-namespace {
-
-const int REPLY_NOT_JSON = -100;
-
-} // namespace
-
 TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(
     QObject* pParent, std::shared_ptr<TJsonDocumentHttpPostSender> pSender)
     : QObject(pParent)
@@ -47,7 +41,7 @@ void TJsonDocumentUploaderBase::onFinished(
         const QJsonDocument Parsed = QJsonDocument::fromJson(ReplyFromServer, &ParseError);
         if (ParseError.error != QJsonParseError::NoError) {
             m_ErrorMessage = ParseError.errorString();
-            m_ErrorCode = REPLY_NOT_JSON;
+            m_ErrorCode = ReplyNotJson;
         } else {
             const QJsonObject Object = Parsed.object();
             const int ErrorCode = Object.value(QStringLiteral("errorCode")).toInt();

@@ -28,8 +28,12 @@ public:
 
     virtual void upload(const QUrl& Url, const QJsonDocument& Document);
 
+    static constexpr int ReplyNotJson = -100;
+
     QString errorMessage() const { return m_ErrorMessage; }
     int errorCode() const { return m_ErrorCode; }
+    // The error message holds the service's own words (not a network or parse error of the client's).
+    bool isServiceRefusal() const { return m_ErrorCode != 0 && m_ErrorCode != ReplyNotJson; }
 
 Q_SIGNALS:
     void finished(bool UploadSuccessful, QJsonDocument ReplyFromServer);

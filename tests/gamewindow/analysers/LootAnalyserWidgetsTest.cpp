@@ -225,6 +225,20 @@ TEST_F(LootAnalyserWidgetsTest, TheGaugeTargetTakesNumbersWithinTheStoredRange)
     EXPECT_DOUBLE_EQ(m_pSession->pGainWaste->wasteGaugeTarget, 0.0);
 }
 
+// A target asked for in one game goes with it: the next character's target stays as it is.
+TEST_F(LootAnalyserWidgetsTest, TheGaugeTargetDialogClosesWithItsSession)
+{
+    TLootAndWasteWidgetController Widget(TLootAndWasteWidgetController::Loot, m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    Widget.requestGaugeContextMenu();
+    auto* pEntry = menuEntry(QStringLiteral("loot_set_gauge_target"));
+    ASSERT_NE(pEntry, nullptr);
+    Q_EMIT pEntry->triggered();
+    ASSERT_NE(Widget.gaugeTargetDialog()->dialogItem(), nullptr);
+    Widget.connectToGameSession(std::make_shared<TLootAnalyserSession>(m_pClock));
+    EXPECT_EQ(Widget.gaugeTargetDialog()->dialogItem(), nullptr);
+}
+
 TEST_F(LootAnalyserWidgetsTest, TheGraphMaximumFollowsTheValuesAndAResetStartsItAgain)
 {
     TLootAndWasteWidgetController Widget(TLootAndWasteWidgetController::Loot, m_Window.contentItem(), &m_Engine);

@@ -309,8 +309,14 @@ protected:
         }));
     }
 
-    // Lets the view's deferred work (sorting, selection) run.
-    void settle() { testsupport::processEventsFor(50); }
+    // Lets the view's deferred work (sorting, selection) run. Deferred calls post further ones (a sort's restored
+    // selection follows the sort), and a loaded machine may not reach them within a timed round: they are delivered
+    // first, so that a key typed next is not undone by a late restore.
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        testsupport::processEventsFor(50);
+    }
     // An item of the view by its name; delegates hang in the item tree only, so the search follows it.
     QQuickItem* item(const char* pName) const
     {

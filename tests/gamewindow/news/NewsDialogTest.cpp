@@ -335,16 +335,20 @@ TEST_F(NewsDialogTest, AFailedQueryLogsItsReasonOnOneBoundedLine)
 // The service's refusal names its code and the length of its words; the words themselves stay out of the log.
 TEST_F(NewsDialogTest, TheServicesOwnRefusalIsLoggedWithoutItsWords)
 {
-    answer(R"({"errorCode": 3, "errorMessage": "The lanterns are out"})");
-    auto pDialog = makeDialog();
-    QSignalSpy Failed(pDialog->requestUploader().get(), &zarno::news::TNewsRequestUploader::newsQueryFailed);
-    testsupport::TLogCapture Log;
-    pDialog->requestUploader()->sendQuery(zarno::news::TNewsQueryParameters { 0, 10, false, false });
-    ASSERT_TRUE(testsupport::waitUntil([&Failed] { return Failed.count() == 1; }));
-    const QStringList Lines = Log.messages().filter(QStringLiteral("News query failed"));
-    ASSERT_EQ(Lines.size(), 1) << Log.messages().join('|').toStdString();
-    EXPECT_TRUE(Lines[0].contains(QStringLiteral("error code 3 with a message of 20 characters"))) << Lines[0].toStdString();
-    EXPECT_FALSE(Log.contains(QStringLiteral("lanterns")));
+    // Any code but success is the service's own, a negative one too.
+    for (const int Code : { 3, -7 }) {
+        answer(QStringLiteral(R"({"errorCode": %1, "errorMessage": "The lanterns are out"})").arg(Code).toUtf8());
+        auto pDialog = makeDialog();
+        QSignalSpy Failed(pDialog->requestUploader().get(), &zarno::news::TNewsRequestUploader::newsQueryFailed);
+        testsupport::TLogCapture Log;
+        pDialog->requestUploader()->sendQuery(zarno::news::TNewsQueryParameters { 0, 10, false, false });
+        ASSERT_TRUE(testsupport::waitUntil([&Failed] { return Failed.count() == 1; }));
+        const QStringList Lines = Log.messages().filter(QStringLiteral("News query failed"));
+        ASSERT_EQ(Lines.size(), 1) << Log.messages().join('|').toStdString();
+        EXPECT_TRUE(Lines[0].contains(QStringLiteral("error code %1 with a message of 20 characters").arg(Code)))
+            << Lines[0].toStdString();
+        EXPECT_FALSE(Log.contains(QStringLiteral("lanterns"))) << Code;
+    }
 }
 
 TEST_F(NewsDialogTest, TabsAndEqualDatesChooseTheirOrder)

@@ -177,6 +177,16 @@ TEST_F(BattleListControllerTest, ANameIsStoredAsTypedAndEscapedOnceForTheCaption
     EXPECT_TRUE(pList->renameDialog().emptyTextAllowed());
 }
 
+// A rename asked for in one game goes with it: the next character's list keeps its name.
+TEST_F(BattleListControllerTest, ARenameDialogClosesWithItsSession)
+{
+    auto pList = openList(6);
+    pList->requestEditName();
+    ASSERT_NE(pList->renameDialog().dialogItem(), nullptr);
+    pList->connectToGameSession(nullptr);
+    EXPECT_EQ(pList->renameDialog().dialogItem(), nullptr);
+}
+
 // A fiendish monster's name glows through a layer effect where shaders run; the software scene graph, which has none,
 // keeps the plain outline. The renderer is read once per engine, as the client reads it once at start-up.
 TEST_F(BattleListControllerTest, AFiendishNameGlowsOnlyWhereShadersRun)
