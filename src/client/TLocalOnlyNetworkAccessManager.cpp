@@ -37,8 +37,8 @@ QNetworkReply* TLocalOnlyNetworkAccessManager::createRequest(
 
 QNetworkReply* TLocalOnlyNetworkAccessManager::createBoundedPictureRequest(const QNetworkRequest& Request)
 {
-    // The store's banners: held to the bounds of the store's other downloads, so that a slow or endless answer
-    // neither keeps a transfer open nor fills memory.
+    // The store's banners: held to a size cap and a stall timeout of their own, so that a stalled or endless
+    // answer neither keeps a transfer open nor fills memory.
     QNetworkRequest Bounded(Request);
     Bounded.setTransferTimeout(::shared::QmlNetworkPictureTransferTimeoutMs);
     QNetworkReply* pReply = QNetworkAccessManager::createRequest(GetOperation, Bounded, nullptr);

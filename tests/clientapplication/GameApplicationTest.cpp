@@ -2,6 +2,7 @@
 
 #include "client/TGameApplication.h"
 #include "client/TGameClient.h"
+#include "client/TLocalOnlyNetworkAccessManagerFactory.h"
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "qmlcomponents/QuickItemSearch.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -164,6 +166,12 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     EXPECT_EQ(Dialogs[1]->dialogItem()->property("message").toString(), "second problem");
     EXPECT_EQ(Dialogs[0]->dialogItem()->property("caption").toString(), "Error");
     EXPECT_EQ(Dialogs[0]->dialogFrame()->parentItem(), Application.mainWindow()->contentItem());
+    // The views' engine fetches only what the client allows it.
+    QQmlEngine* pEngine = qmlEngine(Dialogs[0]->dialogItem());
+    ASSERT_NE(pEngine, nullptr);
+    EXPECT_NE(dynamic_cast<zarno::client::TLocalOnlyNetworkAccessManagerFactory*>(
+                  pEngine->networkAccessManagerFactory()),
+        nullptr);
 
     // Return answers the dialog, which closes and goes away.
     QPointer<zarno::gamewindow::TMessageDialogController> pFirst = Dialogs[0];
