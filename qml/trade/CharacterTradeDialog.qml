@@ -203,7 +203,22 @@ ZarnoDialog {
                                 text: qsTrId("charactertrade_tooltip_minimum_bid")
                                           .arg(configuration ? configuration.minimumMinimumBid.toString() : "0")
                             }
-                            onEditingFinished: if (dialog.bidAllowed(text)) configuration.minimumBid = parseInt(text)
+                            function showKeptBid() {
+                                text = Qt.binding(function() {
+                                    return dialog.configuration ? dialog.configuration.minimumBid.toString() : ""
+                                })
+                            }
+                            // A bid below the floor or past the largest changes nothing: the bid kept shows again.
+                            onEditingFinished: {
+                                if (dialog.bidAllowed(text))
+                                    configuration.minimumBid = parseInt(text)
+                                showKeptBid()
+                            }
+                            // An emptied field is no bid and finishes no edit: confirmed or left, it shows the bid
+                            // kept again.
+                            Keys.onReturnPressed: { if (!acceptableInput) showKeptBid(); event.accepted = false }
+                            Keys.onEnterPressed: { if (!acceptableInput) showKeptBid(); event.accepted = false }
+                            onActiveFocusChanged: if (!activeFocus && !acceptableInput) showKeptBid()
                         }
                         Row {
                             spacing: ZarnoStyle.marginRelated

@@ -19,16 +19,18 @@ ZarnoSidebarWidget {
     lenshelpCaption: qsTrId("player_trade_lenshelp_caption")
     lenshelpContent: qsTrId("player_trade_lenshelp")
 
-    component OfferColumn: Column {
+    // A side holds up to 255 objects, more than the widget is high: below its name the slots scroll, with a bar
+    // while some lie past the edge.
+    component OfferColumn: Item {
         id: column
         property string name: ""
         property var offer: []
         property bool counterSide: false
         property var controller: null
-        spacing: 2
 
         // A long name cut short in the narrow sidebar shows whole while hovered.
         ZarnoText {
+            id: nameText
             width: parent.width
             text: column.name
             elide: Text.ElideRight
@@ -38,40 +40,59 @@ ZarnoSidebarWidget {
                 useRichText: true
             }
         }
-        Grid {
-            columns: 2
-            spacing: 2
-            Repeater {
-                model: column.offer
-                // Drawn as every object slot is: the object with its fluid, hook side and wrapped look, its count
-                // and its tier mark.
-                delegate: ContainerSlot {
-                    objectName: "tradeSlot"
-                    slotID: modelData.slotID
-                    slotText: modelData.objectCount > 1 ? modelData.objectCount : ""
-                    objectAppearanceInstanceTypeId: modelData.appearanceID
-                    objectAppearanceInstanceUpgradeTier: modelData.objectUpgradeTier
-                    objectAppearanceInstanceCumulativeCount: modelData.objectCount
-                    objectAppearanceInstanceLiquidType: modelData.liquidType
-                    objectAppearanceInstanceHookDirection: modelData.hookDirection
-                    onClicked: {
-                        var controller = column.controller
-                        if (!controller)
-                            return
-                        if (mouseButton === Qt.RightButton) {
-                            if (column.counterSide)
-                                controller.showContextMenuCounterOfferTradeSide(slotID)
-                            else
-                                controller.showContextMenuOwnTradeSide(slotID)
-                        } else if (mouseButton === Qt.LeftButton) {
-                            if (column.counterSide)
-                                controller.lookCounterOfferTradeSide(slotID)
-                            else
-                                controller.lookOwnTradeSide(slotID)
+        Flickable {
+            id: slots
+            objectName: column.counterSide ? "counterOfferSlots" : "ownOfferSlots"
+            anchors { left: parent.left; right: parent.right; top: nameText.bottom; bottom: parent.bottom; topMargin: 2 }
+            interactive: false
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentHeight: slotGrid.height
+            // Two slots leave the bar its room at the side's right edge.
+            ScrollBar.vertical: ZarnoScrollBar {}
+
+            Grid {
+                id: slotGrid
+                columns: 2
+                spacing: 2
+                Repeater {
+                    model: column.offer
+                    // Drawn as every object slot is: the object with its fluid, hook side and wrapped look, its count
+                    // and its tier mark.
+                    delegate: ContainerSlot {
+                        objectName: "tradeSlot"
+                        slotID: modelData.slotID
+                        slotText: modelData.objectCount > 1 ? modelData.objectCount : ""
+                        objectAppearanceInstanceTypeId: modelData.appearanceID
+                        objectAppearanceInstanceUpgradeTier: modelData.objectUpgradeTier
+                        objectAppearanceInstanceCumulativeCount: modelData.objectCount
+                        objectAppearanceInstanceLiquidType: modelData.liquidType
+                        objectAppearanceInstanceHookDirection: modelData.hookDirection
+                        onClicked: {
+                            var controller = column.controller
+                            if (!controller)
+                                return
+                            if (mouseButton === Qt.RightButton) {
+                                if (column.counterSide)
+                                    controller.showContextMenuCounterOfferTradeSide(slotID)
+                                else
+                                    controller.showContextMenuOwnTradeSide(slotID)
+                            } else if (mouseButton === Qt.LeftButton) {
+                                if (column.counterSide)
+                                    controller.lookCounterOfferTradeSide(slotID)
+                                else
+                                    controller.lookOwnTradeSide(slotID)
+                            }
                         }
                     }
                 }
             }
+        }
+
+        // The slots do not follow a drag, which moves their objects; the wheel scrolls them.
+        ZarnoWheelArea {
+            anchors.fill: slots
+            flickable: slots
         }
     }
 
@@ -84,12 +105,14 @@ ZarnoSidebarWidget {
             spacing: 4
             OfferColumn {
                 width: (offers.width - offers.spacing) / 2
+                height: offers.height
                 controller: tradeWidget.widgetController
                 name: tradeWidget.widgetController ? tradeWidget.widgetController.ownName : ""
                 offer: tradeWidget.widgetController ? tradeWidget.widgetController.ownOffer : []
             }
             OfferColumn {
                 width: (offers.width - offers.spacing) / 2
+                height: offers.height
                 counterSide: true
                 controller: tradeWidget.widgetController
                 name: tradeWidget.widgetController ? tradeWidget.widgetController.tradePartnerName : ""

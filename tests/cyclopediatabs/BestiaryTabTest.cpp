@@ -27,7 +27,9 @@
 #include <QAbstractItemModel>
 #include <QQuickItem>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using cyclopediatabstest::TCyclopediaTabTestSession;
@@ -235,6 +237,49 @@ TEST_F(BestiaryTabTest, AssigningAndClearingAreConfirmedAndRefreshTheRace)
     m_Tab.requestUnassignBonusEffect();
     m_Tab.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
     EXPECT_EQ(m_pSession->pHandler->requests.mid(2), (QStringList { "clear 4", "race 9" }));
+}
+
+// Given an assign or clear question open, when the cyclopedia closes the tab (also on death), the session changes or
+// NO answers it, then the question is gone and a YES that still arrives sends nothing to either session.
+TEST_F(BestiaryTabTest, AQuestionClosesWithTheTabAndItsSessionAndALateYesSendsNothing)
+{
+    using zarno::gamewindow::TMessageDialogButton;
+    const auto pNext = std::make_shared<TCyclopediaTabTestSession>();
+    auto& Dialog = m_Tab.confirmationDialog();
+    const std::pair<const char*, std::function<void()>> Questions[] = {
+        { "assign", [this] { m_Tab.requestAssignBonusEffect(); } },
+        { "clear", [this] { m_Tab.requestUnassignBonusEffect(); } },
+    };
+    const std::pair<const char*, std::function<void()>> Closers[] = {
+        { "the cyclopedia closes", [this] { m_Tab.hideDialogTab(); } },
+        { "another session", [this, pNext] { m_Tab.connectToGameSession(pNext); } },
+        { "NO", [&Dialog] { Dialog.onDialogButtonClicked(TMessageDialogButton::NO, false); } },
+    };
+    for (const auto& Question : Questions) {
+        for (const auto& Closer : Closers) {
+            SCOPED_TRACE(std::string(Question.first) + ", " + Closer.first);
+            m_Tab.connectToGameSession(m_pSession);
+            zarno::cyclopedia::TMonsterBonusEffect Effect;
+            Effect.bonusEffectId = 4;
+            Effect.name = "Keen Eye";
+            Effect.unlocked = true;
+            m_pSession->pBonusEffects->setBonusEffects({ Effect });
+            auto Race = TCyclopediaTabTestSession::listedRace(9, 4);
+            Race.bonusEffectInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceBonusEffectInfo>();
+            Race.bonusEffectInfo->canAssign = true;
+            m_pSession->pMonsterRaces->setMonsterRaceDetails(Race);
+            m_Tab.requestBonusEffectSwitch(0);
+            m_pSession->pHandler->requests.clear();
+            Question.second();
+            ASSERT_NE(Dialog.dialogItem(), nullptr);
+            Closer.second();
+            EXPECT_EQ(Dialog.dialogItem(), nullptr);
+            Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+            EXPECT_TRUE(m_pSession->pHandler->requests.isEmpty())
+                << m_pSession->pHandler->requests.join(", ").toStdString();
+            EXPECT_TRUE(pNext->pHandler->requests.isEmpty()) << pNext->pHandler->requests.join(", ").toStdString();
+        }
+    }
 }
 
 } // namespace

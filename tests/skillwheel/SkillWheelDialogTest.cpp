@@ -203,6 +203,25 @@ TEST_F(SkillWheelDialogTest, ThePreviewShowsTheEmptyWheelWithoutItsButtons)
     }
 }
 
+// The preview offer belongs to the character it was made for: a session change closes it, and an OK that still
+// arrives neither empties the next character's wheel nor opens the dialog.
+TEST_F(SkillWheelDialogTest, ThePreviewOfferClosesWithItsSessionAndALateOkShowsNothing)
+{
+    act(zarno::input::GAMEACTION_NoSkillWheelYetOfferPreview);
+    auto& Offer = m_pDialog->messageDialog();
+    ASSERT_NE(Offer.dialogItem(), nullptr);
+    const auto pNext = std::make_shared<TWheelViewSession>();
+    pNext->giveWheel(wheelWith({ { 14, 20 } }), 40);
+    m_pDialog->setGameSession(pNext);
+    EXPECT_EQ(Offer.dialogItem(), nullptr);
+    m_Published.clear();
+    Offer.onDialogButtonClicked(TMessageDialogButton::OK, false);
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_FALSE(isOpen());
+    ASSERT_TRUE(pNext->pWheel->getServerSkillWheel());
+    EXPECT_EQ(pNext->pWheel->getServerSkillWheel()->getTilePoints(14), 20) << "the next character's wheel stays";
+}
+
 TEST_F(SkillWheelDialogTest, TheStoreButtonOpensPremiumTimeAndASessionSwitchClosesTheDialog)
 {
     m_pSession->giveWheel(wheelWith({}), 100);

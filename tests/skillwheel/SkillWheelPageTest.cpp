@@ -17,6 +17,7 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -274,6 +275,61 @@ TEST_F(SkillWheelPageTest, ClosingWithUnappliedChangesAsksAndAYesAppliesTheWheel
     const auto pApplied = std::dynamic_pointer_cast<zarno::input::TGameActionSaveSkillWheel>(m_Published.back());
     ASSERT_NE(pApplied, nullptr);
     EXPECT_EQ(pApplied->skillWheel().getTilePoints(14), 50);
+}
+
+// A question of the wheel belongs to the character it was asked for: a session change closes it, and an answer that
+// still arrives applies no wheel, deletes no preset of the next character and copies nothing.
+TEST_F(SkillWheelPageTest, AQuestionClosesWithItsSessionAndALateAnswerActsOnNothing)
+{
+    using TDialogOf = zarno::gamewindow::TMessageDialogController& (TSkillWheelPageController::*)() const;
+    const auto Prepare = [](TWheelViewSession& Session) {
+        Session.pWheel->setPresets({ { QStringLiteral("boss"), wheelWith({ { 14, 50 } }) },
+            { QStringLiteral("Hunt 9"), wheelWith({ { 15, 6 } }) } });
+        Session.giveWheel(wheelWith({ { 14, 50 } }), 200);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(TSkillWheelPageController&)> ask;
+        TDialogOf dialog;
+        TMessageDialogButton::EMessageDialogButtonIdentifier answer;
+    } Cases[] = {
+        { "closing with unapplied changes",
+            [](TSkillWheelPageController& Page) {
+                Page.fillSkill(15);
+                Page.requestClose();
+            },
+            &TSkillWheelPageController::confirmationDialog, TMessageDialogButton::OK },
+        { "deleting the preset", [](TSkillWheelPageController& Page) { Page.requestDeletePresetClicked(); },
+            &TSkillWheelPageController::confirmationDialog, TMessageDialogButton::YES },
+        { "copying the code", [](TSkillWheelPageController& Page) { Page.requestExportPresetClicked(); },
+            &TSkillWheelPageController::exportDialog, TMessageDialogButton::OK },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_pPage.reset();
+        m_Published.clear();
+        m_pSession = std::make_shared<TWheelViewSession>();
+        Prepare(*m_pSession);
+        page().useServerSkillWheelAsCurrent();
+        page().confirmationDialog().closeDialog();
+        ASSERT_EQ(page().currentPresetName(), QStringLiteral("boss"));
+        QSignalSpy Closed(&page(), &TSkillWheelPageController::closeConfirmed);
+        Case.ask(page());
+        auto& Dialog = (page().*Case.dialog)();
+        ASSERT_NE(Dialog.dialogItem(), nullptr);
+
+        const auto pNext = std::make_shared<TWheelViewSession>();
+        Prepare(*pNext);
+        page().connectToGameSession(pNext);
+        EXPECT_EQ(Dialog.dialogItem(), nullptr);
+        Dialog.onDialogButtonClicked(Case.answer, false);
+        EXPECT_EQ(appliedWheels(), 0);
+        EXPECT_TRUE(copiedTexts().empty());
+        EXPECT_EQ(Closed.count(), 0);
+        EXPECT_TRUE(m_pSession->pWheel->hasPreset(QStringLiteral("boss")));
+        EXPECT_TRUE(pNext->pWheel->hasPreset(QStringLiteral("boss")));
+    }
 }
 
 // Ten presets, none of them the default and none contained in the server's wheel: the one with the fewest points

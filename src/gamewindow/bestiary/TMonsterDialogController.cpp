@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace zarno::gamewindow {
 
@@ -78,6 +79,9 @@ TMonsterDialogController::TMonsterDialogController(std::shared_ptr<zarno::config
     m_pConfirmationDialog->m_CloseOnButtonClick = true;
     connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
         &TMonsterDialogController::onConfirmDialogAccepted);
+    // Also after YES, whose answer is sent before the dialog closes: an answer that comes later sends nothing.
+    connect(m_pConfirmationDialog.get(), &TMessageDialogController::dialogClosed, this,
+        [this] { m_PendingBonusEffectAction = EPendingBonusEffectAction::None; });
 }
 
 TMonsterDialogController::~TMonsterDialogController()
@@ -92,6 +96,8 @@ TMonsterDialogController::~TMonsterDialogController()
 
 void TMonsterDialogController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // A question of the old session must not act on the new one.
+    m_pConfirmationDialog->closeDialog();
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession) {
@@ -467,11 +473,12 @@ void TMonsterDialogController::requestUnassignBonusEffect()
 void TMonsterDialogController::onConfirmDialogAccepted()
 {
     runBestiaryTabSlot("onConfirmDialogAccepted", [this] {
+        const auto Pending = std::exchange(m_PendingBonusEffectAction, EPendingBonusEffectAction::None);
         const auto pHandler = m_pGameSession ? m_pGameSession->getCyclopediaProtocolMessageHandler() : nullptr;
-        if (!pHandler) {
+        if (!pHandler || Pending == EPendingBonusEffectAction::None) {
             return;
         }
-        if (m_PendingBonusEffectAction == EPendingBonusEffectAction::Assign) {
+        if (Pending == EPendingBonusEffectAction::Assign) {
             pHandler->requestAssignMonsterBonusEffect(m_SelectedBonusEffectID, m_CurrentMonsterRaceID);
         } else {
             pHandler->requestUnassignMonsterBonusEffect(m_SelectedBonusEffectID);

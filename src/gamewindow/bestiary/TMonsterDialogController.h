@@ -119,7 +119,7 @@ private Q_SLOTS:
     void onConfirmDialogAccepted();
 
 private:
-    enum class EPendingBonusEffectAction { Assign, Unassign };
+    enum class EPendingBonusEffectAction { None, Assign, Unassign };
 
     void switchToClassificationSummary();
     void showMonsterRaces(const zarno::cyclopedia::TMonsterClassificationID& MonsterClassificationID);
@@ -134,7 +134,7 @@ private:
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<TMessageDialogController> m_pConfirmationDialog;
-    EPendingBonusEffectAction m_PendingBonusEffectAction = EPendingBonusEffectAction::Assign;
+    EPendingBonusEffectAction m_PendingBonusEffectAction = EPendingBonusEffectAction::None;
     zarno::cyclopedia::TMonsterClassificationID m_CurrentClassificationID;
     zarno::cyclopedia::TMonsterRaceID m_CurrentMonsterRaceID = 0;
     quint8 m_SelectedBonusEffectID = 0;

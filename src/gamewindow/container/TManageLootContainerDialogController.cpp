@@ -180,6 +180,11 @@ void TManageLootContainerDialogController::handleGameAction(std::shared_ptr<zarn
         return;
     try {
         switch (pGameAction->type()) {
+        case zarno::input::TGameActionStartTargetSelection::Type:
+            // A selection started after ours (a use-with hotkey, say) picks for its own action.
+            if (pGameAction != m_pOwnTargetSelection)
+                m_pOwnTargetSelection.reset();
+            break;
         case zarno::input::TGameActionTargetSelected::Type:
             onTargetSelected(*pGameAction);
             break;
@@ -348,13 +353,14 @@ void TManageLootContainerDialogController::startContainerSelection(bool Loot, EO
 {
     (Loot ? m_LootSelectionPending : m_ObtainSelectionPending) = true;
     m_PendingCategory = Category;
+    m_pOwnTargetSelection = std::make_shared<zarno::input::TGameActionStartTargetSelection>(nullptr);
     hideDialog();
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionStartTargetSelection>(nullptr));
+    Q_EMIT publishGameAction(m_pOwnTargetSelection);
 }
 
 void TManageLootContainerDialogController::onTargetSelected(const zarno::input::IGameAction& Action)
 {
-    if (!isSelectionPending())
+    if (!isSelectionPending() || !m_pOwnTargetSelection)
         return;
     const auto* pSelected = dynamic_cast<const zarno::input::TGameActionTargetSelected*>(&Action);
     if (pSelected == nullptr)
@@ -398,6 +404,7 @@ bool TManageLootContainerDialogController::isValidContainerTarget(const zarno::i
 
 void TManageLootContainerDialogController::onTargetSelectionEnded()
 {
+    m_pOwnTargetSelection.reset();
     if (!isSelectionPending())
         return;
     m_LootSelectionPending = false;

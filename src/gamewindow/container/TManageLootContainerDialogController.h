@@ -122,6 +122,9 @@ private:
     bool m_LootSelectionPending = false;
     bool m_ObtainSelectionPending = false;
     EObjectCategory m_PendingCategory = EObjectCategory::DEFAULT;
+    // The start of the container pick this dialog asked for, while that pick is the running selection: a pick made
+    // for any other action chooses no container.
+    std::shared_ptr<zarno::input::IGameAction> m_pOwnTargetSelection;
     // The list the open clear question is about, and its mode when asked; empty while no question is open.
     std::weak_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage> m_pListToClear;
     int m_ListModeToClear = 0;

@@ -118,8 +118,9 @@ void TAssignObjectActionDialogController::openForButton(TActionButtonID ButtonId
 void TAssignObjectActionDialogController::startTargetSelection()
 {
     m_TargetSelectionActive = true;
+    m_pOwnTargetSelection = std::make_shared<zarno::input::TGameActionStartTargetSelection>(nullptr);
     hideDialog();
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionStartTargetSelection>(nullptr));
+    Q_EMIT publishGameAction(m_pOwnTargetSelection);
 }
 
 void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
@@ -128,7 +129,15 @@ void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<zarno
         return;
     }
     try {
-        if (pGameAction->type() == zarno::input::TGameActionTargetSelected::Type) {
+        if (pGameAction->type() == zarno::input::TGameActionStartTargetSelection::Type) {
+            // A selection started after ours (a use-with hotkey, another bar's dialog) picks for its own action.
+            if (pGameAction != m_pOwnTargetSelection) {
+                m_pOwnTargetSelection.reset();
+            }
+        } else if (pGameAction->type() == zarno::input::TGameActionTargetSelected::Type) {
+            if (!m_pOwnTargetSelection) {
+                return;
+            }
             const auto* pSelected = dynamic_cast<const zarno::input::TGameActionTargetSelected*>(pGameAction.get());
             const auto* pContext = pSelected != nullptr
                 ? dynamic_cast<const zarno::input::TObjectApperanceTypeGameActionContext*>(
@@ -140,6 +149,7 @@ void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<zarno
             }
         } else if (pGameAction->type() == input::GAMEACTION_TargetSelectionFinished) {
             m_TargetSelectionActive = false;
+            m_pOwnTargetSelection.reset();
             if (m_pDialogItem != nullptr && !m_pDialogItem->isVisible()) {
                 showDialog();
             }

@@ -94,6 +94,9 @@ private:
 
     bool m_ClientSettingSmoothFiltering = false;
     bool m_TargetSelectionActive = false;
+    // The start of the selection this dialog asked for, while that selection is the running one: a pick made for
+    // any other action is not this dialog's object.
+    std::shared_ptr<zarno::input::IGameAction> m_pOwnTargetSelection;
     std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     zarno::appearances::TObjectAppearanceInstanceTypeID m_ObjectTypeID;
     std::shared_ptr<zarno::appearances::TAppearanceInstance> m_pObjectInstance;

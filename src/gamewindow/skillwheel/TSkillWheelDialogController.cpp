@@ -43,6 +43,10 @@ TSkillWheelDialogController::TSkillWheelDialogController(
         &TSkillWheelDialogController::onMessageDialogAcceptClicked);
     connect(m_pMessageDialog.get(), &TMessageDialogController::discardClicked, this,
         &TSkillWheelDialogController::onMessageDialogDiscardClicked);
+    // Also after an answer, which is carried out before the dialog closes: one that comes later (after a session
+    // change, say) shows no preview on the next character's wheel.
+    connect(m_pMessageDialog.get(), &TDialogControllerBase::dialogClosed, this,
+        [this] { m_PendingAction = NoPendingAction; });
     m_SkipTimer.setSingleShot(true);
     m_SkipTimer.setInterval(SkipNextOpenMilliseconds);
     connect(&m_SkipTimer, &QTimer::timeout, this, &TSkillWheelDialogController::stopSkippingNextOpen);

@@ -122,6 +122,10 @@ TSkillWheelPageController::TSkillWheelPageController(
         &TSkillWheelPageController::onMessageDialogDiscardClicked);
     connect(m_pExportDialog.get(), &TMessageDialogController::buttonClicked, this,
         &TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked);
+    // Also after an answer, which is carried out before the dialog closes: one that comes later does nothing.
+    connect(m_pConfirmationDialog.get(), &TDialogControllerBase::dialogClosed, this,
+        [this] { m_PendingAction = NoPendingAction; });
+    connect(m_pExportDialog.get(), &TDialogControllerBase::dialogClosed, this, [this] { m_ExportAsked = false; });
     connect(m_pPresetDialog.get(), &TSkillWheelPresetManagmentDialogController::newPresetName, this,
         &TSkillWheelPageController::onNewPresetName);
 }
@@ -146,6 +150,9 @@ void TSkillWheelPageController::guarded(const char* What, const std::function<vo
 
 void TSkillWheelPageController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // The questions were about the old session's character: none may send or change anything for the next one.
+    m_pConfirmationDialog->closeDialog();
+    m_pExportDialog->closeDialog();
     m_Connections.disconnectAll();
     m_pStorage.reset();
     m_GemObjects.clear();
@@ -667,6 +674,9 @@ void TSkillWheelPageController::requestCopyExportCodeToClipboard()
 void TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked(
     TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier, bool /*CheckBoxIsChecked*/)
 {
+    if (!std::exchange(m_ExportAsked, false)) {
+        return;
+    }
     if (ButtonIdentifier == TMessageDialogButton::OK) {
         requestCopyExportCodeToClipboard();
         return;
@@ -685,6 +695,7 @@ void TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked(
 
 void TSkillWheelPageController::requestExportPresetClicked()
 {
+    m_ExportAsked = true;
     m_pExportDialog->showMessage(qtTrId("copy_to_clipboard"),
         qtTrId("skill_wheel_dialog_copy_exportstring_to_clipboard"),
         { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("skill_wheel_dialog_copy_code")),

@@ -239,6 +239,8 @@ private:
     std::unique_ptr<TMessageDialogController> m_pConfirmationDialog;
     int m_PendingAction = NoPendingAction;
     std::unique_ptr<TMessageDialogController> m_pExportDialog;
+    // Whether the export question is open: only its own answer copies anything.
+    bool m_ExportAsked = false;
     std::unique_ptr<TSkillWheelPresetManagmentDialogController> m_pPresetDialog;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::skillwheel::TSkillWheelStorage> m_pStorage;

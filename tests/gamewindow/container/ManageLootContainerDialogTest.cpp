@@ -11,6 +11,8 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/objects/TGameActionSelectLootContainer.h"
 #include "gameactions/actions/objects/TGameActionSetLootContainerFallback.h"
+#include "gameactions/actions/objects/TGameActionUseWith.h"
+#include "gameactions/actions/player/TGameActionStartTargetSelection.h"
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
 #include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "gameactions/contexts/TLocationInventoryGameActionContext.h"
@@ -206,6 +208,49 @@ TEST_F(ManageLootContainerDialogTest, OnlyAContainerInAnInventoryOrContainerSlot
         } else {
             EXPECT_EQ(m_Published.size(), 1u) << Row.name;
         }
+    }
+}
+
+// A pick chooses a container only while the dialog's own selection runs: a use-with hotkey pressed meanwhile starts
+// its own selection, whose pick is the rune's target.
+TEST_F(ManageLootContainerDialogTest, OnlyThePickOfItsOwnSelectionChoosesAContainer)
+{
+    enum class EBetween { Nothing, OtherSelectionStarted, SelectionFinished };
+    struct TCase
+    {
+        const char* name;
+        EBetween between;
+        bool chosen;
+    };
+    const TCase Cases[] = {
+        { "its own pick", EBetween::Nothing, true },
+        { "a pick after a use-with started its selection", EBetween::OtherSelectionStarted, false },
+        { "a pick after the selection finished", EBetween::SelectionFinished, false },
+    };
+    for (const TCase& Case : Cases) {
+        TManageLootContainerDialogController Controller(nullptr, nullptr, nullptr);
+        Controller.setGameSession(m_pSession);
+        std::vector<int> Published;
+        QObject::connect(&Controller, &TManageLootContainerDialogController::publishGameAction,
+            [&](const std::shared_ptr<IGameAction>& pAction) { Published.push_back(pAction->type()); });
+        // As through the router: the dialog sees its own start too.
+        QObject::connect(&Controller, &TManageLootContainerDialogController::publishGameAction, &Controller,
+            &TManageLootContainerDialogController::handleGameAction);
+        qobject_cast<TLootContainerQMLInfo*>(Controller.lootContainers().at(0))->onSelectLootContainerClicked();
+        if (Case.between == EBetween::OtherSelectionStarted) {
+            const auto pRune = std::make_shared<TGameActionUseWith>(nullptr, nullptr);
+            Controller.handleGameAction(std::make_shared<TGameActionStartTargetSelection>(pRune));
+        } else if (Case.between == EBetween::SelectionFinished) {
+            Controller.handleGameAction(
+                std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_TargetSelectionFinished));
+        }
+        Controller.handleGameAction(std::make_shared<TGameActionTargetSelected>(
+            std::make_shared<TLocationContainerWithSlotGameActionContext>(1, 2),
+            std::make_shared<TObjectApperanceTypeGameActionContext>(2854)));
+        const std::vector<int> Expected = Case.chosen
+            ? std::vector<int> { GAMEACTION_StartTargetSelection, TGameActionSelectLootContainer::Type }
+            : std::vector<int> { GAMEACTION_StartTargetSelection };
+        EXPECT_EQ(Published, Expected) << Case.name;
     }
 }
 

@@ -11,6 +11,8 @@
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/objects/TGameActionUseWith.h"
+#include "gameactions/actions/player/TGameActionStartTargetSelection.h"
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
 #include "gameactions/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
@@ -210,6 +212,44 @@ TEST_F(AssignActionDialogsTest, PickedObjectsGetTheirIdentityAndDefaultUse)
     m_Object.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
         zarno::input::GAMEACTION_TargetSelectionFinished));
     EXPECT_FALSE(m_Object.isTargetSelectionActive());
+}
+
+// A pick is the dialog's object only while the selection it started is the running one: a use-with hotkey pressed
+// meanwhile starts its own, whose pick is the rune's target.
+TEST_F(AssignActionDialogsTest, OnlyThePickOfItsOwnSelectionBecomesTheObject)
+{
+    using zarno::input::IGameAction;
+    enum class EBetween { Nothing, OtherSelectionStarted, SelectionFinished };
+    struct TCase
+    {
+        const char* name;
+        EBetween between;
+        bool taken;
+    };
+    const TCase Cases[] = {
+        { "its own pick", EBetween::Nothing, true },
+        { "a pick after a use-with started its selection", EBetween::OtherSelectionStarted, false },
+        { "a pick after the selection finished", EBetween::SelectionFinished, false },
+    };
+    for (const TCase& Case : Cases) {
+        TAssignObjectActionDialogController Dialog(1, nullptr, nullptr);
+        Dialog.setAppearanceInstanceFactory(std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
+            std::make_shared<TAssignDialogAppearances>()));
+        // As through the router: the dialog sees its own start too.
+        QObject::connect(&Dialog, &TAssignObjectActionDialogController::publishGameAction, &Dialog,
+            &TAssignObjectActionDialogController::handleGameAction);
+        Dialog.openForButton(5);
+        if (Case.between == EBetween::OtherSelectionStarted) {
+            const auto pRune = std::make_shared<zarno::input::TGameActionUseWith>(nullptr, nullptr);
+            Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionStartTargetSelection>(pRune));
+        } else if (Case.between == EBetween::SelectionFinished) {
+            Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+                zarno::input::GAMEACTION_TargetSelectionFinished));
+        }
+        Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionTargetSelected>(
+            nullptr, plain(TAssignDialogAppearances::Wearable)));
+        EXPECT_EQ(Dialog.objectTypeID().typeId, Case.taken ? TAssignDialogAppearances::Wearable : 0) << Case.name;
+    }
 }
 
 TEST_F(AssignActionDialogsTest, ShortcutRecorderRefusesModifiersAloneAndReservedKeys)

@@ -32,6 +32,7 @@
 #include "client/RegisterQmlTypes.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
+#include "support/PointerMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <map>
 
 using namespace zarno::gamewindow;
@@ -187,6 +189,38 @@ TEST_F(StatusWidgetsTest, TradeLooksAndInspectsOnlyIndicesWithinTheOffer)
     ASSERT_TRUE(pContext);
     EXPECT_EQ(pContext->index(), 1);
     EXPECT_EQ(pContext->side(), 1);
+}
+
+// A side holds up to 255 objects (the offer's count is a byte): a side with more than its height shows a bar beside
+// its slots and the wheel reaches the last; a side that fits shows none.
+TEST_F(StatusWidgetsTest, TradeObjectsPastTheWidgetsEdgeShowABarAndScrollWithTheWheel)
+{
+    TPlayerTradeController Trade(m_Window.contentItem(), &m_Engine);
+    Trade.connectToGameSession(m_pSession);
+    m_pSession->pPlayerTradeStorage->setOwnOffer(
+        QStringLiteral("Tamsin Crowe"), zarno::trade::TPlayerTradeStorage::TOffer(12, nullptr));
+    m_pSession->pPlayerTradeStorage->setCounterOffer(
+        QStringLiteral("Orrin Tal"), zarno::trade::TPlayerTradeStorage::TOffer(2, nullptr));
+    QQuickItem* pWidget = Trade.widgetQuickItem();
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
+        m_Window, pWidget, QStringLiteral("ownOfferSlots"), QStringLiteral("tradeSlot")));
+
+    QQuickItem* pOwn = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("ownOfferSlots"));
+    const QList<QQuickItem*> Slots = zarno::qmlcomponents::findDescendantItems(pOwn, QStringLiteral("tradeSlot"));
+    ASSERT_EQ(Slots.size(), 12);
+    const QQuickItem* pLast = *std::max_element(Slots.begin(), Slots.end(),
+        [](const QQuickItem* pA, const QQuickItem* pB) { return pA->y() < pB->y(); });
+    const auto bottomOfLast = [pOwn, pLast] { return pLast->mapToItem(pOwn, QPointF(0, pLast->height())).y(); };
+    ASSERT_GT(bottomOfLast(), pOwn->height()) << "the last slot is in sight already";
+    testsupport::turnWheelOver(m_Window, *pOwn, -20);
+    EXPECT_LE(bottomOfLast(), pOwn->height()) << "the wheel does not reach the last slot";
+
+    QQuickItem* pCounter = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("counterOfferSlots"));
+    ASSERT_NE(pCounter, nullptr);
+    EXPECT_LE(pCounter->property("contentHeight").toReal(), pCounter->height());
+    for (QQuickItem* pChild : pCounter->childItems()) {
+        EXPECT_FALSE(pChild->inherits("QQuickScrollBar") && pChild->isVisible()) << "a bar beside slots that fit";
+    }
 }
 
 // --- Unjustified points ---
@@ -453,6 +487,38 @@ TEST_F(StatusWidgetsTest, ProgressTooltipNamesEachNumberInItsLongForm)
             << Text.toStdString();
         EXPECT_EQ(Text.contains(QStringLiteral("\nprogress_base_xp_gain: 234,567\n")), ShowBase) << Text.toStdString();
         EXPECT_TRUE(Text.contains(QStringLiteral("\nprogress_xp_to_level: "))) << Text.toStdString();
+    }
+}
+
+// At its smallest the analyser is lower than its figures: a bar stands beside them and the wheel reaches the last,
+// with the base experience's rows too.
+TEST_F(StatusWidgetsTest, ProgressFiguresPastTheSmallestHeightShowABarAndScrollWithTheWheel)
+{
+    TProgressWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    QQuickItem* pWidget = Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    for (const bool ShowBase : { false, true }) {
+        SCOPED_TRACE(ShowBase);
+        m_pSession->pProgressStorage->setShowBaseXp(ShowBase);
+        ASSERT_NO_FATAL_FAILURE(showWidgetOfHeight(pWidget, pWidget->property("minHeight").toInt()));
+        QQuickItem* pScroller = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("progressScroller"));
+        ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectScrollBarBesideRows(pScroller, QStringLiteral("progressRow")));
+        EXPECT_FALSE(pScroller->property("interactive").toBool()) << "the figures follow a drag";
+
+        QList<QQuickItem*> Rows = zarno::qmlcomponents::findDescendantItems(pScroller, QStringLiteral("progressRow"));
+        Rows.erase(std::remove_if(Rows.begin(), Rows.end(), [](const QQuickItem* pRow) { return !pRow->isVisible(); }),
+            Rows.end());
+        ASSERT_EQ(Rows.size(), ShowBase ? 6 : 4);
+        const QQuickItem* pLast = *std::max_element(Rows.begin(), Rows.end(),
+            [](const QQuickItem* pA, const QQuickItem* pB) { return pA->y() < pB->y(); });
+        const auto bottomOfLast
+            = [pScroller, pLast] { return pLast->mapToItem(pScroller, QPointF(0, pLast->height())).y(); };
+        ASSERT_GT(bottomOfLast(), pScroller->height()) << "the last row is in sight already";
+        testsupport::turnWheelOver(m_Window, *pScroller, -20);
+        EXPECT_LE(bottomOfLast(), pScroller->height()) << "the wheel does not reach the last row";
+        testsupport::turnWheelOver(m_Window, *pScroller, 20);
+        EXPECT_EQ(pScroller->property("contentY").toReal(), 0.0) << "the wheel does not bring the first row back";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "store/TStoreStorage.h"
 #include "support/TIdleGameSession.h"
 #include "support/TScopedContextProperty.h"
+#include "support/WindowTyping.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
 
@@ -26,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <map>
 
@@ -297,6 +299,57 @@ TEST_F(CharacterTradeDialogControllerTest, TheViewShowsEndsAndBidFloorsPastTheSi
         EXPECT_EQ(m_Sent[0].request().minimum_bid(), Floor + 1);
         m_Controller.closeDialog();
     }
+}
+
+// Typed and confirmed, the starting bid field shows the bid the auction keeps: a bid below the floor, one past the
+// largest the server takes and an emptied field change nothing and show the kept bid again, also when left.
+TEST_F(CharacterTradeDialogControllerTest, TheBidFieldShowsTheBidKeptAfterAnEdit)
+{
+    m_Controller.showDialog();
+    QQuickItem* pDialog = m_Controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    m_pSession->pStorage->setBaseData(baseData(1780000000, 1780000000 + 86400, 57));
+    ASSERT_TRUE(pDialog->setProperty("dialogState", QStringLiteral("Configuration")));
+    auto* pBid = pDialog->findChild<QQuickItem*>(QStringLiteral("minimumBidField"));
+    ASSERT_NE(pBid, nullptr);
+    m_Window.resize(900, 700);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+
+    const struct
+    {
+        const char* typed;
+        quint32 kept;
+    } Edits[] = { { "80", 80 }, { "56", 80 }, { "", 80 }, { "4294967296", 80 }, { "4294967295", 4294967295U },
+        { "120", 120 } };
+    for (const auto& Edit : Edits) {
+        SCOPED_TRACE(Edit.typed);
+        pBid->forceActiveFocus();
+        ASSERT_TRUE(pBid->hasActiveFocus());
+        ASSERT_TRUE(QMetaObject::invokeMethod(pBid, "selectAll"));
+        testsupport::typeIntoWindow(m_Window, QString::fromLatin1(Edit.typed));
+        if (*Edit.typed == '\0') {
+            QTest::keyClick(&m_Window, Qt::Key_Delete);
+        }
+        QTest::keyClick(&m_Window, Qt::Key_Return);
+        EXPECT_EQ(m_Controller.configuration()->minimumBid(), Edit.kept);
+        EXPECT_EQ(pBid->property("text").toString(), QString::number(Edit.kept));
+        EXPECT_TRUE(pDialog->property("minimumBidValid").toBool());
+    }
+    // Emptied and left for another control.
+    pBid->forceActiveFocus();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pBid, "selectAll"));
+    QTest::keyClick(&m_Window, Qt::Key_Delete);
+    ASSERT_EQ(pBid->property("text").toString(), QString());
+    auto* pNext = pDialog->findChild<QQuickItem*>(QStringLiteral("nextButton"));
+    ASSERT_NE(pNext, nullptr);
+    pNext->forceActiveFocus();
+    ASSERT_FALSE(pBid->hasActiveFocus());
+    EXPECT_EQ(pBid->property("text").toString(), QStringLiteral("120"));
+    EXPECT_TRUE(pNext->isEnabled());
+    m_Controller.closeDialog();
 }
 
 TEST_F(CharacterTradeDialogControllerTest, PickedHighlightsMoveFromTheListToTheOverviewAndBack)
