@@ -361,30 +361,36 @@ Rectangle {
                             width: 12; height: 12; typeid: ZarnoStyle.goldCoinId; cumulativeCount: 100
                             smoothTextureFiltering: view.clientSettingSmoothFiltering
                         }
+                        // The price's longest form that fits beside the coin, within the bar's width below.
                         ZarnoText {
                             objectName: "listRerollPrice"
+                            width: 100 - 14 - (view.freeListReroll ? freeListRerollPrice.implicitWidth + 2 : 0)
+                            elide: Text.ElideRight
                             textFormat: Text.PlainText
                             font.strikeout: view.freeListReroll
                             color: view.listRerollTooExpensive && !view.freeListReroll ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
-                            text: view.firstVariant(view.listRerollPrice)
+                            text: view.listRerollPrice
                         }
-                        ZarnoText { visible: view.freeListReroll; textFormat: Text.PlainText; text: "0" }
+                        ZarnoText { id: freeListRerollPrice; visible: view.freeListReroll; textFormat: Text.PlainText; text: "0" }
                     }
                     SlimProgressbar {
                         objectName: "freeRerollBar"
                         width: 100
                         height: 10
                         value: view.preyInfo ? Math.min(view.preyInfo.timeToFreeListRerollProgress, 1) : 0
-                        // The time or the words of a free reroll stay inside the bar: a smaller font where needed.
+                        // The time or the words of a free reroll stay inside the bar: a smaller font where needed,
+                        // and the time's short form where even that is too wide.
                         ZarnoText {
+                            objectName: "freeRerollTime"
                             anchors.fill: parent
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             fontSizeMode: Text.Fit
                             minimumPixelSize: 7
+                            elide: Text.ElideRight
                             color: "#ffffff"
                             textFormat: Text.PlainText
-                            text: view.preyInfo ? view.firstVariant(view.preyInfo.timeToFreeListReroll) : ""
+                            text: view.preyInfo ? view.preyInfo.timeToFreeListReroll : ""
                         }
                         MouseArea {
                             anchors.fill: parent

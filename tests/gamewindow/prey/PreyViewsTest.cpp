@@ -1237,6 +1237,33 @@ TEST_F(PreyViewsTest, TheRaceSearchFieldAndTheFilterAgree)
 
 // The bar under a hunting task's list reroll shows the time to the free reroll as the slot tells it, in the form
 // that fits the bar.
+// A prey slot's list reroll price and the time to its free reroll are texts of several forms: each stands in a plain
+// elided label, which shows the longest form that fits.
+TEST_F(PreyViewsTest, APreySlotsRerollPriceAndTimeShowTheFormThatFits)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    m_pSession->pPrey->setListRerollPrice(1234567);
+    m_pSession->pPrey->setTimeUntilFreeListReroll(0, 45);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    QQuickItem* pView
+        = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("singlePreyView0"));
+    ASSERT_NE(pView, nullptr);
+    for (const char* pName : { "listRerollPrice", "freeRerollTime" }) {
+        SCOPED_TRACE(pName);
+        QQuickItem* pLabel = visiblePart(pView, QString::fromLatin1(pName));
+        ASSERT_NE(pLabel, nullptr);
+        EXPECT_GE(pLabel->property("text").toString().split(QChar(0x9c)).size(), 2) << "every form is offered";
+        EXPECT_EQ(pLabel->property("elide").toInt(), int(Qt::ElideRight)) << "an elided label picks the form that fits";
+        EXPECT_EQ(pLabel->property("textFormat").toInt(), int(Qt::PlainText));
+        EXPECT_LE(pLabel->property("contentWidth").toReal(), pLabel->width());
+    }
+    Dialog.requestClose();
+}
+
 TEST_F(PreyViewsTest, TheHuntingTaskFreeRerollBarShowsTheTimeThatFits)
 {
     fillAllSlots();
