@@ -3,6 +3,7 @@ import QtQuick.Controls 2.13
 import QtQuick.Layouts 1.3
 import QtQuick.Window 2.2
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 import "qrc:/qmlcomponents"
 
 // The one view of the client window: the start screen (login, hints, events, live figures, links) and the game
@@ -316,8 +317,8 @@ Item {
                     echoMode: gameWindow.controller !== null && !gameWindow.controller.showEmailAsPlainText
                               ? TextInput.Password : TextInput.Normal
                     text: gameWindow.controller !== null ? gameWindow.controller.initialLoginEmail : ""
-                    Keys.onReturnPressed: gameWindow.sendLogin()
-                    Keys.onEnterPressed: gameWindow.sendLogin()
+                    Keys.onReturnPressed: DialogKeys.answer(event, function() { gameWindow.sendLogin() })
+                    Keys.onEnterPressed: DialogKeys.answer(event, function() { gameWindow.sendLogin() })
                 }
                 ZarnoTextField {
                     id: passwordField
@@ -327,8 +328,8 @@ Item {
                     placeholderText: qsTrId("login_password")
                     echoMode: TextInput.Password
                     contextMenuEnabled: false
-                    Keys.onReturnPressed: gameWindow.sendLogin()
-                    Keys.onEnterPressed: gameWindow.sendLogin()
+                    Keys.onReturnPressed: DialogKeys.answer(event, function() { gameWindow.sendLogin() })
+                    Keys.onEnterPressed: DialogKeys.answer(event, function() { gameWindow.sendLogin() })
                 }
                 ZarnoText {
                     objectName: "capsLockWarning"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The boss cooldowns: the bosses the server reports, each with its look, its name and the time until it can be
 // fought again, sorted and filtered by the controller.
@@ -41,7 +42,9 @@ ZarnoSidebarWidget {
         visible: bossTracker.hasBosses
         onTextChanged: if (bossTracker.controller) bossTracker.controller.requestFilterByBossName(text)
         onActiveFocusChanged: bossTracker.holdKeyboardWhile(activeFocus)
-        Keys.onEscapePressed: if (bossTracker.controller) bossTracker.controller.releaseFocus()
+        Keys.onEscapePressed: DialogKeys.answer(event, function() {
+            if (bossTracker.controller) bossTracker.controller.releaseFocus()
+        })
     }
 
     ZarnoText {

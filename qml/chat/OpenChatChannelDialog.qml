@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The channels the server offers, and a field for the name of a player to talk to in private.
 ZarnoDialogFrameWithCaption {
@@ -30,9 +31,9 @@ ZarnoDialogFrameWithCaption {
     }
     function cancel() { if (controller) controller.onCancelClicked() }
 
-    Keys.onReturnPressed: { open(); event.accepted = true }
-    Keys.onEnterPressed: { open(); event.accepted = true }
-    Keys.onEscapePressed: { cancel(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { open() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { open() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { cancel() })
 
     ZarnoText {
         id: description
@@ -99,9 +100,9 @@ ZarnoDialogFrameWithCaption {
             anchors { fill: parent; margins: 3 }
             focus: true
             maximumLength: ZarnoStyle.maxCharacterNameLength
-            Keys.onReturnPressed: { dialog.open(); event.accepted = true }
-            Keys.onEnterPressed: { dialog.open(); event.accepted = true }
-            Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+            Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.open() })
+            Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.open() })
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancel() })
         }
     }
     Row {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The bestiary tab of the cyclopedia: the classification overview, the races of a classification or of a search, and
 // one race in detail. Names of races, objects and effects come from the server or the static data and are shown as
@@ -84,7 +85,15 @@ Item {
             width: 200
             maximumLength: 29
             placeholderText: qsTrId("type_to_search_placeholder")
-            onAccepted: searchButton.search()
+            // Return goes on as the field's own Return always did; only an unmodified one searches.
+            Keys.onReturnPressed: {
+                if (DialogKeys.unmodified(event)) searchButton.search()
+                event.accepted = false
+            }
+            Keys.onEnterPressed: {
+                if (DialogKeys.unmodified(event)) searchButton.search()
+                event.accepted = false
+            }
         }
         ZarnoButton {
             id: searchButton

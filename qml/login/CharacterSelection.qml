@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.13
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The account's characters after a login. The controller (a character selection controller) sorts, filters and
 // pins the rows; the view lists them with their headers and sort indicator, keeps one row selected and confirms it,
@@ -81,9 +82,9 @@ ZarnoDialogFrameWithCaption {
         function onCharacterListChanged() { dialog.restoreSelectionLater() }
     }
 
-    Keys.onReturnPressed: { confirm(); event.accepted = true }
-    Keys.onEnterPressed: { confirm(); event.accepted = true }
-    Keys.onEscapePressed: { if (controller) controller.onCancelClicked(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { confirm() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { confirm() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.onCancelClicked() })
     Keys.onPressed: {
         if ((event.key >= Qt.Key_A && event.key <= Qt.Key_Z) || event.key === Qt.Key_Space) {
             searchString += event.text

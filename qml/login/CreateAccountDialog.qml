@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import QtWebEngine 1.10
 import QtWebChannel 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The account-creation form, the world selection and the interactive reCAPTCHA challenge. An invisible second web
 // view runs the score page whose token goes with the create request. The controller checks every field with the
@@ -509,7 +510,7 @@ ZarnoDialog {
             url: controller && !controller.recaptchaDisabled && dialog.showRecaptchaV2 ? controller.recaptchaV2ContentUrl : ""
             profile: WebEngineProfile { httpCacheType: WebEngineProfile.NoCache }
             webChannel: WebChannel { id: recaptchaChannel }
-            Keys.onEscapePressed: dialog.cancelPressed()
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancelPressed() })
             onLoadingChanged: {
                 if (loadRequest.status === WebEngineView.LoadSucceededStatus) {
                     recaptchaChannel.registerObject("callbackObject", callbackObject)

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 2.13
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The login code sent by e-mail; the optional button asks the service for a new code.
 ZarnoDialogFrameWithCaption {
@@ -26,9 +27,9 @@ ZarnoDialogFrameWithCaption {
     function accept() { if (controller) controller.onOkClicked(input.text) }
     function cancel() { if (controller) controller.onCancelClicked() }
 
-    Keys.onReturnPressed: { accept(); event.accepted = true }
-    Keys.onEnterPressed: { accept(); event.accepted = true }
-    Keys.onEscapePressed: { cancel(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { accept() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { accept() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { cancel() })
 
     ZarnoText {
         id: descriptionText
@@ -50,9 +51,9 @@ ZarnoDialogFrameWithCaption {
             text: dialog.enteredText
             maximumLength: dialog.intOnly ? 9 : (dialog.maxInputLength > 0 ? dialog.maxInputLength : 32767)
             validator: dialog.intOnly ? digits : null
-            Keys.onReturnPressed: { dialog.accept(); event.accepted = true }
-            Keys.onEnterPressed: { dialog.accept(); event.accepted = true }
-            Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+            Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.accept() })
+            Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.accept() })
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancel() })
         }
         RegExpValidator { id: digits; regExp: /[0-9]{0,9}/ }
     }

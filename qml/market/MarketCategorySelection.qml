@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // Picks an object type the way the market does: a category list or a name typed into the search field, the level,
 // vocation and hand filters, the classification, tier and trader boxes and the owned-only box, over a list of the
@@ -121,8 +122,20 @@ Item {
                     categoryList.currentIndex = -1
                 selection.emitFilter()
             }
-            onAccepted: selection.acceptedTextInput()
+            // Return goes on as the field's own Return always did; only an unmodified one searches.
+            Keys.onReturnPressed: {
+                if (DialogKeys.unmodified(event)) selection.acceptedTextInput()
+                event.accepted = false
+            }
+            Keys.onEnterPressed: {
+                if (DialogKeys.unmodified(event)) selection.acceptedTextInput()
+                event.accepted = false
+            }
             Keys.onEscapePressed: {
+                if (!DialogKeys.unmodified(event)) {
+                    event.accepted = false
+                    return
+                }
                 selection.escPressedInSearchTextField()
                 event.accepted = !selection.escapeReachesOwner
             }

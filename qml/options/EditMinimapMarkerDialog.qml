@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // A minimap marker's text and one of twenty symbols. The controller writes "text" and "symbolID" before it shows
 // the view; OK and Return hand both back, Cancel and Escape leave the marker as it was.
@@ -34,9 +35,9 @@ ZarnoDialog {
             objectName: "markerText"
             width: parent.width
             maximumLength: 100
-            Keys.onReturnPressed: { dialog.accept(); event.accepted = true }
-            Keys.onEnterPressed: { dialog.accept(); event.accepted = true }
-            Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+            Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.accept() })
+            Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.accept() })
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancel() })
         }
         ZarnoText {
             width: parent.width

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The options dialog: the categories on the left, the page of the chosen one on the right, OK, Apply and Cancel.
 ZarnoDialogFrameWithCaption {
@@ -72,7 +73,7 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
-    Keys.onEscapePressed: { if (controller) controller.cancelButtonClicked(); event.accepted = true }
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.cancelButtonClicked() })
 
     Column {
         id: menu

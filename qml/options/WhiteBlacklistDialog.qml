@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The chat's black list (left) and white list (right) with their switches. Edits stay in the controller's copies
 // until OK; Cancel and Escape drop them. The controller sets "blacklistSource" and "whitelistSource", the row
@@ -26,6 +27,8 @@ ZarnoDialog {
         id: pane
 
         property var controller: null
+        // The answer keys' rule, handed in: a component declared inside a document does not see its script imports.
+        property var dialogKeys: null
         property string activeSwitch: ""
         property string activeText: ""
         property string captionText: ""
@@ -105,9 +108,21 @@ ZarnoDialog {
                         // replaces the placeholder rather than joining it.
                         onActiveFocusChanged: if (activeFocus) selectAll()
                         // Return ends the name and is left to go on to the dialog, where it confirms: one key, as
-                        // everywhere else in the dialog.
-                        Keys.onReturnPressed: { modelData.editmodeEnabled = false; nameList.forceActiveFocus(); event.accepted = false }
-                        Keys.onEnterPressed: { modelData.editmodeEnabled = false; nameList.forceActiveFocus(); event.accepted = false }
+                        // everywhere else in the dialog. One held with a modifier ends nothing and goes on as well.
+                        Keys.onReturnPressed: {
+                            if (pane.dialogKeys.unmodified(event)) {
+                                modelData.editmodeEnabled = false
+                                nameList.forceActiveFocus()
+                            }
+                            event.accepted = false
+                        }
+                        Keys.onEnterPressed: {
+                            if (pane.dialogKeys.unmodified(event)) {
+                                modelData.editmodeEnabled = false
+                                nameList.forceActiveFocus()
+                            }
+                            event.accepted = false
+                        }
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -154,6 +169,7 @@ ZarnoDialog {
                 id: blacklistPane
                 objectName: "blacklistPane"
                 controller: dialog.controller
+                dialogKeys: DialogKeys
                 width: (dialog.width - 2 * ZarnoStyle.marginRelated - ZarnoStyle.marginUnrelated) / 2 - 2
                 activeSwitch: "blacklistActive"
                 activeText: qsTrId("activate_blacklist_list")
@@ -186,6 +202,7 @@ ZarnoDialog {
                 id: whitelistPane
                 objectName: "whitelistPane"
                 controller: dialog.controller
+                dialogKeys: DialogKeys
                 width: blacklistPane.width
                 activeSwitch: "whitelistActive"
                 activeText: qsTrId("activate_whitelist_list")

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The quest log: the list of quest lines, and after a line was chosen the line's missions with the chosen
 // mission's text and whether the quest tracker shows it. Server texts are shown as plain text.
@@ -58,7 +59,7 @@ ZarnoDialogFrameWithCaption {
     // A line that is no longer in the list is no longer chosen.
     onQuestLinesChanged: if (rowOfLine(selectedLineId) < 0) selectedLineId = undefined
 
-    Keys.onEscapePressed: { close(); event.accepted = true }
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { close() })
 
     // --- The list of quest lines ---
     Rectangle {
@@ -98,7 +99,7 @@ ZarnoDialogFrameWithCaption {
                     onDoubleClicked: dialog.showDetails(index)
                 }
             }
-            Keys.onReturnPressed: dialog.showDetails(dialog.selectedLineRow)
+            Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.showDetails(dialog.selectedLineRow) })
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // A bug report: its kind and a comment. The controller's values are read once, when the view is made.
 ZarnoDialogFrameWithCaption {
@@ -38,9 +39,9 @@ ZarnoDialogFrameWithCaption {
     }
     function cancel() { if (controller) controller.requestClose() }
 
-    Keys.onReturnPressed: { send(); event.accepted = true }
-    Keys.onEnterPressed: { send(); event.accepted = true }
-    Keys.onEscapePressed: { cancel(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { send() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { send() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { cancel() })
 
     ZarnoText {
         id: description
@@ -112,9 +113,9 @@ ZarnoDialogFrameWithCaption {
             wrapMode: TextEdit.Wrap
             focus: true
             onTextChanged: if (length > 1024) remove(1024, length)
-            Keys.onReturnPressed: { dialog.send(); event.accepted = true }
-            Keys.onEnterPressed: { dialog.send(); event.accepted = true }
-            Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+            Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.send() })
+            Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.send() })
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancel() })
         }
     }
     Row {

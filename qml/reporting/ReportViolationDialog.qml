@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The report wizard: choose the violated rule, add details, verify and send. The controller's subject, kind and
 // rules are read once, when the view is made; names, statements and texts are shown as plain text.
@@ -41,7 +42,7 @@ ZarnoDialogFrameWithCaption {
     height: 400
     anchors.centerIn: parent
     focus: true
-    Keys.onEscapePressed: { cancel(); event.accepted = true }
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { cancel() })
 
     ZarnoText {
         id: subject

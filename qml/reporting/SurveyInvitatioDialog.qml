@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // An invitation to a player survey; the controller (a survey invitation dialog controller) keeps the answer.
 ZarnoDialogFrameWithCaption {
@@ -13,9 +14,9 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
-    Keys.onReturnPressed: { if (controller) controller.onYesClicked(); event.accepted = true }
-    Keys.onEnterPressed: { if (controller) controller.onYesClicked(); event.accepted = true }
-    Keys.onEscapePressed: { if (controller) controller.onAskLaterClicked(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { if (controller) controller.onYesClicked() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { if (controller) controller.onYesClicked() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.onAskLaterClicked() })
 
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // Welcome back for a returning player.
 ZarnoDialogFrameWithCaption {
@@ -13,9 +14,9 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
-    Keys.onReturnPressed: { if (controller) controller.onContinueClicked(); event.accepted = true }
-    Keys.onEnterPressed: { if (controller) controller.onContinueClicked(); event.accepted = true }
-    Keys.onEscapePressed: { if (controller) controller.onContinueClicked(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { if (controller) controller.onContinueClicked() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { if (controller) controller.onContinueClicked() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.onContinueClicked() })
 
     // The welcome-back picture beside the text.
     Image {

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // Who made the client, which version it is, and the notes of the toolkit it is built with.
 ZarnoDialogFrameWithCaption {
@@ -14,8 +15,8 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
-    Keys.onReturnPressed: { if (controller) controller.requestClose(); event.accepted = true }
-    Keys.onEscapePressed: { if (controller) controller.requestClose(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { if (controller) controller.requestClose() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.requestClose() })
 
     // The framed column of notes, centred.
     Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // One line of text to enter; the controller (a generic enter-text dialog controller) decides what it means.
 // Caption and description may carry names from the server, so both show as plain text.
@@ -48,9 +49,9 @@ ZarnoDialog {
             maximumLength: controller && controller.maxInputLength > 0 ? controller.maxInputLength : 32767
             readOnly: controller ? controller.readOnly : false
             validator: controller && controller.intOnly ? digitsOnly : null
-            Keys.onReturnPressed: { dialog.accept(); event.accepted = true }
-            Keys.onEnterPressed: { dialog.accept(); event.accepted = true }
-            Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+            Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.accept() })
+            Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.accept() })
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancel() })
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
         RowLayout {

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The rebalancing notice: an introduction, the changed monsters and a closing text from the assets' document.
 ZarnoDialogFrameWithCaption {
@@ -20,8 +21,8 @@ ZarnoDialogFrameWithCaption {
             zarnoMouseCursorController.setPointingHand(enabled)
     }
 
-    Keys.onReturnPressed: { if (controller) controller.onOKClicked(); event.accepted = true }
-    Keys.onEscapePressed: { if (controller) controller.onOKClicked(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { if (controller) controller.onOKClicked() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.onOKClicked() })
 
     Flickable {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; bottomMargin: 5 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // A countdown: the caption, the reason, a red bar that fills as the wait runs and the remaining time. The button
 // and Escape give up waiting; the keyboard starts on the button.
@@ -54,7 +55,7 @@ ZarnoDialog {
             anchors.right: parent.right
             text: qsTrId("abort")
             onClicked: dialog.abort()
-            Keys.onEscapePressed: { dialog.abort(); event.accepted = true }
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.abort() })
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The name of a renamed or new skill-wheel preset; a new one starts empty, copies the current preset or is imported
 // from a pasted code or planner link. OK waits for a usable name and, when importing, a usable code.
@@ -64,9 +65,9 @@ ZarnoDialog {
                 maximumLength: dialog.controller ? dialog.controller.maxNameLength : 29
                 placeholderText: qsTrId("skill_wheel_manage_presets_preset_name_placeholder")
                 onTextChanged: if (dialog.controller) dialog.controller.setNewName(text)
-                Keys.onReturnPressed: { dialog.accept(); event.accepted = true }
-                Keys.onEnterPressed: { dialog.accept(); event.accepted = true }
-                Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+                Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.accept() })
+                Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.accept() })
+                Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancel() })
             }
         }
         ButtonGroup { id: choices }

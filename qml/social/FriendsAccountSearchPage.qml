@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The account search tab: a character name in, the account behind it out, with its characters and the invite and
 // blacklist buttons; or a found character's details. Everything about the account comes from the server and is
@@ -73,8 +74,8 @@ Item {
                     maximumLength: ZarnoStyle.maxCharacterNameLength
                     placeholderText: qsTrId("type_to_search_placeholder")
                     focus: true
-                    Keys.onReturnPressed: page.search()
-                    Keys.onEnterPressed: page.search()
+                    Keys.onReturnPressed: DialogKeys.answer(event, function() { page.search() })
+                    Keys.onEnterPressed: DialogKeys.answer(event, function() { page.search() })
                 }
                 ZarnoIconButton {
                     objectName: "searchButton"

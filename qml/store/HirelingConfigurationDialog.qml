@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // Names a hireling bought in the store and chooses its sex (1 male, 2 female).
 ZarnoDialog {
@@ -40,9 +41,9 @@ ZarnoDialog {
             Layout.fillWidth: true
             focus: true
             maximumLength: controller ? controller.maximumNameLength : 29
-            Keys.onReturnPressed: { dialog.buy(); event.accepted = true }
-            Keys.onEnterPressed: { dialog.buy(); event.accepted = true }
-            Keys.onEscapePressed: { dialog.close(); event.accepted = true }
+            Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.buy() })
+            Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.buy() })
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.close() })
         }
         ZarnoText { text: qsTrId("hirelingconfiguration_hireling_sex") }
         RowLayout {

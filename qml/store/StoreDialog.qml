@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The in-game store: the categories and the search on the left, the page of the selected category (home page,
 // offers, or the transaction history) on the right, the coin balance and the store's buttons below.
@@ -90,9 +91,9 @@ ZarnoDialog {
                         Layout.fillWidth: true
                         implicitWidth: 150
                         placeholderText: qsTrId("type_to_search_placeholder")
-                        Keys.onReturnPressed: { dialog.search(); event.accepted = true }
-                        Keys.onEnterPressed: { dialog.search(); event.accepted = true }
-                        Keys.onEscapePressed: { dialog.close(); event.accepted = true }
+                        Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.search() })
+                        Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.search() })
+                        Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.close() })
                     }
                     ZarnoIconButton {
                         objectName: "searchButton"

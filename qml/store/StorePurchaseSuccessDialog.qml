@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The server's success text beside an animated confirm button: idle it rattles, pressed it plays its buy animation
 // once and then closes the dialog. The text comes from the server and is plain.
@@ -88,9 +89,9 @@ ZarnoDialog {
                 Layout.preferredWidth: ZarnoStyle.successButtonSize
                 Layout.preferredHeight: ZarnoStyle.successButtonSize
                 focus: true
-                Keys.onReturnPressed: { dialog.confirm(); event.accepted = true }
-                Keys.onEnterPressed: { dialog.confirm(); event.accepted = true }
-                Keys.onEscapePressed: { dialog.close(); event.accepted = true }
+                Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.confirm() })
+                Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.confirm() })
+                Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.close() })
                 Image {
                     objectName: "buttonAnimation"
                     anchors.centerIn: parent

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // Gives transferable coins to another character, in steps of the credit packet size.
 ZarnoDialog {
@@ -43,9 +44,9 @@ ZarnoDialog {
             Layout.fillWidth: true
             focus: true
             maximumLength: controller ? controller.maximumNameLength : 29
-            Keys.onReturnPressed: { dialog.transfer(); event.accepted = true }
-            Keys.onEnterPressed: { dialog.transfer(); event.accepted = true }
-            Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+            Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.transfer() })
+            Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.transfer() })
+            Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancel() })
         }
         ZarnoText {
             objectName: "transferableAmount"

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // Payments due in the account's character trades; the check box silences the reminder for a day.
 ZarnoDialogFrameWithCaption {
@@ -16,9 +17,9 @@ ZarnoDialogFrameWithCaption {
 
     function close() { if (controller) controller.onClosePressed(doNotRemindAgain) }
 
-    Keys.onReturnPressed: { close(); event.accepted = true }
-    Keys.onEnterPressed: { close(); event.accepted = true }
-    Keys.onEscapePressed: { close(); event.accepted = true }
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { close() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { close() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { close() })
 
     ZarnoText {
         id: info

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 2.13
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // A character's world transfer: the conditions and the target world (page 1), then the confirmation (page 2).
 ZarnoDialogFrameWithCaption {
@@ -29,9 +30,9 @@ ZarnoDialogFrameWithCaption {
             button.clicked()
     }
 
-    Keys.onEscapePressed: { if (controller) controller.requestClose(); event.accepted = true }
-    Keys.onReturnPressed: { pressDefaultButton(); event.accepted = true }
-    Keys.onEnterPressed: { pressDefaultButton(); event.accepted = true }
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.requestClose() })
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { pressDefaultButton() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { pressDefaultButton() })
 
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // The trade with a non-player character: the currency on top, buy or sell, the goods list with its name filter,
 // the amount of the picked good with its price and the balance, and the button that trades.
@@ -223,7 +224,9 @@ ZarnoSidebarWidget {
             onVisibleChanged: text = ""
             onTextChanged: if (npcTrade.controller) npcTrade.controller.requestFilterByName(text)
             onActiveFocusChanged: npcTrade.holdKeyboardWhile(activeFocus)
-            Keys.onEscapePressed: if (npcTrade.controller) npcTrade.controller.releaseFocus()
+            Keys.onEscapePressed: DialogKeys.answer(event, function() {
+                if (npcTrade.controller) npcTrade.controller.releaseFocus()
+            })
         }
 
         // The slider has a line of its own: beside the label and the field it kept a few pixels of travel for
@@ -281,8 +284,14 @@ ZarnoSidebarWidget {
                 }
                 // An emptied field is no amount and finishes no edit: confirmed or left, it shows the amount that a
                 // trade takes again.
-                Keys.onReturnPressed: { if (text === "") showKeptAmount(); event.accepted = false }
-                Keys.onEnterPressed: { if (text === "") showKeptAmount(); event.accepted = false }
+                Keys.onReturnPressed: {
+                    if (text === "" && DialogKeys.unmodified(event)) showKeptAmount()
+                    event.accepted = false
+                }
+                Keys.onEnterPressed: {
+                    if (text === "" && DialogKeys.unmodified(event)) showKeptAmount()
+                    event.accepted = false
+                }
                 onActiveFocusChanged: if (!activeFocus && text === "") showKeptAmount()
             }
             Item { Layout.fillWidth: true }

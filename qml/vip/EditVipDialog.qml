@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
 // One VIP's icon, description, login notice and groups. The controller (an edit-VIP dialog controller) fills the
 // properties below before it shows the dialog; the name, the description and the group names come from the
@@ -78,8 +79,8 @@ ZarnoDialog {
                 wrapMode: TextEdit.Wrap
                 clip: true
                 Component.onCompleted: cursorPosition = length
-                Keys.onReturnPressed: { dialog.accept(); event.accepted = true }
-                Keys.onEnterPressed: { dialog.accept(); event.accepted = true }
+                Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.accept() })
+                Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.accept() })
                 onTextChanged: {
                     // The server keeps no more than this; pasted text is cut as well.
                     if (length > ZarnoStyle.maxDescriptionLength) {

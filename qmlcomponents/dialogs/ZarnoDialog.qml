@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
+import "dialogkeys.js" as DialogKeys
 
 // Root of every dialog view: a framed box with a caption, centred in the window, as high as its content. Escape
-// and Return call the view's handler functions; Escape must close the dialog. Each view declares its own
-// "controller".
+// and Return call the view's handler functions; Escape must close the dialog. Held with a modifier they call nothing
+// and go on. Each view declares its own "controller".
 Rectangle {
     id: dialog
 
@@ -46,21 +47,17 @@ Rectangle {
     onDragMaximumXChanged: keepInsideWindow()
     onDragMaximumYChanged: keepInsideWindow()
 
-    Keys.onEscapePressed: {
+    function pressCancel() {
         if (onCancelPressedFunction)
             onCancelPressedFunction()
-        event.accepted = true
     }
-    Keys.onReturnPressed: {
+    function pressReturn() {
         if (onReturnPressedFunction)
             onReturnPressedFunction()
-        event.accepted = true
     }
-    Keys.onEnterPressed: {
-        if (onReturnPressedFunction)
-            onReturnPressedFunction()
-        event.accepted = true
-    }
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.pressCancel() })
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.pressReturn() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.pressReturn() })
 
     Rectangle {
         id: captionBar

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import com.halvorn.qmlcomponents 1.0
+import "dialogkeys.js" as DialogKeys
 
 // The generic message box: caption, text, optional check box and a row of buttons.
 // The controller (a message dialog controller) decides what every answer means.
@@ -37,25 +38,16 @@ ZarnoDialogFrameWithCaption {
     activeFocusOnTab: false
 
     // Every shortcut is a single key: Return, Enter or Escape held with a modifier (Alt+Return is the full-screen
-    // key) goes the way of any other key and answers nothing. The keypad's own flag is no modifier.
+    // key) is left by the answer handlers and goes the way of any other key, which answers nothing.
     function otherKey(event) {
         if (controller)
             controller.onDialogKeyPressed(event.key, event.modifiers)
         event.accepted = true
     }
-    function answerKey(event, answer) {
-        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier) {
-            otherKey(event)
-            return
-        }
-        if (controller)
-            answer()
-        event.accepted = true
-    }
 
-    Keys.onReturnPressed: answerKey(event, function() { controller.onDialogReturnKeyPressed() })
-    Keys.onEnterPressed: answerKey(event, function() { controller.onDialogReturnKeyPressed() })
-    Keys.onEscapePressed: answerKey(event, function() { controller.onDialogEscapeKeyPressed() })
+    Keys.onReturnPressed: DialogKeys.answer(event, function() { if (controller) controller.onDialogReturnKeyPressed() })
+    Keys.onEnterPressed: DialogKeys.answer(event, function() { if (controller) controller.onDialogReturnKeyPressed() })
+    Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.onDialogEscapeKeyPressed() })
     Keys.onPressed: otherKey(event)
 
     ZarnoText {

@@ -35,6 +35,7 @@
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/TScopedActiveRenderer.h"
+#include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,8 @@ TEST_F(GameClientCoreTest, WithAudioDeviceTheSoundControllerJoinsTheRouter)
 
 TEST_F(GameClientCoreTest, TheLoadedStaticDataFillsTheRaceTables)
 {
+    // Later tests of this program start from empty tables, also when this one ends early.
+    const testsupport::TScopedRaceTables EmptiedAfterwards({}, {});
     m_Client.start(0);
     using Outfit = assetgen::TStaticDataBuilder::TOutfit;
     const QByteArray StaticData = assetgen::TStaticDataBuilder()
@@ -328,8 +331,6 @@ TEST_F(GameClientCoreTest, TheLoadedStaticDataFillsTheRaceTables)
     EXPECT_TRUE(Toad.firstAddOn && Toad.secondAddOn);
     EXPECT_EQ(zarno::cyclopedia::getListedBossRaceIds(), (std::vector<zarno::cyclopedia::TMonsterRaceID> { 900 }));
     EXPECT_TRUE(zarno::cyclopedia::getBossRaceInfo(901).isUnlisted);
-    // Later tests of this program start from empty tables.
-    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 TEST_F(GameClientCoreTest, OnlyTheFirstAppearancesFileContinuesTheStartUp)

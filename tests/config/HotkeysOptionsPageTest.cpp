@@ -124,8 +124,8 @@ protected:
         zarno::gamewindow::TContextMenuController::setInstance(nullptr);
     }
 
-    // The program draws with the software scene graph, chosen as it starts (QT_QUICK_BACKEND): the scene graph
-    // picks its backend once, at the first Quick item, and only the software one draws off-screen.
+    // The program draws with the software scene graph, chosen in its main: the scene graph picks its backend once,
+    // before the first window, and only the software one draws off-screen.
     static void prepareQuickDocuments()
     {
         static const bool Prepared = [] {

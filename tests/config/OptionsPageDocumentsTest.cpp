@@ -22,6 +22,7 @@
 #include "sound/playback/AudioDevice.h"
 #include "support/EventLoop.h"
 #include "support/PointerMoves.h"
+#include "support/TScopedActiveRenderer.h"
 #include "support/TooltipRest.h"
 
 #include <QQmlComponent>
@@ -146,6 +147,9 @@ protected:
         return pRoot;
     }
 
+    // The program draws with the software scene graph, which its main also records as the client's renderer; the
+    // documents are read as a renderer with shaders shows them, with every option open.
+    const testsupport::TScopedActiveRenderer m_Renderer { zarno::config::EQtRenderer::DesktopOpenGL };
     QQmlEngine m_Engine;
     TStubOptionsController m_Controller;
     QStringList m_Warnings;

@@ -41,6 +41,8 @@ class BestiaryTabTest : public cyclopediatabstest::TCyclopediaTabFixture
 {
 protected:
     BestiaryTabTest() { m_Tab.connectToGameSession(m_pSession); }
+    // A test that gives the process a context menu leaves none behind, also when a failed assertion ends it early.
+    void TearDown() override { zarno::gamewindow::TContextMenuController::setInstance(nullptr); }
 
     void giveClassifications(int Count)
     {
@@ -172,7 +174,6 @@ TEST_F(BestiaryTabTest, TheLootListEntryRemovesListedObjectsAndAddsOthers)
         ASSERT_EQ(Entries.size(), 1);
         Q_EMIT Entries[0]->triggered();
     }
-    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
     EXPECT_EQ(Published, (QList<int> { 256, 255 }));
 }
 

@@ -64,6 +64,8 @@ protected:
         m_Tab.setCyclopediaMapStaticDataStorage(m_pStaticData);
         m_Tab.connectToGameSession(m_pMapSession);
     }
+    // A test that gives the process a context menu leaves none behind, also when a failed assertion ends it early.
+    void TearDown() override { zarno::gamewindow::TContextMenuController::setInstance(nullptr); }
 
     QString dialogMessage() const
     {
@@ -343,7 +345,6 @@ TEST_F(CyclopediaMapTabTest, ARightClickOnAPlainFieldOffersOnlyANewMarker)
     m_Tab.onClickAtPixelCoordinate(3, 3, Qt::RightButton, Qt::NoModifier);
     EXPECT_EQ(pMenu->entries().size(), 1);
     EXPECT_EQ(PublishedCount, 0);
-    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
 
 } // namespace

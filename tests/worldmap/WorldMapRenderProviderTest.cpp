@@ -162,6 +162,8 @@ protected:
         pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowLootHighlighting, false);
         pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowTargetHighlight, false);
     }
+    // A test that gives the process a context menu leaves none behind, also when a failed assertion ends it early.
+    void TearDown() override { zarno::gamewindow::TContextMenuController::setInstance(nullptr); }
 
     std::shared_ptr<zarno::appearances::TAppearanceInstance> place(const TWorldMapCoordinate& At,
         const std::function<void(zarno::appearances::TAppearanceType&)>& Flags, QSize Size = QSize(32, 32),
@@ -387,7 +389,6 @@ TEST_F(WorldMapRenderProvider, TheObjectUnderThePointerIsHighlightedUnlessTheMen
     Provider.setHighlightedObject(nullptr);
     prepare(TWorldMapCuboid(Centre));
     EXPECT_EQ(Provider.spriteDrawRecords()->front().highlight, 0);
-    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
 
 TEST_F(WorldMapRenderProvider, SoundingObjectsAreCountedByDistanceFromThePlayer)

@@ -1,3 +1,5 @@
+#include "MenuEntries.h"
+
 #include "ClientStageDir.h"
 #include "chat/TChatGameActionProvider.h"
 #include "chat/TChatModeManager.h"
@@ -194,13 +196,7 @@ protected:
         if (pNpc)
             m_pConsole->tabModel()->onMakeChannelWithChatChannelIdentifierCurrent(pNpc->identifier());
     }
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (const auto* pEntry : m_pMenu->entries())
-            Texts << (pEntry->isSeparator() ? QStringLiteral("---") : pEntry->text());
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu, QStringLiteral("---")); }
     void rightClick(QPoint Point)
     {
         m_pMenu->clearEntries();

@@ -110,7 +110,12 @@ protected:
         m_pController = std::make_unique<TContainerController>(7, nullptr, m_pOptions, &m_Root, &m_Engine);
         m_pController->connectToGameSession(m_pSession);
     }
-    void TearDown() override { TMouseCursorController::setInstance(nullptr); }
+    // The process-wide controllers a test gives the widget are gone again, also when a failed assertion ends it early.
+    void TearDown() override
+    {
+        TMouseCursorController::setInstance(nullptr);
+        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+    }
 
     // The process's cursor controller, which the widget and the drags tell where the pointer is.
     TMouseCursorController& useCursorController()
@@ -423,7 +428,6 @@ TEST_F(ContainerControllerTest, TheViewFilterMenuListsAllThenNamesThenOthersLast
     m_pController->onShowConfigurationMenu();
     ASSERT_EQ(pMenu->entries().size(), 1);
     EXPECT_EQ(pMenu->entries().at(0)->text(), QStringLiteral("inventory_store_inbox_filtername_all"));
-    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
 
 TEST_F(ContainerControllerTest, ClosingForgetsTheSavedHeightAndAsksTheServer)

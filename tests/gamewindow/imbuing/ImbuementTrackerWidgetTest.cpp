@@ -1,4 +1,5 @@
 #include "support/TManualClock.h"
+#include "MenuEntries.h"
 #include "ShownWidget.h"
 #include "TWidgetTestSession.h"
 #include "config/widgets/TImbuementTrackerWidgetOptions.h"
@@ -201,10 +202,7 @@ TEST_F(ImbuementTrackerWidgetTest, ANewWidgetWaitsForTheNextReportAndEveryClickO
     QStringList FirstMenu;
     for (const int Button : { Qt::LeftButton, Qt::RightButton }) {
         Widget.onObjectClicked(9, Button, 0);
-        QStringList Texts;
-        for (auto* pEntry : m_pMenu->entries()) {
-            Texts.append(pEntry->text());
-        }
+        const QStringList Texts = gamewindowtest::menuEntryTexts(*m_pMenu);
         if (FirstMenu.isEmpty()) {
             FirstMenu = Texts;
         }

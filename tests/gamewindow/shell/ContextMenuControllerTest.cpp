@@ -1,3 +1,5 @@
+#include "MenuEntries.h"
+
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/EGameActionType.h"
@@ -74,11 +76,7 @@ std::shared_ptr<IGameAction> lookAction()
 
 QStringList textsOf(const TContextMenuController& Menu)
 {
-    QStringList Texts;
-    for (const TContextMenuEntryItem* pEntry : Menu.entries()) {
-        Texts << (pEntry->isSeparator() ? QStringLiteral("---") : pEntry->text());
-    }
-    return Texts;
+    return gamewindowtest::menuEntryTexts(Menu, QStringLiteral("---"));
 }
 
 QStringList hintsOf(const TContextMenuController& Menu)
@@ -270,11 +268,9 @@ TEST_F(ContextMenuControllerTest, TextInputEntriesEditTheFieldAndCopyThroughAnAc
     const auto pick = [&](const char* Text) {
         QMetaObject::invokeMethod(pField, "select", Q_ARG(int, 0), Q_ARG(int, 7));
         Menu.showContextMenuForTextInputQmlItem(pField);
-        for (TContextMenuEntryItem* pEntry : Menu.entries()) {
-            if (pEntry->text() == QLatin1String(Text)) {
-                pEntry->trigger();
-                return;
-            }
+        if (TContextMenuEntryItem* pEntry = gamewindowtest::menuEntryReading(Menu, QString::fromLatin1(Text))) {
+            pEntry->trigger();
+            return;
         }
         ADD_FAILURE() << "no entry " << Text;
     };

@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "TWidgetTestSession.h"
 
 #include "appearances/TAppearanceType.h"
@@ -5,7 +6,6 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TEditTextController.h"
 #include "gamewindow/shell/TEditTextUIData.h"
 #include "gamewindow/shell/TTextCopyController.h"
@@ -312,11 +312,7 @@ TEST_F(EditTextControllerTest, TheTextOpensTheClientsTextMenuAndCopiesThroughThe
         QMetaObject::invokeMethod(pArea, "select", Q_ARG(int, 0), Q_ARG(int, 7));
 
         QTest::mouseClick(&m_Window, Qt::RightButton, {}, pArea->mapToScene(QPointF(20, 10)).toPoint());
-        QStringList Texts;
-        for (const zarno::gamewindow::TContextMenuEntryItem* pEntry : Menu.entries()) {
-            Texts << (pEntry->isSeparator() ? QStringLiteral("---") : pEntry->text());
-        }
-        EXPECT_EQ(Texts, Case.menu);
+        EXPECT_EQ(gamewindowtest::menuEntryTexts(Menu, QStringLiteral("---")), Case.menu);
 
         Copied.clear();
         for (const int Key : { Qt::Key_C, Qt::Key_X }) {

@@ -116,7 +116,12 @@ public:
         QObject::connect(m_pController, &zarno::gamewindow::TTargetSelectionController::publishGameAction, &m_Published,
             &TSelectionRecorder::record);
     }
-    void TearDown() override { delete m_pRoot; }
+    void TearDown() override
+    {
+        delete m_pRoot;
+        // A dialog stack a test gave the process is gone again, also when a failed assertion ended the test early.
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+    }
 
     void start()
     {
@@ -214,7 +219,6 @@ TEST_F(TargetSelectionTest, StartingWhileADialogIsOpenEndsAtOnce)
     EXPECT_FALSE(m_pController->isSelecting());
     EXPECT_EQ(m_Published.types, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished });
     pStack->remove(&Dialog);
-    zarno::gamewindow::TDialogStackController::setInstance(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
+#include "MenuEntries.h"
+
 #include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TTextCopyController.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
@@ -24,7 +25,6 @@
 #include <string>
 
 using zarno::gamewindow::TContextMenuController;
-using zarno::gamewindow::TContextMenuEntryItem;
 using zarno::gamewindow::TTextCopyController;
 
 namespace {
@@ -79,10 +79,7 @@ protected:
         m_Menu.clearEntries();
         const QPointF Middle(pText->width() / 2, pText->height() / 2);
         QTest::mouseClick(&m_Window, Qt::RightButton, {}, pText->mapToScene(Middle).toPoint());
-        QStringList Texts;
-        for (const TContextMenuEntryItem* pEntry : m_Menu.entries()) {
-            Texts << (pEntry->isSeparator() ? QStringLiteral("---") : pEntry->text());
-        }
+        const QStringList Texts = gamewindowtest::menuEntryTexts(m_Menu, QStringLiteral("---"));
         m_Menu.onRequestClose();
         return Texts.join('\n').toStdString();
     }

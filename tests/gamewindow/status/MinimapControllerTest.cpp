@@ -1,9 +1,9 @@
+#include "MenuEntries.h"
 #include "TStatusTestSession.h"
 
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
@@ -70,6 +70,13 @@ protected:
         m_pMouseInputToGameActionMapper->registerControlScheme(1,
             { { 6, Qt::LeftButton, 0, { zarno::input::GAMEACTION_PlayerMovementIntent } },
                 { 6, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } } });
+    }
+    // The process-wide controllers a test gives the minimap are gone again, also when a failed assertion ends it early.
+    void TearDown() override
+    {
+        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+        zarno::gamewindow::TMouseCursorController::setInstance(nullptr);
     }
 
     QQuickItem* attachPanelItem()
@@ -254,12 +261,7 @@ TEST_F(MinimapControllerTest, ClicksWalkOrOfferTheContextMenuOfAFieldOrAMarker)
         [&](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
     const auto pMenu = std::make_shared<zarno::gamewindow::TContextMenuController>();
     zarno::gamewindow::TContextMenuController::setInstance(pMenu);
-    const auto menuTexts = [&]() {
-        QStringList Texts;
-        for (const auto* pEntry : pMenu->entries())
-            Texts << pEntry->text();
-        return Texts;
-    };
+    const auto menuTexts = [&]() { return gamewindowtest::menuEntryTexts(*pMenu); };
 
     const QPoint East = area().worldToScreenPosition(1003, 2000);
     m_Controller.onMinimapClick(East.x(), East.y(), Qt::LeftButton, Qt::NoModifier);
@@ -310,8 +312,6 @@ TEST_F(MinimapControllerTest, AnOpenDialogGivesTheMinimapTheDefaultCursor)
     m_Controller.onMinimapMouseMoved(10, 10);
     EXPECT_EQ(pCursor->currentCursorType(), zarno::gamewindow::TMouseCursorController::Default);
     pStack->remove(&Dialog);
-    zarno::gamewindow::TDialogStackController::setInstance(nullptr);
-    zarno::gamewindow::TMouseCursorController::setInstance(nullptr);
 }
 
 TEST_F(MinimapControllerTest, LeavingTheSessionSavesTheTilesAndForgetsThePlayer)

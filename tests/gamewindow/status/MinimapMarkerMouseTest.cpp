@@ -1,6 +1,7 @@
+#include "MenuEntries.h"
+
 #include "ClientStageDir.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/status/TMinimapController.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
@@ -93,10 +94,7 @@ protected:
         QCoreApplication::processEvents();
         m_pMenu->clearEntries();
         QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, Point);
-        QStringList Texts;
-        for (const auto* pEntry : m_pMenu->entries())
-            Texts << pEntry->text();
-        return Texts;
+        return gamewindowtest::menuEntryTexts(*m_pMenu);
     }
 
     const TWorldMapCoordinate Ford { 1002, 2001, 7 };

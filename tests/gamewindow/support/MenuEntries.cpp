@@ -5,11 +5,11 @@
 
 namespace gamewindowtest {
 
-QStringList menuEntryTexts(const zarno::gamewindow::TContextMenuController& Menu)
+QStringList menuEntryTexts(const zarno::gamewindow::TContextMenuController& Menu, const QString& Separator)
 {
     QStringList Texts;
     for (const auto* pEntry : Menu.entries()) {
-        Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
+        Texts.append(pEntry->isSeparator() ? Separator : pEntry->text());
     }
     return Texts;
 }

@@ -10,8 +10,9 @@ class TContextMenuEntryItem;
 
 namespace gamewindowtest {
 
-// The texts of the open menu's entries in their order, a separator as "-".
-QStringList menuEntryTexts(const zarno::gamewindow::TContextMenuController& Menu);
+// The texts of the open menu's entries in their order, a separator as Separator.
+QStringList menuEntryTexts(
+    const zarno::gamewindow::TContextMenuController& Menu, const QString& Separator = QStringLiteral("-"));
 
 // The open menu's first entry that reads Text, or null.
 zarno::gamewindow::TContextMenuEntryItem* menuEntryReading(

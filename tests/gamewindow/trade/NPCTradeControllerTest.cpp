@@ -609,10 +609,8 @@ TEST_F(NPCTradeControllerTest, TheMenuOffersTheSortAndTheOptionsOfTheDirection)
     EXPECT_TRUE(Texts.contains("npc_trade_sort_amount"));
     EXPECT_TRUE(Texts.contains("npc_trade_sell_equipped"));
     EXPECT_FALSE(Texts.contains("npc_trade_buy_backpacks"));
-    for (auto* pEntry : m_pMenu->entries()) {
-        if (pEntry->text() == QStringLiteral("npc_trade_sell_equipped")) {
-            Q_EMIT pEntry->triggered();
-        }
-    }
+    auto* pSellEquipped = gamewindowtest::menuEntryReading(*m_pMenu, QStringLiteral("npc_trade_sell_equipped"));
+    ASSERT_NE(pSellEquipped, nullptr);
+    Q_EMIT pSellEquipped->triggered();
     EXPECT_TRUE(m_pSession->pSidebarOptions->getNpcTradeOptions().allowSellingEquippedItems);
 }

@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "ShownWidget.h"
 #include "TWidgetTestSession.h"
 #include "WheelScrolling.h"
@@ -8,7 +9,6 @@
 #include "creatures/TVipWidgetGameActionProvider.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
@@ -115,13 +115,7 @@ protected:
         testsupport::processEventsFor(0);
     }
 
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (const auto* pEntry : m_pMenu->entries())
-            Texts << (pEntry->property("isSeparator").toBool() ? QStringLiteral("-") : pEntry->text());
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTexts(*m_pMenu); }
     // Whether an entry shows the text of the identifier, a name put in for its "%1".
     static bool hasEntry(const QStringList& Texts, const char* pTextId)
     {
