@@ -61,6 +61,22 @@ protected:
         m_pSession->pMonsterRaces->setMonsterClassificationMonsters(Classification, std::move(Races));
     }
 
+    // Race 9 of listed kind 4, whose bonus effect 4 (named EffectName, unlocked) the player may assign; both as given.
+    std::pair<zarno::cyclopedia::TMonsterBonusEffect, zarno::cyclopedia::TMonsterRace> giveAssignableRace(
+        const QString& EffectName)
+    {
+        zarno::cyclopedia::TMonsterBonusEffect Effect;
+        Effect.bonusEffectId = 4;
+        Effect.name = EffectName;
+        Effect.unlocked = true;
+        m_pSession->pBonusEffects->setBonusEffects({ Effect });
+        auto Race = TCyclopediaTabTestSession::listedRace(9, 4);
+        Race.bonusEffectInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceBonusEffectInfo>();
+        Race.bonusEffectInfo->canAssign = true;
+        m_pSession->pMonsterRaces->setMonsterRaceDetails(Race);
+        return { Effect, std::move(Race) };
+    }
+
     TMonsterDialogController m_Tab { std::make_shared<zarno::config::TClientOptions>(), &m_Engine,
         m_Window.contentItem() };
 };
@@ -198,15 +214,7 @@ TEST_F(BestiaryTabTest, AnotherKindOfContextIsRefusedAndNothingWorksWithoutASess
 
 TEST_F(BestiaryTabTest, AssigningAndClearingAreConfirmedAndRefreshTheRace)
 {
-    zarno::cyclopedia::TMonsterBonusEffect Effect;
-    Effect.bonusEffectId = 4;
-    Effect.name = "Keen <b>Eye</b>";
-    Effect.unlocked = true;
-    m_pSession->pBonusEffects->setBonusEffects({ Effect });
-    auto Race = TCyclopediaTabTestSession::listedRace(9, 4);
-    Race.bonusEffectInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceBonusEffectInfo>();
-    Race.bonusEffectInfo->canAssign = true;
-    m_pSession->pMonsterRaces->setMonsterRaceDetails(Race);
+    auto [Effect, Race] = giveAssignableRace(QStringLiteral("Keen <b>Eye</b>"));
     auto* pRace = static_cast<zarno::gamewindow::TQmlMonsterRace*>(m_Tab.singleMonster());
     ASSERT_NE(pRace, nullptr);
     EXPECT_EQ(pRace->availableBonusEffects(), QStringList { "Keen <b>Eye</b>" });
@@ -260,15 +268,7 @@ TEST_F(BestiaryTabTest, AQuestionClosesWithTheTabAndItsSessionAndALateYesSendsNo
         for (const auto& Closer : Closers) {
             SCOPED_TRACE(std::string(Question.first) + ", " + Closer.first);
             m_Tab.connectToGameSession(m_pSession);
-            zarno::cyclopedia::TMonsterBonusEffect Effect;
-            Effect.bonusEffectId = 4;
-            Effect.name = "Keen Eye";
-            Effect.unlocked = true;
-            m_pSession->pBonusEffects->setBonusEffects({ Effect });
-            auto Race = TCyclopediaTabTestSession::listedRace(9, 4);
-            Race.bonusEffectInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceBonusEffectInfo>();
-            Race.bonusEffectInfo->canAssign = true;
-            m_pSession->pMonsterRaces->setMonsterRaceDetails(Race);
+            giveAssignableRace(QStringLiteral("Keen Eye"));
             m_Tab.requestBonusEffectSwitch(0);
             m_pSession->pHandler->requests.clear();
             Question.second();
