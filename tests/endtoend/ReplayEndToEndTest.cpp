@@ -176,6 +176,23 @@ testsupport::TFakeHttpResponse tutorialLoginReply(const QString& SessionKey, con
     return testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld, { Character });
 }
 
+// The installation's settings: the service's login address and the fake login's key, and with TutorialProgress the
+// address that counts a finished tutorial.
+void writeLoginConfig(
+    const testsupport::TTemporaryBaseDirectory& Base, const testsupport::TFakeHttpServer& Service, bool TutorialProgress)
+{
+    QString Urls = QStringLiteral("loginWebService=%1\n").arg(Service.url(QStringLiteral("/login")).toString());
+    if (TutorialProgress) {
+        Urls += QStringLiteral("tutorialProgressWebService=%1\n")
+                    .arg(Service.url(QStringLiteral("/tutorial/progress")).toString());
+    }
+    Base.writeFile(QStringLiteral("conf/config.ini"),
+        (QStringLiteral("[URLS]\n") + Urls
+            + QStringLiteral("[NETWORK]\ngameServerRsaModulus=%1\n")
+                  .arg(testsupport::TFakeLoginDecoder::instance().modulusHex()))
+            .toUtf8());
+}
+
 // The installation's catalogue names one recording of the service, with its hints, as a new player's tutorial.
 std::shared_ptr<TTutorialCatalogueHelper> firstRecordingCatalogue(
     const testsupport::TTemporaryBaseDirectory& Base, const testsupport::TFakeHttpServer& Service)
@@ -411,12 +428,7 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
     Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 
     testsupport::TTemporaryBaseDirectory Base;
-    Base.writeFile(QStringLiteral("conf/config.ini"),
-        QStringLiteral("[URLS]\nloginWebService=%1\ntutorialProgressWebService=%2\n[NETWORK]\ngameServerRsaModulus=%3\n")
-            .arg(Service.url(QStringLiteral("/login")).toString(),
-                Service.url(QStringLiteral("/tutorial/progress")).toString(),
-                testsupport::TFakeLoginDecoder::instance().modulusHex())
-            .toUtf8());
+    writeLoginConfig(Base, Service, true);
     const auto pHelper = firstRecordingCatalogue(Base, Service);
     const auto pOptions = optionsWithoutBalancingNotice(pHelper);
     QQmlEngine Engine;
@@ -528,12 +540,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 
     testsupport::TTemporaryBaseDirectory Base;
-    Base.writeFile(QStringLiteral("conf/config.ini"),
-        QStringLiteral("[URLS]\nloginWebService=%1\ntutorialProgressWebService=%2\n[NETWORK]\ngameServerRsaModulus=%3\n")
-            .arg(Service.url(QStringLiteral("/login")).toString(),
-                Service.url(QStringLiteral("/tutorial/progress")).toString(),
-                testsupport::TFakeLoginDecoder::instance().modulusHex())
-            .toUtf8());
+    writeLoginConfig(Base, Service, true);
     const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
         Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
     QQmlEngine Engine;
@@ -635,11 +642,7 @@ TEST(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollo
     Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
 
     testsupport::TTemporaryBaseDirectory Base;
-    Base.writeFile(QStringLiteral("conf/config.ini"),
-        QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
-            .arg(Service.url(QStringLiteral("/login")).toString(),
-                testsupport::TFakeLoginDecoder::instance().modulusHex())
-            .toUtf8());
+    writeLoginConfig(Base, Service, false);
     const auto pHelper = firstRecordingCatalogue(Base, Service);
     const auto pOptions = optionsWithoutBalancingNotice(pHelper);
     QQmlEngine Engine;
