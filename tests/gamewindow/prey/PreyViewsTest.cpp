@@ -504,6 +504,40 @@ TEST_F(PreyViewsTest, EachPreySlotControlExplainsItselfEnabledOrDisabled)
     }
 }
 
+// The help of a button under a resting pointer follows what it reads: the wildcards running out while the pointer
+// rests on "choose prey" turn its help into the too-expensive text, and back.
+TEST_F(PreyViewsTest, APreySlotsHelpFollowsTheWildcardsUnderARestingPointer)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    m_pSession->pPrey->setActive(1, EPreyBonusType::DamageBoost, 25, 3, { "Rat", nullptr });
+    m_pSession->pPrey->setChoosePreyPrice(5);
+    m_pSession->pPrey->setPreyWildcardAmount(10);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    QQuickItem* pView
+        = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("singlePreyView1"));
+    ASSERT_NE(pView, nullptr);
+    QQuickItem* pChoose = zarno::qmlcomponents::findItemOrDescendant(pView, QStringLiteral("choosePreyButton"));
+    QQuickItem* pHelp
+        = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
+    ASSERT_TRUE(pChoose != nullptr && pHelp != nullptr);
+
+    testsupport::movePointerOnto(m_Window, *pChoose);
+    const QString Affordable
+        = qtTrId("prey_hover_choose_prey_reactivate") + " " + qtTrId("prey_hover_currency_spend_warning");
+    EXPECT_EQ(shownHelp(*pHelp), Affordable);
+    m_pSession->pPrey->setPreyWildcardAmount(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownHelp(*pHelp), qtTrId("prey_hover_choose_prey_reactivate_too_expensive")) << "no wildcards left";
+    m_pSession->pPrey->setPreyWildcardAmount(10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownHelp(*pHelp), Affordable) << "enough again";
+    Dialog.requestClose();
+}
+
 // The bar of the free reroll names the wait in its long form: the hover line is no label that picks a form.
 TEST_F(PreyViewsTest, TheFreeRerollBarNamesTheWaitInItsLongForm)
 {
