@@ -303,10 +303,13 @@ QByteArray galleryFullMap()
                 Map.u16(0).u8(0).u8(0).u16(220).u8(0).u8(0).u8(6).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
             }
             if (X == GalleryX - 2 && Y == GalleryY + 2) {
-                // A member of the player's party near him, for the party list.
+                // A member of the player's party near him, for the party list, carrying two of the icons the server
+                // puts on players over his head: white bones and an orange flame, with the amounts 3 and 12.
                 Map.u16(97).u32(0).u32(GalleryPlayerId + 1).u8(0).string(GalleryCharacters[1].toLatin1()).u8(85).u8(3);
                 Map.u16(Starter::MaskedOutfit).u8(10).u8(30).u8(50).u8(70).u8(1);
-                Map.u16(0).u8(0).u8(0).u16(210).u8(0).u8(0).u8(5).u8(0).u8(0).u8(4).u8(0).u8(0).u8(0).u8(0);
+                Map.u16(0).u8(0).u8(0).u16(210);
+                Map.u8(2).u8(1).u8(0).u16(3).u8(15).u8(0).u16(12);
+                Map.u8(0).u8(5).u8(0).u8(0).u8(4).u8(0).u8(0).u8(0).u8(0);
             }
             Map.u16(0xFF00);
         }

@@ -49,6 +49,16 @@ int paintedHighestSpellIcon()
     return Highest;
 }
 
+// The highest icon number any passive ability uses, whichever ability it belongs to.
+int paintedHighestPassiveAbilityIcon()
+{
+    int Highest = 0;
+    for (const auto& [Ability, Info] : zarno::game::staticPassiveAbilityInfoTable()) {
+        Highest = qMax(Highest, static_cast<int>(Info.iconIndex));
+    }
+    return Highest;
+}
+
 // The colour most pixels of a picture have, among its opaque ones: the face of a button, the metal of a star, the
 // stroke of a mark.
 QColor paintedMainColour(const QImage& Picture)
@@ -96,7 +106,7 @@ TEST_F(PaintedPicturesTest, StripsHoldTheHighestNumberTheirViewsAskFor)
         { "images/spells/spell-icons-20x20.png", paintedHighestSpellIcon() },
         { "images/spells/spell-icons-32x32.png", paintedCellOf(spellIconUrl(paintedHighestSpellIcon())) },
         { "images/passiveabilities/passiveability-icons-32x32.png",
-            static_cast<int>(zarno::game::staticPassiveAbilityInfoTable().rbegin()->second.iconIndex) },
+            paintedCellOf(passiveAbilityIconUrl(paintedHighestPassiveAbilityIcon())) },
         // The last of the states from 100 on.
         { "images/creatures/player-state-flags.png", paintedCellOf(playerStateFlagUrl(111)) },
         { "images/creatures/player-state-playerkiller-flags.png", 5 },
@@ -248,6 +258,17 @@ TEST_F(PaintedPicturesTest, NamedColoursAndStatesShowAsNamed)
         { "images/icon-map-passage-selected.png", LivelierThanTwin, "images/icon-map-passage-idle.png" },
         { "images/console-buttonignore-up-flash.png", LivelierThanTwin, "images/console-buttonignore-up.png" },
         { "images/console-buttonright-flash-up.png", LivelierThanTwin, "images/console-buttonright-up.png" },
+        // The prey bonus grade and the hunting task's reward rating: a lit star against a dark one.
+        { "images/icon-star-active.png", Gold, nullptr },
+        { "images/icon-star-inactive.png", Grey, nullptr },
+        { "images/icon-star-active.png", LivelierThanTwin, "images/icon-star-inactive.png" },
+        // A race's difficulty stars and rarity marks in the bestiary.
+        { "images/cyclopedia/icon-monster-star-lit.png", LivelierThanTwin,
+            "images/cyclopedia/icon-monster-star-unlit.png" },
+        { "images/cyclopedia/icon-monster-rarity-lit.png", LivelierThanTwin,
+            "images/cyclopedia/icon-monster-rarity-unlit.png" },
+        { "images/cyclopedia/icon-monster-star-unlit.png", Grey, nullptr },
+        { "images/cyclopedia/icon-monster-rarity-unlit.png", Grey, nullptr },
         { "images/console-buttonright-flash-up.png", HueApartFromTwin, "images/console-buttonright-update-up.png" },
         { "images/console-buttonleft-flash-up.png", HueApartFromTwin, "images/console-buttonleft-update-up.png" },
         { "images/1pixel-down-frame.png", SunkAgainstTwin, "images/1pixel-up-frame.png" },
@@ -310,6 +331,77 @@ TEST_F(PaintedPicturesTest, NamedColoursAndStatesShowAsNamed)
             EXPECT_LE(paintedHueDistance(Main, TwinMain), 4) << "a pressed picture keeps its twin's hue";
             break;
         }
+        }
+    }
+}
+
+// The icons the server puts on players are named by colour and shape; each cell of their strip shows its icon in its
+// named colour (the cell of icon v is v - 1), on a clear ground so that the figure under it shows.
+TEST_F(PaintedPicturesTest, PlayerIconsShowTheirNamedColours)
+{
+    enum EColour {
+        White,
+        Red,
+        Green,
+        Yellow,
+        Blue,
+        Violet,
+        Orange,
+    };
+    const struct
+    {
+        int icon; // the icon's number in the protocol
+        EColour colour;
+    } Rows[] = {
+        { 1, White }, // bones, white
+        { 2, Red }, // bones, red
+        { 3, Red }, // ball, red
+        { 4, Green }, // ball, green
+        { 6, Green }, // shield, green
+        { 7, Yellow }, // shield, yellow
+        { 8, Blue }, // shield, blue
+        { 9, Violet }, // shield, violet
+        { 10, Red }, // shield, red
+        { 12, Violet }, // lightning, violet
+        { 13, Green }, // drop, green
+        { 14, Blue }, // drop, blue
+        { 15, Orange }, // flame, orange
+    };
+    const QImage Strip = paintedPicture("images/creatures/hud/flags/quests.png");
+    ASSERT_FALSE(Strip.isNull());
+    const int Side = Strip.height();
+    for (const auto& Row : Rows) {
+        const int Cell = paintedCellOf(zarno::shared::imageStripUrl(
+            QStringLiteral("creaturestateflags-otherplayericons"), static_cast<quint8>(Row.icon)));
+        SCOPED_TRACE(testing::Message() << "icon " << Row.icon << ", cell " << Cell);
+        const QImage Picture = Strip.copy(Cell * Side, 0, Side, Side);
+        EXPECT_EQ(qAlpha(Picture.pixel(0, 0)), 0) << "the corner is clear";
+        const QColor Main = paintedMainColour(Picture);
+        SCOPED_TRACE(qPrintable(Main.name()));
+        const int Hue = Main.hsvHue();
+        const int Saturation = Main.hsvSaturation();
+        switch (Row.colour) {
+        case White:
+            EXPECT_TRUE(Saturation < 40 && Main.value() > 200);
+            break;
+        case Red:
+            EXPECT_TRUE((Hue <= 12 || Hue >= 348) && Saturation > 150);
+            break;
+        case Green:
+            EXPECT_TRUE(Hue >= 90 && Hue <= 150 && Saturation > 120);
+            break;
+        case Yellow:
+            EXPECT_TRUE(Hue >= 48 && Hue <= 66 && Saturation > 150);
+            break;
+        case Blue:
+            EXPECT_TRUE(Hue >= 200 && Hue <= 240 && Saturation > 120);
+            break;
+        case Violet:
+            EXPECT_TRUE(Hue >= 260 && Hue <= 300 && Saturation > 100);
+            break;
+        case Orange:
+            EXPECT_TRUE(Hue >= 18 && Hue <= 40 && Saturation > 150);
+            break;
         }
     }
 }

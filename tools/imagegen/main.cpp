@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -69,7 +70,8 @@ const TStrip STRIPS[] = {
     // Party flags 1 to 11.
     { "images/creatures/hud/flags/party.png", 0, 11, 11 },
     { "images/creatures/hud/flags/guild.png", 0, 11 },
-    // The further icons of players and creatures: the low byte of the icon's identifier, minus 1.
+    // The further icons of players and creatures: the low byte of the icon's identifier, minus 1 (the players' icons
+    // are painted over the first cells, below).
     { "images/creatures/hud/flags/quests.png", 0, 11, 255 },
     { "images/creatures/hud/flags/modifications.png", 0, 11, 255 },
     // States 0 to 27, and 100 to 111 in the cells 28 to 39.
@@ -947,8 +949,207 @@ QImage paintLoopArrow(int Width, int Height, const QColor& Colour)
     return Image;
 }
 
+// The icons the server puts on players, by their number minus 1 in the strip of the further player icons; their
+// names say a shape and mostly a colour, and each cell shows that shape in that colour on a clear ground, so that
+// the figure under it stays visible. The cells past them keep the strip's numbered look.
+const char* const PLAYER_ICONS_PATH = "images/creatures/hud/flags/quests.png";
+
+// The named colours of the player icons.
+const char* const ICON_WHITE = "#f4f4ee";
+const char* const ICON_RED = "#d82828";
+const char* const ICON_GREEN = "#30b040";
+const char* const ICON_YELLOW = "#f0d020";
+const char* const ICON_BLUE = "#2f6fd8";
+const char* const ICON_VIOLET = "#9040d0";
+const char* const ICON_ORANGE = "#f08020";
+// Without a colour in their names: ice is pale blue, rotten blood a dark crimson, the plain signs a light grey.
+const char* const ICON_ICE = "#a8e0ff";
+const char* const ICON_ROTTEN_BLOOD = "#8a1a3a";
+const char* const ICON_SIGN = "#e4e4e4";
+const char* const ICON_OUTLINE = "#202020";
+
+// One player icon in a square cell of the given side; the shapes are drawn without smoothing, so that each keeps its
+// colour exactly at this small size.
+void paintPlayerIcon(QPainter& Painter, const QRectF& Cell, int Icon)
+{
+    const qreal U = Cell.width() / 11.0;
+    const auto at = [&](qreal X, qreal Y) { return Cell.topLeft() + QPointF(X * U, Y * U); };
+    const QPen Outline(QColor(ICON_OUTLINE), 1);
+    const auto bones = [&](const QColor& Colour) {
+        // Two crossed bones, each end split into two knobs.
+        Painter.setPen(QPen(Colour, 2 * U, Qt::SolidLine, Qt::FlatCap));
+        Painter.drawLine(at(3, 3), at(8, 8));
+        Painter.drawLine(at(8, 3), at(3, 8));
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(Colour);
+        for (const QPointF& Knob :
+            { at(0.5, 2), at(2, 0.5), at(7, 0.5), at(8.5, 2), at(0.5, 7), at(2, 8.5), at(8.5, 7), at(7, 8.5) }) {
+            Painter.drawRect(QRectF(Knob, QSizeF(2 * U, 2 * U)));
+        }
+    };
+    const auto ball = [&](const QColor& Left, const QColor& Right) {
+        const QRectF Ball(at(1, 1), QSizeF(9 * U, 9 * U));
+        Painter.setPen(Outline);
+        Painter.setBrush(Left);
+        Painter.drawEllipse(Ball);
+        if (Right != Left) {
+            // The right half in the second colour, inside the same outline.
+            Painter.save();
+            Painter.setClipRect(QRectF(at(5.5, 0), QSizeF(5.5 * U, 11 * U)), Qt::IntersectClip);
+            Painter.setBrush(Right);
+            Painter.drawEllipse(Ball);
+            Painter.restore();
+        }
+    };
+    const auto shield = [&](const QColor& Colour) {
+        const QPointF Shape[] = { at(1, 1), at(10, 1), at(10, 5), at(5.5, 10), at(1, 5) };
+        Painter.setPen(Outline);
+        Painter.setBrush(Colour);
+        Painter.drawPolygon(Shape, 5);
+    };
+    const auto drop = [&](const QColor& Colour) {
+        QPainterPath Drop(at(5.5, 0.5));
+        Drop.lineTo(at(9, 6));
+        Drop.arcTo(QRectF(at(2, 3), QSizeF(7 * U, 7 * U)), 0, -180);
+        Drop.closeSubpath();
+        Painter.setPen(Outline);
+        Painter.setBrush(Colour);
+        Painter.drawPath(Drop);
+    };
+    const auto polygon = [&](std::initializer_list<QPointF> Points, const QColor& Colour, bool Outlined) {
+        const QPolygonF Shape = QVector<QPointF>(Points);
+        Painter.setPen(Outlined ? Outline : QPen(Qt::NoPen));
+        Painter.setBrush(Colour);
+        Painter.drawPolygon(Shape);
+    };
+    const auto sign = [&](const QString& Glyph) {
+        Painter.setPen(Outline);
+        Painter.setBrush(QColor("#3a3a3a"));
+        Painter.drawEllipse(QRectF(at(0.5, 0.5), QSizeF(10 * U, 10 * U)));
+        drawGlyph(Painter, Cell.adjusted(0, -0.5 * U, 0, 0), Glyph, QColor(ICON_SIGN));
+    };
+    switch (Icon) {
+    case 1:
+        bones(QColor(ICON_WHITE));
+        break;
+    case 2:
+        bones(QColor(ICON_RED));
+        break;
+    case 3:
+        ball(QColor(ICON_RED), QColor(ICON_RED));
+        break;
+    case 4:
+        ball(QColor(ICON_GREEN), QColor(ICON_GREEN));
+        break;
+    case 5:
+        ball(QColor(ICON_RED), QColor(ICON_GREEN));
+        break;
+    case 6:
+        shield(QColor(ICON_GREEN));
+        break;
+    case 7:
+        shield(QColor(ICON_YELLOW));
+        break;
+    case 8:
+        shield(QColor(ICON_BLUE));
+        break;
+    case 9:
+        shield(QColor(ICON_VIOLET));
+        break;
+    case 10:
+        shield(QColor(ICON_RED));
+        break;
+    case 11:
+        // A dove in flight: a white body with a raised wing.
+        polygon(
+            { at(0.5, 6), at(4, 5), at(6, 1), at(7, 5), at(10.5, 4), at(8, 8), at(3, 8.5) }, QColor(ICON_WHITE), true);
+        break;
+    case 12:
+        // A bolt: too thin for an outline.
+        polygon({ at(5.5, 0), at(1.5, 6), at(4.5, 6), at(3.5, 11), at(9.5, 4.5), at(6.5, 4.5), at(8.5, 0) },
+            QColor(ICON_VIOLET), false);
+        break;
+    case 13:
+        drop(QColor(ICON_GREEN));
+        break;
+    case 14:
+        drop(QColor(ICON_BLUE));
+        break;
+    case 15:
+        // A flame: a drop with a second tongue beside its tip.
+        polygon({ at(5, 0.5), at(6.5, 3.5), at(8.5, 2), at(9.5, 7), at(7.5, 10), at(3.5, 10), at(1.5, 7), at(2.5, 4) },
+            QColor(ICON_ORANGE), true);
+        break;
+    case 16:
+        // An ice crystal: three crossed strokes.
+        Painter.setPen(QPen(QColor(ICON_ICE), 1.5 * U, Qt::SolidLine, Qt::FlatCap));
+        Painter.drawLine(at(5.5, 0.5), at(5.5, 10.5));
+        Painter.drawLine(at(1, 3), at(10, 8));
+        Painter.drawLine(at(1, 8), at(10, 3));
+        break;
+    case 17:
+        polygon({ at(5.5, 0.5), at(10, 5.5), at(7, 5.5), at(7, 10), at(4, 10), at(4, 5.5), at(1, 5.5) },
+            QColor(ICON_SIGN), true);
+        break;
+    case 18:
+        polygon({ at(5.5, 10.5), at(10, 5.5), at(7, 5.5), at(7, 1), at(4, 1), at(4, 5.5), at(1, 5.5) },
+            QColor(ICON_SIGN), true);
+        break;
+    case 19:
+        sign(QStringLiteral("!"));
+        break;
+    case 20:
+        sign(QStringLiteral("?"));
+        break;
+    case 21:
+        sign(QStringLiteral("%"));
+        break;
+    case 22:
+        // A bloodstain: a blot with splashes.
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(QColor(ICON_RED).darker(130));
+        Painter.drawEllipse(QRectF(at(2, 3), QSizeF(7 * U, 6 * U)));
+        Painter.drawEllipse(QRectF(at(0.5, 1), QSizeF(2 * U, 2 * U)));
+        Painter.drawEllipse(QRectF(at(8.5, 0.5), QSizeF(2 * U, 2 * U)));
+        Painter.drawEllipse(QRectF(at(9, 8.5), QSizeF(1.5 * U, 1.5 * U)));
+        break;
+    case 23:
+        // A mushroom: a cap over a pale stem.
+        polygon({ at(4.5, 6), at(6.5, 6), at(6.5, 10.5), at(4.5, 10.5) }, QColor("#d8c8b0"), true);
+        Painter.setPen(Outline);
+        Painter.setBrush(QColor(ICON_ROTTEN_BLOOD));
+        Painter.drawChord(QRectF(at(0.5, 1), QSizeF(10 * U, 10 * U)), 0, 180 * 16);
+        break;
+    case 24:
+        polygon({ at(5.5, 0.5), at(9, 5.5), at(5.5, 10.5), at(2, 5.5) }, QColor(ICON_ROTTEN_BLOOD), true);
+        break;
+    default:
+        break;
+    }
+}
+
+void paintPlayerIcons(QImage& Strip)
+{
+    const int Side = Strip.height();
+    QPainter Painter(&Strip);
+    Painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int Icon = 1; Icon <= 24; ++Icon) {
+        const QRectF Cell((Icon - 1) * Side, 0, Side, Side);
+        Painter.fillRect(Cell, Qt::transparent);
+    }
+    Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (int Icon = 1; Icon <= 24; ++Icon) {
+        const QRectF Cell((Icon - 1) * Side, 0, Side, Side);
+        Painter.save();
+        Painter.setClipRect(Cell);
+        paintPlayerIcon(Painter, Cell, Icon);
+        Painter.restore();
+    }
+}
+
 // The pictures whose colour or shape a player reads: the grades' bronze, silver and gold stars and the unlit one, the
-// streak medals, the gold coin, the reward wall's check mark, red lock and arrows in their active and inactive looks.
+// streak medals, the gold coin, the reward wall's check mark, red lock and arrows in their active and inactive looks,
+// the prey and hunting-task stars and the bestiary's difficulty stars and rarity marks lit and unlit.
 bool writeMetalsAndMarks(const QDir& Output, QStringList& Files)
 {
     const struct
@@ -969,6 +1170,14 @@ bool writeMetalsAndMarks(const QDir& Output, QStringList& Files)
         { "images/icon-goldcoin.png", paintMedal(12, QColor(GOLD)) },
         { "images/dailyreward/icon-checkmark.png", paintMark(12, 'y') },
         { "images/dailyreward/icon-lock.png", paintLock(12, QColor("#d02828")) },
+        // The prey bonus grade and the hunting task's reward rating: a lit gold star or a dark one.
+        { "images/icon-star-active.png", paintStar(12, QColor(GOLD)) },
+        { "images/icon-star-inactive.png", paintStar(12, QColor(INACTIVE_FACE)) },
+        // A race's difficulty stars and rarity marks in the bestiary, lit up to its difficulty and rarity.
+        { "images/cyclopedia/icon-monster-star-lit.png", paintStar(12, QColor(GOLD)) },
+        { "images/cyclopedia/icon-monster-star-unlit.png", paintStar(12, QColor(INACTIVE_FACE)) },
+        { "images/cyclopedia/icon-monster-rarity-lit.png", paintMedal(12, QColor(ACTIVE_FACE)) },
+        { "images/cyclopedia/icon-monster-rarity-unlit.png", paintMedal(12, QColor(INACTIVE_FACE)) },
         { "images/dailyreward/arrow-active.png", paintTileArrow(10, QColor(ACTIVE_FACE)) },
         { "images/dailyreward/arrow-inactive.png", paintTileArrow(10, QColor(INACTIVE_FACE)) },
         { "images/dailyreward/loop-arrow-active.png", paintLoopArrow(120, 10, QColor(ACTIVE_FACE)) },
@@ -1061,10 +1270,6 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/store/store-highlight-timed.png", 24, 12, "t" },
         { "images/returner-welcome-back.png", 96, 96, "Hi" },
         { "images/cyclopedia/icon-monster-veryrare.png", 12, 12, "R" },
-        { "images/cyclopedia/icon-monster-star-lit.png", 12, 12, "*" },
-        { "images/cyclopedia/icon-monster-star-unlit.png", 12, 12, "." },
-        { "images/cyclopedia/icon-monster-rarity-lit.png", 12, 12, "o" },
-        { "images/cyclopedia/icon-monster-rarity-unlit.png", 12, 12, "." },
         { "images/cyclopedia/icon-too-low-balance.png", 12, 12, "!" },
         { "images/cyclopedia/icon-bonus-points.png", 12, 12, "B" },
         { "images/cyclopedia/monster-loot-secret.png", 34, 34, "?" },
@@ -1078,7 +1283,8 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/news/icon-news-support.png", 16, 16, "S" },
         { "images/skin/classic/button-expand-12x12-up.png", 12, 12, "+" },
         { "images/skin/classic/button-expand-12x12-down.png", 12, 12, "-" },
-        // The prey dialog and widget: tabs, currencies, empty slots, bonuses, stars and automatic extension.
+        // The prey dialog and widget: tabs, currencies, empty slots, bonuses and automatic extension (the stars are
+        // painted with the metals).
         { "images/skin/classic/icon-prey-widget.png", 16, 16, "Pr" },
         { "images/icon-prey-preycreature.png", 20, 20, "P" },
         { "images/icon-prey-preythuntingtask.png", 20, 20, "H" },
@@ -1097,8 +1303,6 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/prey-bonus-improved-xp-small.png", 12, 12, "X" },
         { "images/prey-bonus-improved-loot-small.png", 12, 12, "L" },
         { "images/prey-bonus-none-small.png", 12, 12, "?" },
-        { "images/icon-star-active.png", 12, 12, "*" },
-        { "images/icon-star-inactive.png", 12, 12, "." },
         { "images/prey-auto-reroll-enabled.png", 12, 12, "A" },
         { "images/prey-auto-reroll-enabled-failing.png", 12, 12, "a" },
         { "images/prey-lock-prey-enabled.png", 12, 12, "L" },
@@ -1478,7 +1682,11 @@ int main(int argc, char** argv)
     QStringList Files { "images/title.jpg" };
     for (const TStrip& Strip : STRIPS) {
         const QString Path = QString::fromLatin1(Strip.path);
-        if (!Output.mkpath(QFileInfo(Path).path()) || !paintStrip(Strip).save(Output.filePath(Path), "PNG")) {
+        QImage Image = paintStrip(Strip);
+        if (Path == QLatin1String(PLAYER_ICONS_PATH)) {
+            paintPlayerIcons(Image);
+        }
+        if (!Output.mkpath(QFileInfo(Path).path()) || !Image.save(Output.filePath(Path), "PNG")) {
             std::fprintf(stderr, "imagegen: cannot write %s\n", Strip.path);
             return 1;
         }

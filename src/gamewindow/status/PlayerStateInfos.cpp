@@ -2,6 +2,7 @@
 
 #include "gamewindow/status/TStateQMLInfo.h"
 #include "shared/SharedQmlNames.h"
+#include "shared/net/ImageUrls.h"
 #include "shared/text/RichTextMarkup.h"
 
 #include <QStringList>
@@ -30,9 +31,10 @@ QString stateImageUrl(const QString& Provider, int Index)
     return zarno::shared::imageProviderUrl(Provider, QString::number(Index));
 }
 
+// The states keep the server's unsigned numbers; the one shared address places the states from 100 on.
 QString stateIconSource(int State)
 {
-    return stateImageUrl(QStringLiteral("playerstate-flags"), State < 100 ? State : State - 72);
+    return zarno::shared::playerStateFlagUrl(static_cast<quint32>(State));
 }
 
 QString hazardEffectLine(int State)
