@@ -264,6 +264,29 @@ void findScrollingViewsWithoutABar(const TShownView& View, std::vector<TViewFaul
     }
 }
 
+// Every shown dialog, nested ones too, is measured by its own frame, whichever of the two frames it builds on: it is
+// centred or placed by its view, and the player may drag it, so only its size decides whether it fits.
+void findDialogsLargerThanTheSmallestWindow(const QQuickItem* pItem, std::vector<TViewFault>& Faults)
+{
+    if (!pItem->isVisible()) {
+        return;
+    }
+    if (isOfDocumentType(pItem, "ZarnoDialog") || isOfDocumentType(pItem, "ZarnoDialogFrameWithCaption")) {
+        if (pItem->width() > SmallestWindowWidth || pItem->height() > SmallestWindowHeight) {
+            add(Faults, EViewFault::LargerThanSmallestWindow,
+                QStringLiteral("%1 \"%2\" is %3 x %4, larger than the smallest window (%5 x %6)")
+                    .arg(describe(pItem), pItem->property("caption").toString())
+                    .arg(qRound(pItem->width()))
+                    .arg(qRound(pItem->height()))
+                    .arg(SmallestWindowWidth)
+                    .arg(SmallestWindowHeight));
+        }
+    }
+    for (const QQuickItem* pChild : pItem->childItems()) {
+        findDialogsLargerThanTheSmallestWindow(pChild, Faults);
+    }
+}
+
 bool isAllowedBy(const TAllowedFault& Entry, const QString& View, const TViewFault& Fault)
 {
     return (QLatin1String(Entry.view) == QLatin1String("*") || View == QLatin1String(Entry.view))
@@ -295,6 +318,7 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findCoveredControls(pRoot, Faults);
     findBothLengthForms(pRoot, Faults);
     findMarkupFaults(pRoot, Faults);
+    findDialogsLargerThanTheSmallestWindow(pRoot, Faults);
     removeRepeatedLines(Faults);
     return Faults;
 }

@@ -59,7 +59,14 @@ enum class EViewFault {
     // Markup shown as words: a plain text or tooltip whose words hold a tag or an escape code (rich text of the
     // client's own, or an escaped text, in a view that does not say it is rich).
     MarkupAsWords,
+    // A dialog wider or taller than the smallest window the game allows: there part of it lies outside the window,
+    // however the player drags it.
+    LargerThanSmallestWindow,
 };
+
+// The smallest size of the game window.
+constexpr int SmallestWindowWidth = 1024;
+constexpr int SmallestWindowHeight = 700;
 
 struct TViewFault
 {

@@ -177,20 +177,28 @@ const TPlantedView PlantedViews[] = {
         ZarnoDialog { caption: "Planted"; width: 300
             Rectangle { width: 34; height: 34; color: "#505050"
                 Tooltip { anchors.fill: parent; text: "Loot categories:<br>Gold" } } })" },
+    { "a dialog 1 px wider than the smallest window", EViewFault::LargerThanSmallestWindow, R"(
+        ZarnoDialog { caption: "Planted"; width: 1025; Item { width: 10; height: 10 } })" },
+    { "a dialog 1 px taller than the smallest window", EViewFault::LargerThanSmallestWindow, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Item { width: 10; height: 701 - ZarnoStyle.captionHeight - 2 * ZarnoStyle.marginUnrelated } })" },
+    { "a captioned frame 1 px taller than the smallest window", EViewFault::LargerThanSmallestWindow, R"(
+        ZarnoDialogFrameWithCaption { caption: "Planted"; width: 300; height: 701 })" },
 };
 
-// A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
-// button's label in its padding, texts of several lengths in elided plain-text labels (one reads like markup), a
-// picture strip in its window, a folded section, a list moved by buttons of its own, a check box inside a bordered
-// frame, a row's amount field with its words in its padding, a row's object slot with its count in the slot's corner,
-// checked and unchecked mode buttons, enabled and disabled, an object that fills its large place or is shrunk into a
-// small one, a form row's label centred on its choice, words on a dark picture, large words and the placeholder of a
-// labelled field that need only 3:1, disabled words, labelled combo boxes side by side in a row above one that starts
-// the next line in their column, and a planted name shown as written in a label and its tooltip and escaped in rich
-// text.
+// A view that avoids each planted fault the way the client's views do, in two columns so that it fits the smallest
+// window, with what looks like a fault but is none: a button's label in its padding, texts of several lengths in elided
+// plain-text labels (one reads like markup), a picture strip in its window, a folded section, a list moved by buttons
+// of its own, a check box inside a bordered frame, a row's amount field with its words in its padding, a row's object
+// slot with its count in the slot's corner, checked and unchecked mode buttons, enabled and disabled, an object that
+// fills its large place or is shrunk into a small one, a form row's label centred on its choice, words on a dark
+// picture, large words and the placeholder of a labelled field that need only 3:1, disabled words, labelled combo boxes
+// side by side in a row above one that starts the next line in their column, and a planted name shown as written in a
+// label and its tooltip and escaped in rich text.
 const char* const SoundView = R"(
-    ZarnoDialog { caption: "Sound"; width: 340
-        Column { width: parent.width; spacing: 4
+    ZarnoDialog { caption: "Sound"; width: 640
+        Row { width: parent.width
+        Column { width: parent.width / 2; spacing: 4
             ZarnoCheckBox { text: "Track" }
             ZarnoText { width: 120; elide: Text.ElideRight; text: "Bought by any trader of the town"
                 Tooltip { anchors.fill: parent; text: "Bought by any trader of the town" } }
@@ -218,7 +226,8 @@ const char* const SoundView = R"(
                 ZarnoButton { width: 20; text: "W"; checkable: true } }
             Row { spacing: 2
                 SingleObjecAppearanceInstanceRenderer { width: 64; height: 64; scaleFactor: 2; typeid: 100 }
-                SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: 100 } }
+                SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: 100 } } }
+        Column { width: parent.width / 2; spacing: 4
             Rectangle { width: 200; height: 20; color: "#5a6e8c"
                 ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Chosen row"; color: "#f0f0f0" } }
             Row { spacing: 4
@@ -247,7 +256,7 @@ const char* const SoundView = R"(
                     ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Open the map " + index }
                     ZarnoTextField { x: 150; width: 40; anchors.verticalCenter: parent.verticalCenter; text: "0" }
                     ZarnoText { anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        text: "Ctrl+G" } } } } })";
+                        text: "Ctrl+G" } } } } } })";
 
 // Pictures of one colour for the planted views: "image://flat/e0e0e0" is a light grey one.
 class TFlatPictureProvider : public QQuickImageProvider
@@ -349,6 +358,20 @@ TEST_F(ViewFaultsTest, AViewWithoutThePlantedFaultsIsClean)
     ASSERT_NE(show(SoundView), nullptr);
     const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
     EXPECT_TRUE(Faults.empty()) << qPrintable(linesOf(Faults));
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
+}
+
+// A dialog exactly as large as the smallest window fits it: the player reaches all of it.
+TEST_F(ViewFaultsTest, ADialogAsLargeAsTheSmallestWindowFitsIt)
+{
+    ASSERT_NE(show(R"(
+        ZarnoDialog { caption: "Planted"; width: 1024
+            Item { width: 10; height: 700 - ZarnoStyle.captionHeight - 2 * ZarnoStyle.marginUnrelated } })"),
+        nullptr);
+    const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
+    EXPECT_TRUE(std::none_of(Faults.begin(), Faults.end(), [](const gallerytest::TViewFault& Fault) {
+        return Fault.kind == EViewFault::LargerThanSmallestWindow;
+    })) << qPrintable(linesOf(Faults));
     EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
 }
 
