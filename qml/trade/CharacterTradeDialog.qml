@@ -241,9 +241,13 @@ ZarnoDialog {
                     model: controller ? controller.characterOverviewHighlightsModel : null
                     delegate: Row {
                         spacing: ZarnoStyle.marginRelated
-                        Image { source: model.categoryicon }
-                        ZarnoText { width: 600; text: model.highlight }
-                        ZarnoButton { text: "x"; onClicked: controller.removeHighlight(model.highlightid) }
+                        Image { anchors.verticalCenter: parent.verticalCenter; source: model.categoryicon }
+                        ZarnoText { width: 600; anchors.verticalCenter: parent.verticalCenter; text: model.highlight }
+                        ZarnoButton {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "x"
+                            onClicked: controller.removeHighlight(model.highlightid)
+                        }
                     }
                 }
                 Repeater {

@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 #include <vector>
@@ -81,13 +82,14 @@ protected:
         return std::make_unique<TItemTrackingStorage>(
             m_pFactory, m_pPremium, m_pChannels, m_pTexts, m_pOptions, m_pPrices, m_pClock);
     }
-    TDroppedLoot drop(quint16 Type, const QUuid& Kill, qint64 Time = KillTime, quint8 Count = 0)
+    TDroppedLoot drop(quint16 Type, const QUuid& Kill, qint64 Time = KillTime, quint8 Count = 0,
+        const QString& CreatureName = QStringLiteral("Vellup Mirefiddler"))
     {
         const std::shared_ptr<zarno::appearances::TAppearanceInstance> pObject = Count == 0
             ? std::static_pointer_cast<zarno::appearances::TAppearanceInstance>(
                 m_pFactory->createObject(Type, zarno::worldmap::TWorldMapCoordinate(), {}))
             : m_pFactory->createCumulativeObject(Type, Count, {});
-        return TDroppedLoot(1765000000, QStringLiteral("Vellup Mirefiddler"), Kill, pObject, Time, nullptr);
+        return TDroppedLoot(1765000000, CreatureName, Kill, pObject, Time, nullptr);
     }
     static std::vector<quint16> order(const TItemTrackingStorage& Storage)
     {
@@ -207,6 +209,23 @@ TEST_F(ItemTrackingStorageTest, AKillWithTwoTrackedTypesGivesOneNoticeAndOneScre
     ASSERT_NE(pShot, nullptr);
     EXPECT_EQ(pShot->reason(), 52);
     EXPECT_EQ(Drops.count(), 1);
+}
+
+TEST_F(ItemTrackingStorageTest, TheStatusLineShowsTheCreaturesNameAsWritten)
+{
+    // The name comes from the server; the status line is rich text, with and without the loot's colours.
+    const QString Creature = QStringLiteral("Vellup<b>a</b><img src=\"http://127.0.0.1:9/x\"> & kin");
+    for (const int ColourStyle : { 0, 2 }) {
+        m_pOptions->setColorizeLootStyle(ColourStyle);
+        auto pStorage = makeStorage();
+        pStorage->addTrackedItem(LanternObject, false, false);
+        pStorage->addKillLoot({ drop(LanternObject, QUuid::createUuid(), KillTime, 0, Creature) });
+        ASSERT_TRUE(m_pTexts->isStatusTextHtml()) << ColourStyle;
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(m_pTexts->statusText()).toPlainText(),
+            QStringLiteral("Tracked loot: brass lantern from ") + Creature + QLatin1Char('.'))
+            << ColourStyle;
+        EXPECT_FALSE(m_pTexts->statusText().contains(QStringLiteral("<img"))) << ColourStyle;
+    }
 }
 
 TEST_F(ItemTrackingStorageTest, AutomaticTypesAreNotSavedAndLeaveAMinuteAfterTheirLastDrop)

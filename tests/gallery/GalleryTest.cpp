@@ -482,14 +482,16 @@ QByteArray galleryObjects()
 }
 
 // An hour's hunting as the server reports it while it happens: kills of the generated monster with their loot, the
-// loot picked up, potions spent, experience gained, damage and healing done and damage taken.
+// loot picked up, potions spent, experience gained, damage and healing done and damage taken. The monster's name is
+// planted: the loot tracker's drops and the damage input's sources show it as written.
 QByteArray galleryHunt()
 {
     using testsupport::TFakeServerMessage;
+    const QByteArray Crawler = galleryPlanted(QStringLiteral("moss crawler")).toLatin1();
     QByteArray Hunt;
     for (int Kill = 0; Kill < 3; ++Kill) {
         TFakeServerMessage Killed(209);
-        Killed.string("moss crawler").u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+        Killed.string(Crawler).u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
         Killed.u8(2).u16(GalleryReedVest).u16(Starter::GoldCoin).u8(static_cast<quint8>(20 + 7 * Kill));
         Hunt += Killed.bytes();
         Hunt += TFakeServerMessage(207).u16(GalleryReedVest).string("a reedwoven vest").bytes();
@@ -503,11 +505,11 @@ QByteArray galleryHunt()
         Hunt += TFakeServerMessage(204).u8(1).u32(140 + 30 * Kill).u8(0).bytes();
         Hunt += TFakeServerMessage(204).u8(1).u32(95).u8(1).bytes();
         Hunt += TFakeServerMessage(204).u8(0).u32(60 + 10 * Kill).bytes();
-        Hunt += TFakeServerMessage(204).u8(2).u32(35 + 5 * Kill).u8(0).string("moss crawler").bytes();
-        Hunt += TFakeServerMessage(204).u8(2).u32(22).u8(2).string("moss crawler").bytes();
+        Hunt += TFakeServerMessage(204).u8(2).u32(35 + 5 * Kill).u8(0).string(Crawler).bytes();
+        Hunt += TFakeServerMessage(204).u8(2).u32(22).u8(2).string(Crawler).bytes();
     }
     TFakeServerMessage Mail(209);
-    Mail.string("moss crawler").u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Mail.string(Crawler).u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
     Mail.u8(1).u16(GalleryBrambleMail);
     Hunt += Mail.bytes() + TFakeServerMessage(207).u16(GalleryBrambleMail).string("a bramble mail").bytes();
     return Hunt;
@@ -844,14 +846,20 @@ QByteArray galleryCharacterTradeConditions()
     return Base.bytes();
 }
 
-// The items the character may show off in the auction: gold coins and platinum coins of its inventory.
+// The items the character may show off in the auction: gold coins and platinum coins of its inventory; and the
+// highlight it may show off, a finished quest whose name is planted.
+constexpr int GalleryTradeHighlight = 1;
 QByteArray galleryCharacterTradeItems()
 {
     testsupport::TFakeServerMessage Items(128);
     Items.u8(1).u16(2);
     Items.u16(Starter::ShownGoldCoin).u32(1500);
     Items.u16(Starter::PlatinumCoin).u32(40);
-    return Items.bytes();
+    constexpr quint8 Quests = 6;
+    testsupport::TFakeServerMessage Highlights(128);
+    Highlights.u8(3).u8(1).u8(Quests).string("Quests").u16(1);
+    Highlights.u16(GalleryTradeHighlight).string(galleryPlanted(QStringLiteral("The Sunken Ferry")).toLatin1());
+    return Items.bytes() + Highlights.bytes();
 }
 
 // The store's picture server: every path below "/store/" answers with a generated PNG. "/store/<side>/<key>" is a
@@ -970,19 +978,24 @@ public:
                         Client.m_pCharacterTradeDialogController->conditionsModel());
                     return pConditions != nullptr && pConditions->rowCount() > 0;
                 } },
-            // The configuration step's overview with one item chosen: the other three places offer to add one.
+            // The configuration step's overview with one item and the highlight chosen: the other three places offer to
+            // add an item, the other four a highlight.
             { "dialog-character-trade-overview", "CharacterTradeDialog",
                 [](TGalleryClient& Client) { return Client.m_pCharacterTradeDialogController.get(); },
                 galleryCharacterTradeConditions() + galleryCharacterTradeItems(),
                 [](TGalleryClient& Client) {
                     const auto* pItems = qobject_cast<const QAbstractItemModel*>(
                         Client.m_pCharacterTradeDialogController->itemsModel());
-                    return pItems != nullptr && pItems->rowCount() > 0;
+                    const auto* pHighlights = qobject_cast<const QAbstractItemModel*>(
+                        Client.m_pCharacterTradeDialogController->highlightsModel());
+                    return pItems != nullptr && pItems->rowCount() > 0 && pHighlights != nullptr
+                        && pHighlights->rowCount() > 0;
                 },
                 [](QQuickItem* pDialog) {
                     pDialog->setProperty("dialogState", QStringLiteral("Configuration"));
                     QObject* pController = pDialog->property("controller").value<QObject*>();
                     QMetaObject::invokeMethod(pController, "addItem", Q_ARG(int, int(Starter::ShownGoldCoin)), Q_ARG(int, 0));
+                    QMetaObject::invokeMethod(pController, "addHighlight", Q_ARG(int, GalleryTradeHighlight));
                 } },
             dialog("dialog-confirm-stash", "ConfirmMoveObjectToStashDialog",
                 &C::m_pConfirmMoveObjectToStashDialogController),
@@ -1264,6 +1277,8 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
 }
 
 // The faults the view checks find on purpose, each with the reason the view must look so.
+const char* const PlantedNameElided = "the planted name with its tag and address is longer than any name the server "
+                                      "gives: the view elides it, where every real name fits";
 const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
     { "*", gallerytest::EViewFault::OverlappingTexts, "speechBubbleOvelay/bubbleText", "creatureName",
         "the speech bubbles lie above the creatures' names and bars on the map, and their overlap layout moves them "
@@ -1280,6 +1295,20 @@ const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
         "shows it through its viewport: what is cut off is row background, no word or value" },
     { "dialog-blessings-history", gallerytest::EViewFault::MarkupAsWords, "historyList", nullptr,
         "the server's history line holds a tag on purpose: the page shows the server's words as written" },
+    // The planted names of the hunted monster, the tracked boss and the market's bidder are longer than any name a
+    // server gives: where a view elides such a name, the planted one is cut.
+    { "widget-loot-tracker", gallerytest::EViewFault::CutText, "moss crawler<b>a</b>", nullptr, PlantedNameElided },
+    { "widget-damage-input-analyser", gallerytest::EViewFault::CutText, "moss crawler<b>a</b>", nullptr,
+        PlantedNameElided },
+    { "widget-hunting-session-analyser", gallerytest::EViewFault::CutText, "moss crawler<b>a</b>", nullptr,
+        PlantedNameElided },
+    { "widget-bosstiary-tracker", gallerytest::EViewFault::CutText, "Cinder Maw<b>a</b>", nullptr, PlantedNameElided },
+    { "widget-boss-cooldowns", gallerytest::EViewFault::CutText, "Cinder Maw<b>a</b>", nullptr, PlantedNameElided },
+    { "dialog-cyclopedia-bosstiary", gallerytest::EViewFault::CutText, "Cinder Maw<b>a</b>", nullptr,
+        PlantedNameElided },
+    { "dialog-cyclopedia-boss-slots", gallerytest::EViewFault::CutText, "Cinder Maw<b>a</b>", nullptr,
+        PlantedNameElided },
+    { "dialog-market", gallerytest::EViewFault::CutText, "Corwen Ashdale<b>a</b>", nullptr, PlantedNameElided },
     { "character-selection", gallerytest::EViewFault::CutBesideRoom, "Mira<b>a</b>", "Brackenmoor",
         "the planted name with its tag and address is longer than any name a character may have: it is cut, with a "
         "tooltip of the whole name, while the world column keeps room for the longest world rules" },
@@ -1371,7 +1400,8 @@ protected:
         Warden.headColor = 80;
         zarno::cyclopedia::TRaceInfo Maw = Warden;
         Maw.raceId = 901;
-        Maw.name = QStringLiteral("cinder maw");
+        // The boss the bosstiary tracker follows beside the generated one carries a planted name.
+        Maw.name = galleryPlanted(QStringLiteral("cinder maw"));
         Maw.headColor = 20;
         zarno::cyclopedia::TRaceInfo Lurker = Warden;
         Lurker.raceId = 902;
@@ -2224,7 +2254,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     }
 
     // The market as the server opens it at a depot that holds gold coins, then the gold coins picked among the
-    // valuables: the offers of other players and the details the server answers with.
+    // valuables: the offers of other players, one bidder's name planted, and the details the server answers with.
     {
         using testsupport::TFakeServerMessage;
         auto& Market = *m_pClient->m_pMarketController;
@@ -2252,7 +2282,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         TFakeServerMessage Offers(249);
         Offers.u8(3).u16(Starter::GoldCoin);
         Offers.u32(2).u32(galleryDaysFromNow(10)).u16(1).u16(500).u64(98).string("Tamsin Vey");
-        Offers.u32(galleryDaysFromNow(20)).u16(2).u16(1200).u64(95).string("Corwen Ashdale");
+        const QByteArray PlantedBidder = galleryPlanted(QStringLiteral("Corwen Ashdale")).toLatin1();
+        Offers.u32(galleryDaysFromNow(20)).u16(2).u16(1200).u64(95).string(PlantedBidder);
         Offers.u32(1).u32(galleryDaysFromNow(25)).u16(3).u16(800).u64(104).string("Ilva Brightwater");
         m_World.broadcast(Details.bytes() + Offers.bytes());
         ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -2852,7 +2883,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     // The planted names reached the views that show names from outside, so the checks above saw them.
     for (const char* pView : { "start-screen", "character-selection", "game-window", "widget-container",
              "widget-npc-trade-goods", "widget-player-trade", "widget-party-hunt-analyser", "dialog-edit-vip",
-             "dialog-store-history" }) {
+             "dialog-store-history", "widget-damage-input-analyser", "widget-loot-tracker", "widget-bosstiary-tracker",
+             "dialog-character-trade-overview", "dialog-market", "widget-hunting-session-analyser",
+             "widget-boss-cooldowns", "dialog-cyclopedia-bosstiary", "dialog-cyclopedia-boss-slots" }) {
         EXPECT_TRUE(m_ViewsShowingAPlantedName.contains(QLatin1String(pView))) << pView << " showed no planted name";
     }
 }

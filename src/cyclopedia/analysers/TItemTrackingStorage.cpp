@@ -280,7 +280,9 @@ void TItemTrackingStorage::announceDrops(QStringList Names, const QString& Creat
             m_pClockService ? m_pClockService->currentDateTime() : QDateTime::currentDateTime(), Color, Text);
     }
     if (m_pTextStorage) {
-        QString Html = Text;
+        // The status line is rich text: the creature's and the objects' names show as written, only the colour
+        // codings become markup.
+        QString Html = Text.toHtmlEscaped();
         zarno::chat::THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(Html);
         m_pTextStorage->setStatusText(Html, Color, true);
     }
