@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // A question of the game server: its title, its text, an optional list of choices and a row of answer buttons.
@@ -11,6 +12,12 @@ ZarnoDialog {
     readonly property var choices: controller ? controller.selectionList : []
     readonly property var buttons: controller ? controller.answerButtons : []
     readonly property int rowHeight: 16
+    // The server's text has no length limit: past this height it scrolls, so that the choices and the buttons stay
+    // in the smallest window, a margin left above and below.
+    readonly property real textMaximumHeight: ZarnoStyle.clientMinHeight - 2 * ZarnoStyle.marginUnrelated
+        - (ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginUnrelated)
+        - (choiceFrame.visible ? choiceFrame.height + ZarnoStyle.marginRelated : 0)
+        - separator.height - answerButtons.height - 2 * ZarnoStyle.marginRelated
 
     caption: controller ? controller.dialogTitle : ""
     captionTextFormat: Text.PlainText
@@ -29,15 +36,47 @@ ZarnoDialog {
         width: parent.width
         spacing: ZarnoStyle.marginRelated
 
-        ZarnoText {
-            objectName: "dialogText"
+        Flickable {
+            id: textScroller
+            objectName: "dialogTextScroller"
+            // Decided on the text at full width: the bar's room only makes it taller.
+            readonly property bool overflows: textMeasure.height > dialog.textMaximumHeight
             width: parent.width
-            text: controller ? controller.dialogText : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            visible: text !== ""
+            height: Math.min(dialogText.height, dialog.textMaximumHeight)
+            visible: dialogText.text !== ""
+            contentHeight: dialogText.height
+            interactive: false
+            clip: overflows
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ZarnoScrollBar { id: textBar; objectName: "dialogTextBar" }
+
+            ZarnoText {
+                id: dialogText
+                objectName: "dialogText"
+                width: textScroller.width - (textScroller.overflows ? textBar.width + 2 : 0)
+                text: controller ? controller.dialogText : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+            ZarnoText {
+                id: textMeasure
+                parent: textScroller
+                visible: false
+                width: textScroller.width
+                text: dialogText.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+            ZarnoWheelArea {
+                objectName: "dialogTextWheelArea"
+                parent: textScroller
+                anchors.fill: parent
+                enabled: textScroller.overflows
+                flickable: textScroller
+            }
         }
         Rectangle {
+            id: choiceFrame
             objectName: "choiceFrame"
             width: parent.width
             // Three to ten rows, whatever the number of choices.
@@ -83,8 +122,9 @@ ZarnoDialog {
                 }
             }
         }
-        ZarnoHorizontalSeparator { width: parent.width }
+        ZarnoHorizontalSeparator { id: separator; width: parent.width }
         Flow {
+            id: answerButtons
             objectName: "answerButtons"
             width: parent.width
             spacing: ZarnoStyle.marginRelated

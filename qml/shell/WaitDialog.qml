@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 import "qrc:/qmlcomponents/dialogkeys.js" as DialogKeys
 
@@ -18,18 +19,57 @@ ZarnoDialog {
 
     function abort() { if (controller) controller.abortWait() }
 
+    // The server's reason has no length limit: past this height it scrolls, so that the countdown and the button
+    // stay in the smallest window, a margin left above and below.
+    readonly property real reasonMaximumHeight: ZarnoStyle.clientMinHeight - 2 * ZarnoStyle.marginUnrelated
+        - (ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginUnrelated)
+        - progressBar.height - countdownText.height - separator.height - abortButton.height
+        - 4 * ZarnoStyle.marginRelated
+
     Column {
         width: parent.width
         spacing: ZarnoStyle.marginRelated
 
-        ZarnoText {
-            objectName: "reasonText"
+        Flickable {
+            id: reasonScroller
+            objectName: "reasonTextScroller"
+            // Decided on the text at full width: the bar's room only makes it taller.
+            readonly property bool overflows: reasonMeasure.height > dialog.reasonMaximumHeight
             width: parent.width
-            textFormat: Text.PlainText
-            text: controller ? controller.dialogText : ""
-            wrapMode: Text.Wrap
+            height: Math.min(reasonText.height, dialog.reasonMaximumHeight)
+            contentHeight: reasonText.height
+            interactive: false
+            clip: overflows
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ZarnoScrollBar { id: reasonBar; objectName: "reasonTextBar" }
+
+            ZarnoText {
+                id: reasonText
+                objectName: "reasonText"
+                width: reasonScroller.width - (reasonScroller.overflows ? reasonBar.width + 2 : 0)
+                textFormat: Text.PlainText
+                text: controller ? controller.dialogText : ""
+                wrapMode: Text.Wrap
+            }
+            ZarnoText {
+                id: reasonMeasure
+                parent: reasonScroller
+                visible: false
+                width: reasonScroller.width
+                textFormat: Text.PlainText
+                text: reasonText.text
+                wrapMode: Text.Wrap
+            }
+            ZarnoWheelArea {
+                objectName: "reasonTextWheelArea"
+                parent: reasonScroller
+                anchors.fill: parent
+                enabled: reasonScroller.overflows
+                flickable: reasonScroller
+            }
         }
         Rectangle {
+            id: progressBar
             objectName: "progressBar"
             width: parent.width
             height: 12
@@ -43,12 +83,13 @@ ZarnoDialog {
             }
         }
         ZarnoText {
+            id: countdownText
             objectName: "countdownText"
             width: parent.width
             textFormat: Text.PlainText
             text: controller ? controller.waitTextWithRemainingDuration : ""
         }
-        ZarnoHorizontalSeparator { width: parent.width }
+        ZarnoHorizontalSeparator { id: separator; width: parent.width }
         ZarnoButton {
             id: abortButton
             objectName: "abortButton"

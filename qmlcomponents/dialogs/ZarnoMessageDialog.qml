@@ -1,4 +1,5 @@
-import QtQuick 2.5
+import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 import "dialogkeys.js" as DialogKeys
 
@@ -15,6 +16,10 @@ ZarnoDialogFrameWithCaption {
     property bool checkBoxIsChecked: false
 
     readonly property int maximumWidth: ZarnoStyle.clientMinWidth * 3 / 4
+    // Messages from servers and web services have no length limit: past this height the text scrolls, so that the
+    // buttons stay in the smallest window, a margin left above and below.
+    readonly property real textMaximumHeight: ZarnoStyle.clientMinHeight - 2 * ZarnoStyle.marginUnrelated
+        - (ZarnoStyle.captionHeight + checkBox.height + buttonRow.height + 4 * ZarnoStyle.marginUnrelated)
 
     function textFormat() {
         var format = controller ? controller.messageDialogTextFormat : MessageDialogController.PLAIN_TEXT
@@ -29,7 +34,7 @@ ZarnoDialogFrameWithCaption {
     caption: "Message"
     implicitWidth: Math.min(maximumWidth, Math.max(300, measure.implicitWidth, buttonRow.implicitWidth)
                             + 2 * ZarnoStyle.marginUnrelated)
-    implicitHeight: ZarnoStyle.captionHeight + messageText.implicitHeight + checkBox.height + buttonRow.height
+    implicitHeight: ZarnoStyle.captionHeight + textScroller.height + checkBox.height + buttonRow.height
                     + 4 * ZarnoStyle.marginUnrelated
     width: implicitWidth
     height: implicitHeight
@@ -45,6 +50,9 @@ ZarnoDialogFrameWithCaption {
         event.accepted = true
     }
 
+    // The view is used again for the next message, which starts at its top.
+    onMessageChanged: textScroller.contentY = 0
+
     Keys.onReturnPressed: DialogKeys.answer(event, function() { if (controller) controller.onDialogReturnKeyPressed() })
     Keys.onEnterPressed: DialogKeys.answer(event, function() { if (controller) controller.onDialogReturnKeyPressed() })
     Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.onDialogEscapeKeyPressed() })
@@ -57,15 +65,45 @@ ZarnoDialogFrameWithCaption {
         textFormat: dialog.textFormat()
     }
 
-    ZarnoText {
-        id: messageText
-        objectName: "messageText"
+    Flickable {
+        id: textScroller
+        objectName: "messageTextScroller"
+        // Decided on the text at full width: the bar's room only makes it taller.
+        readonly property bool overflows: textMeasure.height > dialog.textMaximumHeight
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ZarnoStyle.marginUnrelated }
-        text: dialog.message
-        textFormat: dialog.textFormat()
-        wrapMode: Text.Wrap
-        horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
-        onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
+        height: Math.min(messageText.implicitHeight, dialog.textMaximumHeight)
+        contentHeight: messageText.height
+        interactive: false
+        clip: overflows
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ZarnoScrollBar { id: textBar; objectName: "messageTextBar" }
+
+        ZarnoText {
+            id: messageText
+            objectName: "messageText"
+            width: textScroller.width - (textScroller.overflows ? textBar.width + 2 : 0)
+            text: dialog.message
+            textFormat: dialog.textFormat()
+            wrapMode: Text.Wrap
+            horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
+            onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
+        }
+        ZarnoText {
+            id: textMeasure
+            parent: textScroller
+            visible: false
+            width: textScroller.width
+            text: dialog.message
+            textFormat: dialog.textFormat()
+            wrapMode: Text.Wrap
+        }
+        ZarnoWheelArea {
+            objectName: "messageTextWheelArea"
+            parent: textScroller
+            anchors.fill: parent
+            enabled: textScroller.overflows
+            flickable: textScroller
+        }
     }
 
     Row {
@@ -73,7 +111,7 @@ ZarnoDialogFrameWithCaption {
         visible: dialog.checkBoxText !== ""
         height: visible ? implicitHeight : 0
         spacing: ZarnoStyle.marginRelated
-        anchors { left: messageText.left; top: messageText.bottom; topMargin: ZarnoStyle.marginUnrelated }
+        anchors { left: textScroller.left; top: textScroller.bottom; topMargin: ZarnoStyle.marginUnrelated }
 
         Rectangle {
             width: 12; height: 12

@@ -100,6 +100,7 @@
 #include "gamewindow/shell/TEmergencyDialogController.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
 #include "gamewindow/sidebars/EWidgetType.h"
@@ -1125,6 +1126,24 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 auto pDialog = std::make_unique<gw::TWaitDialogController>(C.pEngine, C.pParentItem);
                 pDialog->showWaitDialogForSeconds(QStringLiteral("Connecting"),
                     QStringLiteral("The world is busy."), QStringLiteral("Next try in %1."), 30);
+                return pDialog;
+            } },
+        { "dialog-message",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TMessageDialogController>(C.pEngine, C.pParentItem, nullptr);
+                pDialog->showMessage(QStringLiteral("Notice"), QStringLiteral("The world is full. Try again later."),
+                    gw::okCancelMessageDialogButtons());
+                return pDialog;
+            } },
+        // A server's message of any length: the long one scrolls inside the dialog.
+        { "dialog-message-long-text",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TMessageDialogController>(C.pEngine, C.pParentItem, nullptr);
+                QStringList Lines;
+                for (int Line = 1; Line <= 200; ++Line) {
+                    Lines << QStringLiteral("Line %1 of the harbour master's notice.").arg(Line);
+                }
+                pDialog->showMessage(QStringLiteral("Notice"), Lines.join('\n'), gw::okCancelMessageDialogButtons());
                 return pDialog;
             } },
         { "dialog-edit-vip",
@@ -2380,19 +2399,31 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         Modal.u8(2).string("Sail").u8(1).string("Stay").u8(2);
         Modal.u8(4).string("Brackenmoor").u8(1).string("Thornvale").u8(2).string("Morvale").u8(3);
         Modal.string("Emberhold").u8(4).u8(2).u8(1).boolean(false);
+        // A question of any length: the long one scrolls inside the dialog, above the choices and buttons.
+        QByteArray Tale;
+        for (int Line = 1; Line <= 200; ++Line) {
+            Tale += QByteArray("Line ") + QByteArray::number(Line) + " of the ferryman's tale.\n";
+        }
+        TFakeServerMessage LongModal(250);
+        LongModal.u32(8).string("Ferry of Saltmere").string(Tale.trimmed());
+        LongModal.u8(2).string("Sail").u8(1).string("Stay").u8(2);
+        LongModal.u8(4).string("Brackenmoor").u8(1).string("Thornvale").u8(2).string("Morvale").u8(3);
+        LongModal.string("Emberhold").u8(4).u8(2).u8(1).boolean(false);
         const QByteArray Guests = (GalleryCharacters[1] + "\n" + GalleryCharacters[2]).toLatin1();
         const std::pair<const char*, QByteArray> Opened[] = {
             { "dialog-outfit-memorial-owners", Memorial.bytes() },
             { "dialog-inspect-object-details", InspectedObject.bytes() },
             { "dialog-inspect-player-equipment", InspectedPlayer.bytes() },
             { "dialog-server-modal-choices", Modal.bytes() },
+            { "dialog-server-modal-long-text", LongModal.bytes() },
             { "dialog-edit-text-list", TFakeServerMessage(151).u8(1).u32(12).string(Guests).bytes() },
             { "dialog-tutorial-hint-arrival", TFakeServerMessage(220).u8(7).bytes() },
             { "dialog-tutorial-welcome", TFakeServerMessage(220).u8(2).bytes() },
         };
         const std::vector<TDialogControllerBase*> Dialogs = { m_pClient->m_pOutfitMemorialDialogController.get(),
             m_pClient->m_pInspectObjectDialogController.get(), m_pClient->m_pInspectPlayerDialogController.get(),
-            m_pClient->m_pServerModalDialogController.get(), m_pClient->m_pEditTextController.get(),
+            m_pClient->m_pServerModalDialogController.get(), m_pClient->m_pServerModalDialogController.get(),
+            m_pClient->m_pEditTextController.get(),
             m_pClient->m_pTutorialHintDialogController.get(), m_pClient->m_pTutorialHintDialogController.get() };
         for (std::size_t Index = 0; Index < std::size(Opened); ++Index) {
             TDialogControllerBase& Dialog = *Dialogs[Index];

@@ -1,6 +1,8 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeBrowser.h"
 #include "support/TLogCapture.h"
 
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -265,3 +268,87 @@ TEST_F(MessageDialogControllerTest, OnlyWebPageLinksOfAMessageOpen)
     EXPECT_TRUE(testsupport::waitUntil([&] { return !Browser.urls.empty(); }));
     EXPECT_EQ(Browser.urls, (std::vector<QUrl> { QUrl("https://www.example.invalid/news") }));
 }
+
+namespace {
+
+// Messages from servers and web services have no length limit: a long one scrolls inside the dialog, with the bar and
+// the wheel, so that the dialog stays in the smallest window and its buttons are clicked there; a short one looks as
+// it always did.
+TEST_F(MessageDialogControllerTest, ALongMessageScrollsAndTheButtonsStayInTheSmallestWindow)
+{
+    m_Window.resize(1024, 700);
+    // The smallest window the game allows, as its content item knows it.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_Window.contentItem()->width() == 1024 && m_Window.contentItem()->height() == 700; }));
+    QStringList Lines;
+    for (int Line = 1; Line <= 200; ++Line) {
+        Lines << QStringLiteral("Line %1 of the server's notice.").arg(Line);
+    }
+    struct TCase
+    {
+        const char* Name;
+        TMessageDialogController::EMessageDialogTextFormat Format;
+        QString Message;
+        bool Scrolls;
+    };
+    const TCase Cases[] = {
+        { "200 lines", TMessageDialogController::PLAIN_TEXT, Lines.join('\n'), true },
+        { "200 lines of rich text", TMessageDialogController::RICH_TEXT, Lines.join(QStringLiteral("<br>")), true },
+        { "short, after the long ones", TMessageDialogController::PLAIN_TEXT, QStringLiteral("The world is full."),
+            false },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        m_Answers.clear();
+        m_pController->setMessageDialogTextFormat(Case.Format);
+        m_pController->showMessage("Notice", Case.Message, zarno::gamewindow::okCancelMessageDialogButtons());
+        QQuickItem* pDialog = m_pController->dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        // The grab lays the dialog out as its first frame does.
+        m_Window.grabWindow();
+        const QRectF Frame = pDialog->mapRectToScene(pDialog->boundingRect());
+        EXPECT_LE(Frame.height(), 700);
+        EXPECT_TRUE(QRectF(0, 0, 1024, 700).contains(Frame)) << Frame.x() << "," << Frame.y() << " " << Frame.width()
+                                                             << " x " << Frame.height();
+
+        auto* pText = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("messageText"));
+        auto* pScroller = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("messageTextScroller"));
+        auto* pBar = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("messageTextBar"));
+        ASSERT_NE(pText, nullptr);
+        ASSERT_NE(pScroller, nullptr) << "the text scrolls in its own area";
+        ASSERT_NE(pBar, nullptr) << "the text has its scroll bar";
+        EXPECT_EQ(pBar->isVisible(), Case.Scrolls);
+        if (!Case.Scrolls) {
+            // As it always was: the whole text at the dialog's width, as high as its lines.
+            EXPECT_EQ(pText->width(), pDialog->width() - 2 * 5 - 2 * 10);
+            EXPECT_EQ(pText->height(), pText->implicitHeight());
+            EXPECT_EQ(pScroller->height(), pText->height());
+        } else {
+            EXPECT_LT(pScroller->height(), pText->height());
+            EXPECT_EQ(pScroller->property("contentY").toReal(), 0);
+            testsupport::turnWheelOver(m_Window, *pScroller, -1);
+            EXPECT_EQ(pScroller->property("contentY").toReal(), 30) << "a notch scrolls the text";
+            testsupport::turnWheelOver(m_Window, *pScroller, -1000);
+            EXPECT_EQ(pScroller->property("contentY").toReal(), pText->height() - pScroller->height())
+                << "the wheel reaches the text's end, and no further";
+        }
+
+        // The Cancel button, second in its row.
+        auto* pButtonRow = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("buttonRow"));
+        ASSERT_NE(pButtonRow, nullptr);
+        QList<QQuickItem*> Buttons;
+        for (QQuickItem* pChild : pButtonRow->childItems()) {
+            if (pChild->objectName() == QLatin1String("messageDialogButton")) {
+                Buttons << pChild;
+            }
+        }
+        ASSERT_EQ(Buttons.size(), 2);
+        std::sort(Buttons.begin(), Buttons.end(), [](QQuickItem* pA, QQuickItem* pB) { return pA->x() < pB->x(); });
+        const QRectF CancelRect = Buttons.back()->mapRectToScene(Buttons.back()->boundingRect());
+        ASSERT_TRUE(QRectF(0, 0, 1024, 700).contains(CancelRect)) << CancelRect.y();
+        QTest::mouseClick(&m_Window, Qt::LeftButton, {}, CancelRect.center().toPoint());
+        EXPECT_EQ(m_Answers, (QStringList { "button1", "discard" }));
+    }
+}
+
+} // namespace
