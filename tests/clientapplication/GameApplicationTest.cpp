@@ -303,14 +303,19 @@ TEST_F(GameApplicationOpenGL, TheStartupGlowIsAGlowEffectWhereShadersRun)
 // This program makes its own application object, so it has a main of its own.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     ::testing::InitGoogleTest(&argc, argv);
     // One application per process: each test runs in a process of its own (ctest names the one it wants), and a
     // run without a filter runs the first.
     if (::testing::GTEST_FLAG(filter) == "*") {
         ::testing::GTEST_FLAG(filter) = "GameApplication.*";
+    }
+    // The OpenGL suite draws where shaders run, on the X server it is started under; the others draw off-screen. The
+    // choice is the program's own, so that a run by hand with a filter answers as under ctest.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const bool OnTheXServer
+            = QByteArray::fromStdString(::testing::GTEST_FLAG(filter)).startsWith("GameApplicationOpenGL.")
+            && !qEnvironmentVariableIsEmpty("DISPLAY");
+        qputenv("QT_QPA_PLATFORM", OnTheXServer ? "xcb" : "offscreen");
     }
     ArgumentCount = argc;
     Arguments = argv;
