@@ -1,5 +1,6 @@
 #include "client/TPreventCloseEventFilter.h"
 #include "client/TRunningInstanceMarker.h"
+#include "support/TScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace {
 TEST(RunningInstanceMarker, VisibleWhileAnyHolderLives)
 {
     QTemporaryDir RuntimeDirectory;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
+    const testsupport::TScopedEnvironmentVariable Runtime(
+        "XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
     const QString Name = QStringLiteral("marker-test");
     EXPECT_FALSE(TRunningInstanceMarker::isHeld(Name));
     {
@@ -29,17 +31,16 @@ TEST(RunningInstanceMarker, VisibleWhileAnyHolderLives)
         EXPECT_FALSE(TRunningInstanceMarker::isHeld(Name));
     }
     EXPECT_TRUE(TRunningInstanceMarker::markerFilePath(Name).startsWith(RuntimeDirectory.path()));
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(RunningInstanceMarker, UnusableRuntimeDirectoryIsAnError)
 {
     QTemporaryDir RuntimeDirectory;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
+    const testsupport::TScopedEnvironmentVariable Runtime(
+        "XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
     // A directory where the marker file should be: it cannot be opened for writing.
     QDir(RuntimeDirectory.path()).mkpath(QStringLiteral("blocked.lock"));
     EXPECT_THROW(TRunningInstanceMarker(QStringLiteral("blocked")), std::runtime_error);
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(PreventCloseEventFilter, SwallowsCloseRequestsUntilReleased)

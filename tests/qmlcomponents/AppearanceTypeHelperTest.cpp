@@ -2,6 +2,7 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "qmlcomponents/appearance/TAppearanceTypeHelperQmlService.h"
 #include "qmlcomponents/scenegraph/TTextureAtlasViewer.h"
+#include "support/TScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -71,36 +72,6 @@ TEST(AppearanceTypeHelper, AnObjectIsFoundByItsNameIgnoringCase)
         << "without appearances nothing is found";
 }
 
-// Sets an environment variable, or removes it, for the lifetime of the object; the earlier state comes back.
-class TAtlasEnvironmentVariable
-{
-public:
-    TAtlasEnvironmentVariable(const char* pName, const std::optional<QByteArray>& Value)
-        : m_pName(pName)
-        , m_WasSet(qEnvironmentVariableIsSet(pName))
-        , m_Earlier(qgetenv(pName))
-    {
-        if (Value) {
-            qputenv(pName, *Value);
-        } else {
-            qunsetenv(pName);
-        }
-    }
-    ~TAtlasEnvironmentVariable()
-    {
-        if (m_WasSet) {
-            qputenv(m_pName, m_Earlier);
-        } else {
-            qunsetenv(m_pName);
-        }
-    }
-
-private:
-    const char* m_pName;
-    bool m_WasSet;
-    QByteArray m_Earlier;
-};
-
 TEST(TextureAtlasViewer, TheAtlasSizeIsReadFromTheEnvironment)
 {
     const struct
@@ -114,8 +85,8 @@ TEST(TextureAtlasViewer, TheAtlasSizeIsReadFromTheEnvironment)
         { "unset", std::nullopt, 512 },
     };
     for (const auto& Case : Cases) {
-        const TAtlasEnvironmentVariable Width("QSG_ATLAS_WIDTH", Case.Value);
-        const TAtlasEnvironmentVariable Height("QSG_ATLAS_HEIGHT", Case.Value);
+        const testsupport::TScopedEnvironmentVariable Width("QSG_ATLAS_WIDTH", Case.Value);
+        const testsupport::TScopedEnvironmentVariable Height("QSG_ATLAS_HEIGHT", Case.Value);
         const zarno::qmlcomponents::TTextureAtlasViewer Viewer;
         EXPECT_EQ(Viewer.atlasWidth(), Case.Size) << Case.pName;
         EXPECT_EQ(Viewer.atlasHeight(), Case.Size) << Case.pName;

@@ -1,6 +1,7 @@
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/io/TLocalFileInfo.h"
+#include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -199,12 +200,8 @@ TEST_F(FileSystemHelperTest, ImagesRoundTripAndBadImagesReadAsNothing)
 
 TEST_F(FileSystemHelperTest, JsonReadingReportsParseFailures)
 {
-    QStringList Warnings;
-    static QStringList* s_pWarnings = nullptr;
-    s_pWarnings = &Warnings;
-    const QtMessageHandler Previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& Text) { s_pWarnings->append(Text); });
-
+    // The capture puts the earlier message handler back however the test ends.
+    const testsupport::TLogCapture Log;
     m_Base.writeFile("bad.json", "{ nope");
     m_Base.writeFile("good.json", R"({"a": 1})");
     bool Failed = false;
@@ -215,10 +212,10 @@ TEST_F(FileSystemHelperTest, JsonReadingReportsParseFailures)
     EXPECT_TRUE(m_Helper.readJsonFileAsQJsonDocument(m_Base.filePath("missing.json"), Failed).isNull());
     EXPECT_FALSE(Failed);
 
-    qInstallMessageHandler(Previous);
-    ASSERT_EQ(Warnings.size(), 1);
-    EXPECT_TRUE(Warnings.first().startsWith("Json parse error in file " + m_Base.filePath("bad.json")))
-        << Warnings.first().toStdString();
+    const auto Entries = Log.entries();
+    ASSERT_EQ(Entries.size(), 1U);
+    EXPECT_TRUE(Entries.front().text.startsWith("Json parse error in file " + m_Base.filePath("bad.json")))
+        << Entries.front().text.toStdString();
 }
 
 TEST_F(FileSystemHelperTest, MemoryBlobsPreferThePlainFile)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 using zarno::shared::ELauncherStartMode;
@@ -45,12 +47,13 @@ TEST(LauncherHelpers, WorkingDirectoryIsNeverSearched)
     QFile::setPermissions(Elsewhere.filePath("Zarno.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     testsupport::TTemporaryBaseDirectory Installation;
 
-    const QString Previous = QDir::currentPath();
+    // The program's working directory comes back however the test ends, before the folder is removed.
+    const std::shared_ptr<void> BackHome(
+        nullptr, [Previous = QDir::currentPath()](void*) { QDir::setCurrent(Previous); });
     ASSERT_TRUE(QDir::setCurrent(Elsewhere.path()));
     EXPECT_TRUE(zarno::shared::findLauncherExecutable(QDir(Installation.filePath("bin"))).isEmpty());
     // The test program's own tree holds no launcher either.
     EXPECT_FALSE(zarno::shared::startLauncher(ELauncherStartMode::SHOW_UI, QString()));
-    QDir::setCurrent(Previous);
     EXPECT_FALSE(Elsewhere.exists("started"));
 }
 

@@ -2,6 +2,7 @@
 #include "store/TStoreCategory.h"
 #include "store/TStoreOffer.h"
 #include "store/TStoreStorage.h"
+#include "support/TScopedDefaultLocale.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -18,8 +19,8 @@ using zarno::store::TStoreOffer;
 class StoreOfferOrderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    // Names sort as in an English locale; the default in force before comes back after each test.
+    const testsupport::TScopedDefaultLocale m_Locale { QLocale(QLocale::English, QLocale::UnitedStates) };
 
     static QStringList sortedNames(std::vector<TStoreOffer> Offers, int SortOrder)
     {

@@ -1,5 +1,6 @@
 #include "TStoreTextTranslator.h"
 #include "support/TManualClock.h"
+#include "support/TScopedDefaultLocale.h"
 
 #include "store/StoreTexts.h"
 #include "store/TQmlStoreBalance.h"
@@ -69,9 +70,8 @@ TEST_F(StoreQmlObjectsTest, PriceAndCoinTexts)
         EXPECT_EQ(storeCoinAmountText(Row.amount), QString::fromLatin1(Row.coins)) << Row.amount;
     }
     // The grouping does not follow the player's locale.
-    QLocale::setDefault(QLocale(QLocale::German));
+    const testsupport::TScopedDefaultLocale German { QLocale(QLocale::German) };
     EXPECT_EQ(TQmlStoreOfferQuantityConfiguration(sale(1250, 0, 0)).priceString(), QStringLiteral("1,250"));
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(StoreQmlObjectsTest, RemainingSaleTime)

@@ -1,4 +1,5 @@
 #include "store/TStoreStorage.h"
+#include "support/TScopedDefaultLocale.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -33,8 +34,8 @@ TStoreCategory storageTestCategory(const QString& Name)
 class StoreStorageTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    // Names sort as in an English locale; the default in force before comes back after each test.
+    const testsupport::TScopedDefaultLocale m_Locale { QLocale(QLocale::English, QLocale::UnitedStates) };
 
     QStringList shownNames() const
     {
