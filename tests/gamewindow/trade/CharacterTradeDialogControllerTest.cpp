@@ -12,6 +12,7 @@
 #include "cyclopedia/TAppearanceInstanceRenderer.h"
 #include "store/TStoreStorage.h"
 #include "support/TIdleGameSession.h"
+#include "support/TScopedClientLocale.h"
 #include "support/TScopedContextProperty.h"
 #include "support/WindowTyping.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
@@ -21,7 +22,6 @@
 
 #include <QAbstractItemModel>
 #include <QDateTime>
-#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -256,6 +256,8 @@ TEST_F(CharacterTradeDialogControllerTest, AuctionEndsBeyondTheSignedRangeReachT
 // largest unsigned 32-bit number also when the floor lies past 2^31 - 1; the server is asked about the bid typed.
 TEST_F(CharacterTradeDialogControllerTest, TheViewShowsEndsAndBidFloorsPastTheSignedRange)
 {
+    // The local time is nine hours ahead of UTC, whatever the machine's zone.
+    const testsupport::TScopedClientLocale ClientLocale("Asia/Tokyo");
     constexpr quint32 End = 2147483653U;
     m_Controller.showDialog();
     QQuickItem* pDialog = m_Controller.dialogItem();
@@ -264,9 +266,7 @@ TEST_F(CharacterTradeDialogControllerTest, TheViewShowsEndsAndBidFloorsPastTheSi
     ASSERT_EQ(m_Controller.configuration()->auctionEndTimestamp(), End);
     auto* pEnd = pDialog->findChild<QQuickItem*>(QStringLiteral("auctionEndText"));
     ASSERT_NE(pEnd, nullptr);
-    const QString Local
-        = QLocale::c().toString(QDateTime::fromSecsSinceEpoch(End, Qt::LocalTime), QStringLiteral("yyyy-MM-dd, HH:mm"));
-    EXPECT_EQ(pEnd->property("text").toString(), Local + QStringLiteral(" / 2038-01-19, 04:14 CET"));
+    EXPECT_EQ(pEnd->property("text").toString(), QStringLiteral("2038-01-19, 12:14 / 2038-01-19, 04:14 CET"));
     m_Controller.closeDialog();
 
     for (const quint64 Floor : { 57ULL, 2147483647ULL, 3000000000ULL }) {
