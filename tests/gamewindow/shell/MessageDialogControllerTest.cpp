@@ -1,5 +1,7 @@
-#include "gamewindow/shell/TMessageDialogController.h"
+#include "SmallestWindow.h"
+
 #include "client/RegisterQmlTypes.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/PointerMoves.h"
@@ -276,10 +278,7 @@ namespace {
 // it always did.
 TEST_F(MessageDialogControllerTest, ALongMessageScrollsAndTheButtonsStayInTheSmallestWindow)
 {
-    m_Window.resize(1024, 700);
-    // The smallest window the game allows, as its content item knows it.
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return m_Window.contentItem()->width() == 1024 && m_Window.contentItem()->height() == 700; }));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::showAtTheSmallestWindowSize(m_Window));
     QStringList Lines;
     for (int Line = 1; Line <= 200; ++Line) {
         Lines << QStringLiteral("Line %1 of the server's notice.").arg(Line);
@@ -304,12 +303,7 @@ TEST_F(MessageDialogControllerTest, ALongMessageScrollsAndTheButtonsStayInTheSma
         m_pController->showMessage("Notice", Case.Message, zarno::gamewindow::okCancelMessageDialogButtons());
         QQuickItem* pDialog = m_pController->dialogItem();
         ASSERT_NE(pDialog, nullptr);
-        // The grab lays the dialog out as its first frame does.
-        m_Window.grabWindow();
-        const QRectF Frame = pDialog->mapRectToScene(pDialog->boundingRect());
-        EXPECT_LE(Frame.height(), 700);
-        EXPECT_TRUE(QRectF(0, 0, 1024, 700).contains(Frame)) << Frame.x() << "," << Frame.y() << " " << Frame.width()
-                                                             << " x " << Frame.height();
+        gamewindowtest::expectInsideTheSmallestWindow(m_Window, *pDialog);
 
         auto* pText = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("messageText"));
         auto* pScroller = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("messageTextScroller"));
@@ -317,21 +311,8 @@ TEST_F(MessageDialogControllerTest, ALongMessageScrollsAndTheButtonsStayInTheSma
         ASSERT_NE(pText, nullptr);
         ASSERT_NE(pScroller, nullptr) << "the text scrolls in its own area";
         ASSERT_NE(pBar, nullptr) << "the text has its scroll bar";
-        EXPECT_EQ(pBar->isVisible(), Case.Scrolls);
-        if (!Case.Scrolls) {
-            // As it always was: the whole text at the dialog's width, as high as its lines.
-            EXPECT_EQ(pText->width(), pDialog->width() - 2 * 5 - 2 * 10);
-            EXPECT_EQ(pText->height(), pText->implicitHeight());
-            EXPECT_EQ(pScroller->height(), pText->height());
-        } else {
-            EXPECT_LT(pScroller->height(), pText->height());
-            EXPECT_EQ(pScroller->property("contentY").toReal(), 0);
-            testsupport::turnWheelOver(m_Window, *pScroller, -1);
-            EXPECT_EQ(pScroller->property("contentY").toReal(), 30) << "a notch scrolls the text";
-            testsupport::turnWheelOver(m_Window, *pScroller, -1000);
-            EXPECT_EQ(pScroller->property("contentY").toReal(), pText->height() - pScroller->height())
-                << "the wheel reaches the text's end, and no further";
-        }
+        gamewindowtest::expectTextScrollsOnlyWhenLong(
+            m_Window, *pText, *pScroller, *pBar, Case.Scrolls, pDialog->width() - 2 * 5 - 2 * 10);
 
         // The Cancel button, second in its row.
         auto* pButtonRow = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("buttonRow"));
@@ -344,9 +325,7 @@ TEST_F(MessageDialogControllerTest, ALongMessageScrollsAndTheButtonsStayInTheSma
         }
         ASSERT_EQ(Buttons.size(), 2);
         std::sort(Buttons.begin(), Buttons.end(), [](QQuickItem* pA, QQuickItem* pB) { return pA->x() < pB->x(); });
-        const QRectF CancelRect = Buttons.back()->mapRectToScene(Buttons.back()->boundingRect());
-        ASSERT_TRUE(QRectF(0, 0, 1024, 700).contains(CancelRect)) << CancelRect.y();
-        QTest::mouseClick(&m_Window, Qt::LeftButton, {}, CancelRect.center().toPoint());
+        ASSERT_NO_FATAL_FAILURE(gamewindowtest::clickInsideTheSmallestWindow(m_Window, *Buttons.back()));
         EXPECT_EQ(m_Answers, (QStringList { "button1", "discard" }));
     }
 }

@@ -1,7 +1,9 @@
+#include "SmallestWindow.h"
+
+#include "client/RegisterQmlTypes.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
 #include "player/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "protobuf/gameclient_market_store.pb.h"
-#include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/PointerMoves.h"
@@ -196,11 +198,7 @@ TEST_F(ServerModalDialogTest, TheViewShowsTheServersTextsAsPlainText)
 // the dialog stays in the smallest window and its buttons are clicked there; a short one looks as it always did.
 TEST_F(ServerModalDialogTest, ALongTextScrollsAndTheButtonsStayInTheSmallestWindow)
 {
-    m_Window.resize(1024, 700);
-    m_Window.show();
-    // The smallest window the game allows, as its content item knows it.
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return m_Window.contentItem()->width() == 1024 && m_Window.contentItem()->height() == 700; }));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::showAtTheSmallestWindowSize(m_Window));
     QStringList Tale;
     for (int Line = 1; Line <= 200; ++Line) {
         Tale << QStringLiteral("Line %1 of the ferryman's tale.").arg(Line);
@@ -228,12 +226,7 @@ TEST_F(ServerModalDialogTest, ALongTextScrollsAndTheButtonsStayInTheSmallestWind
         Q_EMIT m_pSession->handler().openModalDialog(Data);
         QQuickItem* pDialog = m_Controller.dialogItem();
         ASSERT_NE(pDialog, nullptr);
-        // The grab lays the dialog out as its first frame does.
-        m_Window.grabWindow();
-        const QRectF Frame = pDialog->mapRectToScene(pDialog->boundingRect());
-        EXPECT_LE(Frame.height(), 700);
-        EXPECT_TRUE(QRectF(0, 0, 1024, 700).contains(Frame)) << Frame.x() << "," << Frame.y() << " " << Frame.width()
-                                                             << " x " << Frame.height();
+        gamewindowtest::expectInsideTheSmallestWindow(m_Window, *pDialog);
 
         auto* pText = viewChild(QStringLiteral("dialogText"));
         auto* pBar = viewChild(QStringLiteral("dialogTextBar"));
@@ -241,29 +234,12 @@ TEST_F(ServerModalDialogTest, ALongTextScrollsAndTheButtonsStayInTheSmallestWind
         ASSERT_NE(pBar, nullptr) << "the text has its scroll bar";
         auto* pScroller = viewChild(QStringLiteral("dialogTextScroller"));
         ASSERT_NE(pScroller, nullptr);
-        EXPECT_EQ(pBar->isVisible(), Case.Scrolls);
-        if (!Case.Scrolls) {
-            // As it always was: the whole text at the dialog's width, as high as its lines.
-            EXPECT_EQ(pText->width(), pDialog->width() - 2 * 5);
-            EXPECT_EQ(pText->height(), pText->implicitHeight());
-            EXPECT_EQ(pScroller->height(), pText->height());
-        } else {
-            EXPECT_LT(pScroller->height(), pText->height());
-            EXPECT_EQ(pScroller->property("contentY").toReal(), 0);
-            testsupport::turnWheelOver(m_Window, *pScroller, -1);
-            EXPECT_EQ(pScroller->property("contentY").toReal(), 30) << "a notch scrolls the text";
-            testsupport::turnWheelOver(m_Window, *pScroller, -1000);
-            EXPECT_EQ(pScroller->property("contentY").toReal(), pText->height() - pScroller->height())
-                << "the wheel reaches the text's end, and no further";
-            testsupport::turnWheelOver(m_Window, *pScroller, 1000);
-            EXPECT_EQ(pScroller->property("contentY").toReal(), 0);
-        }
+        gamewindowtest::expectTextScrollsOnlyWhenLong(
+            m_Window, *pText, *pScroller, *pBar, Case.Scrolls, pDialog->width() - 2 * 5);
 
         auto* pButton = viewChild(QStringLiteral("answerButton1"));
         ASSERT_NE(pButton, nullptr);
-        const QRectF ButtonRect = pButton->mapRectToScene(pButton->boundingRect());
-        ASSERT_TRUE(QRectF(0, 0, 1024, 700).contains(ButtonRect)) << ButtonRect.y();
-        QTest::mouseClick(&m_Window, Qt::LeftButton, {}, ButtonRect.center().toPoint());
+        ASSERT_NO_FATAL_FAILURE(gamewindowtest::clickInsideTheSmallestWindow(m_Window, *pButton));
         ASSERT_EQ(m_pSession->answers.size(), 1u);
         EXPECT_EQ(m_pSession->answers.front().Button, 21u);
         EXPECT_EQ(m_Controller.dialogItem(), nullptr);

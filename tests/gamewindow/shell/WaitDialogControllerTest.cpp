@@ -1,5 +1,7 @@
-#include "gamewindow/shell/TWaitDialogController.h"
+#include "SmallestWindow.h"
+
 #include "client/RegisterQmlTypes.h"
+#include "gamewindow/shell/TWaitDialogController.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/PointerMoves.h"
@@ -147,11 +149,7 @@ TEST_F(WaitDialogControllerTest, AbortingOrClosingStopsTheCountdown)
 // always did.
 TEST_F(WaitDialogControllerTest, ALongReasonScrollsAndTheButtonStaysInTheSmallestWindow)
 {
-    m_Window.resize(1024, 700);
-    m_Window.show();
-    // The smallest window the game allows, as its content item knows it.
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return m_Window.contentItem()->width() == 1024 && m_Window.contentItem()->height() == 700; }));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::showAtTheSmallestWindowSize(m_Window));
     QStringList Lines;
     for (int Line = 1; Line <= 200; ++Line) {
         Lines << QStringLiteral("Line %1 of the queue's notice.").arg(Line);
@@ -173,12 +171,7 @@ TEST_F(WaitDialogControllerTest, ALongReasonScrollsAndTheButtonStaysInTheSmalles
         m_Controller.showWaitDialogForSeconds(QStringLiteral("Please wait"), Case.Reason, QStringLiteral("%1"), 90);
         QQuickItem* pDialog = m_Controller.dialogItem();
         ASSERT_NE(pDialog, nullptr);
-        // The grab lays the dialog out as its first frame does.
-        m_Window.grabWindow();
-        const QRectF Frame = pDialog->mapRectToScene(pDialog->boundingRect());
-        EXPECT_LE(Frame.height(), 700);
-        EXPECT_TRUE(QRectF(0, 0, 1024, 700).contains(Frame)) << Frame.x() << "," << Frame.y() << " " << Frame.width()
-                                                             << " x " << Frame.height();
+        gamewindowtest::expectInsideTheSmallestWindow(m_Window, *pDialog);
 
         auto* pText = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("reasonText"));
         auto* pScroller = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("reasonTextScroller"));
@@ -186,26 +179,12 @@ TEST_F(WaitDialogControllerTest, ALongReasonScrollsAndTheButtonStaysInTheSmalles
         ASSERT_NE(pText, nullptr);
         ASSERT_NE(pScroller, nullptr) << "the reason scrolls in its own area";
         ASSERT_NE(pBar, nullptr) << "the reason has its scroll bar";
-        EXPECT_EQ(pBar->isVisible(), Case.Scrolls);
-        if (!Case.Scrolls) {
-            // As it always was: the whole reason at the dialog's width, as high as its lines.
-            EXPECT_EQ(pText->width(), pDialog->width() - 2 * 5);
-            EXPECT_EQ(pText->height(), pText->implicitHeight());
-            EXPECT_EQ(pScroller->height(), pText->height());
-        } else {
-            EXPECT_LT(pScroller->height(), pText->height());
-            testsupport::turnWheelOver(m_Window, *pScroller, -1);
-            EXPECT_EQ(pScroller->property("contentY").toReal(), 30) << "a notch scrolls the reason";
-            testsupport::turnWheelOver(m_Window, *pScroller, -1000);
-            EXPECT_EQ(pScroller->property("contentY").toReal(), pText->height() - pScroller->height())
-                << "the wheel reaches the reason's end, and no further";
-        }
+        gamewindowtest::expectTextScrollsOnlyWhenLong(
+            m_Window, *pText, *pScroller, *pBar, Case.Scrolls, pDialog->width() - 2 * 5);
 
         auto* pButton = zarno::qmlcomponents::findItemOrDescendant(pDialog, QStringLiteral("abortButton"));
         ASSERT_NE(pButton, nullptr);
-        const QRectF ButtonRect = pButton->mapRectToScene(pButton->boundingRect());
-        ASSERT_TRUE(QRectF(0, 0, 1024, 700).contains(ButtonRect)) << ButtonRect.y();
-        QTest::mouseClick(&m_Window, Qt::LeftButton, {}, ButtonRect.center().toPoint());
+        ASSERT_NO_FATAL_FAILURE(gamewindowtest::clickInsideTheSmallestWindow(m_Window, *pButton));
         EXPECT_EQ(Aborted.count(), 1);
         EXPECT_EQ(m_Controller.dialogItem(), nullptr);
     }
