@@ -1,4 +1,5 @@
 #include "PlainObjectInstance.h"
+#include "TMarketTestAppearances.h"
 #include "TWidgetTestSession.h"
 #include "WheelScrolling.h"
 
@@ -50,49 +51,17 @@ namespace {
 
 using TActions = zarno::container::TContainerGameActionProvider::TActions;
 
-// Three market types: a classified sword (category 20), a plain shield (13) and a plain backpack (4).
-class TDepotSearchAppearances : public zarno::appearances::TAppearancesManager
+// Three market types: a sword of classification 2 (category 20), a plain shield (13) and a plain backpack (4), the
+// only container.
+std::shared_ptr<TMarketTestAppearances> depotSearchAppearances()
 {
-public:
-    TDepotSearchAppearances()
-    {
-        add(500, "runed sword", 20, true, false);
-        add(501, "oak shield", 13, false, false);
-        add(502, "moss backpack", 4, false, true);
-    }
-    const zarno::appearances::TAppearanceType& appearanceType(
-        zarno::appearances::EAppearanceKind, const quint16& Id) const override
-    {
-        return m_Types.at(Id);
-    }
-    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
-    {
-        return m_Types.count(Id) != 0;
-    }
-    std::vector<zarno::appearances::TAppearanceType> marketAppearanceTypes() const override
-    {
-        std::vector<zarno::appearances::TAppearanceType> Types;
-        for (const auto& Entry : m_Types) {
-            Types.push_back(Entry.second);
-        }
-        return Types;
-    }
-
-private:
-    void add(quint16 Id, const char* Name, int Category, bool Classified, bool Container)
-    {
-        zarno::appearances::TAppearanceType Type;
-        Type.id = Id;
-        Type.name = QString::fromLatin1(Name);
-        Type.objectCategory = static_cast<zarno::appearances::EObjectCategory>(Category);
-        Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
-        Type.hasUpgradeClassification = Classified;
-        Type.upgradeClassification = Classified ? 2 : 0;
-        Type.container = Container;
-        m_Types[Id] = Type;
-    }
-    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
-};
+    auto pTypes = std::make_shared<TMarketTestAppearances>();
+    pTypes->add(500, "runed sword", false, static_cast<zarno::appearances::EObjectCategory>(20), 2);
+    pTypes->add(501, "oak shield", false, static_cast<zarno::appearances::EObjectCategory>(13));
+    pTypes->add(502, "moss backpack", false, static_cast<zarno::appearances::EObjectCategory>(4));
+    pTypes->setContainer(502);
+    return pTypes;
+}
 
 // Offers, on every depot or inbox object, the context menu, a stow-all, a look and a move (so it can be dragged);
 // on a listed type the actions a test gives it.
@@ -142,7 +111,7 @@ public:
         return pActions;
     }
 
-    std::shared_ptr<TDepotSearchAppearances> pAppearances = std::make_shared<TDepotSearchAppearances>();
+    std::shared_ptr<TMarketTestAppearances> pAppearances = depotSearchAppearances();
     std::shared_ptr<zarno::container::TDepotSearchDetailListStorage> pDetailList
         = std::make_shared<zarno::container::TDepotSearchDetailListStorage>();
     std::shared_ptr<zarno::container::TObjectCountStorage> pCounts

@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-// The object types a market test trades: each test adds its own, and every one of them is a market type.
+// The object types a test trades on the market or finds in the depot: each test adds its own, and every one of them
+// is a market type.
 class TMarketTestAppearances : public zarno::appearances::TAppearancesManager
 {
 public:
@@ -30,6 +31,9 @@ public:
         Type.objectCategory = Category;
         m_Types[Id] = Type;
     }
+
+    // Makes the type a container.
+    void setContainer(quint16 Id) { m_Types.at(Id).container = true; }
 
     // Gives the type a cyclopedia entry of another type.
     void setCyclopediaType(quint16 Id, quint16 CyclopediaType)
