@@ -1,6 +1,7 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "gameactions/EGameActionType.h"
 #include "support/TManualClock.h"
+#include "MenuEntries.h"
 #include "TWidgetTestSession.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TImpactStorage.h"
@@ -66,14 +67,8 @@ protected:
     }
     void TearDown() override { TContextMenuController::setInstance(nullptr); }
 
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (auto* pEntry : m_pMenu->entries()) {
-            Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text() + "|" + pEntry->shortcutString());
-        }
-        return Texts;
-    }
+    // A hint follows the text after "|".
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTextsWithHints(*m_pMenu); }
 
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<gamewindowtest::TWidgetTestSession> m_pSession
@@ -110,8 +105,7 @@ TEST_F(ImpactWidgetTest, WithoutPremiumGaugesAndGraphsStayHiddenAndTheirSwitches
     EXPECT_TRUE(m_Widget.isDpsGaugeVisible());
     EXPECT_TRUE(m_Widget.isHpsGraphVisible());
     m_Widget.onShowDpsGaugeContextMenu();
-    EXPECT_EQ(
-        menuTexts(), (QStringList { qtTrId("impact_set_dps_target") + "|", qtTrId("impact_show_dps_gauge") + "|" }));
+    EXPECT_EQ(menuTexts(), (QStringList { qtTrId("impact_set_dps_target"), qtTrId("impact_show_dps_gauge") }));
     EXPECT_TRUE(m_pMenu->entries()[1]->checked());
     m_pMenu->entries()[1]->toggleAndTrigger(false);
     EXPECT_FALSE(m_pImpact->isDesiredDpsGaugeVisible());
@@ -201,8 +195,8 @@ TEST_F(ImpactWidgetTest, ARightClickAnywhereOnTheGaugeAreaOpensItsMenu)
     m_Window.show();
     QCoreApplication::processEvents();
 
-    const QStringList DamageMenu { qtTrId("impact_set_dps_target") + "|", qtTrId("impact_show_dps_gauge") + "|" };
-    const QStringList HealingMenu { qtTrId("impact_set_hps_target") + "|", qtTrId("impact_show_hps_gauge") + "|" };
+    const QStringList DamageMenu { qtTrId("impact_set_dps_target"), qtTrId("impact_show_dps_gauge") };
+    const QStringList HealingMenu { qtTrId("impact_set_hps_target"), qtTrId("impact_show_hps_gauge") };
     const struct
     {
         const char* half;

@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "TWidgetTestSession.h"
 
 #include "config/TClientOptions.h"
@@ -132,17 +133,7 @@ protected:
         return Texts;
     }
     // A hint follows the text after "|".
-    QStringList menuTexts() const
-    {
-        QStringList Texts;
-        for (const auto* pEntry : m_pMenu->entries()) {
-            Texts << (pEntry->isSeparator() ? QStringLiteral("---")
-                                            : pEntry->text()
-                            + (pEntry->shortcutString().isEmpty() ? QString()
-                                                                  : QStringLiteral("|") + pEntry->shortcutString()));
-        }
-        return Texts;
-    }
+    QStringList menuTexts() const { return gamewindowtest::menuEntryTextsWithHints(*m_pMenu, QStringLiteral("---")); }
     // A point of the list's row area below its last row.
     QPoint belowRows(const TBattleListController& List) const
     {

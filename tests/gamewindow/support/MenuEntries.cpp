@@ -14,6 +14,16 @@ QStringList menuEntryTexts(const zarno::gamewindow::TContextMenuController& Menu
     return Texts;
 }
 
+QStringList menuEntryTextsWithHints(const zarno::gamewindow::TContextMenuController& Menu, const QString& Separator)
+{
+    QStringList Texts;
+    for (const auto* pEntry : Menu.entries()) {
+        const QString Hint = pEntry->shortcutString();
+        Texts.append(pEntry->isSeparator() ? Separator : Hint.isEmpty() ? pEntry->text() : pEntry->text() + '|' + Hint);
+    }
+    return Texts;
+}
+
 zarno::gamewindow::TContextMenuEntryItem* menuEntryReading(
     const zarno::gamewindow::TContextMenuController& Menu, const QString& Text)
 {

@@ -14,6 +14,10 @@ namespace gamewindowtest {
 QStringList menuEntryTexts(
     const zarno::gamewindow::TContextMenuController& Menu, const QString& Separator = QStringLiteral("-"));
 
+// As menuEntryTexts, with each entry's key hint after a "|" where it shows one.
+QStringList menuEntryTextsWithHints(
+    const zarno::gamewindow::TContextMenuController& Menu, const QString& Separator = QStringLiteral("-"));
+
 // The open menu's first entry that reads Text, or null.
 zarno::gamewindow::TContextMenuEntryItem* menuEntryReading(
     const zarno::gamewindow::TContextMenuController& Menu, const QString& Text);
