@@ -196,6 +196,11 @@ Item {
             anchors.centerIn: parent
             visible: actionButton.showCooldownNumber && text !== "" && text !== "0.0"
             text: modelData ? modelData.cooldownText : ""
+            // In the size of the hotkey's label and with the same tight line, so that it stands clear of the hotkey
+            // at the top of a 34-pixel button.
+            font.pixelSize: 9
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 9
             font.bold: true
             style: Text.Outline
         }
@@ -209,6 +214,9 @@ Item {
             visible: displayOptions !== null && displayOptions.showHotkey && text !== ""
             text: modelData ? modelData.hotkeyShort : ""
             font.pixelSize: 9
+            // One tight line, whatever the font's own spacing, so that the centred cooldown number stays clear of it.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 9
             style: Text.Outline
         }
         ZarnoTutorialMarker {

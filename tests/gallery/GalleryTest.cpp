@@ -58,6 +58,7 @@
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TActionBarController.h"
 #include "gamewindow/options/TActionBarManager.h"
+#include "gamewindow/options/TActionButtonController.h"
 #include "gamewindow/options/TAssignObjectActionDialogController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
 #include "gameactions/EGameActionType.h"
@@ -68,6 +69,7 @@
 #include "news/TNewsData.h"
 #include "news/TNewsStorage.h"
 #include "player/TPlayerData.h"
+#include "player/tables/StaticSpellTables.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "gamewindow/outfits/TConfigureCreaturePodiumDialogController.h"
@@ -1791,6 +1793,23 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             && m_pClient->actionBarManager(2)->actionBarCount() == 1;
     })) << "the options showed no action bars";
     snap(QStringLiteral("game-window-action-bars"));
+    // A spell's cooldown about half run down: the shaded sector covers the part of its icon that is still blocked.
+    {
+        const auto& Buttons = m_pClient->actionBarManager(0)->actionBars().front()->buttons();
+        const auto Found = std::find_if(Buttons.begin(), Buttons.end(),
+            [](const auto& pButton) { return pButton->type() == zarno::gamewindow::TActionButtonController::SPELL; });
+        ASSERT_NE(Found, Buttons.end()) << "the bottom bar holds no spell";
+        const zarno::gamewindow::TActionButtonController& Button = **Found;
+        const quint8 Group = zarno::game::staticSpellInfoTable().at(Button.spell()).primaryGroup;
+        m_World.broadcast(testsupport::TFakeServerMessage(165).u8(Group).u32(3000).bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return Button.cooldownRemainingPercent() > 0 && Button.cooldownRemainingPercent() <= 60;
+        })) << "the spell's cooldown did not run down";
+        snap(QStringLiteral("game-window-action-bar-cooldown"));
+        // The dialogs that follow show the bar without it.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Button.cooldownRemainingPercent() == 0; }))
+            << "the spell's cooldown did not end";
+    }
     {
         zarno::gamewindow::TActionBarController& Bar = *m_pClient->actionBarManager(0)->actionBars().front();
         zarno::appearances::TObjectAppearanceInstanceTypeID Object;

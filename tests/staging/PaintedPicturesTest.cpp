@@ -1,11 +1,18 @@
 #include "ClientStageDir.h"
+#include "player/premium/BlessingNames.h"
+#include "player/premium/EPremiumFeature.h"
+#include "player/premium/TPremiumMessage.h"
 #include "player/tables/StaticSpellTables.h"
+#include "protobuf/creature.pb.h"
 #include "shared/net/ImageUrls.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QResource>
 
 #include <cmath>
@@ -83,6 +90,16 @@ QColor paintedMainColour(const QImage& Picture)
     return QColor::fromRgba(Main);
 }
 
+// The highest cell of the blessing strip any blessing uses; the blessings are the bits of a 32-bit mask.
+int paintedHighestBlessingIcon()
+{
+    int Highest = 0;
+    for (int Bit = 0; Bit < 32; ++Bit) {
+        Highest = qMax(Highest, zarno::game::getBlessingIconIndex(static_cast<int>(1U << Bit)));
+    }
+    return Highest;
+}
+
 int paintedHueDistance(const QColor& A, const QColor& B)
 {
     const int Distance = std::abs(A.hsvHue() - B.hsvHue()) % 360;
@@ -131,8 +148,45 @@ TEST_F(PaintedPicturesTest, StripsHoldTheHighestNumberTheirViewsAskFor)
         // The forge shows the cell of the tier itself, a one-byte number.
         { "images/tiers-strip.png", 255, 9 },
         { "images/tiers-strip-big.png", 254, 18 },
+        // The flags over creatures, up to the last value of each flag the server may send.
+        { "images/creatures/hud/flags/speech.png",
+            paintedCellOf(imageStripUrl(QStringLiteral("creaturestateflags-speech"),
+                static_cast<quint8>(zarno::protobuf::protocol::ENpcSpeechFlag_MAX))) },
+        // Own and other players' summons.
+        { "images/creatures/hud/flags/summon.png", paintedCellOf(summonFlagUrl(2)) },
+        { "images/creatures/hud/flags/playerkiller.png",
+            paintedCellOf(imageStripUrl(QStringLiteral("creaturestateflags-playerkiller"),
+                static_cast<quint8>(zarno::protobuf::protocol::EPlayerKillerFlag_MAX))) },
+        { "images/creatures/hud/flags/guild.png",
+            paintedCellOf(guildFlagUrl(static_cast<quint8>(zarno::protobuf::protocol::EGuildFlag_MAX))) },
+        { "images/creatures/player-state-guildwar-flag.png", 0 },
+        // The twenty marker symbols.
+        { "images/minimap/markers.png", 19 },
+        // The cooldown bar's spell groups 1 to 10.
+        { "images/spells/spellgroup-icons-20x20.png", paintedCellOf(spellGroupIconUrl(10)) },
+        { "images/premium/premium-icons-20x20.png",
+            paintedCellOf(zarno::game::TPremiumMessage(zarno::game::LAST_PREMIUM_FEATURE, false).imageUrl()) },
+        { "images/premium/premium-icons-32x32.png",
+            paintedCellOf(zarno::game::TPremiumMessage(zarno::game::LAST_PREMIUM_FEATURE, true).imageUrl()) },
+        { "images/blessings/blessings-icons.png", paintedHighestBlessingIcon() },
+        // The skills widget's fishing icon is the last.
+        { "images/icons-skills.png", 8 },
+        // The store button's glow and the purchase button's idle and pressed animations, by frame.
+        { "animations/button-store-animation.png", 9, 106 },
+        { "animations/animation-purchasecomplete-idle.png", 5, 108 },
+        { "animations/animation-purchasecomplete-pressed.png", 12, 108 },
+        // The skill wheel: perks, gems (quality, affinity and vocation), sockets and the gems' modifiers.
+        { "images/skillwheel/icons-skillwheel-mediumperks.png", paintedCellOf(skillWheelMediumPerkIconUrl(40)) },
+        { "images/skillwheel/icons-skillwheel-smallperks.png", 4 },
+        { "images/skillwheel/icons-skillwheel-largeperks.png", 12 },
+        { "images/skillwheel/icons-gematelier-gemvariants.png", paintedCellOf(gemVariantIconUrl(3, 2, 3)) },
+        { "images/skillwheel/icons-skillwheel-sockets.png", paintedCellOf(skillWheelSocketIconUrl(3 * 3 + 3 + 12)) },
+        { "images/skillwheel/icons-gematelier-domainaffinity.png", paintedCellOf(gemDomainAffinityIconUrl(3)) },
+        { "images/skillwheel/icons-skillwheel-basicmods.png", paintedCellOf(gemBasicModIconUrl(48)) },
+        { "images/skillwheel/icons-skillwheel-suprememods.png", paintedCellOf(gemSupremeModIconUrl(75)) },
     };
     EXPECT_GE(paintedHighestSpellIcon(), 100) << "the spell table's icon numbers were not read";
+    EXPECT_GE(paintedHighestBlessingIcon(), 8) << "the blessings' icon numbers were not read";
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.strip);
         const QImage Strip = paintedPicture(Row.strip);
@@ -333,6 +387,43 @@ TEST_F(PaintedPicturesTest, NamedColoursAndStatesShowAsNamed)
         }
         }
     }
+}
+
+// Every pressed picture ("-down", "-pressed") sinks against its raised twin ("-up", "-idle"): shaded on the side where
+// its twin is lit, in its twin's hue, so that holding a button sinks it rather than leaving it raised.
+TEST_F(PaintedPicturesTest, EveryPressedPictureSinksAgainstItsRaisedTwin)
+{
+    // "icon-downarrow" is an arrow of its own, not a pressed picture.
+    const QRegularExpression PressedWord(QStringLiteral("-(down|pressed)(?=[.-])"));
+    int Twins = 0;
+    QDirIterator Files(
+        QStringLiteral(":/images"), { QStringLiteral("*.png") }, QDir::Files, QDirIterator::Subdirectories);
+    while (Files.hasNext()) {
+        const QFileInfo Pressed(Files.next());
+        const QRegularExpressionMatch Match = PressedWord.match(Pressed.fileName());
+        if (!Match.hasMatch()) {
+            continue;
+        }
+        QString TwinName = Pressed.fileName();
+        TwinName.replace(Match.capturedStart(), Match.capturedLength(),
+            Match.captured(1) == QLatin1String("down") ? QStringLiteral("-up") : QStringLiteral("-idle"));
+        const QString TwinPath = Pressed.dir().filePath(TwinName);
+        SCOPED_TRACE(qPrintable(Pressed.filePath()));
+        const QImage Picture = QImage(Pressed.filePath()).convertToFormat(QImage::Format_ARGB32);
+        const QImage Twin = QImage(TwinPath).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(Twin.isNull()) << "no raised twin " << qPrintable(TwinPath);
+        ASSERT_EQ(Picture.size(), Twin.size());
+        const int Middle = Picture.height() / 2;
+        const int Right = Picture.width() - 1;
+        const auto brightness = [](const QImage& Image, int X, int Y) { return QColor(Image.pixel(X, Y)).value(); };
+        EXPECT_LT(brightness(Picture, 0, Middle), brightness(Picture, Right, Middle)) << "not shaded from the left";
+        EXPECT_GT(brightness(Twin, 0, Middle), brightness(Twin, Right, Middle)) << "the twin is not lit from the left";
+        EXPECT_LE(paintedHueDistance(paintedMainColour(Picture), paintedMainColour(Twin)), 4)
+            << "a pressed picture keeps its twin's hue";
+        ++Twins;
+    }
+    // The bars' buttons alone come in eighteen pairs.
+    EXPECT_GE(Twins, 18) << "the pressed pictures were not found";
 }
 
 // The icons the server puts on players are named by colour and shape; each cell of their strip shows its icon in its

@@ -915,7 +915,7 @@ QImage paintLock(int Side, const QColor& Colour)
     return Image;
 }
 
-// The arrow between two reward tiles: a head pointing right, lively once the reward before it is collected.
+// The arrow between two reward tiles: a head pointing right, lively where the rewards it joins are collected.
 QImage paintTileArrow(int Side, const QColor& Colour)
 {
     QImage Image = clearPicture(Side, Side);
