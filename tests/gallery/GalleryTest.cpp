@@ -413,12 +413,13 @@ QByteArray galleryPlayerSkills(quint16 MagicLevel = 5)
     return Skills.bytes();
 }
 
-// The player's basic data: a premium knight who learned a few spells of his vocation and of every vocation.
-QByteArray galleryPlayerBasics()
+// The player's basic data: a premium knight who learned a few spells of his vocation and of every vocation. The
+// player flag opens the reward wall and keeps capacity warnings away.
+QByteArray galleryPlayerBasics(bool PlayerFlag = true)
 {
     const quint16 LearnedSpells[] = { 10, 11, 20, 29, 42, 61, 76, 81 };
     testsupport::TFakeServerMessage Basic(159);
-    Basic.boolean(true).u32(0).u8(1).boolean(true).u16(static_cast<quint16>(std::size(LearnedSpells)));
+    Basic.boolean(true).u32(0).u8(1).boolean(PlayerFlag).u16(static_cast<quint16>(std::size(LearnedSpells)));
     for (const quint16 Spell : LearnedSpells) {
         Basic.u16(Spell);
     }
@@ -1755,6 +1756,26 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         })) << pColour;
         snap(QStringLiteral("panel-inventory-blessings-%1").arg(QLatin1String(pColour)));
     }
+    // The capacity warning the server asks for (message dialog 70) hangs under the capacity; a click on it tells
+    // what it means, a second one closes it.
+    m_World.broadcast(galleryPlayerBasics(false) + testsupport::TFakeServerMessage(237).u8(70).string("").bytes());
+    const auto capacityWarning = [this]() -> QQuickItem* {
+        auto* pArea
+            = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("capacityWarning"));
+        return pArea && pArea->property("tooltipVisible").toBool()
+            ? pArea->findChild<QQuickItem*>(QStringLiteral("capacityWarningTooltip"))
+            : nullptr;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return capacityWarning() != nullptr; })) << "no capacity warning";
+    for (const char* pStep : { "panel-inventory-capacity-warning", "panel-inventory-capacity-warning-more" }) {
+        snap(QString::fromLatin1(pStep));
+        QQuickItem* pWarning = capacityWarning();
+        ASSERT_NE(pWarning, nullptr) << pStep;
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pWarning->mapToScene(QPointF(pWarning->width() / 2, pWarning->height() / 2)).toPoint());
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return capacityWarning() == nullptr; })) << "the warning stays";
+    m_World.broadcast(galleryPlayerBasics());
 
     // The console with a channel the server opened, a few lines and that channel beside the local chat.
     m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes()
