@@ -520,14 +520,17 @@ TEST_F(PreyViewsTest, APreySlotsHelpFollowsTheWildcardsUnderARestingPointer)
     QQuickItem* pView
         = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("singlePreyView1"));
     ASSERT_NE(pView, nullptr);
-    QQuickItem* pChoose = zarno::qmlcomponents::findItemOrDescendant(pView, QStringLiteral("choosePreyButton"));
+    QQuickItem* pChoose = visiblePart(pView, QStringLiteral("choosePreyButton"));
     QQuickItem* pHelp
         = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("hoverTextArea"));
     ASSERT_TRUE(pChoose != nullptr && pHelp != nullptr);
+    // The slots take their places once the dialog's layouts have their sizes: the pointer goes where slot 1's button
+    // then stands, since every later frame delivers the hover again at the same place of the window.
+    m_Window.grabWindow();
 
     testsupport::movePointerOnto(m_Window, *pChoose);
     const QString Affordable
-        = qtTrId("prey_hover_choose_prey_reactivate") + " " + qtTrId("prey_hover_currency_spend_warning");
+        = qtTrId("prey_hover_choose_prey_switch_creature") + " " + qtTrId("prey_hover_currency_spend_warning");
     EXPECT_EQ(shownHelp(*pHelp), Affordable);
     m_pSession->pPrey->setPreyWildcardAmount(0);
     QCoreApplication::processEvents();
