@@ -2918,12 +2918,12 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     snap(QStringLiteral("panel-premium"));
 
     // The planted names reached the views that show names from outside, so the checks above saw them.
-    for (const char* pView :
-        { "start-screen", "dialog-create-account-worlds", "character-selection", "game-window", "widget-container",
-            "widget-npc-trade-goods", "widget-player-trade", "widget-party-hunt-analyser", "dialog-edit-vip",
-            "dialog-store-history", "widget-damage-input-analyser", "widget-loot-tracker", "widget-bosstiary-tracker",
-            "dialog-character-trade-overview", "dialog-market", "widget-hunting-session-analyser",
-            "widget-boss-cooldowns", "dialog-cyclopedia-bosstiary", "dialog-cyclopedia-boss-slots" }) {
+    for (const char* pView : { "start-screen", "dialog-create-account-worlds", "character-selection", "game-window",
+             "widget-container", "widget-npc-trade-goods", "widget-player-trade", "widget-party-hunt-analyser",
+             "dialog-edit-vip", "dialog-store-history", "widget-damage-input-analyser", "widget-loot-tracker",
+             "widget-bosstiary-tracker", "dialog-character-trade-overview", "dialog-market",
+             "widget-hunting-session-analyser", "widget-boss-cooldowns", "dialog-cyclopedia-bosstiary",
+             "dialog-cyclopedia-boss-slots", "dialog-main-character-change" }) {
         EXPECT_TRUE(m_ViewsShowingAPlantedName.contains(QLatin1String(pView))) << pView << " showed no planted name";
     }
 }
