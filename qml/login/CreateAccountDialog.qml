@@ -442,7 +442,13 @@ ZarnoDialog {
                             visible: parent.ListView.isCurrentItem
                             color: ZarnoStyle.captionBackgroundColor
                         }
-                        ZarnoText { text: model.WorldName }
+                        // A name wider than the table is cut with an ellipsis and shows in whole while hovered.
+                        ZarnoText {
+                            width: parent.width
+                            elide: Text.ElideRight
+                            text: model.WorldName
+                            Tooltip { anchors.fill: parent; text: parent.truncated ? parent.text : "" }
+                        }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
@@ -464,7 +470,10 @@ ZarnoDialog {
                         columns: 3
                         spacing: ZarnoStyle.marginRelated
                         verticalItemAlignment: Grid.AlignVCenter
-                        ZarnoText { text: qsTrId("create_account_dialog_players_online_label") }
+                        ZarnoText {
+                            objectName: "playersOnlineLabel"
+                            text: qsTrId("create_account_dialog_players_online_label")
+                        }
                         ZarnoText { text: controller ? controller.selectedWorldPlayersOnline : "" }
                         Item { width: 1; height: 1 }
                         ZarnoText { text: qsTrId("create_account_dialog_pvp_type_label") }
@@ -478,12 +487,26 @@ ZarnoDialog {
                         Item { width: 1; height: 1 }
                         ZarnoText { text: qsTrId("create_account_dialog_premium_only_label") }
                         ZarnoText { text: controller ? String(controller.selectedWorldPremiumOnly) : "" }
-                        ZarnoHelpIcon {
-                            visible: controller ? controller.selectedWorldPremiumOnly : false
-                            helpText: qsTrId("create_account_dialog_premium_only_help")
+                        // The grid skips hidden items: the help icon of a premium-only world keeps its cell when
+                        // hidden, so the transfer type stays on a row of its own.
+                        Item {
+                            width: premiumOnlyHelp.width
+                            height: premiumOnlyHelp.height
+                            ZarnoHelpIcon {
+                                id: premiumOnlyHelp
+                                objectName: "premiumOnlyHelp"
+                                visible: controller ? controller.selectedWorldPremiumOnly : false
+                                helpText: qsTrId("create_account_dialog_premium_only_help")
+                            }
                         }
-                        ZarnoText { text: qsTrId("create_account_dialog_transfer_type_label") }
-                        ZarnoText { text: controller ? controller.selectedWorldTransferType : "" }
+                        ZarnoText {
+                            objectName: "transferTypeLabel"
+                            text: qsTrId("create_account_dialog_transfer_type_label")
+                        }
+                        ZarnoText {
+                            objectName: "transferTypeValue"
+                            text: controller ? controller.selectedWorldTransferType : ""
+                        }
                         ZarnoHelpIcon { helpText: qsTrId("create_account_dialog_transfer_types_help") }
                     }
                 }

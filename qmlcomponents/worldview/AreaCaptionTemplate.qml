@@ -17,7 +17,9 @@ Item {
             objectName: "areaCaptionText"
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             width: Math.min(implicitWidth, 70)
-            text: areaCaption.controller !== null ? "<a href=\"area\">" + areaCaption.controller.caption + "</a>" : ""
+            // A link in rich text; the area's name from the map data reads as written inside it.
+            text: areaCaption.controller !== null
+                  ? "<a href=\"area\">" + TextHelper.plainTextAsRichText(areaCaption.controller.caption) + "</a>" : ""
             textFormat: Text.RichText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

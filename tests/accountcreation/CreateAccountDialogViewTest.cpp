@@ -164,6 +164,32 @@ TEST_F(CreateAccountDialogViewTest, TheWorldMarkFollowsTheSelectionAndBackRestor
     EXPECT_TRUE(viewItem("worldMark")->property("source").toString().endsWith(QLatin1String("icon-yes.png")));
 }
 
+// The details of the chosen world are rows of label and value, whether or not the world is premium only (whose help
+// mark shows for a premium-only world alone): the transfer type stands under the other labels, its value beside it.
+TEST_F(CreateAccountDialogViewTest, TheWorldDetailsKeepTheirRowsWithAndWithoutThePremiumHelp)
+{
+    giveStatus({ world(QStringLiteral("Morvale"), QStringLiteral("Europe"), QStringLiteral("Open PvP")),
+                   world(QStringLiteral("Quellhaven"), QStringLiteral("Europe"), QStringLiteral("Open PvP"), 1) },
+        QStringLiteral("Morvale"));
+    ASSERT_TRUE(openDialog());
+    click("changeWorldButton");
+    for (const auto& [World, PremiumOnly] :
+        { std::pair { QStringLiteral("Morvale"), false }, std::pair { QStringLiteral("Quellhaven"), true } }) {
+        SCOPED_TRACE(World.toStdString());
+        m_pController->updateSelectedWorld(World);
+        // The grid lays its cells out again when the window polishes it.
+        testsupport::processEventsFor(100);
+        const QQuickItem* pFirstLabel = viewItem("playersOnlineLabel");
+        const QQuickItem* pLabel = viewItem("transferTypeLabel");
+        const QQuickItem* pValue = viewItem("transferTypeValue");
+        ASSERT_TRUE(pFirstLabel != nullptr && pLabel != nullptr && pValue != nullptr);
+        EXPECT_EQ(viewItem("premiumOnlyHelp")->isVisible(), PremiumOnly);
+        EXPECT_EQ(pLabel->x(), pFirstLabel->x()) << "the transfer type's label left its column";
+        EXPECT_EQ(pValue->y(), pLabel->y()) << "the transfer type's value left its row";
+        EXPECT_GT(pValue->x(), pLabel->x() + pLabel->width() - 1);
+    }
+}
+
 TEST_F(CreateAccountDialogViewTest, StartWaitsForTheScorePageAndSendsItsToken)
 {
     m_Service.setPageDelay(1500);

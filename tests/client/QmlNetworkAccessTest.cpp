@@ -4,10 +4,13 @@
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TLogCapture.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlEngine>
@@ -105,6 +108,80 @@ TEST(QmlNetworkAccessTest, OnlyPicturesBelowTheStoresPictureBaseAreFetchedWithin
     }
     EXPECT_NE(answerTo(Manager, Server.url(QStringLiteral("/store/images/banner.png"))).error, QNetworkReply::NoError)
         << "no base, no picture";
+}
+
+QByteArray pngOfSides(int Width, int Height)
+{
+    QImage Picture(Width, Height, QImage::Format_RGB32);
+    Picture.fill(Qt::darkGreen);
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    Picture.save(&Buffer, "PNG");
+    return Bytes;
+}
+
+// A banner that trickles in more slowly than its time allows ends after a minute on the clock, however often a byte
+// still comes; the minute counts from the request, not from the last byte.
+TEST(QmlNetworkAccessTest, ABannerEndsAfterItsTimeHoweverSlowlyItsBytesTrickleIn)
+{
+    testsupport::TFakeHttpServer Server;
+    ASSERT_TRUE(Server.listen());
+    testsupport::TFakeHttpResponse Trickle;
+    Trickle.body = QByteArray(100000, 'x');
+    Trickle.chunkBytes = 1;
+    Trickle.chunkDelayMs = 5;
+    Server.setRoute("GET", QStringLiteral("/store/images/slow.png"), Trickle);
+    const auto pClock = std::make_shared<testsupport::TManualClock>();
+    zarno::client::TLocalOnlyNetworkAccessManager Manager(nullptr, pClock);
+    const TScopedQmlPictureBase Base(Server.url(QStringLiteral("/store/images")));
+    testsupport::TLogCapture Log;
+    const std::unique_ptr<QNetworkReply> pReply(
+        Manager.get(QNetworkRequest(Server.url(QStringLiteral("/store/images/slow.png")))));
+    ASSERT_TRUE(testsupport::waitUntil([&pReply] { return pReply->bytesAvailable() > 0; }));
+    pClock->advanceMilliseconds(shared::QmlNetworkPictureTransferTimeoutMs - 1);
+    testsupport::processEventsFor(300);
+    EXPECT_FALSE(pReply->isFinished()) << "ended before its time";
+    pClock->advanceMilliseconds(1);
+    ASSERT_TRUE(testsupport::waitUntil([&pReply] { return pReply->isFinished(); }, 2000));
+    EXPECT_NE(pReply->error(), QNetworkReply::NoError);
+    EXPECT_TRUE(Log.contains(QStringLiteral("Ended a picture download of the QML engine after its time")))
+        << qPrintable(Log.messages().join(QLatin1Char('\n')));
+}
+
+// A small file may name sides that would take gigabytes once the engine decodes it: a banner longer than the cap on
+// either side ends as soon as its header has arrived; one at the cap arrives whole.
+TEST(QmlNetworkAccessTest, ABannerWhoseSidesPassTheCapEndsAndOneAtTheCapArrives)
+{
+    testsupport::TFakeHttpServer Server;
+    ASSERT_TRUE(Server.listen());
+    const int Longest = shared::QmlNetworkPictureMaximumSide;
+    const struct
+    {
+        const char* name;
+        QByteArray picture;
+        bool arrives;
+    } Cases[] = {
+        { "wide at the cap", pngOfSides(Longest, 20), true },
+        { "too wide", pngOfSides(Longest + 1, 1), false },
+        { "too high", pngOfSides(1, Longest + 1), false },
+    };
+    zarno::client::TLocalOnlyNetworkAccessManager Manager;
+    const TScopedQmlPictureBase Base(Server.url(QStringLiteral("/store/images")));
+    int Number = 0;
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        const QString Path = QStringLiteral("/store/images/banner-%1.png").arg(++Number);
+        testsupport::TFakeHttpResponse Banner;
+        Banner.body = Case.picture;
+        Server.setRoute("GET", Path, Banner);
+        testsupport::TLogCapture Log;
+        const TAnswer Answer = answerTo(Manager, Server.url(Path));
+        EXPECT_EQ(Answer.error == QNetworkReply::NoError, Case.arrives);
+        EXPECT_EQ(Answer.body == Case.picture, Case.arrives);
+        const bool Ended = Log.contains(QStringLiteral("Ended a picture download of the QML engine for its sides"));
+        EXPECT_EQ(Ended, !Case.arrives) << qPrintable(Log.messages().join(QLatin1Char('\n')));
+    }
 }
 
 TEST(QmlNetworkAccessTest, LocalFilesAndResourcesAreStillRead)

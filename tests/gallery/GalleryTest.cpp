@@ -1331,6 +1331,8 @@ const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
     { "dialog-cyclopedia-boss-slots", gallerytest::EViewFault::CutText, "Cinder Maw<b>a</b>", nullptr,
         PlantedNameElided },
     { "dialog-market", gallerytest::EViewFault::CutText, "Corwen Ashdale<b>a</b>", nullptr, PlantedNameElided },
+    { "dialog-create-account-worlds", gallerytest::EViewFault::CutText, "Coldmere<b>a</b>", nullptr,
+        PlantedNameElided },
     { "character-selection", gallerytest::EViewFault::CutBesideRoom, "Mira<b>a</b>", "Brackenmoor",
         "the planted name with its tag and address is longer than any name a character may have: it is cut, with a "
         "tooltip of the whole name, while the world column keeps room for the longest world rules" },
@@ -1726,6 +1728,10 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                 && CreateAccount.dialogItem()->isVisible();
         })) << "the start screen's button opened no account creation";
         snap(QStringLiteral("dialog-create-account"));
+        // Its world selection, as "Change world" opens it: the service's worlds, the second one's name planted.
+        QMetaObject::invokeMethod(CreateAccount.dialogItem(), "enterWorldSelection");
+        ASSERT_EQ(CreateAccount.dialogItem()->property("currentDisplay").toString(), QStringLiteral("SelectWorld"));
+        snap(QStringLiteral("dialog-create-account-worlds"));
         CreateAccount.cancel();
     }
 
@@ -2952,11 +2958,12 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     snap(QStringLiteral("panel-premium"));
 
     // The planted names reached the views that show names from outside, so the checks above saw them.
-    for (const char* pView : { "start-screen", "character-selection", "game-window", "widget-container",
-             "widget-npc-trade-goods", "widget-player-trade", "widget-party-hunt-analyser", "dialog-edit-vip",
-             "dialog-store-history", "widget-damage-input-analyser", "widget-loot-tracker", "widget-bosstiary-tracker",
-             "dialog-character-trade-overview", "dialog-market", "widget-hunting-session-analyser",
-             "widget-boss-cooldowns", "dialog-cyclopedia-bosstiary", "dialog-cyclopedia-boss-slots" }) {
+    for (const char* pView : { "start-screen", "dialog-create-account-worlds", "character-selection", "game-window",
+             "widget-container", "widget-npc-trade-goods", "widget-player-trade", "widget-party-hunt-analyser",
+             "dialog-edit-vip", "dialog-store-history", "widget-damage-input-analyser", "widget-loot-tracker",
+             "widget-bosstiary-tracker", "dialog-character-trade-overview", "dialog-market",
+             "widget-hunting-session-analyser", "widget-boss-cooldowns", "dialog-cyclopedia-bosstiary",
+             "dialog-cyclopedia-boss-slots", "dialog-main-character-change" }) {
         EXPECT_TRUE(m_ViewsShowingAPlantedName.contains(QLatin1String(pView))) << pView << " showed no planted name";
     }
 }

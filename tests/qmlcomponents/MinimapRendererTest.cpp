@@ -25,6 +25,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <initializer_list>
@@ -215,6 +216,25 @@ TEST_F(MinimapRendererTest, AClickOnACaptionNamesItsArea)
     ASSERT_EQ(Clicked.count(), 1);
     EXPECT_EQ(Clicked[0][0].value<zarno::cyclopedia::TAreaData>(), (zarno::cyclopedia::TAreaData { false, 9 }));
     ASSERT_TRUE(testsupport::waitUntil([this] { return m_pMap->areaCaptions().at(9)->labelItem() != nullptr; }));
+}
+
+// The caption is a rich-text link: an area's name reads as the map data writes it, never as markup, and its
+// raid tooltip names it as written too.
+TEST_F(MinimapRendererTest, AnAreasNameReadsAsWrittenInItsCaptionLink)
+{
+    showMap();
+    const QString Name = QStringLiteral("Ferry <b>&</b> Dock<img src=\"image://none/1\">");
+    m_pMap->setCyclopediaMapStaticData(captionedMap({ { 1, 9, Name } }));
+    ASSERT_TRUE(rebuilt());
+    ASSERT_EQ(m_pMap->areaCaptions().size(), 1U);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pMap->areaCaptions().at(9)->labelItem() != nullptr; }));
+    const QQuickItem* pText = zarno::qmlcomponents::findItemOrDescendant(
+        m_pMap->areaCaptions().at(9)->labelItem(), QStringLiteral("areaCaptionText"));
+    ASSERT_NE(pText, nullptr);
+    const QString Shown = pText->property("text").toString();
+    EXPECT_EQ(pText->property("textFormat").toInt(), int(Qt::RichText));
+    EXPECT_FALSE(Shown.contains(QStringLiteral("<img"))) << qPrintable(Shown);
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(Shown).toPlainText(), Name) << qPrintable(Shown);
 }
 
 TEST_F(MinimapRendererTest, ABrokenCaptionDocumentLeavesTheCaptionsOff)

@@ -7,9 +7,11 @@
 // text shown as rich text cannot make the client fetch anything.
 namespace shared {
 
-// The largest picture the engine takes from the network, and how long a transfer may stall.
+// The largest picture the engine takes from the network, how long its download may take in all, and its longest
+// side (a banner is a few hundred pixels high; 4096 keeps a decoded picture within 64 MiB).
 constexpr qint64 QmlNetworkPictureMaximumBytes = 8 * 1024 * 1024;
 constexpr int QmlNetworkPictureTransferTimeoutMs = 60000;
+constexpr int QmlNetworkPictureMaximumSide = 4096;
 
 // An http or https address with a host; anything else (or an empty address) allows nothing.
 void setQmlNetworkPictureBase(const QUrl& Base);
