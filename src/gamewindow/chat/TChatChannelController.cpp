@@ -237,6 +237,11 @@ void TChatChannelController::onIdRangeChanged(TChatEntryID FirstId, TChatEntryID
     for (TChatEntryID Id = m_Rows.front().entryId + 1; Id < AfterLastId; ++Id) {
         beginInsertRows({}, 0, 0);
         m_Rows.insert(m_Rows.begin(), makeRow(Id));
+        // The selection stays with its lines, which a new line moves one row down; left behind, a later selection
+        // would clear other rows and the old one would stay lit.
+        ++m_SelectionLowRow;
+        ++m_SelectionHighRow;
+        ++m_MovingRow;
         endInsertRows();
         if (m_AutoScroll)
             Q_EMIT scrollViewToEnd();

@@ -130,6 +130,27 @@ TEST_F(ChatChannelControllerTest, DraggingSelectsAcrossLinesAndBack)
     EXPECT_EQ(View.selectedText(), View.wholeText().chopped(1));
 }
 
+// New lines push a selection down with its lines: it still copies its words, and the next selection clears it.
+TEST_F(ChatChannelControllerTest, ASelectionStaysWithItsLinesAsNewLinesArrive)
+{
+    const auto pChannel = makeChannel(10, 6);
+    View.setChannel(pChannel);
+    View.startNewSelection(4, 2);
+    View.updateSelection(3, 4);
+    const QString Selected = View.selectedText();
+    for (int Line = 6; Line < 9; ++Line)
+        pChannel->addEntry(TChatEntry::plain(ChatLineTime, Qt::white, QStringLiteral("line %1").arg(Line)));
+
+    EXPECT_EQ(selectionOf(7).first, 2);
+    EXPECT_EQ(selectionOf(6), std::make_pair(0, 4));
+    EXPECT_EQ(View.selectedText(), Selected);
+    View.startNewSelection(1, 0);
+    View.updateSelection(1, 3);
+    for (int Row = 0; Row < View.rowCount(); ++Row)
+        EXPECT_EQ(selectionOf(Row), Row == 1 ? std::make_pair(0, 3) : std::make_pair(0, 0)) << "row " << Row;
+    EXPECT_EQ(View.selectedText(), QStringLiteral("lin"));
+}
+
 TEST_F(ChatChannelControllerTest, SizeHintsAreCachedUntilTheWidthChanges)
 {
     View.setChannel(makeChannel(10, 3));
