@@ -138,6 +138,8 @@ void TVipWidgetController::connectToGameSession(std::shared_ptr<zarno::game::IGa
     m_pEditGroupDialog->closeDialog();
     m_EditedGroup = zarno::creatures::TVipGroupEntry {};
     m_pEditVipDialog->closeDialog();
+    // The notice that no group is left counted the old session's groups.
+    m_pMessageDialog->closeDialog();
     m_GameSessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = std::move(pGameSession);

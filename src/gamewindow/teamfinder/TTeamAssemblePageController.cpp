@@ -72,6 +72,8 @@ TTeamAssemblePageController::~TTeamAssemblePageController()
 
 void TTeamAssemblePageController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // The settings it complained about were the old character's.
+    m_MessageDialog.closeDialog();
     m_pGameSession = std::move(pGameSession);
 }
 
@@ -155,6 +157,8 @@ void TTeamAssemblePageController::showDialogTab()
 
 void TTeamAssemblePageController::hideDialogTab()
 {
+    // Its complaint about the settings goes with the page, which also goes when the social dialog closes.
+    m_MessageDialog.closeDialog();
     m_Connections.disconnectAll();
 }
 

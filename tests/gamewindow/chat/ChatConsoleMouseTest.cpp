@@ -543,8 +543,9 @@ TEST_F(ChatConsoleMouseTest, TheWheelMovesTheLinesByThreeANotchExceptWhileASelec
     QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pOutput));
 }
 
-// After the wheel has shown older lines, a press selects where it lands and a drag selects along that older line:
-// nothing moves the view back to the newest line.
+// After the wheel has shown older lines, a press selects where it lands and a drag selects along that older line,
+// and so does a second selection after the first: nothing moves the view back to the newest line, neither at once nor
+// once the event loop, the list's own layout and a frame have run.
 TEST_F(ChatConsoleMouseTest, APressOnAnOlderLineSelectsThereWithoutMovingTheView)
 {
     addNpcLines(40, "The ferry leaves at dusk, line %1.");
@@ -554,6 +555,18 @@ TEST_F(ChatConsoleMouseTest, APressOnAnOlderLineSelectsThereWithoutMovingTheView
     testsupport::processEventsFor(50);
     testsupport::turnWheelOver(m_Window, *pOutput, 4);
     const qreal Scrolled = pOutput->property("contentY").toReal();
+    const int Width = pOutput->property("chatWidth").toInt();
+    // The view once what a step left pending has run: posted calls, the list's layout and a frame. Only a change of
+    // the line width lays the list out anew from a timer, and that scrolls to the end, so the width must stay too.
+    const auto expectViewKept = [this, pOutput, Scrolled, Width](const char* pStep) {
+        EXPECT_EQ(pOutput->property("contentY").toReal(), Scrolled) << pStep;
+        m_Window.grabWindow();
+        testsupport::processEventsFor(0);
+        m_Window.grabWindow();
+        EXPECT_EQ(pOutput->property("contentY").toReal(), Scrolled) << pStep << ", after the event loop and a frame";
+        EXPECT_EQ(pOutput->property("chatWidth").toInt(), Width) << pStep;
+    };
+    expectViewKept("the wheel");
     // An older line in the middle of the view.
     int Row = -1;
     for (int Candidate = 5; Candidate < 40 && Row < 0; ++Candidate) {
@@ -567,12 +580,25 @@ TEST_F(ChatConsoleMouseTest, APressOnAnOlderLineSelectsThereWithoutMovingTheView
     const QPoint From = pointOfCharacter(Row, 4);
     const QPoint To = pointOfCharacter(Row, 10);
     QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, From);
-    EXPECT_EQ(pOutput->property("contentY").toReal(), Scrolled) << "the press leaves the view where it is";
+    expectViewKept("the press");
     QTest::mouseMove(&m_Window, To);
+    expectViewKept("the drag");
     QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, To);
-    EXPECT_EQ(pOutput->property("contentY").toReal(), Scrolled);
+    expectViewKept("the release");
     EXPECT_EQ(selectionOfRow(Row), std::make_pair(4, 10));
     EXPECT_EQ(selectionOfRow(0), std::make_pair(0, 0));
+
+    // A second selection, on the line above, clears the first and again leaves the view where it is.
+    const QPoint SecondFrom = pointOfCharacter(Row + 1, 2);
+    const QPoint SecondTo = pointOfCharacter(Row + 1, 8);
+    ASSERT_FALSE(SecondFrom.isNull());
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, SecondFrom);
+    expectViewKept("the second press");
+    QTest::mouseMove(&m_Window, SecondTo);
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, SecondTo);
+    expectViewKept("the second release");
+    EXPECT_EQ(selectionOfRow(Row), std::make_pair(0, 0));
+    EXPECT_EQ(selectionOfRow(Row + 1), std::make_pair(2, 8));
 }
 
 // A selection dragged from the start of a line onto a keyword selects and sends nothing; a click on the keyword

@@ -94,6 +94,8 @@ private:
 class AssignActionDialogsTest : public ::testing::Test
 {
 protected:
+    // Spies on the published actions need the type, also when a test runs alone.
+    void SetUp() override { qRegisterMetaType<std::shared_ptr<zarno::input::IGameAction>>(); }
     void pick(const std::shared_ptr<zarno::input::IGameActionContext>& pObject)
     {
         m_Object.handleGameAction(std::make_shared<zarno::input::TGameActionTargetSelected>(nullptr, pObject));
@@ -153,6 +155,7 @@ TEST_F(AssignActionDialogsTest, PickedObjectsGetTheirIdentityAndDefaultUse)
     m_Object.setAppearanceInstanceFactory(std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
         std::make_shared<TAssignDialogAppearances>()));
     QSignalSpy Published(&m_Object, &TAssignObjectActionDialogController::publishGameAction);
+    ASSERT_TRUE(Published.isValid());
     pick(plain(TAssignDialogAppearances::Plain));
     EXPECT_EQ(m_Object.objectTypeID().typeId, 0) << "no selection was started";
 

@@ -1272,8 +1272,6 @@ TEST_F(PreyViewsTest, TheRaceSearchFieldAndTheFilterAgree)
     Dialog.requestClose();
 }
 
-// The bar under a hunting task's list reroll shows the time to the free reroll as the slot tells it, in the form
-// that fits the bar.
 // A prey slot's list reroll price and the time to its free reroll are texts of several forms: each stands in a plain
 // elided label, which shows the longest form that fits.
 TEST_F(PreyViewsTest, APreySlotsRerollPriceAndTimeShowTheFormThatFits)
@@ -1301,6 +1299,8 @@ TEST_F(PreyViewsTest, APreySlotsRerollPriceAndTimeShowTheFormThatFits)
     Dialog.requestClose();
 }
 
+// The bar under a hunting task's list reroll shows the time to the free reroll as the slot tells it, in the form
+// that fits the bar.
 TEST_F(PreyViewsTest, TheHuntingTaskFreeRerollBarShowsTheTimeThatFits)
 {
     fillAllSlots();

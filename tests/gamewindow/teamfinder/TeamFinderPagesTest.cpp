@@ -33,6 +33,7 @@
 #include <QSignalSpy>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -229,6 +230,31 @@ TEST_F(TeamAssemblePageTest, InvalidSettingsShowTheirErrorsInsteadOfBeingSent)
         QStringLiteral("teamfinder_levelrange_error<br>\nteamfinder_freespots_error<br>\nteamfinder_starttime_error"));
     EXPECT_FALSE(m_Page.assemblyStarted());
     m_Page.messageDialog().closeDialog();
+}
+
+// The complaint about the settings goes with the page (the social dialog closing, another tab) and with its
+// session: it never stays over the next character's game.
+TEST_F(TeamAssemblePageTest, TheSettingsComplaintClosesWithThePageAndItsSession)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> leave;
+    } Cases[] = {
+        { "the page is left", [this] { m_Page.hideDialogTab(); } },
+        { "the session goes", [this] { m_Page.connectToGameSession(nullptr); } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_Page.connectToGameSession(m_pSession);
+        m_Page.showDialogTab();
+        m_Page.teamSettings().setMinLevel(QStringLiteral("80"));
+        m_Page.teamSettings().setMaxLevel(QStringLiteral("40"));
+        m_Page.onStartAssembleTeamClicked(westerfoldRow());
+        ASSERT_NE(m_Page.messageDialog().dialogItem(), nullptr);
+        Case.leave();
+        EXPECT_EQ(m_Page.messageDialog().dialogItem(), nullptr);
+    }
 }
 
 TEST_F(TeamAssemblePageTest, AnActivityRowOutsideTheListIsLoggedAndChangesNothing)

@@ -195,6 +195,17 @@ TEST_F(VipWidgetControllerTest, AddingAGroupShowsHowManyAreLeftOrThatNoneIs)
     EXPECT_TRUE(m_pWidget->messageDialog().m_CloseOnButtonClick);
 }
 
+// The notice that no group is left counted the old character's groups: it goes with its session.
+TEST_F(VipWidgetControllerTest, TheNoGroupLeftNoticeClosesWithItsSession)
+{
+    m_pSession->pVipStorage->setGroups({}, 0);
+    act(zarno::input::GAMEACTION_OpenAddVipGroupDialog);
+    ASSERT_NE(m_pWidget->messageDialog().dialogItem(), nullptr);
+    m_pWidget->connectToGameSession(nullptr);
+    EXPECT_EQ(m_pWidget->messageDialog().dialogItem(), nullptr);
+    EXPECT_FALSE(m_pWidget->messageDialog().isDialogOnStack());
+}
+
 TEST_F(VipWidgetControllerTest, TheEnterTextDialogsPublishOnlyAnEnteredText)
 {
     act(zarno::input::GAMEACTION_OpenAddVipDialog);
