@@ -56,15 +56,9 @@ TEST(CoreMessagesEndToEnd, AFullMapAndCoreMessagesReachTheirTypedSignals)
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedGraphicalEffectsMessage,
         [&](const GameserverMessageGraphicalEffects& Message) { Effects.push_back(Message); });
 
-    Road.Connection.connectToGameserver(QUrl(Road.Server.url()), QStringLiteral("line"));
-    ASSERT_TRUE(Road.Server.waitForConnections(1));
-    auto* pPeer = Road.Server.connection(0);
-    ASSERT_TRUE(testsupport::waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
-    Road.Connection.sendPacket([] {
-        TGameserverNetworkPacket Login(TGameserverNetworkPacket::OriginClient, QByteArray("login"));
-        Login.Encryption = zarno::network::EPacketEncryption::UnencryptedLogin;
-        return Login;
-    }());
+    auto* pPeer = Road.connectClient();
+    ASSERT_NE(pPeer, nullptr);
+    Road.sendLogin();
 
     // The map around (100, 200, 7): a ground object on the first field read, every other field empty.
     QByteArray FullMap = TFakeServerMessage(100).u16(100).u16(200).u8(7).u16(0x0400).u16(0xFF00).bytes();

@@ -5,6 +5,10 @@
 #include "protocol/TProtocolServerPacketProcessor.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/io/TCompressionHelper.h"
+#include "support/EventLoop.h"
+#include "support/TFakeGameServerConnection.h"
+
+#include <gtest/gtest.h>
 
 #include <QTcpSocket>
 
@@ -45,4 +49,27 @@ bool TFakeServerRoad::listen()
     }
     Server.setKey(Key);
     return true;
+}
+
+testsupport::TFakeGameServerConnection* TFakeServerRoad::connectClient()
+{
+    Connection.connectToGameserver(QUrl(Server.url()), QStringLiteral("line"));
+    if (!Server.waitForConnections(1)) {
+        ADD_FAILURE() << "the client did not connect";
+        return nullptr;
+    }
+    auto* pPeer = Server.connection(0);
+    if (!testsupport::waitUntil([pPeer] { return pPeer->hasFirstLine(); })) {
+        ADD_FAILURE() << "the server did not get the client's first line";
+        return nullptr;
+    }
+    return pPeer;
+}
+
+void TFakeServerRoad::sendLogin()
+{
+    zarno::network::TGameserverNetworkPacket Login(
+        zarno::network::TGameserverNetworkPacket::OriginClient, QByteArray("login"));
+    Login.Encryption = zarno::network::EPacketEncryption::UnencryptedLogin;
+    Connection.sendPacket(Login);
 }

@@ -11,6 +11,9 @@
 #include <optional>
 
 class QTcpSocket;
+namespace testsupport {
+class TFakeGameServerConnection;
+}
 struct TServerPipeline;
 
 // The road from the fake game server to a TServerPipeline, wired as a live session wires it: the client's packet
@@ -23,6 +26,10 @@ struct TFakeServerRoad
 
     // The server listens on its addresses and takes the key; false where it cannot listen.
     bool listen();
+    // The client connects; the server's end once it has the client's first line, or null (a failure) before that.
+    testsupport::TFakeGameServerConnection* connectClient();
+    // The client's login packet, marked as the unencrypted login a session sends first.
+    void sendLogin();
 
     QByteArray Key;
     testsupport::TFakeGameServer Server;

@@ -56,15 +56,9 @@ TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedCyclopediaCharacterInfoMessage,
         [&](const GameserverMessageCyclopediaCharacterInfo& Message) { CharacterInfos.push_back(Message); });
 
-    Road.Connection.connectToGameserver(QUrl(Road.Server.url()), QStringLiteral("line"));
-    ASSERT_TRUE(Road.Server.waitForConnections(1));
-    auto* pPeer = Road.Server.connection(0);
-    ASSERT_TRUE(testsupport::waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
-    Road.Connection.sendPacket([] {
-        TGameserverNetworkPacket Login(TGameserverNetworkPacket::OriginClient, QByteArray("login"));
-        Login.Encryption = zarno::network::EPacketEncryption::UnencryptedLogin;
-        return Login;
-    }());
+    auto* pPeer = Road.connectClient();
+    ASSERT_NE(pPeer, nullptr);
+    Road.sendLogin();
 
     const QByteArray Mixed
         // Outfit dialog in mode 1: look 128 with colours, mount 0, no lists.

@@ -293,21 +293,15 @@ TEST_F(ServerPacketPipeline, BytesFromTheGameServerArriveAsTypedSignalsWithMetad
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedPingMessage,
         [&](const GameserverMessagePing&) { ++Pings; });
 
-    Road.Connection.connectToGameserver(QUrl(Road.Server.url()), QStringLiteral("line"));
-    ASSERT_TRUE(Road.Server.waitForConnections(1));
-    auto* pPeer = Road.Server.connection(0);
-    ASSERT_TRUE(testsupport::waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
+    auto* pPeer = Road.connectClient();
+    ASSERT_NE(pPeer, nullptr);
     pPeer->send(Road.Server.makeClearFrame(0, TFakeServerMessage(31).u32(0xCAFE).u8(7)));
     ASSERT_TRUE(testsupport::waitUntil([&] { return Challenges.size() == 1; }));
     EXPECT_EQ(Challenges[0].challenge_word(), 0xCAFEu);
     EXPECT_EQ(Challenges[0].challenge_byte(), 7u);
 
     // After the login everything is encrypted; this packet is also compressed and holds two messages.
-    Road.Connection.sendPacket([] {
-        TGameserverNetworkPacket Login(TGameserverNetworkPacket::OriginClient, QByteArray("login"));
-        Login.Encryption = zarno::network::EPacketEncryption::UnencryptedLogin;
-        return Login;
-    }());
+    Road.sendLogin();
     const QByteArray Messages = TFakeServerMessage(23)
                                     .u32(0x10000001)
                                     .u16(50)
