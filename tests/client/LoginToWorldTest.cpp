@@ -26,6 +26,7 @@
 #include "support/TFakeLoginDecoder.h"
 #include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 
 #include <gtest/gtest.h>
 
@@ -60,21 +61,10 @@ public:
 };
 
 // The real client core without audio, asset files or launcher; sessions are the real live sessions.
-class TLoginTestClient : public zarno::client::TGameClient
+class TLoginTestClient : public testsupport::TTestGameClient
 {
 public:
-    TLoginTestClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
-        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
-        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
-        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
-    {
-    }
-    ~TLoginTestClient() override
-    {
-        changePrimaryGameSession(nullptr);
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    using TTestGameClient::TTestGameClient;
 
     void takeLoadedAssets() { m_pAssetManager = std::make_shared<TLoadedAssetManager>(); }
 

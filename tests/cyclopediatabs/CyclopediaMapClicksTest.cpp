@@ -1,3 +1,4 @@
+#include "MenuEntries.h"
 #include "TCyclopediaTabFixture.h"
 #include "TItemsAndMapTestSession.h"
 
@@ -5,7 +6,6 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "gamewindow/map/TCyclopediaMapDialogController.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSpriteResolved.h"
 #include "worldmap/TGameActionCyclopediaMapSelectionItem.h"
@@ -196,10 +196,7 @@ TEST_F(CyclopediaMapClicksTest, ARightClickOnAMarkerOffersEditThenDelete)
         ASSERT_TRUE(Pixel.has_value());
         m_pMenu->clearEntries();
         m_Tab.onClickAtPixelCoordinate(Pixel->x(), Pixel->y(), Qt::RightButton, Qt::NoModifier);
-        QStringList Texts;
-        for (const auto* pEntry : m_pMenu->entries())
-            Texts << pEntry->text();
-        EXPECT_EQ(Texts, Row.menu);
+        EXPECT_EQ(gamewindowtest::menuEntryTexts(*m_pMenu), Row.menu);
     }
     EXPECT_TRUE(m_Published.empty());
 }

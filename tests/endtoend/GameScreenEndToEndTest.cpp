@@ -192,6 +192,7 @@
 #include "support/TManualClock.h"
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 #include "support/WindowTyping.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "support/sound/TSoundFileGenerator.h"
@@ -495,21 +496,10 @@ QPointF fieldCentre(const QQuickItem& Map, int X, int Y)
 
 // The real client core; its assets are the generated appearances and sprite sheets, handed to the asset handler the
 // way the asset manager hands over loaded files.
-class TEndToEndClient : public zarno::client::TGameClient
+class TEndToEndClient : public testsupport::TTestGameClient
 {
 public:
-    TEndToEndClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
-        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
-        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
-        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
-    {
-    }
-    ~TEndToEndClient() override
-    {
-        changePrimaryGameSession(nullptr);
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    using TTestGameClient::TTestGameClient;
 
     using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_pGameWindowController;

@@ -37,6 +37,7 @@
 #include "support/TFakeLoginDecoder.h"
 #include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 
 #include <gtest/gtest.h>
 
@@ -86,21 +87,10 @@ public:
 
 // The real client core over the starter appearances and the generated sprite sheets; no login service, no game
 // server.
-class TReplayEndToEndClient : public zarno::client::TGameClient
+class TReplayEndToEndClient : public testsupport::TTestGameClient
 {
 public:
-    TReplayEndToEndClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
-        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
-        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
-        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
-    {
-    }
-    ~TReplayEndToEndClient() override
-    {
-        changePrimaryGameSession(nullptr);
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    using TTestGameClient::TTestGameClient;
 
     using TGameClient::createGameSessionMetaInfos;
     using TGameClient::m_pAuthenticationProcessController;

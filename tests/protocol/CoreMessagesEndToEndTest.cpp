@@ -1,10 +1,8 @@
-#include "network/TGameserverNetworkPacketRawDataProcessor.h"
 #include "protocol/TProtocolMessageQueue.h"
 
+#include "FakeServerRoadFixture.h"
 #include "ServerPipelineFixture.h"
 #include "network/TGameserverNetworkPacket.h"
-#include "network/TGameserverNetworkPacketConnection.h"
-#include "network/TGameserverTCPConnection.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
@@ -14,8 +12,6 @@
 #include "protobuf/map_base.pb.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolServerPacketProcessor.h"
-#include "shared/io/TCompressionHelper.h"
-#include "shared/crypto/TXteaHelper.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
@@ -23,13 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTcpSocket>
-
 #include <vector>
 
 using namespace zarno::protobuf::protocol;
 using testsupport::TFakeServerMessage;
-using zarno::network::EConnectionType;
 using zarno::network::TGameserverNetworkPacket;
 using zarno::protocol::TProtocolMessageQueue;
 
@@ -38,25 +31,9 @@ using zarno::protocol::TProtocolMessageQueue;
 TEST(CoreMessagesEndToEnd, AFullMapAndCoreMessagesReachTheirTypedSignals)
 {
     TServerPipeline Pipeline;
-    testsupport::TFakeGameServer Server;
-    ASSERT_TRUE(Server.listen());
-    const QByteArray Key = QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100");
-    Server.setKey(Key);
-    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::LittleEndian);
-    pXtea->setKey(Key);
-    zarno::network::TGameserverNetworkPacketRawDataProcessor RawData(
-        pXtea, std::make_shared<shared::TCompressionHelper>());
-    auto pSocket = std::make_shared<QTcpSocket>();
-    zarno::network::TGameserverNetworkPacketConnection Connection(
-        std::make_shared<zarno::network::TGameserverTCPConnection>(pSocket));
-    qint64 Clock = 7000;
-    QObject::connect(&Connection, &zarno::network::TGameserverNetworkPacketConnection::packetReceived,
-        [&](TGameserverNetworkPacket Packet) {
-            Packet.ReceiveTime = Clock++;
-            Packet.ConnectionType = EConnectionType::Unprotected;
-            RawData.processReceivedPacket(Packet);
-            Pipeline.pPacketProcessor->processPacket(Packet);
-        });
+    TFakeServerRoad Road(Pipeline, QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100"));
+    ASSERT_TRUE(Road.listen());
+    Road.NextReceiveTime = 7000;
     std::vector<std::shared_ptr<GameserverMessage>> Received;
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedMessage,
         [&](const std::shared_ptr<GameserverMessage>& pMessage) { Received.push_back(pMessage); });
@@ -79,22 +56,16 @@ TEST(CoreMessagesEndToEnd, AFullMapAndCoreMessagesReachTheirTypedSignals)
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedGraphicalEffectsMessage,
         [&](const GameserverMessageGraphicalEffects& Message) { Effects.push_back(Message); });
 
-    Connection.connectToGameserver(QUrl(Server.url()), QStringLiteral("line"));
-    ASSERT_TRUE(Server.waitForConnections(1));
-    auto* pPeer = Server.connection(0);
-    ASSERT_TRUE(testsupport::waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
-    Connection.sendPacket([] {
-        TGameserverNetworkPacket Login(TGameserverNetworkPacket::OriginClient, QByteArray("login"));
-        Login.Encryption = zarno::network::EPacketEncryption::UnencryptedLogin;
-        return Login;
-    }());
+    auto* pPeer = Road.connectClient();
+    ASSERT_NE(pPeer, nullptr);
+    Road.sendLogin();
 
     // The map around (100, 200, 7): a ground object on the first field read, every other field empty.
     QByteArray FullMap = TFakeServerMessage(100).u16(100).u16(200).u8(7).u16(0x0400).u16(0xFF00).bytes();
     for (int Left = 18 * 14 * 8 - 1; Left > 0; Left -= 256) {
         FullMap += TFakeServerMessage(static_cast<quint8>(qMin(Left, 256) - 1)).u8(0xFF).bytes();
     }
-    pPeer->send(Server.makeEncryptedFrame(21, FullMap, testsupport::TFakeGameServer::ECompression::PerPacket));
+    pPeer->send(Road.Server.makeEncryptedFrame(21, FullMap, testsupport::TFakeGameServer::ECompression::PerPacket));
     const QByteArray Core = TFakeServerMessage(140).u32(0x10000001).u8(75).bytes()
         + TFakeServerMessage(170).u32(0).string("Ann").u16(20).u8(1).u16(100).u16(200).u8(7).string("hello").bytes()
         + TFakeServerMessage(110)
@@ -116,7 +87,7 @@ TEST(CoreMessagesEndToEnd, AFullMapAndCoreMessagesReachTheirTypedSignals)
         + TFakeServerMessage(131).u16(100).u16(200).u8(7).u8(3).u16(12).u8(0).bytes()
         // The column that comes into view at the right: 14 fields on 8 floors, all empty.
         + TFakeServerMessage(102).u16(0xFF00 + 14 * 8 - 1).bytes() + TFakeServerMessage(111).u8(3).bytes();
-    pPeer->send(Server.makeEncryptedFrame(22, Core));
+    pPeer->send(Road.Server.makeEncryptedFrame(22, Core));
     ASSERT_TRUE(testsupport::waitUntil([&] { return Received.size() == 8; }));
 
     ASSERT_EQ(FullMaps.size(), 1u);

@@ -1,10 +1,8 @@
-#include "network/TGameserverNetworkPacketRawDataProcessor.h"
 #include "protocol/TProtocolMessageQueue.h"
 
+#include "FakeServerRoadFixture.h"
 #include "ServerPipelineFixture.h"
 #include "network/TGameserverNetworkPacket.h"
-#include "network/TGameserverNetworkPacketConnection.h"
-#include "network/TGameserverTCPConnection.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_features.pb.h"
@@ -15,8 +13,6 @@
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
 #include "protocol/TProtocolServerPacketProcessor.h"
-#include "shared/io/TCompressionHelper.h"
-#include "shared/crypto/TXteaHelper.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
@@ -24,13 +20,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTcpSocket>
-
 #include <vector>
 
 using namespace zarno::protobuf::protocol;
 using testsupport::TFakeServerMessage;
-using zarno::network::EConnectionType;
 using zarno::network::TGameserverNetworkPacket;
 using zarno::protocol::TProtocolMessageQueue;
 
@@ -39,23 +32,8 @@ using zarno::protocol::TProtocolMessageQueue;
 TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
 {
     TServerPipeline Pipeline;
-    testsupport::TFakeGameServer Server;
-    ASSERT_TRUE(Server.listen());
-    const QByteArray Key = QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100");
-    Server.setKey(Key);
-    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::LittleEndian);
-    pXtea->setKey(Key);
-    zarno::network::TGameserverNetworkPacketRawDataProcessor RawData(
-        pXtea, std::make_shared<shared::TCompressionHelper>());
-    auto pSocket = std::make_shared<QTcpSocket>();
-    zarno::network::TGameserverNetworkPacketConnection Connection(
-        std::make_shared<zarno::network::TGameserverTCPConnection>(pSocket));
-    QObject::connect(&Connection, &zarno::network::TGameserverNetworkPacketConnection::packetReceived,
-        [&](TGameserverNetworkPacket Packet) {
-            Packet.ConnectionType = EConnectionType::Unprotected;
-            RawData.processReceivedPacket(Packet);
-            Pipeline.pPacketProcessor->processPacket(Packet);
-        });
+    TFakeServerRoad Road(Pipeline, QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100"));
+    ASSERT_TRUE(Road.listen());
     std::vector<int> Types;
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedMessage,
         [&](const std::shared_ptr<GameserverMessage>& pMessage) { Types.push_back(pMessage->type()); });
@@ -78,15 +56,9 @@ TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedCyclopediaCharacterInfoMessage,
         [&](const GameserverMessageCyclopediaCharacterInfo& Message) { CharacterInfos.push_back(Message); });
 
-    Connection.connectToGameserver(QUrl(Server.url()), QStringLiteral("line"));
-    ASSERT_TRUE(Server.waitForConnections(1));
-    auto* pPeer = Server.connection(0);
-    ASSERT_TRUE(testsupport::waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
-    Connection.sendPacket([] {
-        TGameserverNetworkPacket Login(TGameserverNetworkPacket::OriginClient, QByteArray("login"));
-        Login.Encryption = zarno::network::EPacketEncryption::UnencryptedLogin;
-        return Login;
-    }());
+    auto* pPeer = Road.connectClient();
+    ASSERT_NE(pPeer, nullptr);
+    Road.sendLogin();
 
     const QByteArray Mixed
         // Outfit dialog in mode 1: look 128 with colours, mount 0, no lists.
@@ -123,7 +95,7 @@ TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
               .boolean(true)
               .boolean(true)
               .bytes();
-    pPeer->send(Server.makeEncryptedFrame(21, Mixed));
+    pPeer->send(Road.Server.makeEncryptedFrame(21, Mixed));
     ASSERT_TRUE(testsupport::waitUntil([&] { return Types.size() == 6; }));
 
     EXPECT_EQ(Types, (std::vector<int> { 200, 41, 232, 204, 249, 218 }));

@@ -1,10 +1,8 @@
-#include "network/TGameserverNetworkPacketRawDataProcessor.h"
 #include "protocol/TProtocolMessageQueue.h"
 
+#include "FakeServerRoadFixture.h"
 #include "ServerPipelineFixture.h"
 #include "network/TGameserverNetworkPacket.h"
-#include "network/TGameserverNetworkPacketConnection.h"
-#include "network/TGameserverTCPConnection.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
@@ -13,9 +11,7 @@
 #include "protocol/TUnencryptedRawMessageStream.h"
 #include "protocol/TUnknownGameserverException.h"
 #include "shared/Logging.h"
-#include "shared/io/TCompressionHelper.h"
 #include "shared/crash/TCrashHandler.h"
-#include "shared/crypto/TXteaHelper.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
@@ -23,8 +19,6 @@
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
-
-#include <QTcpSocket>
 
 #include <stdexcept>
 #include <vector>
@@ -286,25 +280,9 @@ TEST_F(ServerPacketPipeline, AStopDuringAPacketEndsItAndLaterPacketsAreIgnored)
 // signals, wired as a live session wires them.
 TEST_F(ServerPacketPipeline, BytesFromTheGameServerArriveAsTypedSignalsWithMetadata)
 {
-    testsupport::TFakeGameServer Server;
-    ASSERT_TRUE(Server.listen());
-    const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
-    Server.setKey(Key);
-    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::LittleEndian);
-    pXtea->setKey(Key);
-    zarno::network::TGameserverNetworkPacketRawDataProcessor RawData(
-        pXtea, std::make_shared<shared::TCompressionHelper>());
-    auto pSocket = std::make_shared<QTcpSocket>();
-    zarno::network::TGameserverNetworkPacketConnection Connection(
-        std::make_shared<zarno::network::TGameserverTCPConnection>(pSocket));
-    qint64 Clock = 5000;
-    QObject::connect(&Connection, &zarno::network::TGameserverNetworkPacketConnection::packetReceived,
-        [&](TGameserverNetworkPacket Packet) {
-            Packet.ReceiveTime = Clock++;
-            Packet.ConnectionType = EConnectionType::Unprotected;
-            RawData.processReceivedPacket(Packet);
-            Pipeline.pPacketProcessor->processPacket(Packet);
-        });
+    TFakeServerRoad Road(Pipeline, QByteArray::fromHex("00112233445566778899aabbccddeeff"));
+    ASSERT_TRUE(Road.listen());
+    Road.NextReceiveTime = 5000;
     std::vector<GameserverMessageLoginChallenge> Challenges;
     std::vector<GameserverMessageLoginSuccess> Successes;
     int Pings = 0;
@@ -315,21 +293,15 @@ TEST_F(ServerPacketPipeline, BytesFromTheGameServerArriveAsTypedSignalsWithMetad
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedPingMessage,
         [&](const GameserverMessagePing&) { ++Pings; });
 
-    Connection.connectToGameserver(QUrl(Server.url()), QStringLiteral("line"));
-    ASSERT_TRUE(Server.waitForConnections(1));
-    auto* pPeer = Server.connection(0);
-    ASSERT_TRUE(testsupport::waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
-    pPeer->send(Server.makeClearFrame(0, TFakeServerMessage(31).u32(0xCAFE).u8(7)));
+    auto* pPeer = Road.connectClient();
+    ASSERT_NE(pPeer, nullptr);
+    pPeer->send(Road.Server.makeClearFrame(0, TFakeServerMessage(31).u32(0xCAFE).u8(7)));
     ASSERT_TRUE(testsupport::waitUntil([&] { return Challenges.size() == 1; }));
     EXPECT_EQ(Challenges[0].challenge_word(), 0xCAFEu);
     EXPECT_EQ(Challenges[0].challenge_byte(), 7u);
 
     // After the login everything is encrypted; this packet is also compressed and holds two messages.
-    Connection.sendPacket([] {
-        TGameserverNetworkPacket Login(TGameserverNetworkPacket::OriginClient, QByteArray("login"));
-        Login.Encryption = zarno::network::EPacketEncryption::UnencryptedLogin;
-        return Login;
-    }());
+    Road.sendLogin();
     const QByteArray Messages = TFakeServerMessage(23)
                                     .u32(0x10000001)
                                     .u16(50)
@@ -343,7 +315,7 @@ TEST_F(ServerPacketPipeline, BytesFromTheGameServerArriveAsTypedSignalsWithMetad
                                     .u8(1)
                                     .bytes()
         + TFakeServerMessage(29).bytes();
-    pPeer->send(Server.makeEncryptedFrame(12, Messages, testsupport::TFakeGameServer::ECompression::PerPacket));
+    pPeer->send(Road.Server.makeEncryptedFrame(12, Messages, testsupport::TFakeGameServer::ECompression::PerPacket));
     ASSERT_TRUE(testsupport::waitUntil([&] { return Pings == 1; }));
     ASSERT_EQ(Successes.size(), 1u);
     EXPECT_DOUBLE_EQ(Successes[0].speed_formula_a(), 1.0);
@@ -358,12 +330,12 @@ TEST_F(ServerPacketPipeline, BytesFromTheGameServerArriveAsTypedSignalsWithMetad
     for (const auto& pMessage : Received) {
         EXPECT_EQ(pMessage->meta_data().connection_type(), CONNECTION_TYPE_UNPROTECTED);
     }
-    EXPECT_TRUE(Connection.isConnected());
+    EXPECT_TRUE(Road.Connection.isConnected());
 
     // A packet with an unknown message is dropped from there on; the connection and the next packet go on.
-    pPeer->send(Server.makeEncryptedFrame(13, QByteArray::fromHex("1D051D")));
-    pPeer->send(Server.makeEncryptedFrame(14, QByteArray::fromHex("1D")));
+    pPeer->send(Road.Server.makeEncryptedFrame(13, QByteArray::fromHex("1D051D")));
+    pPeer->send(Road.Server.makeEncryptedFrame(14, QByteArray::fromHex("1D")));
     ASSERT_TRUE(testsupport::waitUntil([&] { return Pings == 3; }));
     EXPECT_EQ(Received.back()->meta_data().sequence_number(), 14u);
-    EXPECT_TRUE(Connection.isConnected());
+    EXPECT_TRUE(Road.Connection.isConnected());
 }

@@ -5,7 +5,7 @@
 // nothing else may escape and nothing may crash.
 
 #include "FuzzInput.h"
-#include "TLeakCheckPause.h"
+#include "StoreRoundTrip.h"
 #include "TTestAppearanceTypes.h"
 #include "support/TManualClock.h"
 
@@ -19,13 +19,10 @@
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
 
-#include <QJsonDocument>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -77,34 +74,11 @@ std::vector<std::shared_ptr<zarno::config::ICharacterConfigurationBase>> freshAn
         std::make_shared<zarno::cyclopedia::TProgressStorage>() };
 }
 
-void readInto(zarno::config::ICharacterConfigurationBase& Store, const QJsonObject& Object)
-{
-    try {
-        Store.fromJson(Object);
-    } catch (const std::runtime_error&) {
-        // Refused as a damaged file; the store keeps what it had.
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
     fuzz::setUpCoreApplicationOnce("analyser_stores_fuzz", "*.debug=false\n*.info=false\n*.warning=false");
-    QJsonDocument Document;
-    {
-        const fuzz::TLeakCheckPause Pause;
-        Document = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(Size)));
-    }
-    if (!Document.isObject()) {
-        return 0;
-    }
-    const QJsonObject Object = Document.object();
-    for (const auto& pStore : freshAnalyserStores()) {
-        readInto(*pStore, Object);
-        const QJsonObject Written = pStore->toJson();
-        readInto(*pStore, Written);
-        pStore->toJson();
-    }
+    fuzz::readEveryStoreTwice(pData, Size, freshAnalyserStores);
     return 0;
 }

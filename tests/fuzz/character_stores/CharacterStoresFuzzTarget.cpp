@@ -3,7 +3,7 @@
 // manager catches that and keeps what it had); nothing else may escape and nothing may crash.
 
 #include "FuzzInput.h"
-#include "TLeakCheckPause.h"
+#include "StoreRoundTrip.h"
 
 #include "config/hotkeys/TActionBarOptions.h"
 #include "config/widgets/TSidebarOptions.h"
@@ -21,12 +21,9 @@
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "skillwheel/TSkillWheelStorage.h"
 
-#include <QJsonDocument>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -51,34 +48,11 @@ std::vector<std::shared_ptr<zarno::config::ICharacterConfigurationBase>> freshSt
         std::make_shared<zarno::skillwheel::TSkillWheelStorage>() };
 }
 
-void readInto(zarno::config::ICharacterConfigurationBase& Store, const QJsonObject& Object)
-{
-    try {
-        Store.fromJson(Object);
-    } catch (const std::runtime_error&) {
-        // Refused as a damaged file; the store keeps what it had.
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
     fuzz::setUpCoreApplicationOnce("character_stores_fuzz", "*.debug=false\n*.info=false\n*.warning=false");
-    QJsonDocument Document;
-    {
-        const fuzz::TLeakCheckPause Pause;
-        Document = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(Size)));
-    }
-    if (!Document.isObject()) {
-        return 0;
-    }
-    const QJsonObject Object = Document.object();
-    for (const auto& pStore : freshStores()) {
-        readInto(*pStore, Object);
-        const QJsonObject Written = pStore->toJson();
-        readInto(*pStore, Written);
-        pStore->toJson();
-    }
+    fuzz::readEveryStoreTwice(pData, Size, freshStores);
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "PlainObjectInstance.h"
+#include "TContainerWidgetTest.h"
 #include "TSidebarStorageTestSession.h"
 #include "WheelScrolling.h"
 
-#include "ClientStageDir.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
@@ -17,7 +17,6 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
-#include "client/RegisterQmlTypes.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
@@ -29,12 +28,10 @@
 
 #include <QCoreApplication>
 #include <QColor>
-#include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,41 +79,17 @@ public:
     std::shared_ptr<TMovableSlotActions> pActions = std::make_shared<TMovableSlotActions>();
 };
 
-class ContainerControllerTest : public ::testing::Test
+class ContainerControllerTest : public gamewindowtest::TContainerWidgetTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        zarno::qmlcomponents::registerQmlTypes();
-        // The pictures the client starts with.
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
-    }
-    static void TearDownTestSuite()
-    {
-        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
-    }
-
     void SetUp() override
     {
-        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
-            for (const QQmlError& Warning : Warnings) {
-                m_Warnings << Warning.toString();
-            }
-        });
-        m_Root.setParentItem(m_Window.contentItem());
-        m_pSession->giveCharacterConfiguration();
+        prepareWindow(*m_pSession);
         m_pDragAndDrop = new zarno::gamewindow::TDragAndDropController(&m_Root, nullptr);
         m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoDragAndDropController"), m_pDragAndDrop);
         m_pController = std::make_unique<TContainerController>(7, nullptr, m_pOptions, &m_Root, &m_Engine);
         m_pController->connectToGameSession(m_pSession);
     }
-    // The process-wide controllers a test gives the widget are gone again, also when a failed assertion ends it early.
-    void TearDown() override
-    {
-        TMouseCursorController::setInstance(nullptr);
-        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
-    }
-
     // The process's cursor controller, which the widget and the drags tell where the pointer is.
     TMouseCursorController& useCursorController()
     {
@@ -187,14 +160,6 @@ protected:
         return {};
     }
 
-    void mouse(QEvent::Type Type, QPointF Point, Qt::MouseButton Button, Qt::MouseButtons Held,
-        Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
-    {
-        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Button, Held, Modifiers);
-        QCoreApplication::sendEvent(&m_Window, &Event);
-        QCoreApplication::sendPostedEvents();
-    }
-
     // A drag of part of a stack (Amount objects) out of container 3, released over the shown slot of that id (-1:
     // the free area) with the modifiers; the action the widget published, if any. m_DropPublished counts them all.
     std::shared_ptr<zarno::input::IGameAction> drop(int SlotId, Qt::KeyboardModifiers Modifiers, quint8 Amount = 5)
@@ -228,10 +193,6 @@ protected:
         mouse(QEvent::MouseMove, Point, Qt::NoButton, Qt::LeftButton);
     }
 
-    QQmlEngine m_Engine;
-    QQuickWindow m_Window;
-    QQuickItem m_Root;
-    QStringList m_Warnings;
     int m_DropPublished = 0;
     std::shared_ptr<TMouseCursorController> m_pCursor;
     zarno::gamewindow::TDragAndDropController* m_pDragAndDrop = nullptr;

@@ -1,9 +1,9 @@
 #include "PlainObjectInstance.h"
+#include "TContainerWidgetTest.h"
 #include "TMarketTestAppearances.h"
 #include "TWidgetTestSession.h"
 #include "WheelScrolling.h"
 
-#include "ClientStageDir.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "container/TContainerGameActionProvider.h"
@@ -26,19 +26,16 @@
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QResource>
 #include <QSignalSpy>
 
 #include <map>
@@ -121,29 +118,12 @@ public:
     std::shared_ptr<TDepotSearchActions> pActions = std::make_shared<TDepotSearchActions>();
 };
 
-class DepotSearchWidgetControllerTest : public ::testing::Test
+class DepotSearchWidgetControllerTest : public gamewindowtest::TContainerWidgetTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        zarno::qmlcomponents::registerQmlTypes();
-        // The pictures the client starts with.
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
-    }
-    static void TearDownTestSuite()
-    {
-        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
-    }
-
     void SetUp() override
     {
-        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
-            for (const QQmlError& Warning : Warnings) {
-                m_Warnings << Warning.toString();
-            }
-        });
-        m_Root.setParentItem(m_Window.contentItem());
-        m_pSession->giveCharacterConfiguration();
+        prepareWindow(*m_pSession);
         // A right click opens the context menu on depot, inbox and stash slots and on listed types.
         m_pMouse->registerControlScheme(1,
             { { 3, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } },
@@ -153,12 +133,6 @@ protected:
             = std::make_unique<TDepotSearchWidgetController>(m_pMouse, m_pKeyboard, m_pOptions, &m_Root, &m_Engine);
         m_pController->connectToGameSession(m_pSession);
     }
-    void TearDown() override
-    {
-        TMouseCursorController::setInstance(nullptr);
-        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
-    }
-
     // The widget on a shown and active window, as a sidebar holds it, its field given the keyboard as on opening.
     void showWidget()
     {
@@ -179,12 +153,6 @@ protected:
     static QPointF centreOf(const QQuickItem* pItem)
     {
         return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-    }
-    void mouse(QEvent::Type Type, QPointF Point, Qt::MouseButton Button, Qt::MouseButtons Held)
-    {
-        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Button, Held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_Window, &Event);
-        QCoreApplication::sendPostedEvents();
     }
     void click(QPointF Point, Qt::MouseButton Button = Qt::LeftButton)
     {
@@ -214,10 +182,6 @@ protected:
         m_pSession->pDetailList->setDetailList(501, std::nullopt, {}, Depot, {}, Inbox, StashCounts);
     }
 
-    QQmlEngine m_Engine;
-    QQuickWindow m_Window;
-    QQuickItem m_Root;
-    QStringList m_Warnings;
     std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse
         = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<zarno::input::TEventFilterManager> m_pKeyboard
