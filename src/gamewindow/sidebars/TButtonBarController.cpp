@@ -363,10 +363,10 @@ void TButtonBarController::onLogoutRequestConfirmedOrCanceled(
 
 void TButtonBarController::onButtonOptionsChanged()
 {
-    std::vector<EButtons> Buttons;
+    std::vector<EButtonBarAction> Buttons;
     if (m_pClientOptions) {
         for (const int Button : m_pClientOptions->getButtonBarOptions().enabledButtons) {
-            Buttons.push_back(static_cast<EButtons>(Button));
+            Buttons.push_back(static_cast<EButtonBarAction>(Button));
         }
     }
     m_pButtonsModel->setItems(Buttons);

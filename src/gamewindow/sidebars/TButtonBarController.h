@@ -74,9 +74,7 @@ class TButtonBarController : public TSidebarPanelControllerBase
     Q_PROPERTY(bool isLeaderboardWidgetEnabled READ isLeaderboardWidgetEnabled NOTIFY leaderboardButtonEnabledChanged)
 
 public:
-    // The buttons the user can put on the bar, as the options store them (TButtonBarOptions) and the grid's model
-    // holds them; a fixed int keeps every stored number a value of the type.
-    enum EButtons : int {
+    enum EButtons {
         SKILLS_WIDGET = 0,
         BATTLE_WIDGET = 1,
         PARTY_WIDGET = 2,

@@ -3,7 +3,7 @@
 namespace zarno::gamewindow {
 
 TButtonBarModel::TButtonBarModel(QObject* pParent)
-    : ::shared::TSimpleVectorAbstractListModel<TButtonBarController::EButtons>(pParent)
+    : ::shared::TSimpleVectorAbstractListModel<EButtonBarAction>(pParent)
 {
 }
 
@@ -11,9 +11,7 @@ TButtonBarModel::~TButtonBarModel() = default;
 
 int TButtonBarModel::rowCount(const QModelIndex& Parent) const
 {
-    return Parent.isValid()
-        ? 0
-        : ::shared::TSimpleVectorAbstractListModel<TButtonBarController::EButtons>::rowCount(Parent);
+    return Parent.isValid() ? 0 : ::shared::TSimpleVectorAbstractListModel<EButtonBarAction>::rowCount(Parent);
 }
 
 QHash<int, QByteArray> TButtonBarModel::roleNames() const
@@ -21,7 +19,7 @@ QHash<int, QByteArray> TButtonBarModel::roleNames() const
     return { { ButtonIdRole, QByteArrayLiteral("buttonId") } };
 }
 
-QVariant TButtonBarModel::itemData(const TButtonBarController::EButtons& Item, int Role) const
+QVariant TButtonBarModel::itemData(const EButtonBarAction& Item, int Role) const
 {
     if (Role != ButtonIdRole) {
         return QVariant();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "gamewindow/sidebars/TButtonBarController.h"
+#include "gamewindow/sidebars/EButtonBarAction.h"
 #include "shared/models/TSimpleVectorAbstractListModel.h"
 
 namespace zarno::gamewindow {
 
 // The buttons the bar's grid shows, in order; role 257 "buttonId" gives each row's button identifier.
-class TButtonBarModel : public ::shared::TSimpleVectorAbstractListModel<TButtonBarController::EButtons>
+class TButtonBarModel : public ::shared::TSimpleVectorAbstractListModel<EButtonBarAction>
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
     // A flat list: rows have no children, which views and model checkers rely on.
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     QHash<int, QByteArray> roleNames() const override;
-    QVariant itemData(const TButtonBarController::EButtons& Item, int Role) const override;
+    QVariant itemData(const EButtonBarAction& Item, int Role) const override;
 };
 
 } // namespace zarno::gamewindow

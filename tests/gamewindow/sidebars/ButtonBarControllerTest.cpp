@@ -39,7 +39,7 @@
 #include <memory>
 #include <vector>
 
-using EButtons = zarno::gamewindow::TButtonBarController::EButtons;
+using zarno::gamewindow::EButtonBarAction;
 using zarno::gamewindow::EWidgetType;
 using zarno::gamewindow::TButtonBarController;
 using zarno::gamewindow::TButtonBarModel;
@@ -84,11 +84,11 @@ public:
         = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>(nullptr, nullptr, nullptr);
 };
 
-std::vector<EButtons> buttonList(std::initializer_list<int> Values)
+std::vector<EButtonBarAction> buttonList(std::initializer_list<int> Values)
 {
-    std::vector<EButtons> Buttons;
+    std::vector<EButtonBarAction> Buttons;
     for (const int Value : Values) {
-        Buttons.push_back(static_cast<EButtons>(Value));
+        Buttons.push_back(static_cast<EButtonBarAction>(Value));
     }
     return Buttons;
 }
@@ -178,7 +178,7 @@ TEST_F(ButtonBarControllerTest, ModelFollowsTheEnabledButtonsRemovingOrAddingRow
     struct Case
     {
         const char* name;
-        std::vector<EButtons> buttons;
+        std::vector<EButtonBarAction> buttons;
         int removedFirst, removedLast, insertedFirst, insertedLast;
     };
     const Case Cases[] = {
