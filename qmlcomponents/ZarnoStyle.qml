@@ -138,6 +138,20 @@ QtObject {
     readonly property int tabOverlapFakeHeight: 2
     readonly property int chatTabWidth: 96
 
+    // The icons of the currency views by their currency's name: a price or balance shows in what it is paid.
+    readonly property var currencyIcons: ({
+        "GoldCoin": "/images/icon-goldcoin.png",
+        "BankGoldCoin": "/images/icon-goldcoin.png",
+        "GuildBankGoldCoin": "/images/icon-goldcoin.png",
+        "ZarnoCoin": "/images/icon-zarnocoin.png",
+        "ZarnoCoinTransferable": "/images/icon-zarnocoin-transferable.png",
+        "PreyHuntingTaskTokens": "/images/preyhuntingtask-tokens.png",
+        "PreyWildcards": "/images/icon-preywildcard.png",
+        "Slivers": "/images/icon-exalted-sliver.png",
+        "ExaltedCore": "/images/icon-exalted-core.png",
+        "Dust": "/images/icon-exalted-dust.png"
+    })
+
     // The objects that stand for the currencies of the store and the exaltation forge, and the forge's object scale.
     readonly property int goldCoinId: 3031
     readonly property int exaltedDustId: 37160

@@ -46,6 +46,8 @@ Item {
             Column {
                 id: gradeColumn
                 readonly property var grade: modelData
+                // Read here, outside the stars: inside an Image "progress" names the picture's own loading progress.
+                readonly property bool reached: progress.kills >= grade.to
                 spacing: 1
                 SlimProgressbar {
                     width: 70
@@ -59,9 +61,10 @@ Item {
                     Repeater {
                         model: gradeColumn.grade.stars
                         Image {
+                            objectName: "gradeStar"
                             width: 12
                             height: 12
-                            source: progress.kills >= gradeColumn.grade.to ? gradeColumn.grade.star : "/images/cyclopedia/icon-star-unlit.png"
+                            source: gradeColumn.reached ? gradeColumn.grade.star : "/images/cyclopedia/icon-star-unlit.png"
                         }
                     }
                 }

@@ -10,8 +10,6 @@ ZarnoDialog {
     id: dialog
 
     property var controller: null
-    readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
-                                    ? storeAndResourceBalanceHelper : null
     readonly property var tabs: [
         { tab: PreyDialogController.PreyCreatures, caption: qsTrId("prey_preyview_function"),
           icon: "/images/icon-prey-preycreature.png", page: "qrc:/qml/PreyPreyPage.qml" },
@@ -27,7 +25,6 @@ ZarnoDialog {
 
     function close() { if (controller) controller.requestClose() }
     function ignoreReturn() { }
-    function numberText(amount) { return Number(amount).toLocaleString(Qt.locale("en_US"), 'f', 0) }
     function tabIndex(tab) {
         for (var i = 0; i < tabs.length; ++i) {
             if (tabs[i].tab === tab)
@@ -59,20 +56,6 @@ ZarnoDialog {
 
     Shortcut { sequence: "Tab"; onActivated: dialog.cycleTab(1) }
     Shortcut { sequences: ["Shift+Tab", "Backtab"]; onActivated: dialog.cycleTab(-1) }
-
-    component BalanceView: Row {
-        property string name: ""
-        property alias icon: iconLoader.sourceComponent
-        property string amount: ""
-        objectName: name
-        spacing: ZarnoStyle.marginRelated
-        Loader { id: iconLoader; anchors.verticalCenter: parent.verticalCenter }
-        ZarnoText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: parent.amount
-            textFormat: Text.PlainText
-        }
-    }
 
     ColumnLayout {
         width: parent.width
@@ -132,18 +115,8 @@ ZarnoDialog {
         RowLayout {
             Layout.fillWidth: true
             spacing: ZarnoStyle.marginUnrelated
-            BalanceView {
-                name: "GoldCoin"
-                icon: Component {
-                    SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: ZarnoStyle.goldCoinId; cumulativeCount: 100 }
-                }
-                amount: dialog.balances ? dialog.numberText(dialog.balances.totalGoldBalance) : "0"
-            }
-            BalanceView {
-                name: "PreyWildcards"
-                icon: Component { Image { source: "/images/icon-preywildcard.png"; width: 16; height: 16 } }
-                amount: dialog.balances ? dialog.numberText(dialog.balances.preyWildcards) : "0"
-            }
+            ZarnoCurrentBalanceView { objectName: "GoldCoin"; balanceType: "GoldCoin" }
+            ZarnoCurrentBalanceView { objectName: "PreyWildcards"; balanceType: "PreyWildcards" }
             ZarnoIconButton {
                 objectName: "getMorePreyWildcards"
                 width: 20
@@ -152,11 +125,10 @@ ZarnoDialog {
                 tooltip: qsTrId("prey_get_more_prey_wildcards_tooltip")
                 onClicked: if (dialog.controller) dialog.controller.getMorePreyWildcardsClicked()
             }
-            BalanceView {
-                name: "HuntingTaskTokens"
+            ZarnoCurrentBalanceView {
+                objectName: "HuntingTaskTokens"
                 visible: dialog.activeTab === PreyDialogController.HuntingTasks
-                icon: Component { Image { source: "/images/preyhuntingtask-tokens.png"; width: 16; height: 16 } }
-                amount: dialog.balances ? dialog.numberText(dialog.balances.preyHuntingTaskTokens) : "0"
+                balanceType: "PreyHuntingTaskTokens"
             }
             Item { Layout.fillWidth: true }
             ZarnoButton {

@@ -160,14 +160,12 @@ PreyHuntingTaskSlotLayout {
         property string amountName: ""
         width: 62
         spacing: 2
-        SingleObjecAppearanceInstanceRenderer {
-            visible: priceView.gold
+        Image {
+            objectName: priceView.amountName + "Currency"
             width: 12
             height: 12
-            typeid: ZarnoStyle.goldCoinId
-            cumulativeCount: 100
+            source: ZarnoStyle.currencyIcons[priceView.gold ? "GoldCoin" : "PreyWildcards"]
         }
-        Image { visible: !priceView.gold; width: 12; height: 12; source: "/images/icon-preywildcard.png" }
         ZarnoText {
             objectName: priceView.amountName
             width: priceView.width - 14 - (priceView.free ? freeAmount.implicitWidth + 2 : 0)

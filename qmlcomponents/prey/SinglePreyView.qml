@@ -357,9 +357,9 @@ Rectangle {
                 Column {
                     Row {
                         spacing: 2
-                        SingleObjecAppearanceInstanceRenderer {
-                            width: 12; height: 12; typeid: ZarnoStyle.goldCoinId; cumulativeCount: 100
-                            smoothTextureFiltering: view.clientSettingSmoothFiltering
+                        Image {
+                            objectName: "listRerollPriceCurrency"
+                            width: 12; height: 12; source: ZarnoStyle.currencyIcons["GoldCoin"]
                         }
                         // The price's longest form that fits beside the coin, within the bar's width below.
                         ZarnoText {
@@ -420,7 +420,11 @@ Rectangle {
                               + " " + qsTrId("prey_hover_currency_spend_warning")
                     })
                 }
-                Image { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "/images/icon-preywildcard.png" }
+                Image {
+                    objectName: "choosePreyPriceCurrency"
+                    width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter
+                    source: ZarnoStyle.currencyIcons["PreyWildcards"]
+                }
                 ZarnoText {
                     objectName: "choosePreyPrice"
                     anchors.verticalCenter: parent.verticalCenter
@@ -443,7 +447,11 @@ Rectangle {
                             : qsTrId("prey_hover_bonus_reroll") + " " + qsTrId("prey_hover_bonus_reroll_shorter")
                     })
                 }
-                Image { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "/images/icon-preywildcard.png" }
+                Image {
+                    objectName: "bonusRerollPriceCurrency"
+                    width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter
+                    source: ZarnoStyle.currencyIcons["PreyWildcards"]
+                }
                 ZarnoText {
                     objectName: "bonusRerollPrice"
                     anchors.verticalCenter: parent.verticalCenter

@@ -14,15 +14,16 @@ Item {
     readonly property var storeBalance: helper && helper.storeBalance !== undefined ? helper.storeBalance : null
     readonly property bool isCoinType: balanceType === "ZarnoCoin" || balanceType === "ZarnoCoinTransferable"
     readonly property bool isLong: balanceType === "ZarnoCoinLong"
+    // The helper's property of each plain balance.
     readonly property var plainBalances: ({
-        "GoldCoin": ["totalGoldBalance", "/images/icon-goldcoin.png"],
-        "BankGoldCoin": ["bankGoldBalance", "/images/icon-goldcoin.png"],
-        "GuildBankGoldCoin": ["guildBankGoldBalance", "/images/icon-goldcoin.png"],
-        "PreyHuntingTaskTokens": ["preyHuntingTaskTokens", "/images/preyhuntingtask-tokens.png"],
-        "PreyWildcards": ["preyWildcards", "/images/icon-preywildcard.png"],
-        "Slivers": ["exaltedSliversCount", "/images/icon-exalted-sliver.png"],
-        "ExaltedCore": ["exaltedCoreCount", "/images/icon-exalted-core.png"],
-        "Dust": ["exaltedDustBalance", "/images/icon-exalted-dust.png"]
+        "GoldCoin": "totalGoldBalance",
+        "BankGoldCoin": "bankGoldBalance",
+        "GuildBankGoldCoin": "guildBankGoldBalance",
+        "PreyHuntingTaskTokens": "preyHuntingTaskTokens",
+        "PreyWildcards": "preyWildcards",
+        "Slivers": "exaltedSliversCount",
+        "ExaltedCore": "exaltedCoreCount",
+        "Dust": "exaltedDustBalance"
     })
     readonly property var plainEntry: plainBalances[balanceType] !== undefined ? plainBalances[balanceType] : null
     readonly property bool shown: isLong || isCoinType
@@ -44,7 +45,7 @@ Item {
         if (!helper || plainEntry === null)
             return ""
         // The label is as wide as its words and picks no shorter form: the long one, which the maximum follows.
-        var Amount = TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(helper[plainEntry[0]])
+        var Amount = TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(helper[plainEntry])
                          .split("\u009c")[0]
         return balanceType === "Dust" ? Amount + "/" + helper.exaltedDustMaximum : Amount
     }
@@ -70,9 +71,7 @@ Item {
         }
         Image {
             anchors.verticalCenter: parent.verticalCenter
-            source: view.isCoinType ? (view.balanceType === "ZarnoCoin" ? "/images/icon-zarnocoin.png"
-                                                                       : "/images/icon-zarnocoin-transferable.png")
-                                    : (view.plainEntry !== null ? view.plainEntry[1] : "")
+            source: view.shown && !view.isLong ? ZarnoStyle.currencyIcons[view.balanceType] : ""
         }
     }
     MouseArea {
@@ -111,7 +110,7 @@ Item {
                 text: view.coinText("totalBalanceString", qsTrId("store_balance_updating"))
             }
             Image {
-                source: "/images/icon-zarnocoin.png"
+                source: ZarnoStyle.currencyIcons["ZarnoCoin"]
                 anchors.verticalCenter: parent.verticalCenter
                 MouseArea {
                     id: coinHover
@@ -126,7 +125,7 @@ Item {
                 text: view.coinText("confirmedBalanceString", qsTrId("store_balance_updating"))
             }
             Image {
-                source: "/images/icon-zarnocoin-transferable.png"
+                source: ZarnoStyle.currencyIcons["ZarnoCoinTransferable"]
                 anchors.verticalCenter: parent.verticalCenter
                 MouseArea {
                     id: transferableHover

@@ -13,4 +13,6 @@ Text {
     color: textStyle ? textStyle.color : ZarnoStyle.textColor
     font.pixelSize: ZarnoStyle.fontPixelSize
     font.family: "Verdana"
+    // Styled text draws its links in this colour; rich text takes the same one from the application palette.
+    linkColor: TextHelper.linkColor
 }

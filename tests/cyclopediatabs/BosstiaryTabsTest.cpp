@@ -309,21 +309,44 @@ protected:
             assignable(5, QStringLiteral("Eld")) };
         Data.firstSlot.unlocked = true;
         m_pBossSession->pBosstiary->setBossSlotsData(Data);
+        ASSERT_NO_FATAL_FAILURE(showView());
+        m_pGrid = zarno::qmlcomponents::findDescendantItem(m_pColumn, QStringLiteral("bossChoices"));
+        m_pSelect = zarno::qmlcomponents::findDescendantItem(m_pColumn, QStringLiteral("selectButton"));
+        ASSERT_NE(m_pGrid, nullptr);
+        ASSERT_NE(m_pSelect, nullptr);
+        QMetaObject::invokeMethod(m_pGrid, "forceLayout");
+    }
 
+    // The tab's view over the data the storage holds, shown; m_pColumn is the first slot's column.
+    void showView()
+    {
         m_pView.reset(zarno::qmlcomponents::createQuickItemFromUrl(
             QUrl(QStringLiteral("qrc:/qml/BossSlotsDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
         ASSERT_NE(m_pView, nullptr);
         m_pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Slots));
         m_pColumn = zarno::qmlcomponents::findDescendantItem(m_pView.get(), QStringLiteral("firstSlotColumn"));
         ASSERT_NE(m_pColumn, nullptr);
-        m_pGrid = zarno::qmlcomponents::findDescendantItem(m_pColumn, QStringLiteral("bossChoices"));
-        m_pSelect = zarno::qmlcomponents::findDescendantItem(m_pColumn, QStringLiteral("selectButton"));
-        ASSERT_NE(m_pGrid, nullptr);
-        ASSERT_NE(m_pSelect, nullptr);
         m_Window.resize(1200, 700);
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-        QMetaObject::invokeMethod(m_pGrid, "forceLayout");
+    }
+
+    // The pictures of a column's grade stars, bronze, then silver, then gold: "lit gold" or "unlit".
+    std::string starsOf(const QString& Column) const
+    {
+        QStringList Stars;
+        QQuickItem* pColumn = zarno::qmlcomponents::findDescendantItem(m_pView.get(), Column);
+        if (pColumn == nullptr) {
+            return "no column " + Column.toStdString();
+        }
+        for (const QQuickItem* pStar :
+            zarno::qmlcomponents::findDescendantItems(pColumn, QStringLiteral("gradeStar"))) {
+            const QString Source = pStar->property("source").toUrl().path();
+            Stars.append(Source.endsWith(QLatin1String("-unlit.png"))
+                    ? QStringLiteral("unlit")
+                    : QStringLiteral("lit ") + Source.section(QLatin1Char('-'), -1).section(QLatin1Char('.'), 0, 0));
+        }
+        return Stars.join(QStringLiteral(", ")).toStdString();
     }
 
     QQuickItem* cellAt(int Index) const
@@ -469,6 +492,38 @@ TEST_F(BossSlotsTabTest, AChosenBossStaysChosenWhereverTheFilterPutsIt)
 
 // The grid makes a cell current on its own once its list fills; before the player picks a boss no cell may look
 // chosen while "Select" stays off, and after a pick only the picked boss does.
+// A grade's stars light once the kills reach its requirement, in a slot as on the podium: the placed nemesis (4 kills
+// against 2, 4 and 6) lights its bronze and silver stars, the boosted bane (12 against 5, 100 and 300) its bronze one.
+TEST_F(BossSlotsTabTest, AGradesStarsLightOnceTheKillsReachIt)
+{
+    bossbestiary::TBossSlotsData Data;
+    Data.firstSlot = placedBoss(812, QStringLiteral("Dra Vessel"), 1000);
+    Data.boostedSlot = placedBoss(813, QStringLiteral("Thornmother"), 0);
+    Data.boostedSlot.details->rarity = bossbestiary::Bane;
+    Data.boostedSlot.details->numberOfKills = 12;
+    Data.boostedSlot.details->isInBoostedSlot = true;
+    m_pBossSession->pBosstiary->setBossSlotsData(Data);
+    ASSERT_NO_FATAL_FAILURE(showView());
+
+    const struct
+    {
+        const char* column;
+        const char* stars;
+    } Columns[] = {
+        { "firstSlotColumn", "lit bronze, lit silver, lit silver, unlit, unlit, unlit" },
+        { "boostedColumn", "lit bronze, unlit, unlit, unlit, unlit, unlit" },
+    };
+    for (const auto& Column : Columns) {
+        EXPECT_EQ(starsOf(QString::fromLatin1(Column.column)), Column.stars) << Column.column;
+    }
+
+    // More kills light the next grade at once.
+    Data.firstSlot.details->numberOfKills = 6;
+    m_pBossSession->pBosstiary->setBossSlotsData(Data);
+    EXPECT_EQ(
+        starsOf(QStringLiteral("firstSlotColumn")), "lit bronze, lit silver, lit silver, lit gold, lit gold, lit gold");
+}
+
 TEST_F(BossSlotsTabTest, OnlyAPickedBossLooksChosen)
 {
     ASSERT_NO_FATAL_FAILURE(showFiveBossesToChoose());

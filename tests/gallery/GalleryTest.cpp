@@ -1462,7 +1462,8 @@ protected:
                       .bytes());
         m_Base.writeFile(NoticeDocument, R"({"id": 3, "dateOfCurrentChanges": 1780000000,
             "compareDate": "the Thaw Update",
-            "prefixText": "<b>The swamp creatures changed.</b>",
+            "prefixText": "<b>The swamp creatures changed.</b> Read more on )"
+                                       R"(<a href=\"https://www.example.invalid/news\">the news page</a>.",
             "monsters": [{"race": 1, "dropChanceChange": "+10%", "dropChanceChangeBefore": "5%",
               "xpChange": "+20", "xpChangeBefore": "100"}],
             "postfixText": "Good hunting."})");

@@ -73,6 +73,14 @@ const TPlantedView PlantedViews[] = {
     { "a chosen row on a mid grey", EViewFault::LowContrast, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             Rectangle { width: 200; height: 20; color: "#505050"; ZarnoText { text: "Chosen spell" } } })" },
+    { "a rich text's link in Qt's default blue", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoText { textFormat: Text.RichText
+                text: "Read <a href=\"https://www.example.invalid/notes\" style=\"color:#0000ff\">the notes</a>" } })" },
+    { "a styled text's link left in Qt's default link colour", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Text { color: "#f4f4f4"; textFormat: Text.StyledText
+                text: "Read <a href=\"https://www.example.invalid/notes\">the notes</a>" } })" },
     { "a search field named only by its faint placeholder", EViewFault::LowContrast, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             ZarnoTextField { width: 160; placeholderText: "Search"; placeholderTextColor: "#6e6e6e" } })" },
@@ -194,7 +202,7 @@ const TPlantedView PlantedViews[] = {
 // fills its large place or is shrunk into a small one, a form row's label centred on its choice, words on a dark
 // picture, large words and the placeholder of a labelled field that need only 3:1, disabled words, labelled combo boxes
 // side by side in a row above one that starts the next line in their column, and a planted name shown as written in a
-// label and its tooltip and escaped in rich text.
+// label and its tooltip and escaped in rich text, and links of rich and styled text in the house link colour.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 640
         Row { width: parent.width
@@ -250,6 +258,11 @@ const char* const SoundView = R"(
                 Tooltip { anchors.fill: parent; text: "Mira<b>a</b><img src=\"image://flat/e0e0e0\">" } }
             ZarnoText { width: 300; wrapMode: Text.Wrap; textFormat: Text.RichText
                 text: "<b>Trade</b> with Mira&lt;b&gt;a&lt;/b&gt;&lt;img src=&quot;image://flat/e0e0e0&quot;&gt;" }
+            Row { spacing: 4
+                ZarnoText { textFormat: Text.RichText
+                    text: "Read <a href=\"https://www.example.invalid/notes\">the notes</a>" }
+                ZarnoText { textFormat: Text.StyledText
+                    text: "or <a href=\"https://www.example.invalid/guide\">the guide</a>" } }
             ListView { id: list; width: 300; height: 100; clip: true; model: 10
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Item { width: list.width - 12; height: 24

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -205,12 +206,11 @@ std::optional<QColor> outlineOf(const QQuickItem* pText)
     return Outline.alpha() == 255 ? std::optional<QColor>(Outline) : std::nullopt;
 }
 
-// False when the words lie on a picture and the window could not be drawn: they were not read.
-bool checkContrast(const TShownView& View, std::size_t Index, const std::function<const QImage&()>& PictureBehindWords,
-    std::vector<TViewFault>& Faults)
+// The words of the item at Index, or its links (What says which), read in Color against what lies behind them.
+bool checkContrastOf(const TShownView& View, std::size_t Index, const QColor& Color, const QString& What,
+    const std::function<const QImage&()>& PictureBehindWords, std::vector<TViewFault>& Faults)
 {
     const TShownItem& Entry = View.items[Index];
-    const QColor Color = Entry.item->property("color").value<QColor>();
     const qreal Alpha = Color.alphaF() * Entry.opacity;
     // A text fading in or out is not yet read.
     if (Alpha < 0.1) {
@@ -237,11 +237,65 @@ bool checkContrast(const TShownView& View, std::size_t Index, const std::functio
     if (Ratio < leastContrastFor(View, Entry.item)) {
         addTextFault(Faults, EViewFault::LowContrast,
             QStringLiteral("%1 reads %2:1, %3 at %4% %5")
-                .arg(describe(Entry.item))
+                .arg(What + describe(Entry.item))
                 .arg(Ratio, 0, 'f', 1)
                 .arg(Color.name())
                 .arg(qRound(Alpha * 100))
                 .arg(Behind.arg(Backdrop->name())));
+    }
+    return true;
+}
+
+// The colours of the links a text draws, each once. Rich text colours a link as its markup says, else in the
+// application palette's link colour, which it takes as it reads the markup: a document read here the same way gives
+// the colours the view drew. Styled text (Text's automatic format as well) draws every link in the item's link colour.
+std::vector<QColor> linkColorsOf(const QQuickItem* pText)
+{
+    constexpr int RichFormat = 1;
+    constexpr int StyledFormat = 4;
+    static const QRegularExpression LinkTag(QStringLiteral("<a\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QString Text = pText->property("text").toString();
+    if (!drawsMarkup(pText) || !LinkTag.match(Text).hasMatch()) {
+        return {};
+    }
+    const int Format = pText->property("textFormat").toInt();
+    if (pText->inherits("QQuickText") && Format != RichFormat) {
+        return Format == StyledFormat || Qt::mightBeRichText(Text)
+            ? std::vector<QColor> { pText->property("linkColor").value<QColor>() }
+            : std::vector<QColor> {};
+    }
+    QTextDocument Document;
+    Document.setHtml(Text);
+    std::vector<QColor> Colors;
+    for (QTextBlock Block = Document.begin(); Block.isValid(); Block = Block.next()) {
+        for (auto Fragment = Block.begin(); !Fragment.atEnd(); ++Fragment) {
+            const QTextCharFormat Run = Fragment.fragment().charFormat();
+            if (!Run.isAnchor() || Run.anchorHref().isEmpty()) {
+                continue;
+            }
+            const QColor Color = Run.foreground().style() != Qt::NoBrush
+                ? Run.foreground().color()
+                : pText->property("linkColor").value<QColor>();
+            if (Color.isValid() && std::find(Colors.begin(), Colors.end(), Color) == Colors.end()) {
+                Colors.push_back(Color);
+            }
+        }
+    }
+    return Colors;
+}
+
+// False when the words lie on a picture and the window could not be drawn: they were not read. The words are read in
+// their colour, and each of their links in its own.
+bool checkContrast(const TShownView& View, std::size_t Index, const std::function<const QImage&()>& PictureBehindWords,
+    std::vector<TViewFault>& Faults)
+{
+    const TShownItem& Entry = View.items[Index];
+    if (!checkContrastOf(View, Index, Entry.item->property("color").value<QColor>(), QString(), PictureBehindWords,
+            Faults)) {
+        return false;
+    }
+    for (const QColor& Link : linkColorsOf(Entry.item)) {
+        checkContrastOf(View, Index, Link, QStringLiteral("a link of "), PictureBehindWords, Faults);
     }
     return true;
 }

@@ -5,7 +5,10 @@
 #include "assets/TSoundCatalog.h"
 #include "minimap/TMinimapTile.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "protobuf/appearances.pb.h"
+#include "sprites/TSpritesheetDecompressor.h"
 #include "sessiondump/TSessiondumpCatalog.h"
+#include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/io/ZarnoFileNames.h"
 #include "skillwheel/GemPresentation.h"
 #include "starterdata/TStarterResourceWriter.h"
@@ -184,4 +187,92 @@ TEST_F(StarterDataTest, TheStagedAppearancesHoldTheObjectsViewsDrawByTheirIds)
         }
     }
     EXPECT_EQ(GemIds.size(), 12u);
+}
+
+namespace {
+
+// The sprite of a staged object's first picture; 0 when the object is not there.
+quint32 stagedObjectSprite(const zarno::protobuf::appearances::Appearances& File, quint32 Id)
+{
+    for (const auto& Object : File.object()) {
+        if (Object.id() == Id && Object.frame_group_size() > 0 && Object.frame_group(0).sprite_info().sprite_id_size() > 0) {
+            return Object.frame_group(0).sprite_info().sprite_id(0);
+        }
+    }
+    return 0;
+}
+
+// The colour a player sees of a picture: the mean of its drawn pixels, each as much as it covers.
+QColor meanDrawnColor(const QImage& Picture)
+{
+    qreal Red = 0;
+    qreal Green = 0;
+    qreal Blue = 0;
+    qreal Cover = 0;
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        for (int X = 0; X < Picture.width(); ++X) {
+            const QColor Pixel = Picture.pixelColor(X, Y);
+            Red += Pixel.redF() * Pixel.alphaF();
+            Green += Pixel.greenF() * Pixel.alphaF();
+            Blue += Pixel.blueF() * Pixel.alphaF();
+            Cover += Pixel.alphaF();
+        }
+    }
+    return Cover > 0 ? QColor::fromRgbF(Red / Cover, Green / Cover, Blue / Cover) : QColor();
+}
+
+} // namespace
+
+// The coins and the forge's currencies of the staged assets read as what they are wherever a view draws them: each a
+// thing on a clear ground (not a tile of colour), gold coins gold, the platinum coin a pale silver, the sliver a pale
+// blue, the exalted core an orange glow and the dust lilac.
+TEST_F(StarterDataTest, TheStagedCoinsAndCurrenciesLookLikeWhatTheyAre)
+{
+    zarno::protobuf::appearances::Appearances File;
+    const QByteArray Appearances = stagedFile(QStringLiteral("assets/appearances.dat"));
+    ASSERT_TRUE(File.ParseFromArray(Appearances.constData(), Appearances.size()));
+    const auto pPacked = std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(
+        QStringLiteral(CLIENT_STAGE_DIR "/assets/sheet-small.png.lzma"));
+    QImage Sheet = zarno::sprites::TSpritesheetDecompressor::decodeSpritesheet(pPacked, QSize(384, 384));
+    ASSERT_EQ(Sheet.size(), QSize(384, 384)) << "the staged small sheet is missing";
+    Sheet = Sheet.convertToFormat(QImage::Format_ARGB32);
+
+    const struct
+    {
+        quint32 object;
+        const char* what;
+        int leastHue;
+        int mostHue;
+        // A metal without colour of its own has none of the hue's range; it is pale instead.
+        bool pale;
+    } Currencies[] = {
+        { 200, "the gold coin", 38, 55, false },
+        { 3031, "the gold coin the views show", 38, 55, false },
+        { 201, "the platinum coin", 0, 359, true },
+        { 37109, "the sliver", 180, 200, false },
+        { 37110, "the exalted core", 15, 35, false },
+        { 37160, "the dust", 250, 275, false },
+    };
+    for (const auto& Currency : Currencies) {
+        SCOPED_TRACE(Currency.what);
+        const quint32 Sprite = stagedObjectSprite(File, Currency.object);
+        ASSERT_GE(Sprite, 1u);
+        ASSERT_LE(Sprite, 144u) << "not on the small sheet";
+        const int Cell = static_cast<int>(Sprite) - 1;
+        const QImage Picture = Sheet.copy(Cell % 12 * 32, Cell / 12 * 32, 32, 32);
+        for (const QPoint Corner : { QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31) }) {
+            EXPECT_EQ(Picture.pixelColor(Corner).alpha(), 0) << "a tile, not a thing: corner " << Corner.x() << ","
+                                                             << Corner.y();
+        }
+        const QColor Seen = meanDrawnColor(Picture);
+        ASSERT_TRUE(Seen.isValid()) << "nothing drawn";
+        EXPECT_GE(Seen.valueF(), 0.6) << qPrintable(Seen.name());
+        if (Currency.pale) {
+            EXPECT_LE(Seen.hsvSaturationF(), 0.15) << qPrintable(Seen.name());
+        } else {
+            EXPECT_GE(Seen.hsvSaturationF(), 0.35) << qPrintable(Seen.name());
+            EXPECT_GE(Seen.hsvHue(), Currency.leastHue) << qPrintable(Seen.name());
+            EXPECT_LE(Seen.hsvHue(), Currency.mostHue) << qPrintable(Seen.name());
+        }
+    }
 }

@@ -127,13 +127,13 @@ TAppearancesFileBuilder TAppearancesFileBuilder::standard()
     object(DecoItemKitObject, 1, 1, 29).mutable_flags()->set_deco_item_kit(true);
     object(HangableObject, 2, 1, 30).mutable_flags()->set_hang(true);
     object(FloorObject, 2, 2, 32);
-    TAppearance& Gold = object(GoldCoin, 1, 1, 36);
+    TAppearance& Gold = object(GoldCoin, 1, 1, GoldCoinSprite);
     Gold.set_name("gold coin");
     Gold.mutable_flags()->set_cumulative(true);
     Gold.mutable_flags()->mutable_market()->set_category(zarno::protobuf::shared::ITEM_CATEGORY_VALUABLES);
     Gold.mutable_flags()->mutable_market()->set_trade_as_object_id(GoldCoin);
     Gold.mutable_flags()->mutable_market()->set_show_as_object_id(GoldCoin);
-    object(PlatinumCoin, 1, 1, 37).mutable_flags()->set_cumulative(true);
+    object(PlatinumCoin, 1, 1, PlatinumCoinSprite).mutable_flags()->set_cumulative(true);
 
     // 2 layers (colour and mask), 4 directions, 3 rows (the outfit and its two add-ons).
     TAppearance& Masked = Builder.addOutfit(MaskedOutfit);
@@ -207,10 +207,10 @@ void TAppearancesFileBuilder::addStarterCurrencies(TAppearancesFileBuilder& Buil
         const char* name;
         quint32 sprite;
     } Currencies[] = {
-        { ShownGoldCoin, "gold coin", 110 },
-        { ForgeSlivers, "glimmer sliver", 111 },
-        { ForgeExaltedCore, "bright core", 112 },
-        { ForgeDust, "glimmer dust", 113 },
+        { ShownGoldCoin, "gold coin", ShownGoldCoinSprite },
+        { ForgeSlivers, "glimmer sliver", ForgeSliversSprite },
+        { ForgeExaltedCore, "bright core", ForgeExaltedCoreSprite },
+        { ForgeDust, "glimmer dust", ForgeDustSprite },
     };
     for (const auto& Currency : Currencies) {
         TAppearance& Object = Builder.addObject(Currency.id);

@@ -100,6 +100,15 @@ public:
         ForgeDust = 37160,
         FirstGemObject = 37200,
     };
+    // The sprites of the coins and currencies, which the staged sheet paints as what they are (TCurrencySprites).
+    enum ECurrencySprites : quint32 {
+        GoldCoinSprite = 36,
+        PlatinumCoinSprite = 37,
+        ShownGoldCoinSprite = 110,
+        ForgeSliversSprite = 111,
+        ForgeExaltedCoreSprite = 112,
+        ForgeDustSprite = 113,
+    };
     static constexpr quint32 GemQualities = 3;
     static constexpr quint32 GemVocations = 4;
 

@@ -1,11 +1,13 @@
 #include "assetgen/TAssetSetWriter.h"
 
 #include "assetgen/TAppearancesFileBuilder.h"
+#include "assetgen/TCurrencySprites.h"
 #include "assetgen/TPackedFileWriter.h"
 #include "assetgen/TSpritesheetImageWriter.h"
 #include "assetgen/TStarterSoundSet.h"
 #include "assetgen/TStaticDataBuilder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -86,10 +88,16 @@ QByteArray TAssetSetWriter::staticData()
         .bytes();
 }
 
-QByteArray TAssetSetWriter::packedSpritesheet(int SpriteType)
+QByteArray TAssetSetWriter::packedSpritesheet(int SpriteType, quint32 FirstSpriteID)
 {
     const int Side = assetSetCellSide(SpriteType);
-    return TPackedFileWriter::pack(TSpritesheetImageWriter::png(Side, Side));
+    QImage Sheet = TSpritesheetImageWriter::sheet(Side, Side);
+    TCurrencySprites::paintInto(Sheet, Side, FirstSpriteID);
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    Sheet.save(&Buffer, "PNG");
+    return TPackedFileWriter::pack(Png);
 }
 
 void TAssetSetWriter::write(const QDir& BaseDirectory)
@@ -100,7 +108,7 @@ void TAssetSetWriter::write(const QDir& BaseDirectory)
     // Sheet files are packed; the catalogue names them without the ".lzma" the client looks for beside the name.
     for (const TAppearancesFileBuilder::TSheet& Sheet : TAppearancesFileBuilder::sheets()) {
         assetSetWriteFile(
-            Assets, QString::fromLatin1(Sheet.file) + QStringLiteral(".lzma"), packedSpritesheet(Sheet.spriteType));
+            Assets, QString::fromLatin1(Sheet.file) + QStringLiteral(".lzma"), packedSpritesheet(Sheet.spriteType, Sheet.firstSpriteID));
     }
     assetSetWriteFile(Assets, StaticDataFile, staticData());
     for (const TStarterSoundSet::TTone& Tone : TStarterSoundSet::tones()) {

@@ -28,8 +28,9 @@ public:
     static QByteArray soundCatalog();
     static QByteArray appearances();
     static QByteArray staticData();
-    // A sheet's picture (384 x 384, one flat colour per sprite cell) packed as sheet files are.
-    static QByteArray packedSpritesheet(int SpriteType);
+    // A sheet's picture (384 x 384, one flat colour per sprite cell, the coins' and currencies' cells painted as what
+    // they are) packed as sheet files are; its cells hold the sprites from FirstSpriteID on.
+    static QByteArray packedSpritesheet(int SpriteType, quint32 FirstSpriteID);
 };
 
 } // namespace assetgen

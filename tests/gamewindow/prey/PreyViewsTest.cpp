@@ -1299,6 +1299,68 @@ TEST_F(PreyViewsTest, APreySlotsRerollPriceAndTimeShowTheFormThatFits)
     Dialog.requestClose();
 }
 
+// Every price and balance of the prey dialog shows in what it is paid: the icon of the gold coin or of the prey
+// wildcards, as the currency views show them, never an object drawn in its place.
+TEST_F(PreyViewsTest, EveryPriceAndBalanceShowsTheIconOfItsCurrency)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    const TTaskBalances Balances(m_Engine, m_pSession);
+    giveHuntingTasks();
+    m_pSession->pTasks->setTimeUntilFreeListReroll(0, 600);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    ASSERT_NO_FATAL_FAILURE(openOnHuntingTasks(Dialog));
+    const std::string Gold = "/images/icon-goldcoin.png";
+    const std::string Wildcards = "/images/icon-preywildcard.png";
+    const auto iconOf = [](const QQuickItem* pIcon) -> std::string {
+        return pIcon != nullptr ? pIcon->property("source").toUrl().path().toStdString() : "no icon";
+    };
+    // A balance's picture is the one picture of its view.
+    const auto balanceIcon = [&](const char* pBalance) -> QQuickItem* {
+        QQuickItem* pView = visiblePart(Dialog.dialogItem(), QString::fromLatin1(pBalance));
+        const QList<QQuickItem*> Pictures
+            = pView != nullptr ? zarno::qmlcomponents::findDescendantItemsOfClass(pView, { "QQuickImage" })
+                               : QList<QQuickItem*>();
+        return Pictures.isEmpty() ? nullptr : Pictures.first();
+    };
+
+    const struct
+    {
+        int slot;
+        const char* price;
+        const std::string& icon;
+    } TaskPrices[] = {
+        { 0, "listRerollPriceCurrency", Gold },
+        { 0, "selectAllPriceCurrency", Wildcards },
+        { 1, "cancelTaskPriceCurrency", Gold },
+        { 1, "rerollRewardPriceCurrency", Wildcards },
+    };
+    for (const auto& Price : TaskPrices) {
+        EXPECT_EQ(iconOf(visibleInTask(Dialog, Price.slot, Price.price)), Price.icon) << Price.price;
+    }
+    EXPECT_EQ(iconOf(balanceIcon("GoldCoin")), Gold);
+    EXPECT_EQ(iconOf(balanceIcon("PreyWildcards")), Wildcards);
+    EXPECT_EQ(iconOf(balanceIcon("HuntingTaskTokens")), "/images/preyhuntingtask-tokens.png");
+
+    Dialog.requestTabSwitch(TPreyDialogController::PreyCreatures);
+    QQuickItem* pSlot
+        = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("singlePreyView0"));
+    ASSERT_NE(pSlot, nullptr);
+    const struct
+    {
+        const char* price;
+        const std::string& icon;
+    } SlotPrices[] = {
+        { "listRerollPriceCurrency", Gold },
+        { "choosePreyPriceCurrency", Wildcards },
+        { "bonusRerollPriceCurrency", Wildcards },
+    };
+    for (const auto& Price : SlotPrices) {
+        EXPECT_EQ(iconOf(visiblePart(pSlot, QString::fromLatin1(Price.price))), Price.icon) << Price.price;
+    }
+    Dialog.requestClose();
+}
+
 // The bar under a hunting task's list reroll shows the time to the free reroll as the slot tells it, in the form
 // that fits the bar.
 TEST_F(PreyViewsTest, TheHuntingTaskFreeRerollBarShowsTheTimeThatFits)
