@@ -4451,6 +4451,10 @@ Base: %2%</translation>
         <source>Export Failed</source>
         <translation>Export Failed</translation>
     </message>
+    <message id="optionsmenu_file_export_tutorial_text">
+        <source>The options cannot be exported during the tutorial. Export them once the tutorial is over.</source>
+        <translation>The options cannot be exported during the tutorial. Export them once the tutorial is over.</translation>
+    </message>
     <message id="optionsmenu_file_export_success_caption">
         <source>Export Complete</source>
         <translation>Export Complete</translation>
