@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,6 +29,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,23 @@ public:
 
     int markerReloads = 0;
     std::vector<std::shared_ptr<zarno::minimap::TMinimapTile>> pendingSaves;
+};
+
+// Writes as the real helper does, but refuses the files of one name as a full disk would: the file on disk stays
+// as it was.
+class TRefusingFileSystemHelper : public ::shared::TFileSystemHelper
+{
+public:
+    void writeFile(const QString& Path, const QByteArray& Data) override
+    {
+        if (!refusedName.isEmpty() && QFileInfo(Path).fileName() == refusedName) {
+            throw std::runtime_error(
+                QStringLiteral("I/O error on file '%1': %2").arg(Path, QStringLiteral("No space left.")).toStdString());
+        }
+        TFileSystemHelper::writeFile(Path, Data);
+    }
+
+    QString refusedName;
 };
 
 // The older clients' file choosers answer what the test put here; empty stands for a cancelled chooser.
@@ -198,9 +217,9 @@ protected:
     QQuickWindow m_Window;
     testsupport::TTemporaryBaseDirectory m_Base;
     testsupport::TTemporaryBaseDirectory m_Elsewhere;
+    std::shared_ptr<TRefusingFileSystemHelper> m_pFiles = std::make_shared<TRefusingFileSystemHelper>();
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pHelper
-        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
-            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(m_Base.baseDirectory(), m_pFiles);
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions
         = std::make_shared<zarno::config::TClientOptions>(m_pHelper);
     std::shared_ptr<TOptionsMenuMinimapDiskIO> m_pDiskIO = std::make_shared<TOptionsMenuMinimapDiskIO>(m_pHelper);
@@ -442,22 +461,20 @@ TEST_F(OptionsMenuDialogControllerTest, AnExportOfWhatCouldNotBeWrittenSaysWhyAn
         EXPECT_FALSE(QFileInfo::exists(Archive));
         EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), "velmora@example.org");
     };
-    const QString OptionsFile = QStringLiteral("conf/clientoptions.json");
-    ASSERT_TRUE(QFile::remove(m_Base.filePath(OptionsFile)));
-    ASSERT_TRUE(QDir(m_Base.baseDirectory()).mkpath(OptionsFile));
+    // The file on disk still holds the address the export takes out.
+    m_pFiles->refusedName = QStringLiteral("clientoptions.json");
     exportFails("the options file cannot be written", QStringLiteral("clientoptions.json"));
-    ASSERT_TRUE(QDir(m_Base.baseDirectory()).rmdir(OptionsFile));
 
-    // The tutorial's options are never written: the file on disk would bring the address.
-    m_pOptions->saveToJsonFile();
+    // The tutorial's options are never written, and the file on disk holds the address as well.
+    m_pFiles->refusedName.clear();
     m_pOptions->setOptionsMode(1);
     exportFails("the tutorial runs", QStringLiteral("optionsmenu_file_export_tutorial_text"));
     m_pOptions->setOptionsMode(0);
 
     m_Dialog.setGameSession(exportTestSession(m_pHelper));
-    ASSERT_TRUE(QDir(m_Base.baseDirectory()).mkpath(QStringLiteral("characterdata/42/actionbars.json")));
+    m_pFiles->refusedName = QStringLiteral("actionbars.json");
     exportFails("a store of the character cannot be written", QStringLiteral("actionbars.json"));
-    ASSERT_TRUE(QDir(m_Base.baseDirectory()).rmdir(QStringLiteral("characterdata/42/actionbars.json")));
+    m_pFiles->refusedName.clear();
 
     // Written, the same export packs the character's change.
     m_Dialog.requestExportAllOptions(QUrl::fromLocalFile(Archive).toString());
