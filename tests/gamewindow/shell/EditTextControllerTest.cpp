@@ -293,6 +293,8 @@ TEST_F(EditTextControllerTest, AFullTextRefusesWhatDoesNotFitAndNeverCutsItsEnd)
         pArea->setProperty("cursorPosition", Position);
         QTest::keyClick(&m_Window, Qt::Key_Q);
         EXPECT_EQ(pArea->property("text").toString(), Full) << "typed into a full text";
+        QTest::keyClick(&m_Window, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pArea->property("text").toString(), Full) << "pasted into a full text";
         EXPECT_EQ(pArea->property("cursorPosition").toInt(), Position);
 
         pArea = openWith(NearlyFull, Full.size(), true);
