@@ -2107,6 +2107,10 @@ Known: %2</translation>
         <source>Creation date</source>
         <translation>Creation date</translation>
     </message>
+    <message id="create_account_dialog_error_web_view_unavailable">
+        <source>Account creation needs the client's web view, which does not start while the client runs as the root user. Start the client as a normal user to create an account.</source>
+        <translation>Account creation needs the client's web view, which does not start while the client runs as the root user. Start the client as a normal user to create an account.</translation>
+    </message>
     <message id="create_account_dialog_error_account_creation_disabled">
         <source>Accounts cannot be created at the moment. Please try again later.</source>
         <translation>Accounts cannot be created at the moment. Please try again later.</translation>
@@ -4450,6 +4454,10 @@ Base: %2%</translation>
     <message id="optionsmenu_file_export_error_caption">
         <source>Export Failed</source>
         <translation>Export Failed</translation>
+    </message>
+    <message id="optionsmenu_file_export_tutorial_text">
+        <source>The options cannot be exported during the tutorial. Export them once the tutorial is over.</source>
+        <translation>The options cannot be exported during the tutorial. Export them once the tutorial is over.</translation>
     </message>
     <message id="optionsmenu_file_export_success_caption">
         <source>Export Complete</source>

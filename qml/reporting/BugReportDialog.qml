@@ -112,7 +112,7 @@ ZarnoDialogFrameWithCaption {
             leftPadding: 0
             wrapMode: TextEdit.Wrap
             focus: true
-            onTextChanged: if (length > 1024) remove(1024, length)
+            maximumLength: 1024
             Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.send() })
             Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.send() })
             Keys.onEscapePressed: DialogKeys.answer(event, function() { dialog.cancel() })

@@ -106,14 +106,11 @@ ZarnoDialog {
                 color: ZarnoStyle.captionTextColor
                 background: Rectangle { color: "#202020"; border.color: ZarnoStyle.dialogBorderColor }
 
-                // The limit holds for typed and pasted text alike. It is read from the data itself: while the view
-                // takes its controller, the text may arrive before a binding of the limit has followed.
-                onTextChanged: {
-                    var limit = dialog.uiData ? dialog.uiData.maximumEditTextLength : -1
-                    if (limit >= 0 && length > limit)
-                        remove(limit, length)
-                    placeCursorOnce()
-                }
+                // The limit holds for what the player types or pastes. A text to read is shown whole, and so is a
+                // text to edit that the server sent longer than the limit: the player may shorten it, not lengthen it.
+                maximumLength: dialog.editable && dialog.uiData.maximumEditTextLength >= 0
+                               ? Math.max(dialog.uiData.maximumEditTextLength, dialog.uiData.editText.length) : -1
+                onTextChanged: placeCursorOnce()
                 onActiveFocusChanged: placeCursorOnce()
             }
         }

@@ -23,6 +23,20 @@ ZarnoDialog {
         pressedTimer.restart()
     }
     function close() { if (controller) controller.requestClose() }
+    // A new success while this one plays its confirmation: idle again, as when it first opened.
+    function restart() {
+        pressedTimer.stop()
+        pressedTimer.interval = 0
+        confirmed = false
+        pressedFrame = 0
+        idleFrame = 0
+        SoundHelper.playSound(SoundHelper.STORE_ANIMATION_RATTLING)
+    }
+
+    Connections {
+        target: dialog.controller
+        function onShownAgain() { dialog.restart() }
+    }
 
     caption: qsTrId("store_purchase_success")
     width: 350
@@ -45,6 +59,7 @@ ZarnoDialog {
     // Pressed: frame 0 at once, frames 1 to 6 for 150 ms, 7 to 12 for 100 ms, then the dialog closes.
     Timer {
         id: pressedTimer
+        objectName: "pressedTimer"
         interval: 0
         onTriggered: {
             if (dialog.pressedFrame >= 12) {

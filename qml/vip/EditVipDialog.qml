@@ -81,14 +81,8 @@ ZarnoDialog {
                 Component.onCompleted: cursorPosition = length
                 Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.accept() })
                 Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.accept() })
-                onTextChanged: {
-                    // The server keeps no more than this; pasted text is cut as well.
-                    if (length > ZarnoStyle.maxDescriptionLength) {
-                        var position = cursorPosition
-                        remove(ZarnoStyle.maxDescriptionLength, length)
-                        cursorPosition = Math.min(position, length)
-                    }
-                }
+                // The server keeps no more than this; a longer description it sent stays whole.
+                maximumLength: Math.max(ZarnoStyle.maxDescriptionLength, dialog.vipDescription.length)
                 Connections {
                     target: dialog
                     function onVipDescriptionChanged() { description.cursorPosition = description.length }

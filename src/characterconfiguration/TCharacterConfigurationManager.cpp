@@ -133,25 +133,39 @@ bool TCharacterConfigurationManager::getCharacterDirectory(const QString& ErrorT
 
 void TCharacterConfigurationManager::saveConfiguration()
 {
+    try {
+        writeConfiguration();
+    } catch (const std::runtime_error&) {
+        // Each store that could not be written was logged; the changed flag stays for the next save.
+    }
+}
+
+void TCharacterConfigurationManager::writeConfiguration()
+{
     if (!m_IsChangedFromUserInput || m_CurrentCharacterId == 0) {
         return;
     }
     QString DirectoryPath;
     getCharacterDirectory(QStringLiteral("Error while writing character configuration. %1"), DirectoryPath);
     const QDir Directory(DirectoryPath);
-    bool AllWritten = true;
+    QString FirstError;
     for (const auto& pStore : allStores()) {
         const QString Path = Directory.filePath(pStore->getConfigurationName() + QStringLiteral(".json"));
         try {
             m_pFileSystemHelper->writeJsonDocument(Path, QJsonDocument(pStore->toJson()));
         } catch (const std::runtime_error& Error) {
-            AllWritten = false;
+            if (FirstError.isEmpty()) {
+                FirstError = QString::fromStdString(Error.what());
+            }
             qCWarning(lcConfig).noquote()
                 << "Could not save the character configuration" << Path << ":" << Error.what();
         }
     }
     // A failed store keeps the flag so that the next save tries again instead of losing the change.
-    m_IsChangedFromUserInput = !AllWritten;
+    m_IsChangedFromUserInput = !FirstError.isEmpty();
+    if (!FirstError.isEmpty()) {
+        throw std::runtime_error(FirstError.toStdString());
+    }
 }
 
 void TCharacterConfigurationManager::loadConfigurationForCharacter(uint32_t CharacterId)
@@ -172,6 +186,11 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(uint32_t Char
                 const QJsonDocument Document = m_pFileSystemHelper->readJsonDocumentOrThrow(Path);
                 if (Document.isObject()) {
                     pStore->fromJson(Document.object());
+                } else {
+                    // JSON that is no object holds nothing the store reads, and the next save replaces it: it is
+                    // kept aside as a file that could not be read. A missing file reads as an empty document and
+                    // has nothing to keep.
+                    zarno::shared::keepCopyOfDamagedFile(Path);
                 }
             } catch (const std::runtime_error&) {
                 // Already logged by the reader; the store keeps what it has. The next save after a change replaces

@@ -72,6 +72,8 @@ public:
     ~TCharacterConfigurationManager() override;
 
     virtual void saveConfiguration();
+    // saveConfiguration, raising std::runtime_error with the first store's write error once every store was tried.
+    void writeConfiguration();
     virtual void loadConfigurationForCharacter(uint32_t CharacterId);
     bool isConfigurationLoaded() const override;
     // The character whose configuration was loaded last; 0 before the first.

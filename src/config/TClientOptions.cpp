@@ -503,7 +503,13 @@ bool TClientOptions::loadFromJsonFile()
                 noteNewerFileVersion(FileText->rest);
                 loadFromObject(migrateClientOptions(FileText->rest), false, &FileText->hotkeyOptions);
             } else {
-                const QJsonObject Object = m_pZarnoFileSystemHelper->parseClientOptions(Text).object();
+                const QJsonDocument Document = m_pZarnoFileSystemHelper->parseClientOptions(Text);
+                // JSON that holds no object loads as the defaults, which the next save writes over it: a copy of it
+                // is kept aside first. A missing file has nothing to keep.
+                if (!Document.isObject() && !Text.isEmpty()) {
+                    zarno::shared::keepCopyOfDamagedFile(clientOptionsFilePath());
+                }
+                const QJsonObject Object = Document.object();
                 noteNewerFileVersion(Object);
                 loadFromObject(migrateClientOptions(Object), false);
             }
@@ -626,15 +632,23 @@ void TClientOptions::keepLastGoodFile() const
     }
 }
 
+void TClientOptions::writeToJsonFile()
+{
+    if (!m_pZarnoFileSystemHelper) {
+        throw std::runtime_error("no file system to write the client options to");
+    }
+    keepNewerVersionFileBeforeOverwrite();
+    keepLastGoodFile();
+    m_pZarnoFileSystemHelper->writeClientOptions(toJsonText());
+}
+
 void TClientOptions::saveToJsonFile()
 {
     if (!m_pZarnoFileSystemHelper || isTemporaryOptionsMode()) {
         return;
     }
     try {
-        keepNewerVersionFileBeforeOverwrite();
-        keepLastGoodFile();
-        m_pZarnoFileSystemHelper->writeClientOptions(toJsonText());
+        writeToJsonFile();
     } catch (const std::runtime_error& Error) {
         Q_EMIT failedToSaveClientOptions(
             QStringLiteral("Zarno could not save your configuration:\n%1").arg(QString::fromUtf8(Error.what())));

@@ -115,6 +115,10 @@ public:
 
     void applyDefaults(bool KeepSoundOptions);
 
+    // Writes the options file now, raising std::runtime_error with the reason when it cannot; saveToJsonFile is this
+    // with the reason as a signal, and writes nothing for the tutorial's temporary options.
+    void writeToJsonFile();
+
 public Q_SLOTS:
     virtual void saveToJsonFile();
 

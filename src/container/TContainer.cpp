@@ -121,6 +121,10 @@ void TContainer::removeObject(quint32 Index)
     const quint32 Slot = pageSlotOf(Index);
     if (IsOnPage && Slot < m_Objects.size()) {
         m_Objects.erase(m_Objects.begin() + Slot);
+    } else if (Index < m_FirstIndex && !m_Objects.empty()) {
+        // Every later object moves one index down: the page's first one now belongs to the page before, and the
+        // server sends the one that moves into the last slot.
+        m_Objects.erase(m_Objects.begin());
     }
     decrementTotalObjectCount();
 }

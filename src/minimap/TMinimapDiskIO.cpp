@@ -7,8 +7,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMutexLocker>
+#include <QStringList>
 
 #include <stdexcept>
+#include <utility>
 
 namespace zarno::minimap {
 
@@ -23,10 +26,11 @@ bool isTileImage(const std::shared_ptr<QImage>& pImage)
         && pImage->height() == TMinimapTile::SideLength;
 }
 
-// A missing file is no damage; one that is there but reads as no image, or as another image, is.
-void keepCopyIfNoTileImage(const QString& Path, const std::shared_ptr<QImage>& pImage)
+// A refused tile is explored afresh and saved over both of its files, the valid one as well: both are copied aside
+// first. A missing file has nothing to keep.
+void keepCopiesOfRefusedTileFiles(const QStringList& Paths)
 {
-    if (!isTileImage(pImage)) {
+    for (const QString& Path : Paths) {
         zarno::shared::keepCopyOfDamagedFile(Path);
     }
 }
@@ -51,28 +55,27 @@ const zarno::shared::TZarnoFileSystemHelper& TMinimapDiskIO::fileSystemHelper() 
 std::shared_ptr<TMinimapTile> TMinimapDiskIO::loadTileNow(
     const zarno::worldmap::TWorldMapCoordinate& TileCoordinate) const
 {
+    QStringList Paths;
     try {
+        Paths = QStringList { fileSystemHelper().getMinimapColorImagePath(TileCoordinate, MINIMAP_FILE_FLAG),
+            fileSystemHelper().getMinimapWaypointCostImagePath(TileCoordinate, MINIMAP_FILE_FLAG) };
         const auto pColors = fileSystemHelper().readMinimapColorImage(TileCoordinate, MINIMAP_FILE_FLAG);
         const auto pCosts = fileSystemHelper().readMinimapWaypointCostImage(TileCoordinate, MINIMAP_FILE_FLAG);
-        // A tile that does not load is explored afresh and saved over its files: those that are there but are no
-        // tile image are copied aside first.
-        keepCopyIfNoTileImage(fileSystemHelper().getMinimapColorImagePath(TileCoordinate, MINIMAP_FILE_FLAG), pColors);
-        keepCopyIfNoTileImage(
-            fileSystemHelper().getMinimapWaypointCostImagePath(TileCoordinate, MINIMAP_FILE_FLAG), pCosts);
-        if (!pColors || !pCosts)
-            return nullptr;
-        // Files replaced by hand with other images would not line up with the fields: they count as no file.
-        if (!isTileImage(pColors) || !isTileImage(pCosts)) {
-            qCWarning(lcMinimap) << "Ignoring minimap tile files of another format at coordinate" << TileCoordinate.x
-                                 << "," << TileCoordinate.y << "," << TileCoordinate.z;
-            return nullptr;
+        if (isTileImage(pColors) && isTileImage(pCosts)) {
+            return std::make_shared<TMinimapTile>(TileCoordinate, *pColors, *pCosts);
         }
-        return std::make_shared<TMinimapTile>(TileCoordinate, *pColors, *pCosts);
+        // A half missing, or files replaced by hand with other images that would not line up with the fields: the
+        // pair counts as no file.
+        if (pColors || pCosts) {
+            qCWarning(lcMinimap) << "Ignoring incomplete minimap tile files at coordinate" << TileCoordinate.x << ","
+                                 << TileCoordinate.y << "," << TileCoordinate.z;
+        }
     } catch (const std::exception& Error) {
         qCWarning(lcMinimap) << "Failed to load minimap tile at coordinate" << TileCoordinate.x << ","
                              << TileCoordinate.y << "," << TileCoordinate.z << "due to:" << Error.what();
-        return nullptr;
     }
+    keepCopiesOfRefusedTileFiles(Paths);
+    return nullptr;
 }
 
 void TMinimapDiskIO::saveTileNow(const std::shared_ptr<TMinimapTile>& pTile) const
@@ -84,6 +87,7 @@ void TMinimapDiskIO::saveTileNow(const std::shared_ptr<TMinimapTile>& pTile) con
     } catch (const std::exception& Error) {
         qCWarning(lcMinimap) << "Failed to write minimap tile at coordinate" << Coordinate.x << "," << Coordinate.y
                              << "," << Coordinate.z << "to disk due to:" << Error.what();
+        noteWriteError(Error.what());
     }
 }
 
@@ -115,7 +119,24 @@ void TMinimapDiskIO::saveMarkerFileContentNow(
         fileSystemHelper().writeMinimapMarkers(Bytes, MINIMAP_FILE_FLAG);
     } catch (const std::exception& Error) {
         qCWarning(lcMinimap) << "Failed to write minimap markers to disk due to:" << Error.what();
+        noteWriteError(Error.what());
     }
+}
+
+void TMinimapDiskIO::noteWriteError(const char* pError) const
+{
+    const QMutexLocker Lock(&m_WriteErrorMutex);
+    if (m_FirstWriteError.isEmpty()) {
+        m_FirstWriteError = QString::fromUtf8(pError);
+    }
+}
+
+QString TMinimapDiskIO::takeFirstWriteError()
+{
+    const QMutexLocker Lock(&m_WriteErrorMutex);
+    QString Error;
+    std::swap(Error, m_FirstWriteError);
+    return Error;
 }
 
 } // namespace zarno::minimap

@@ -3,7 +3,9 @@
 #include "minimap/TMinimapTile.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
+#include <QMutex>
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -45,6 +47,9 @@ public:
     std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> loadMarkerFileContentNow() const;
     void saveMarkerFileContentNow(
         const std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>& pContent) const;
+    // The first error of a tile or marker write since the last call, empty when every write held: what tells the
+    // player that the minimap was saved asks it first.
+    QString takeFirstWriteError();
 
 Q_SIGNALS:
     void loadingMinimapTileSucceeded(TMinimapTile MinimapTile);
@@ -55,7 +60,12 @@ private:
     // Raises std::runtime_error without one, which the file work logs like any other disk failure.
     const zarno::shared::TZarnoFileSystemHelper& fileSystemHelper() const;
 
+    void noteWriteError(const char* pError) const;
+
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;
+    // Written on the disk thread, taken on the GUI thread.
+    mutable QMutex m_WriteErrorMutex;
+    mutable QString m_FirstWriteError;
 };
 
 } // namespace zarno::minimap

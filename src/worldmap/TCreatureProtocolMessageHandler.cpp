@@ -284,7 +284,10 @@ void TCreatureProtocolMessageHandler::handleCreatureLightMessage(
 void TCreatureProtocolMessageHandler::handleClearTargetMessage(
     zarno::protobuf::protocol::GameserverMessageClearTarget Message)
 {
+    // 0 names no creature: it would match an empty attack target and end the follow.
     const TCreatureID ID = Message.creature_id();
+    if (ID == 0)
+        return;
     if (ID == m_pCreatureStorage->getAttackTargetID())
         m_pCreatureStorage->setAttackTargetID(0);
     else if (ID == m_pCreatureStorage->getFollowTargetID())

@@ -69,6 +69,68 @@ TEST_F(CreateAccountDialogControllerTest, AFailedStatusShowsTheDisabledMessageAn
     EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::GenerateName).isEmpty());
 }
 
+// Run by root with its sandbox on, the web engine ends the whole process at its first web view. The account dialog
+// then makes none: it says why, and the client goes on. The sandbox stays the player's own choice.
+TEST_F(CreateAccountDialogControllerTest, WhereTheWebViewCannotStartTheDialogSaysSoAndMakesNone)
+{
+    zarno::gamewindow::TWebEngineStartConditions AsRoot;
+    AsRoot.runsAsRoot = true;
+    m_pController->setWebEngineStartConditions([&AsRoot] { return AsRoot; });
+    giveStatus({ world(QStringLiteral("Morvale"), QStringLiteral("Europe"), QStringLiteral("Open PvP")) },
+        QStringLiteral("Morvale"));
+    m_pController->showDialog();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(m_pController->dialogItem(), nullptr);
+    EXPECT_EQ(shownError(), QStringLiteral("create_account_dialog_error_web_view_unavailable"));
+    EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::GenerateName).isEmpty());
+
+    // Once the engine can start, the same dialog opens.
+    m_pController->errorDialog().closeDialog();
+    AsRoot.chromiumFlags = "--no-sandbox";
+    EXPECT_TRUE(openDialog());
+}
+
+TEST(WebEngineStartConditions, OnlyRootWithTheSandboxOnKeepsTheWebViewFromStarting)
+{
+    const struct
+    {
+        const char* name;
+        bool root;
+        QByteArray flags;
+        QStringList arguments;
+        bool disabledByEnvironment;
+        bool canStart;
+    } Cases[] = {
+        { "a player's own account", false, "", {}, false, true },
+        { "root with the sandbox on", true, "", { "client" }, false, false },
+        { "root with another switch only", true, "--no-sandboxing --disable-gpu", {}, false, false },
+        { "root, sandbox off among the engine's switches", true, "--disable-gpu  --no-sandbox", {}, false, true },
+        { "root, sandbox off on the command line", true, "", { "client", "--no-sandbox" }, false, true },
+        { "root, sandbox off through the environment", true, "", {}, true, true },
+    };
+    for (const auto& Case : Cases) {
+        zarno::gamewindow::TWebEngineStartConditions Conditions;
+        Conditions.runsAsRoot = Case.root;
+        Conditions.chromiumFlags = Case.flags;
+        Conditions.arguments = Case.arguments;
+        Conditions.sandboxDisabledByEnvironment = Case.disabledByEnvironment;
+        EXPECT_EQ(Conditions.webViewCanStart(), Case.canStart) << Case.name;
+    }
+
+    // The process's own conditions are read when asked, from its environment and arguments.
+    const bool WasSet = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray Saved = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    const auto Now = zarno::gamewindow::TWebEngineStartConditions::ofThisProcess();
+    if (WasSet) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", Saved);
+    } else {
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    }
+    EXPECT_EQ(Now.chromiumFlags, "--disable-gpu");
+    EXPECT_EQ(Now.arguments, QCoreApplication::arguments());
+}
+
 TEST_F(CreateAccountDialogControllerTest, TheEnabledCheckIsTrueOnlyForStatus200)
 {
     for (const int Status : { 200, 500, 404 }) {

@@ -2,12 +2,15 @@
 
 #include "ClientStageDir.h"
 #include "client/TRunningInstanceMarker.h"
+#include "support/TFakeAccountCreationService.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -15,6 +18,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -49,9 +54,13 @@ protected:
 
     QString path(const QString& RelativePath) const { return m_Root.filePath(RelativePath); }
 
-    void startClient(const QStringList& Arguments = {})
+    // The variables named in Unset are left out of the client's environment.
+    void startClient(const QStringList& Arguments = {}, const QStringList& Unset = {})
     {
         QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& Name : Unset) {
+            Environment.remove(Name);
+        }
         Environment.insert("QT_QPA_PLATFORM", "offscreen");
         Environment.insert("XDG_RUNTIME_DIR", path("runtime"));
         m_Process.setProcessEnvironment(Environment);
@@ -74,6 +83,8 @@ protected:
                 return log().contains(Text);
             }
             m_Process.waitForReadyRead(50);
+            // Fake peers of this program answer the client meanwhile.
+            QCoreApplication::processEvents();
         }
         return true;
     }
@@ -240,6 +251,34 @@ TEST_F(StagedClientTest, ErrorBeforeTheWindowIsShownOnceTheClientExists)
     EXPECT_GE(Queued, 0) << Log.toStdString();
     EXPECT_LT(Queued, Loaded) << "logged when it happened";
     EXPECT_GT(Shown, Loaded) << "logged again when shown as a dialog, after the client was created";
+}
+
+// A first start that is offered an account: run by root with the web engine's sandbox on, the account dialog's web
+// views would end the whole client. It says why in a box instead, and runs on until it is closed.
+TEST_F(StagedClientTest, AFirstStartAsRootOffersNoWebViewAndRunsOn)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the web engine starts for any other user";
+    }
+    testsupport::TFakeAccountCreationService Service;
+    ASSERT_TRUE(Service.listen());
+    Service.setReply(testsupport::TFakeAccountCreationService::Status,
+        testsupport::TFakeAccountCreationService::json({ { "Worlds", QJsonArray() }, { "IsCaptchaDeactivated", true } }));
+    ASSERT_TRUE(QDir(m_Root.path()).mkpath("conf"));
+    {
+        QFile File(path("conf/config.ini"));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("[URLS]\naccountCreationClientServices=" + Service.serviceUrl().toEncoded()
+            + "\naccountCreationClientServicesRecaptchaV2Content=" + Service.challengePageUrl().toEncoded()
+            + "\naccountCreationClientServicesRecaptchaV3Content=" + Service.scorePageUrl().toEncoded() + "\n");
+    }
+    // The sandbox as a player's machine has it: on.
+    startClient({ "--package-is-up-to-date" }, { "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_DISABLE_SANDBOX" });
+    ASSERT_TRUE(waitForLog("The account creation's web views cannot start while the client runs as root"))
+        << output() << log().toStdString();
+    EXPECT_GE(Service.requests(testsupport::TFakeAccountCreationService::Status).size(), 2)
+        << "the offer's check and the dialog's own request";
+    EXPECT_EQ(closeClient(), 0) << output();
 }
 
 } // namespace

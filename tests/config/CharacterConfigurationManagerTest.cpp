@@ -242,29 +242,34 @@ TEST(CharacterConfigurationManager, LoadsObjectsAndIgnoresArraysAndDamagedFiles)
     EXPECT_TRUE(Log.contains("outfitdialog.json"));
 }
 
-// The next save after a change replaces a file that could not be read: a copy of it stays beside it, one however
-// often it is loaded. A file that is JSON, if not an object, is no damaged file.
+// The next save after a change replaces a file that could not be read, and one that is JSON but no object: a copy
+// of each stays beside it, one however often it is loaded. A missing file is no damage.
 TEST(CharacterConfigurationManager, ADamagedStoreFileIsKeptBesideItBeforeTheNextSaveReplacesIt)
 {
     testsupport::TTemporaryBaseDirectory Base;
     const QByteArray Damaged = R"({"unterminated": )";
+    const QByteArray NoObject = R"([1, 2, 3])";
     Base.writeFile("characterdata/42/outfitdialog.json", Damaged);
-    Base.writeFile("characterdata/42/statusBarData.json", R"([1, 2, 3])");
+    Base.writeFile("characterdata/42/statusBarData.json", NoObject);
     TSessionStores Stores(Base.baseDirectory());
     auto pManager = Stores.makeManager();
-    const auto keptCopies
-        = [&Base] { return QDir(Base.filePath("characterdata/42")).entryList({ "*.corrupt-*" }, QDir::Files); };
+    const auto keptCopies = [&Base] {
+        return QDir(Base.filePath("characterdata/42")).entryList({ "*.corrupt-*" }, QDir::Files, QDir::Name);
+    };
 
     pManager->loadConfigurationForCharacter(42);
     pManager->loadConfigurationForCharacter(42);
-    ASSERT_EQ(keptCopies().size(), 1) << keptCopies().join(' ').toStdString();
-    EXPECT_TRUE(keptCopies().first().startsWith("outfitdialog.json.corrupt-"));
+    ASSERT_EQ(keptCopies().size(), 2) << keptCopies().join(' ').toStdString();
+    EXPECT_TRUE(keptCopies().at(0).startsWith("outfitdialog.json.corrupt-"));
+    EXPECT_TRUE(keptCopies().at(1).startsWith("statusBarData.json.corrupt-"));
 
     Stores.pActionBars->setFirstVisibleButtonId(0, 1);
     pManager->saveConfiguration();
     EXPECT_NE(Base.readFile("characterdata/42/outfitdialog.json"), Damaged);
-    ASSERT_EQ(keptCopies().size(), 1);
-    EXPECT_EQ(Base.readFile("characterdata/42/" + keptCopies().first()), Damaged);
+    EXPECT_NE(Base.readFile("characterdata/42/statusBarData.json"), NoObject);
+    ASSERT_EQ(keptCopies().size(), 2);
+    EXPECT_EQ(Base.readFile("characterdata/42/" + keptCopies().at(0)), Damaged);
+    EXPECT_EQ(Base.readFile("characterdata/42/" + keptCopies().at(1)), NoObject);
 }
 
 TEST(CharacterConfigurationManager, StoresOfOtherAreasWriteBackWhatTheyRead)

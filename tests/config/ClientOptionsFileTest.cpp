@@ -270,6 +270,24 @@ TEST(ClientOptionsFile, ACorruptFileIsReportedAndKeptAside)
     EXPECT_TRUE(pOptions->hasLoadFailed());
 }
 
+// JSON that is no object loads as the defaults, no failure; the save that follows replaces it, so a copy stays.
+TEST(ClientOptionsFile, AFileThatHoldsNoObjectIsKeptAsideBeforeTheDefaultsReplaceIt)
+{
+    TOptionsDirectory Directory;
+    const QByteArray NoObject = R"([{"options": {"frameRateLimit": 30}}])";
+    const auto pOptions = load(Directory, NoObject);
+    EXPECT_FALSE(pOptions->hasLoadFailed());
+    EXPECT_EQ(pOptions->getIntOption(frameRateLimit), 60);
+
+    pOptions->saveToJsonFile();
+    pOptions->loadFromJsonFile();
+    QStringList Kept = Directory.confEntries().filter(QStringLiteral(".corrupt-"));
+    ASSERT_EQ(Kept.size(), 1) << Directory.confEntries().join(' ').toStdString();
+    QFile Copy(QFileInfo(Directory.optionsPath()).dir().filePath(Kept.first()));
+    ASSERT_TRUE(Copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Copy.readAll(), NoObject);
+}
+
 TEST(ClientOptionsFile, AFailedReloadLeavesTheStoreAsItWas)
 {
     TOptionsDirectory Directory;

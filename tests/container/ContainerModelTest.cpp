@@ -3,6 +3,7 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
 #include "container/TContainer.h"
+#include "container/TContainerStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,43 @@ TEST(ContainerModel, RemovingAndInsertingKeepThePageAndCountTheWholeContainer)
     EXPECT_EQ(Container.object(0), Objects[1]);
     EXPECT_EQ(Container.object(19), nullptr);
     EXPECT_EQ(Container.totalObjectCount(), 29u);
+}
+
+// Page 2 of 45 objects shows indexes 20 to 39. A delete moves every later object one index down, and the server
+// sends the one that moves into the page's last slot: the page keeps 20 objects, each of its own index.
+TEST(ContainerModel, ADeleteBeforeOnOrAfterThePageKeepsEachSlotsOwnObject)
+{
+    const auto Objects = distinctObjects(45);
+    const struct
+    {
+        const char* name;
+        quint32 index;
+        bool withObject;
+        quint32 firstShown; // the index the page's first slot shows afterwards
+        quint32 skipped; // the deleted index, which no slot shows any more
+    } Cases[] = {
+        { "before the page", 5, true, 21, 5 },
+        { "on the page", 25, true, 20, 25 },
+        { "after the page, nothing moves into it", 41, false, 20, 41 },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        auto Properties = pagedContainer(20, 45, 20);
+        Properties.Objects.assign(Objects.begin() + 20, Objects.begin() + 40);
+        zarno::container::TContainerStorage Storage;
+        Storage.addOrReplaceContainer(std::make_shared<TContainer>(Properties));
+        Storage.removeObjectFromContainer(3, Case.index, Case.withObject ? Objects[40] : nullptr);
+
+        std::vector<TContainer::TObject> Expected;
+        for (quint32 Index = Case.firstShown; Expected.size() < 20; ++Index) {
+            if (Index != Case.skipped) {
+                Expected.push_back(Objects[Index]);
+            }
+        }
+        const auto pContainer = Storage.container(3);
+        EXPECT_EQ(pContainer->objects(), Expected);
+        EXPECT_EQ(pContainer->totalObjectCount(), 44u);
+    }
 }
 
 TEST(ContainerModel, IndexesOutsideTheShownObjectsStayWithinThem)

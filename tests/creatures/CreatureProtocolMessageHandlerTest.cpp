@@ -179,6 +179,15 @@ TEST_F(CreatureProtocolMessageHandler, ClearingATargetThatIsNoneLeavesBoth)
     Clear.set_creature_id(1);
     Handler.handleClearTargetMessage(Clear);
     EXPECT_EQ(pCreatures->getAttackTargetID(), 0U);
+
+    // While the player only follows, the attack target is 0; a clear of 0 names no creature and the follow goes on.
+    pCreatures->setFollowTargetID(2);
+    Clear.set_creature_id(0);
+    Handler.handleClearTargetMessage(Clear);
+    EXPECT_EQ(pCreatures->getFollowTargetID(), 2U);
+    Clear.set_creature_id(2);
+    Handler.handleClearTargetMessage(Clear);
+    EXPECT_EQ(pCreatures->getFollowTargetID(), 0U);
 }
 
 TEST_F(CreatureProtocolMessageHandler, MovingAnUnknownCreatureFails)

@@ -92,35 +92,61 @@ TEST_F(MinimapDiskIO, TileFilesOfAnotherFormatCountAsNoFile)
     EXPECT_EQ(m_Loaded.count(), 0);
 }
 
-// A tile that does not load is explored afresh and saved over its files: a file that is there but is no tile image
-// keeps a copy beside it, one however often it is loaded; a missing file is no damage.
-TEST_F(MinimapDiskIO, TileFilesThatAreNoTileImageAreKeptBesideThemselves)
+// A tile that does not load is explored afresh and saved over both of its files: every file of a refused pair is
+// kept beside itself, a valid half as well, one copy however often it is loaded; a missing file is no damage.
+TEST_F(MinimapDiskIO, EveryFileOfARefusedTileIsKeptBesideItself)
 {
     QImage Small(16, 16, QImage::Format_RGB32);
     Small.fill(Qt::green);
-    m_pFiles->writeMinimapColorImage(TileCoordinate, Small, false);
     const QString ColourFile = QStringLiteral("minimap/Minimap_Color_32000_31744_7.png");
     const QString CostFile = QStringLiteral("minimap/Minimap_WaypointCost_32000_31744_7.png");
-    const QByteArray Colours = m_Base.readFile(ColourFile);
-    m_Base.writeFile(CostFile, "not a picture");
-    const auto keptCopies = [this] {
-        return QDir(m_Base.filePath(QStringLiteral("minimap")))
-            .entryList({ QStringLiteral("*.corrupt-*") }, QDir::Files, QDir::Name);
+    const struct
+    {
+        const char* name;
+        QImage colours; // null: no colour file
+        QByteArray costs; // empty: no cost file
+    } Cases[] = {
+        { "a valid colour picture beside a damaged cost file", changedTile(3)->getColorImage(), "not a picture" },
+        { "a wrong-size colour picture beside a damaged cost file", Small, "not a picture" },
+        { "a valid colour picture without its cost file", changedTile(3)->getColorImage(), QByteArray() },
     };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        testsupport::TTemporaryBaseDirectory Base;
+        auto pFiles = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        TMinimapDiskIOAsync DiskIO(pFiles);
+        QSignalSpy Failed(&DiskIO, &TMinimapDiskIO::loadingMinimapTileFailed);
+        QByteArrayList Originals;
+        if (!Case.colours.isNull()) {
+            pFiles->writeMinimapColorImage(TileCoordinate, Case.colours, false);
+            Originals.append(Base.readFile(ColourFile));
+        }
+        if (!Case.costs.isEmpty()) {
+            Base.writeFile(CostFile, Case.costs);
+            Originals.append(Case.costs);
+        }
+        const auto keptCopies = [&Base] {
+            QByteArrayList Kept;
+            const QDir Folder(Base.filePath(QStringLiteral("minimap")));
+            for (const QString& Name : Folder.entryList({ QStringLiteral("*.corrupt-*") }, QDir::Files, QDir::Name))
+                Kept.append(Base.readFile(QStringLiteral("minimap/") + Name));
+            return Kept;
+        };
 
-    for (int Load = 1; Load <= 2; ++Load) {
-        m_DiskIO.loadTileFromFileSystemIfItExists(TileCoordinate);
-        EXPECT_TRUE(m_Failed.count() == Load || m_Failed.wait(5000));
+        for (int Load = 1; Load <= 2; ++Load) {
+            DiskIO.loadTileFromFileSystemIfItExists(TileCoordinate);
+            EXPECT_TRUE(Failed.count() == Load || Failed.wait(5000));
+        }
+        EXPECT_EQ(keptCopies(), Originals);
+
+        // The explored tile replaces both files; the copies stay.
+        DiskIO.saveTileToFileSystemIfPossible(changedTile(4));
+        EXPECT_TRUE(DiskIO.waitForAllDiskOperations());
+        EXPECT_NE(Base.readFile(ColourFile), Originals.first());
+        EXPECT_TRUE(Base.exists(CostFile));
+        EXPECT_EQ(keptCopies(), Originals);
     }
-    ASSERT_EQ(keptCopies().size(), 2) << keptCopies().join(' ').toStdString();
-    EXPECT_EQ(m_Base.readFile(QStringLiteral("minimap/") + keptCopies().at(0)), Colours);
-    EXPECT_EQ(m_Base.readFile(QStringLiteral("minimap/") + keptCopies().at(1)), "not a picture");
-
-    // The explored tile replaces both files; the copies stay.
-    m_DiskIO.saveTileToFileSystemIfPossible(changedTile(3));
-    EXPECT_TRUE(m_DiskIO.waitForAllDiskOperations());
-    EXPECT_NE(m_Base.readFile(CostFile), "not a picture");
-    EXPECT_EQ(keptCopies().size(), 2);
 }
 
 // The marker storage wired as the client wires it: one delayed callback per pass of the event loop.

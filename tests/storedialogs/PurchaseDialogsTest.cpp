@@ -90,6 +90,31 @@ TEST_F(PurchaseDialogsTest, ReturnPlaysThePressedAnimationAndThenCloses)
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_Success.dialogItem() == nullptr; }, 10000));
 }
 
+// A success that arrives while the one before plays its confirmation starts the dialog afresh: idle, its text to be
+// read, and the earlier animation no longer closes it.
+TEST_F(PurchaseDialogsTest, ANewSuccessDuringTheConfirmationStartsTheDialogAfresh)
+{
+    m_Success.showDialog("Bought a lantern.");
+    QQuickItem* pView = m_Success.dialogItem();
+    QQuickItem* pAnimation = findItem(pView, "buttonAnimation");
+    QObject* pPressedTimer = pView->findChild<QObject*>("pressedTimer");
+    ASSERT_NE(pPressedTimer, nullptr);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(pPressedTimer->property("running").toBool());
+
+    m_Success.showDialog("Bought a second lantern.");
+    EXPECT_EQ(m_Success.dialogItem(), pView);
+    EXPECT_EQ(findItem(pView, "message")->property("text").toString(), "Bought a second lantern.");
+    EXPECT_FALSE(pPressedTimer->property("running").toBool()) << "the first confirmation would close the dialog";
+    EXPECT_EQ(pAnimation->property("source").toString(), "image://purchasecomplete-idle-animation/0");
+
+    // The second text has a confirmation of its own, from its first frames, whose first lasts no time.
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(pAnimation->property("source").toString().startsWith("image://purchasecomplete-pressed-animation/"));
+    EXPECT_LE(pView->property("pressedFrame").toInt(), 1);
+    EXPECT_TRUE(pPressedTimer->property("running").toBool());
+}
+
 // Every frame of both animations fills the square confirm button: none is a strip lower than the button.
 TEST_F(PurchaseDialogsTest, EveryFrameOfTheConfirmButtonIsSquareOfTheButtonsSize)
 {

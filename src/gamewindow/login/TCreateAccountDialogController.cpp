@@ -206,6 +206,11 @@ void TCreateAccountDialogController::showError(const QString& Message)
     }
 }
 
+void TCreateAccountDialogController::setWebEngineStartConditions(std::function<TWebEngineStartConditions()> Conditions)
+{
+    m_WebEngineStartConditions = std::move(Conditions);
+}
+
 void TCreateAccountDialogController::checkIfAccountCreationEnabled(std::function<void(bool)> Callback)
 {
     post({ { QStringLiteral("type"), QStringLiteral("getaccountcreationstatus") } },
@@ -249,6 +254,13 @@ void TCreateAccountDialogController::onStatusReply(const TReply& Reply)
         setRecaptchaDisabled(Reply.Body.value(QStringLiteral("IsCaptchaDeactivated")).toBool());
         m_RecommendedWorld = Reply.Body.value(QStringLiteral("RecommendedWorld")).toString();
         applyRecommendedWorld(m_RecommendedWorld);
+        // The dialog's web views would end the whole client where the engine cannot start: the player is told
+        // instead, and the client goes on.
+        if (!m_WebEngineStartConditions().webViewCanStart()) {
+            qCWarning(lcGamewindow) << "The account creation's web views cannot start while the client runs as root";
+            showError(qtTrId("create_account_dialog_error_web_view_unavailable"));
+            return;
+        }
         suggestCharacterName();
         createDialogItem();
         TDialogControllerBase::showDialog();

@@ -2,6 +2,7 @@
 
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/login/TWebEngineStartConditions.h"
 #include "gamewindow/login/WorldData.h"
 #include "shared/platform/TClockDebounce.h"
 
@@ -115,6 +116,9 @@ public:
     // The clock the three delayed checks and the requests' timeouts are measured on; tests give a manual one.
     void setClock(std::shared_ptr<::shared::IClockService> pClock);
 
+    // The process the dialog's web views would start in; tests stand in for a client run by root.
+    void setWebEngineStartConditions(std::function<TWebEngineStartConditions()> Conditions);
+
     // Calls back with true only when the status request answers with HTTP status 200; opens nothing.
     void checkIfAccountCreationEnabled(std::function<void(bool)> Callback);
 
@@ -168,6 +172,7 @@ private:
     void setAsyncStartPlayingInProgress(bool InProgress);
     void showViewOfBase();
 
+    std::function<TWebEngineStartConditions()> m_WebEngineStartConditions = &TWebEngineStartConditions::ofThisProcess;
     bool m_ShowRecaptchaV2 = false;
     bool m_RecaptchaDisabled = false;
     TMessageDialogController m_ErrorDialog;

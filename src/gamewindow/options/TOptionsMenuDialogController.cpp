@@ -31,6 +31,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zarno::gamewindow {
 
@@ -355,10 +356,15 @@ void TOptionsMenuDialogController::requestExportAllOptions(QString OutputFilenam
         const QString EMailAddress = m_pClientOptions->getStringOption(EClientOption::loginEmailAddress);
         m_pClientOptions->setStringOption(EClientOption::loginEmailAddress, QString());
         try {
-            m_pClientOptions->saveToJsonFile();
+            // The archive packs the files as they are on disk, so each must be written now or the export fails.
+            // The tutorial's temporary options are never written, and the file then still holds the address.
+            if (m_pClientOptions->isTemporaryOptionsMode()) {
+                throw std::runtime_error(qtTrId("optionsmenu_file_export_tutorial_text").toStdString());
+            }
+            m_pClientOptions->writeToJsonFile();
             if (m_pGameSession) {
                 if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
-                    pConfiguration->saveConfiguration();
+                    pConfiguration->writeConfiguration();
                 }
             }
             zarno::config::TConfigBackupWriter Writer(m_pFileSystemHelper->getFileSystemHelper(),
@@ -378,12 +384,22 @@ void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
 {
     guardedOptionsStep("export the minimap", [&] {
         try {
+            // Only this export's writes count: an error of an earlier save is forgotten first.
+            if (m_pMinimapDiskIO) {
+                m_pMinimapDiskIO->waitForAllDiskOperations();
+                m_pMinimapDiskIO->takeFirstWriteError();
+            }
             if (m_pMinimapTileStorage) {
                 m_pMinimapTileStorage->saveAllTilesToDisk();
             }
-            // The tiles just handed over are written on the disk thread: the archive waits for them.
+            // The tiles just handed over are written on the disk thread: the archive waits for them, and packs
+            // nothing when one could not be written, since its file on disk is not what the player explored.
             if (m_pMinimapDiskIO) {
                 m_pMinimapDiskIO->waitForAllDiskOperations();
+                const QString WriteError = m_pMinimapDiskIO->takeFirstWriteError();
+                if (!WriteError.isEmpty()) {
+                    throw std::runtime_error(WriteError.toStdString());
+                }
             }
             zarno::config::TConfigBackupWriter Writer(
                 m_pFileSystemHelper->getFileSystemHelper(), zarno::config::collectMinimapFiles(*m_pFileSystemHelper));

@@ -533,13 +533,12 @@ void TPlayerInventoryAndStatusController::handleGameActionOfType(
         }
         break;
     case input::GAMEACTION_PlayerStartedMovement: {
-        // Walking away from a target ends the chase unless the player wants to keep chasing.
+        // Walking away from an attack target ends the chase unless the player wants to keep chasing. A creature
+        // followed is no target: the walk ends the follow itself, and the chase mode stays as the player set it.
         const auto pCreatureStorage = m_pGameSession->getCreatureStorage();
         const bool AutoChase
             = m_pClientOptions && m_pClientOptions->getBoolOption(zarno::config::EClientOption::autoChaseEnabled);
-        if (!AutoChase && pCreatureStorage
-            && (pCreatureStorage->getAttackTargetID() != 0 || pCreatureStorage->getFollowTargetID() != 0)
-            && setChaseMode(false)) {
+        if (!AutoChase && pCreatureStorage && pCreatureStorage->getAttackTargetID() != 0 && setChaseMode(false)) {
             publishTactics();
         }
         break;

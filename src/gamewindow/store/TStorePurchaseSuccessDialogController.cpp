@@ -33,6 +33,9 @@ void TStorePurchaseSuccessDialogController::showDialog(const QString& Message)
 {
     try {
         setMessage(Message);
+        if (dialogItem() != nullptr) {
+            Q_EMIT shownAgain();
+        }
         showDialogWithView();
     } catch (const std::exception& Error) {
         qCCritical(lcGamewindow) << "The purchase success could not be shown:" << Error.what();

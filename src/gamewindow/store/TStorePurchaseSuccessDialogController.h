@@ -24,6 +24,9 @@ public:
 
 Q_SIGNALS:
     void messageChanged();
+    // A success shown while the dialog is open: its view starts afresh, idle, so that the new text is read and the
+    // confirmation of the one before does not close it.
+    void shownAgain();
 
 public Q_SLOTS:
     void requestClose();

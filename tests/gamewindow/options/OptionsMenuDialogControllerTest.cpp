@@ -1,6 +1,11 @@
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "client/RegisterQmlTypes.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "config/hotkeys/TActionBarOptions.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
+#include "game/session/TGameserverGameSession.h"
+#include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
@@ -10,11 +15,13 @@
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TFakeBrowser.h"
+#include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,6 +29,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -61,6 +69,23 @@ public:
 
     int markerReloads = 0;
     std::vector<std::shared_ptr<zarno::minimap::TMinimapTile>> pendingSaves;
+};
+
+// Writes as the real helper does, but refuses the files of one name as a full disk would: the file on disk stays
+// as it was.
+class TRefusingFileSystemHelper : public ::shared::TFileSystemHelper
+{
+public:
+    void writeFile(const QString& Path, const QByteArray& Data) override
+    {
+        if (!refusedName.isEmpty() && QFileInfo(Path).fileName() == refusedName) {
+            throw std::runtime_error(
+                QStringLiteral("I/O error on file '%1': %2").arg(Path, QStringLiteral("No space left.")).toStdString());
+        }
+        TFileSystemHelper::writeFile(Path, Data);
+    }
+
+    QString refusedName;
 };
 
 // The older clients' file choosers answer what the test put here; empty stands for a cancelled chooser.
@@ -192,9 +217,9 @@ protected:
     QQuickWindow m_Window;
     testsupport::TTemporaryBaseDirectory m_Base;
     testsupport::TTemporaryBaseDirectory m_Elsewhere;
+    std::shared_ptr<TRefusingFileSystemHelper> m_pFiles = std::make_shared<TRefusingFileSystemHelper>();
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pHelper
-        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
-            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(m_Base.baseDirectory(), m_pFiles);
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions
         = std::make_shared<zarno::config::TClientOptions>(m_pHelper);
     std::shared_ptr<TOptionsMenuMinimapDiskIO> m_pDiskIO = std::make_shared<TOptionsMenuMinimapDiskIO>(m_pHelper);
@@ -408,6 +433,55 @@ TEST_F(OptionsMenuDialogControllerTest, AnExportNeverHoldsTheLoginEMailWhichStay
     EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), "velmora@example.org");
 }
 
+// A session whose character configuration the export saves, with all of its stores: character 42 with a changed
+// action bar.
+std::shared_ptr<zarno::game::IGameSession> exportTestSession(
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFiles)
+{
+    auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(std::move(pFiles), nullptr, nullptr, nullptr,
+        nullptr, nullptr, std::make_shared<testsupport::TManualClock>(),
+        std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr), nullptr, nullptr, nullptr, nullptr);
+    pSession->initialize(std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>());
+    const auto pConfiguration = pSession->getCharacterConfigurationManager();
+    pConfiguration->loadConfigurationForCharacter(42);
+    pConfiguration->getActionBarOptions()->setFirstVisibleButtonId(2, 5);
+    return pSession;
+}
+
+// The archive packs the files as they are on disk: when what the player has now could not be written there, the
+// export says why and packs nothing, and the address is back in memory.
+TEST_F(OptionsMenuDialogControllerTest, AnExportOfWhatCouldNotBeWrittenSaysWhyAndPacksNothing)
+{
+    const QString Archive = m_Elsewhere.filePath(QStringLiteral("backup.zip"));
+    const auto exportFails = [&](const char* pWhy, const QString& Reason) {
+        SCOPED_TRACE(pWhy);
+        m_Dialog.requestExportAllOptions(QUrl::fromLocalFile(Archive).toString());
+        EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_error_caption");
+        EXPECT_TRUE(m_Dialog.fileResultDialog().dialogItem()->property("message").toString().contains(Reason));
+        EXPECT_FALSE(QFileInfo::exists(Archive));
+        EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), "velmora@example.org");
+    };
+    // The file on disk still holds the address the export takes out.
+    m_pFiles->refusedName = QStringLiteral("clientoptions.json");
+    exportFails("the options file cannot be written", QStringLiteral("clientoptions.json"));
+
+    // The tutorial's options are never written, and the file on disk holds the address as well.
+    m_pFiles->refusedName.clear();
+    m_pOptions->setOptionsMode(1);
+    exportFails("the tutorial runs", QStringLiteral("optionsmenu_file_export_tutorial_text"));
+    m_pOptions->setOptionsMode(0);
+
+    m_Dialog.setGameSession(exportTestSession(m_pHelper));
+    m_pFiles->refusedName = QStringLiteral("actionbars.json");
+    exportFails("a store of the character cannot be written", QStringLiteral("actionbars.json"));
+    m_pFiles->refusedName.clear();
+
+    // Written, the same export packs the character's change.
+    m_Dialog.requestExportAllOptions(QUrl::fromLocalFile(Archive).toString());
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_success_caption");
+    EXPECT_TRUE(readOptionsZip(Archive, QByteArray()).first.contains("characterdata/42/actionbars.json"));
+}
+
 // A tile explored in this session reaches the archive: the export waits for the disk work it just started.
 TEST_F(OptionsMenuDialogControllerTest, TheMinimapExportHoldsTheTilesExploredJustBefore)
 {
@@ -424,6 +498,20 @@ TEST_F(OptionsMenuDialogControllerTest, TheMinimapExportHoldsTheTilesExploredJus
     const auto [Names, Found] = readOptionsZip(Archive, QByteArray());
     EXPECT_TRUE(Names.contains(TileFile))
         << TileFile.toStdString() << " missing from " << Names.join(' ').toStdString();
+}
+
+// A tile that could not be written leaves its old file, or none, on disk: the export says why and packs nothing.
+TEST_F(OptionsMenuDialogControllerTest, AMinimapExportWhoseTilesCouldNotBeWrittenSaysWhy)
+{
+    exploreFieldOfATileWithoutFile(zarno::worldmap::TWorldMapCoordinate(32100, 32200, 7));
+    // A plain file where the minimap folder should be.
+    m_Base.writeFile(QStringLiteral("minimap"), "not a folder");
+
+    const QString Archive = m_Elsewhere.filePath(QStringLiteral("minimap.zip"));
+    m_Dialog.requestExportMinimap(QUrl::fromLocalFile(Archive).toString());
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_error_caption");
+    EXPECT_TRUE(m_Dialog.fileResultDialog().dialogItem()->property("message").toString().contains("minimap"));
+    EXPECT_FALSE(QFileInfo::exists(Archive));
 }
 
 TEST_F(OptionsMenuDialogControllerTest, ImportsAskFirstAndReportWhatTheyChanged)

@@ -269,6 +269,57 @@ TEST_F(EditTextControllerTest, TheCursorGoesToTheEndOfAnEditableTextAndToTheStar
     }
 }
 
+// A full area refuses what the player types, and a paste keeps only what fits, at the start, in the middle and at
+// the end alike: the text after the cursor is never cut. A text the server sends is shown whole, also past the
+// limit: read-only as it is, editable to be shortened.
+TEST_F(EditTextControllerTest, AFullTextRefusesWhatDoesNotFitAndNeverCutsItsEnd)
+{
+    m_Window.show();
+    m_Window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+    const auto openWith = [this](const QString& Text, int Limit, bool Writable) -> QQuickItem* {
+        m_Controller.showEditTextDialog(17, Text, static_cast<size_t>(Limit),
+            editTextObject(Writable ? 101 : 100, Writable ? editTextWritable : editTextWriteOnce), "", false, "");
+        QQuickItem* pArea = viewChild("editArea");
+        return pArea != nullptr && pArea->hasActiveFocus() ? pArea : nullptr;
+    };
+    const QString Full = QStringLiteral("Ledger of the old mill");
+    const QString NearlyFull = Full.left(Full.size() - 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("[paste]"));
+    for (const int Position : { 0, 9, static_cast<int>(NearlyFull.size()) }) {
+        SCOPED_TRACE(Position);
+        QQuickItem* pArea = openWith(Full, Full.size(), true);
+        ASSERT_NE(pArea, nullptr);
+        pArea->setProperty("cursorPosition", Position);
+        QTest::keyClick(&m_Window, Qt::Key_Q);
+        EXPECT_EQ(pArea->property("text").toString(), Full) << "typed into a full text";
+        QTest::keyClick(&m_Window, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pArea->property("text").toString(), Full) << "pasted into a full text";
+        EXPECT_EQ(pArea->property("cursorPosition").toInt(), Position);
+
+        pArea = openWith(NearlyFull, Full.size(), true);
+        ASSERT_NE(pArea, nullptr);
+        pArea->setProperty("cursorPosition", Position);
+        QTest::keyClick(&m_Window, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pArea->property("text").toString(), NearlyFull.left(Position) + "[p" + NearlyFull.mid(Position));
+        EXPECT_EQ(pArea->property("cursorPosition").toInt(), Position + 2);
+        QTest::keyClick(&m_Window, Qt::Key_Q);
+        EXPECT_EQ(pArea->property("text").toString().size(), Full.size());
+    }
+
+    // The server's text past the limit: read-only it stays whole; editable, it shortens but does not grow.
+    QQuickItem* pArea = openWith(Full, 4, false);
+    ASSERT_NE(pArea, nullptr);
+    EXPECT_EQ(pArea->property("text").toString(), Full);
+    pArea = openWith(Full, 4, true);
+    ASSERT_NE(pArea, nullptr);
+    EXPECT_EQ(pArea->property("text").toString(), Full);
+    QTest::keyClick(&m_Window, Qt::Key_Q);
+    EXPECT_EQ(pArea->property("text").toString(), Full);
+    QTest::keyClick(&m_Window, Qt::Key_Backspace);
+    EXPECT_EQ(pArea->property("text").toString(), Full.chopped(1));
+}
+
 // The text of a letter or a book is the module's text area: a right click opens the client's text menu with what
 // the text allows, and Control+C and Control+X go through the client's copy controller, as in a one-line field.
 TEST_F(EditTextControllerTest, TheTextOpensTheClientsTextMenuAndCopiesThroughTheClient)

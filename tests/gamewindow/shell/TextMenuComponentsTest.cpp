@@ -213,4 +213,43 @@ TEST_F(TextMenuComponentsTest, TheDialogsTextsOfferTheClientsMenu)
     }
 }
 
+// The multi-line texts with a limit: at it, a letter typed in the middle is refused, and the text after the cursor
+// stays; the limit is the one the server keeps.
+TEST_F(TextMenuComponentsTest, AFullTextAreaRefusesWhatIsTypedWithoutCuttingItsEnd)
+{
+    const struct
+    {
+        const char* document;
+        const char* text;
+        int limit;
+    } Dialogs[] = {
+        { "BugReportDialog {}", "commentField", 1024 },
+        { "EditVipDialog { vipDescription: \"met at the mill\" }", "description", 128 },
+        { "ExivaOptionsDialog { controller: QtObject { property bool allowEveryone: false; "
+          "property bool allowGuild: true; property bool allowParty: true; property bool allowVIPs: false; property "
+          "bool allowCharacterWhitelist: true; property bool allowGuildWhitelist: false; property string "
+          "characterWhitelist: \"Tamsin Reed\"; property string guildWhitelist: \"\" } }",
+            "names", 2200 },
+    };
+    for (const auto& Dialog : Dialogs) {
+        SCOPED_TRACE(Dialog.document);
+        QQuickItem* pDialog
+            = show(QStringLiteral("import QtQuick 2.15\nimport \"qrc:/qml\"\n%1\n").arg(Dialog.document));
+        ASSERT_NE(pDialog, nullptr);
+        QQuickItem* pText = zarno::qmlcomponents::findDescendantItem(pDialog, QLatin1String(Dialog.text));
+        ASSERT_NE(pText, nullptr);
+        EXPECT_EQ(pText->property("maximumLength").toInt(), Dialog.limit);
+        QString Full;
+        for (int Index = 0; Full.size() < Dialog.limit; ++Index) {
+            Full += QChar('a' + Index % 26);
+        }
+        pText->setProperty("text", Full);
+        pText->forceActiveFocus();
+        ASSERT_TRUE(pText->hasActiveFocus());
+        pText->setProperty("cursorPosition", Dialog.limit / 2);
+        QTest::keyClick(&m_Window, Qt::Key_Q);
+        EXPECT_EQ(pText->property("text").toString(), Full);
+    }
+}
+
 } // namespace

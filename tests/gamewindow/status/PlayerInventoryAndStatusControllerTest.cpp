@@ -234,6 +234,20 @@ TEST_F(PlayerInventoryAndStatusControllerTest, WalkingAwayFromATargetEndsTheChas
     EXPECT_TRUE(m_Published.empty());
 }
 
+// A creature followed is no attack target: a step while following leaves the chase mode as the player set it, in
+// the controls and on the server.
+TEST_F(PlayerInventoryAndStatusControllerTest, WalkingWhileFollowingKeepsTheChase)
+{
+    m_Panel.onChaseModeChangeRequested(true);
+    m_Published.clear();
+    m_pOptions->setBoolOption(zarno::config::EClientOption::autoChaseEnabled, false);
+    m_pSession->pCreatures->FollowTarget = 4711;
+    m_Panel.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_PlayerStartedMovement));
+    EXPECT_TRUE(publishedTactics().empty());
+    EXPECT_TRUE(m_Panel.chaseEnabled());
+}
+
 TEST_F(PlayerInventoryAndStatusControllerTest, ANewSessionClearsTheRestingAreaIcon)
 {
     const auto showsRestingArea = [this]() {

@@ -36,13 +36,15 @@ public:
     mutable std::vector<int> AskedSlots;
 };
 
-// A creature storage whose attack target a test chooses.
+// A creature storage whose attack and follow targets a test chooses.
 class TChosenTargetCreatures : public zarno::creatures::TCreatureStorage
 {
 public:
     zarno::creatures::TCreatureID getAttackTargetID() const override { return AttackTarget; }
+    zarno::creatures::TCreatureID getFollowTargetID() const override { return FollowTarget; }
 
     zarno::creatures::TCreatureID AttackTarget = 0;
+    zarno::creatures::TCreatureID FollowTarget = 0;
 };
 
 // A session with only what the status bar and the inventory panel read.
