@@ -217,6 +217,9 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
     runGuardedDisconnectReaction("a connection error", [&] {
         if (!m_LoginChallengeReceived && m_ReconnectAttempts < MaximumReconnectAttempts) {
             ++m_ReconnectAttempts;
+            // Another attempt follows: the character list, whose auto-close would end the login under the
+            // countdowns, comes back only with the last attempt's answer.
+            m_ReturnToCharacterSelection = false;
             m_pReconnectWaitDialog->showWaitDialog(qtTrId("login_wait_please_wait"),
                 qtTrId("gameserver_reconnection_attempt").arg(m_ReconnectAttempts), qtTrId("login_wait_delay"),
                 reconnectWaitMilliseconds(m_ReconnectAttempts));
