@@ -107,6 +107,10 @@ void TGameSessionDisconnectReactionController::connectToGameSession(
     if (!m_pGameSession) {
         return;
     }
+    // A box about the previous session (a failed tutorial recording, when the live world follows it from the
+    // queue) goes with it: its OK would call up the character list over the next session's game.
+    m_pConnectionLostDialog->closeDialog();
+    m_pLoginErrorDialog->closeDialog();
     m_LoginChallengeReceived = false;
     m_LoginSuccessful = false;
     m_SessionEndExpected = false;
