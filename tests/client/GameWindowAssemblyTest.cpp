@@ -1151,6 +1151,29 @@ TEST_F(SessionSlotsTest, TheServersDeathMessageInALiveSessionOpensTheDeathBox)
     EXPECT_EQ(Death.frameCountdown(), -1);
 }
 
+// A death message in the last frames of a session: the next character's session opens no box of that death.
+TEST_F(SessionSlotsTest, ASessionChangeDropsTheDeathBoxStillCountingItsFrames)
+{
+    m_pOptions->setBoolOption(EClientOption::frameRateLimitEnabled, false);
+    const auto pLive = makeLiveSessionPrimary();
+    auto& Death = *m_Client.m_pDeathDialogController;
+    zarno::protobuf::protocol::GameserverMessageDead Dead;
+    Dead.set_fair_fight_factor(100);
+    pLive->getGameProtocolMessageHandler()->handleDeadMessage(Dead);
+    for (int Frame = 1; Frame <= 3; ++Frame) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
+    }
+    ASSERT_EQ(Death.frameCountdown(), 2);
+
+    makeLiveSessionPrimary();
+    for (int Frame = 1; Frame <= 5; ++Frame) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
+    }
+
+    EXPECT_EQ(Death.dialogItem(), nullptr) << "the old character's death box opened on the next one";
+    EXPECT_EQ(Death.frameCountdown(), -1);
+}
+
 TEST_F(SessionSlotsTest, TheTradeActionOpensTheCharacterTradeDialogOnThePrimarySessionsData)
 {
     const auto pLive = makeLiveSessionPrimary();
