@@ -1062,6 +1062,25 @@ TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFoll
     EXPECT_FALSE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
 }
 
+// The world sends the player and closes in one pass: the session is gone before the game view's turn comes, and
+// the start screen stays.
+TEST_F(SessionSlotsTest, ASessionGoneBeforeTheGameViewsTurnLeavesTheStartScreen)
+{
+    const auto pPlayer = std::make_shared<zarno::creatures::TCreature>(7);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onPlayerCreatureAddedToCreatureStorage",
+        Q_ARG(std::weak_ptr<zarno::creatures::TCreature>, pPlayer)));
+    m_Client.changePrimaryGameSession(nullptr);
+    testsupport::processEventsFor(50);
+    EXPECT_EQ(m_Client.m_pGameWindowController->gameWindowState(), "");
+
+    // The next session's player is taken in as ever.
+    makeSessionPrimary();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onPlayerCreatureAddedToCreatureStorage",
+        Q_ARG(std::weak_ptr<zarno::creatures::TCreature>, pPlayer)));
+    EXPECT_TRUE(
+        testsupport::waitUntil([this] { return m_Client.m_pGameWindowController->gameWindowState() == "INGAME"; }));
+}
+
 TEST_F(SessionSlotsTest, EveryFrameFeedsTheIndicatorWhichSpeaksOnlyOnChange)
 {
     using zarno::gamewindow::TFPSLatencyIndicatorController;
