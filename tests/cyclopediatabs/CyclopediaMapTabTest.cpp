@@ -151,8 +151,8 @@ TEST_F(CyclopediaMapTabTest, ADonationIsConfirmedWithGroupedDigitsAndSentWithAre
 // The cyclopedia closes while a question waits (the player died): neither question stays to be answered.
 TEST_F(CyclopediaMapTabTest, AQuestionStillOpenGoesWithTheTab)
 {
-    for (const auto& Ask : std::vector<std::function<void()>> { [this] { m_Tab.donateMoneyForArea(2, 500); },
-             [this] { m_Tab.startExploring(10); } }) {
+    for (const auto& Ask : std::vector<std::function<void()>> {
+             [this] { m_Tab.donateMoneyForArea(2, 500); }, [this] { m_Tab.startExploring(10); } }) {
         Ask();
         ASSERT_NE(m_Tab.confirmationDialog().dialogItem(), nullptr);
         m_Tab.hideDialogTab();
