@@ -24,9 +24,12 @@ Item {
         State { name: ""; PropertyChanges { target: startScreen; visible: true } },
         State { name: "INGAME"; PropertyChanges { target: startScreen; visible: false } }
     ]
+    // A box that opens with the switch (a lost connection, a login notice) keeps the keyboard: the last dialog to
+    // close hands it to the login fields or the chat.
     onStateChanged: {
         if (state === "INGAME") {
-            bindFocusToChatInput()
+            if (!dialogHoldsKeyboard())
+                bindFocusToChatInput()
         } else {
             chatPane.keepChatInputFocus = false
             focusLoginFields()
@@ -59,7 +62,14 @@ Item {
         }
         return false
     }
+    // Whether a shown dialog has the keyboard.
+    function dialogHoldsKeyboard() {
+        var item = gameWindow.Window.activeFocusItem
+        return item !== null && item.visible && holdsKeyboard(dialogPlaceholder)
+    }
     function focusLoginFields() {
+        if (dialogHoldsKeyboard())
+            return
         if (emailField.text.length === 0)
             emailField.forceActiveFocus()
         else
@@ -583,6 +593,7 @@ Item {
     }
 
     Item {
+        id: dialogPlaceholder
         objectName: "dialogPlaceholder"
         anchors.fill: parent
         z: 1000

@@ -2032,9 +2032,14 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::cr
                     Qt::QueuedConnection);
             }
         }
-        // The game view replaces the start screen on the next pass, once the player stands in the world.
-        QTimer::singleShot(0, this, [this]() {
+        // The game view replaces the start screen on the next pass, once the player stands in the world; a session
+        // that has gone by then (the world closed right after sending the player) leaves the start screen as it is.
+        const std::weak_ptr<zarno::game::IGameSession> pEntered = m_pPrimaryGameSession;
+        QTimer::singleShot(0, this, [this, pEntered]() {
             try {
+                if (!m_pPrimaryGameSession || m_pPrimaryGameSession != pEntered.lock()) {
+                    return;
+                }
                 if (m_pConnectingDialog) {
                     m_pConnectingDialog->closeDialog();
                 }

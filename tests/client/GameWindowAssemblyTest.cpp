@@ -1062,6 +1062,25 @@ TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFoll
     EXPECT_FALSE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
 }
 
+// The world sends the player and closes in one pass: the session is gone before the game view's turn comes, and
+// the start screen stays.
+TEST_F(SessionSlotsTest, ASessionGoneBeforeTheGameViewsTurnLeavesTheStartScreen)
+{
+    const auto pPlayer = std::make_shared<zarno::creatures::TCreature>(7);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onPlayerCreatureAddedToCreatureStorage",
+        Q_ARG(std::weak_ptr<zarno::creatures::TCreature>, pPlayer)));
+    m_Client.changePrimaryGameSession(nullptr);
+    testsupport::processEventsFor(50);
+    EXPECT_EQ(m_Client.m_pGameWindowController->gameWindowState(), "");
+
+    // The next session's player is taken in as ever.
+    makeSessionPrimary();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onPlayerCreatureAddedToCreatureStorage",
+        Q_ARG(std::weak_ptr<zarno::creatures::TCreature>, pPlayer)));
+    EXPECT_TRUE(
+        testsupport::waitUntil([this] { return m_Client.m_pGameWindowController->gameWindowState() == "INGAME"; }));
+}
+
 TEST_F(SessionSlotsTest, EveryFrameFeedsTheIndicatorWhichSpeaksOnlyOnChange)
 {
     using zarno::gamewindow::TFPSLatencyIndicatorController;
@@ -1148,6 +1167,29 @@ TEST_F(SessionSlotsTest, TheServersDeathMessageInALiveSessionOpensTheDeathBox)
     // Once the session is no longer the client's, its deaths open nothing.
     m_Client.changePrimaryGameSession(nullptr);
     pLive->getGameProtocolMessageHandler()->handleDeadMessage(Dead);
+    EXPECT_EQ(Death.frameCountdown(), -1);
+}
+
+// A death message in the last frames of a session: the next character's session opens no box of that death.
+TEST_F(SessionSlotsTest, ASessionChangeDropsTheDeathBoxStillCountingItsFrames)
+{
+    m_pOptions->setBoolOption(EClientOption::frameRateLimitEnabled, false);
+    const auto pLive = makeLiveSessionPrimary();
+    auto& Death = *m_Client.m_pDeathDialogController;
+    zarno::protobuf::protocol::GameserverMessageDead Dead;
+    Dead.set_fair_fight_factor(100);
+    pLive->getGameProtocolMessageHandler()->handleDeadMessage(Dead);
+    for (int Frame = 1; Frame <= 3; ++Frame) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
+    }
+    ASSERT_EQ(Death.frameCountdown(), 2);
+
+    makeLiveSessionPrimary();
+    for (int Frame = 1; Frame <= 5; ++Frame) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
+    }
+
+    EXPECT_EQ(Death.dialogItem(), nullptr) << "the old character's death box opened on the next one";
     EXPECT_EQ(Death.frameCountdown(), -1);
 }
 

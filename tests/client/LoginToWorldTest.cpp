@@ -25,6 +25,7 @@
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TLogCapture.h"
+#include "support/TManualTickSource.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/TTestGameClient.h"
 
@@ -36,6 +37,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -68,6 +70,9 @@ public:
 
     void takeLoadedAssets() { m_pAssetManager = std::make_shared<TLoadedAssetManager>(); }
 
+    // The lost-connection countdowns in the order the reactions made them: login wait, ping, reconnect.
+    testsupport::TManualTickSource& reconnectTicks() const { return *m_Ticks.at(2); }
+
     using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_pConnectingDialog;
     using TGameClient::m_pGameSessionDisconnectReactionController;
@@ -76,9 +81,20 @@ public:
 
 protected:
     bool probeAudioDevice() override { return false; }
+    std::function<std::shared_ptr<zarno::gamewindow::TWaitDialogTickSource>()>
+    waitDialogTickSourceFactory() const override
+    {
+        return [this] {
+            m_Ticks.push_back(std::make_shared<testsupport::TManualTickSource>());
+            return m_Ticks.back();
+        };
+    }
     void startLoadingAssets() override { }
     bool isFirstStart() const override { return true; }
     bool startLauncherProcess(const QStringList&) override { return true; }
+
+private:
+    mutable std::vector<std::shared_ptr<testsupport::TManualTickSource>> m_Ticks;
 };
 
 testsupport::TFakeHttpResponse loginReply(const testsupport::TFakeGameServer& World)
@@ -162,6 +178,19 @@ protected:
         return pSession;
     }
 
+    // Runs the client's periodic step on whichever session is primary until Condition holds or 10 s passed.
+    bool updateSessionUntil(const std::function<bool()>& Condition)
+    {
+        return testsupport::waitUntil(
+            [&] {
+                if (const auto pSession = m_pClient->primaryGameSession()) {
+                    pSession->update();
+                }
+                return Condition();
+            },
+            10000);
+    }
+
     testsupport::TFakeGameServer m_World;
     testsupport::TFakeHttpServer m_LoginService;
     testsupport::TTemporaryBaseDirectory m_Base;
@@ -241,6 +270,46 @@ TEST_F(LoginToWorldTest, CancellingTheConnectingDialogReturnsToTheCharacterSelec
     EXPECT_EQ(m_LoginService.requests().size(), LoginRequests) << "no second login at the service";
     EXPECT_TRUE(m_Window.contentItem()->property("windowTitleExtension").toString().isEmpty());
     EXPECT_FALSE(shared::TCrashHandler::instance().fields().contains(QStringLiteral("ProtectedWorldAddress")));
+}
+
+// A world that refuses every connection: nine automatic attempts with their pauses (29 s of countdown, the test's
+// to drive), then the failure box; the account's characters wait for the player behind it, whole, and its OK,
+// given with the keyboard, shows them.
+TEST_F(LoginToWorldTest, AWorldThatRefusesEveryAttemptEndsInTheFailureBoxWhoseOkShowsTheCharacterList)
+{
+    m_World.stopListening();
+    m_World.stopListeningUnprotected();
+    ASSERT_NO_FATAL_FAILURE(logInAndChooseTheCharacter());
+    auto& Reaction = *m_pClient->m_pGameSessionDisconnectReactionController;
+    const auto pSelection = m_pMachine->characterSelectionController();
+    const int LoginRequests = m_LoginService.requests().size();
+    for (int Attempt = 1; Attempt <= 9; ++Attempt) {
+        SCOPED_TRACE(Attempt);
+        ASSERT_TRUE(updateSessionUntil([&] { return m_pClient->reconnectTicks().isTicking(); }))
+            << "no countdown after attempt " << Reaction.reconnectAttempts();
+        EXPECT_EQ(Reaction.reconnectAttempts(), Attempt);
+        // Nothing of the list runs under the countdown: no auto-close that would end the login 30 s in.
+        EXPECT_EQ(pSelection->dialogItem(), nullptr);
+        EXPECT_FALSE(pSelection->autoCloseTimer().isActive());
+        EXPECT_TRUE(m_pMachine->isAuthenticated());
+        m_pClient->reconnectTicks().fireAll();
+    }
+    auto* pBox = Reaction.connectionLostDialog();
+    ASSERT_TRUE(updateSessionUntil(
+        [&] { return pBox->dialogItem() != nullptr && m_pClient->primaryGameSession() == nullptr; }));
+    EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), "connection_failed_caption");
+    EXPECT_EQ(m_pClient->primaryGameSession(), nullptr);
+    EXPECT_EQ(pSelection->dialogItem(), nullptr);
+    EXPECT_TRUE(m_pMachine->isAuthenticated());
+
+    QTest::keyClick(&m_Window, Qt::Key_Return);
+
+    EXPECT_EQ(pBox->dialogItem(), nullptr) << "the box did not take Return";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }));
+    EXPECT_EQ(pSelection->characterList().size(), 1);
+    EXPECT_TRUE(pSelection->autoCloseTimer().isActive());
+    EXPECT_EQ(m_pMachine->getLoginCredentials().SessionKey, SessionKey);
+    EXPECT_EQ(m_LoginService.requests().size(), LoginRequests) << "no second login at the service";
 }
 
 namespace {

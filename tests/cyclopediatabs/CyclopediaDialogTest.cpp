@@ -390,6 +390,10 @@ TEST_F(CyclopediaDialogTest, EveryActionAlsoReachesTheMapAndBosstiaryTabs)
         zarno::input::GAMEACTION_ShowBosstiaryMessageDialog, QStringLiteral("x")));
     EXPECT_NE(WithEngine.bosstiaryTab().messageDialog().dialogItem(), nullptr);
     EXPECT_EQ(WithEngine.dialogTab(), Tab::NoTabInitialState);
+    // The notice, shown with the cyclopedia closed, was the character's: the next one does not find it.
+    WithEngine.connectToGameSession(std::make_shared<TCyclopediaDialogTestSession>());
+    EXPECT_EQ(WithEngine.bosstiaryTab().messageDialog().dialogItem(), nullptr);
+    EXPECT_FALSE(WithEngine.bosstiaryTab().messageDialog().isDialogOnStack());
 }
 
 TEST_F(CyclopediaDialogTest, DeathClosesAndKeepsTheHistoryWhileCloseAndTheCloseActionClearIt)

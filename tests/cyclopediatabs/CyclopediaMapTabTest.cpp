@@ -27,6 +27,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -145,6 +146,20 @@ TEST_F(CyclopediaMapTabTest, ADonationIsConfirmedWithGroupedDigitsAndSentWithAre
     EXPECT_TRUE(requests().isEmpty());
     answerYes();
     EXPECT_EQ(requests(), QStringList { "donate 1234567 to 2" });
+}
+
+// The cyclopedia closes while a question waits (the player died): neither question stays to be answered.
+TEST_F(CyclopediaMapTabTest, AQuestionStillOpenGoesWithTheTab)
+{
+    for (const auto& Ask : std::vector<std::function<void()>> {
+             [this] { m_Tab.donateMoneyForArea(2, 500); }, [this] { m_Tab.startExploring(10); } }) {
+        Ask();
+        ASSERT_NE(m_Tab.confirmationDialog().dialogItem(), nullptr);
+        m_Tab.hideDialogTab();
+        EXPECT_EQ(m_Tab.confirmationDialog().dialogItem(), nullptr);
+        EXPECT_FALSE(m_Tab.confirmationDialog().isDialogOnStack());
+    }
+    EXPECT_TRUE(requests().isEmpty());
 }
 
 TEST_F(CyclopediaMapTabTest, DonationsOfNoGoldOrToNoAreaAreRefusedBeforeAnyQuestion)

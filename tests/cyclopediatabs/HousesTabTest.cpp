@@ -225,6 +225,23 @@ TEST_F(HousesTab, TheBidQuestionShowsTheRentAbbreviatedAndYesSendsTheLimit)
     EXPECT_EQ(m_Tab.pendingAmount(), 0U);
 }
 
+// The cyclopedia closes while a bid waits for its answer (the player died): the question goes and sends nothing.
+TEST_F(HousesTab, AQuestionStillOpenGoesWithTheTabAndSendsNothing)
+{
+    m_Tab.selectHouse(101);
+    m_Tab.onActionBidClicked(1234567);
+    ASSERT_NE(m_Tab.confirmationDialog().dialogItem(), nullptr);
+
+    m_Tab.hideDialogTab();
+
+    EXPECT_EQ(m_Tab.confirmationDialog().dialogItem(), nullptr);
+    EXPECT_FALSE(m_Tab.confirmationDialog().isDialogOnStack());
+    EXPECT_EQ(m_Tab.pendingAction(), THousesInfoDialogController::EHouseAction::HouseActionNone);
+    // A Yes that still found its way here has nothing to send.
+    Q_EMIT m_Tab.confirmationDialog().acceptClicked(false);
+    EXPECT_TRUE(requests().isEmpty());
+}
+
 TEST_F(HousesTab, AChosenDayMeansTenOClockServerTimeInWinterAndSummer)
 {
     m_pHousesSession->pHouses->setHouseRented(101, QStringLiteral("Oswin Tallow"), 1, true, 0, 0);

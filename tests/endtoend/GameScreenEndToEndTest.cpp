@@ -70,6 +70,7 @@
 #include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
+#include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/options/TActionBarController.h"
 #include "gamewindow/options/TActionBarManager.h"
@@ -185,6 +186,7 @@
 #include "support/EventLoop.h"
 #include "support/FakeLoginReply.h"
 #include "support/TFakeGameServer.h"
+#include "support/TFakeGameServerConnection.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
@@ -502,6 +504,7 @@ public:
     using TTestGameClient::TTestGameClient;
 
     using TGameClient::m_pAuthenticationProcessController;
+    using TGameClient::m_pGameSessionDisconnectReactionController;
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pImbuingDialogController;
     using TGameClient::m_pSelectOutfitDialogController;
@@ -2013,6 +2016,34 @@ TEST_F(GameScreenEndToEndTest, ALevelGainedInTheGameShowsInTheCharacterSelection
     ASSERT_EQ(Rows.size(), 1);
     EXPECT_EQ(Rows.front()->property("characterName").toString(), EndToEndCharacter);
     EXPECT_EQ(Rows.front()->property("level").toString(), QStringLiteral("9"));
+}
+
+// The world drops the connection of a character in the game: the connection-lost box stands over the start screen
+// with the keyboard, and Return, its OK, leads back to the account's characters.
+TEST_F(GameScreenEndToEndTest, TheConnectionLostBoxOverTheStartScreenTakesTheKeyboard)
+{
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
+    for (int Index = 0; Index < m_World.connectionCount(); ++Index) {
+        m_World.connection(Index)->close();
+    }
+    auto* pBox = m_pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession->update();
+        return pBox->dialogItem() != nullptr && m_pClient->primaryGameSession() == nullptr
+            && m_pClient->m_pGameWindowController->gameWindowState().isEmpty();
+    })) << "no connection-lost box over the start screen";
+    testsupport::processEventsFor(50);
+    const QQuickItem* pFocused = m_Window.activeFocusItem();
+    EXPECT_TRUE(pFocused != nullptr && (pFocused == pBox->dialogItem() || pBox->dialogItem()->isAncestorOf(pFocused)))
+        << "the keyboard is with " << (pFocused != nullptr ? pFocused->objectName().toStdString() : "nobody");
+
+    QTest::keyClick(&m_Window, Qt::Key_Return);
+
+    EXPECT_EQ(pBox->dialogItem(), nullptr) << "Return did not answer the box";
+    const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+        << "the OK did not lead back to the characters";
 }
 
 // A show-game-news message of the server lights the news button of the button bar.

@@ -16,6 +16,8 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "worldlogin/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
+#include "gamewindow/login/TCharacterSelectionController.h"
+#include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
@@ -95,6 +97,7 @@ public:
     using TGameClient::createGameSessionMetaInfos;
     using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_gameSessionQueue;
+    using TGameClient::m_pGameSessionDisconnectReactionController;
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pExitDialog;
     using TGameClient::m_pTutorialOverlayController;
@@ -656,4 +659,14 @@ TEST(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollo
     EXPECT_GE(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
     EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's overlay stayed";
     EXPECT_EQ(pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
+    // Nothing of the failed recording stays over the live world: its failure box, whose OK would call up the
+    // character list over the game, went when the live world took over.
+    const auto* pFailureBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    EXPECT_EQ(pFailureBox->dialogItem(), nullptr) << "the failed recording's box stays over the live world";
+    EXPECT_FALSE(pFailureBox->isDialogOnStack());
+    LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
+        << "the live world's game screen did not follow";
+    EXPECT_EQ(pClient->m_pAuthenticationProcessController->characterSelectionController()->dialogItem(), nullptr);
 }

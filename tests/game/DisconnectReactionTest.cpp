@@ -9,6 +9,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
 #include "gamewindow/window/TGameWindowController.h"
+#include "network/TGameserverDualConnection.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "sessioninterface/ESessionEndInformation.h"
 #include "support/EventLoop.h"
@@ -158,12 +159,16 @@ TEST_F(DisconnectReactionTest, NineFailuresBeforeTheChallengeCountDownThenTheTen
     QSignalSpy StartScreens(m_pGameWindow.get(), &zarno::gamewindow::TGameWindowController::startScreenNowDisplayed);
     QSignalSpy LoginAgain(
         m_pReaction.get(), &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed);
+    QSignalSpy Selections(m_pReaction.get(), &TGameSessionDisconnectReactionController::characterSelectionRequested);
     auto* pCountdown = m_pReaction->reconnectWaitDialog();
     const int ExpectedTicks[] = { 10, 10, 10, 20, 40, 50, 50, 50, 50 };
     startSession(true);
     for (int Attempt = 1; Attempt <= 9; ++Attempt) {
         SCOPED_TRACE(Attempt);
         ASSERT_TRUE(updateUntil([&] { return reconnectTicks().isTicking(); }));
+        // The failed attempt's disconnection leaves the character list to the last answer.
+        ASSERT_TRUE(updateUntil([&] { return m_pLive->pSession->dualConnection()->isClosed(); }));
+        EXPECT_EQ(Selections.count(), 0);
         EXPECT_EQ(m_pReaction->reconnectAttempts(), Attempt);
         EXPECT_EQ(pCountdown->dialogText(), QStringLiteral("attempt %1").arg(Attempt));
         EXPECT_EQ(pCountdown->dialogCaption(), "<login_wait_please_wait>");
@@ -179,6 +184,9 @@ TEST_F(DisconnectReactionTest, NineFailuresBeforeTheChallengeCountDownThenTheTen
     EXPECT_TRUE(viewProperty(m_pReaction->connectionLostDialog(), "message").startsWith("failed: "));
     EXPECT_EQ(m_pReaction->reconnectAttempts(), 0);
     EXPECT_GE(StartScreens.count(), 1);
+    EXPECT_EQ(Selections.count(), 0);
+    m_pReaction->connectionLostDialog()->onDialogReturnKeyPressed();
+    EXPECT_EQ(Selections.count(), 1);
 }
 
 TEST_F(DisconnectReactionTest, AbortingTheCountdownResetsShowsTheStartScreenAndForgetsTheAccount)

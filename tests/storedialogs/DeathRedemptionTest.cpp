@@ -74,4 +74,19 @@ TEST_F(DeathRedemptionTest, TheStoreButtonOpensTheRedemptionOfferOnlyAfterTheWor
     EXPECT_EQ(storeRequests().size(), 1) << "once per press of the button";
 }
 
+// The store button pressed just before the session ends: the next character's world entry opens no store.
+TEST_F(DeathRedemptionTest, AStoreVisitNotYetMadeEndsWithItsSession)
+{
+    dieAndAnswer(TMessageDialogButton::USER_DEFINED);
+    const auto pNext = std::make_shared<TDeathSession>();
+    const auto pNextHandler = std::make_shared<TRecordingStoreHandler>(pNext->pStore);
+    pNext->pStoreHandler = pNextHandler;
+    m_Death.setGameSession(pNext);
+
+    Q_EMIT pNext->pPlayerHandler->worldEntered();
+
+    EXPECT_TRUE(pNextHandler->requestsStartingWith("open").isEmpty());
+    EXPECT_FALSE(m_Death.isStoreRequested());
+}
+
 } // namespace

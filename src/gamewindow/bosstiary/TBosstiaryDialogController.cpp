@@ -65,6 +65,8 @@ TBosstiaryDialogController::~TBosstiaryDialogController()
 
 void TBosstiaryDialogController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
+    // The free-podium notice may show while the cyclopedia is closed: it was the old character's.
+    m_pMessageDialog->closeDialog();
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession) {

@@ -187,6 +187,9 @@ void THousesInfoDialogController::showDialogTab() { }
 void THousesInfoDialogController::hideDialogTab()
 {
     runHousesTabSlot("hideDialogTab", [this] {
+        // The cyclopedia closes (also on death): a question still open goes with it and sends nothing.
+        m_pConfirmationDialog->closeDialog();
+        resetHouseActionData();
         m_Proxy.setTownFilter(QString(), false);
         m_Proxy.setHouseTypeFilter(static_cast<int>(THouseTabEnums::EHouseType::HouseTypeHouseOrFlat), false);
         m_Proxy.setSortOrder(static_cast<int>(THouseTabEnums::EHousSortOrder::HouseSortByName), false);

@@ -107,6 +107,10 @@ void TGameSessionDisconnectReactionController::connectToGameSession(
     if (!m_pGameSession) {
         return;
     }
+    // A box about the previous session (a failed tutorial recording, when the live world follows it from the
+    // queue) goes with it: its OK would call up the character list over the next session's game.
+    m_pConnectionLostDialog->closeDialog();
+    m_pLoginErrorDialog->closeDialog();
     m_LoginChallengeReceived = false;
     m_LoginSuccessful = false;
     m_SessionEndExpected = false;
@@ -217,6 +221,9 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
     runGuardedDisconnectReaction("a connection error", [&] {
         if (!m_LoginChallengeReceived && m_ReconnectAttempts < MaximumReconnectAttempts) {
             ++m_ReconnectAttempts;
+            // Another attempt follows: the character list, whose auto-close would end the login under the
+            // countdowns, comes back only with the last attempt's answer.
+            m_ReturnToCharacterSelection = false;
             m_pReconnectWaitDialog->showWaitDialog(qtTrId("login_wait_please_wait"),
                 qtTrId("gameserver_reconnection_attempt").arg(m_ReconnectAttempts), qtTrId("login_wait_delay"),
                 reconnectWaitMilliseconds(m_ReconnectAttempts));

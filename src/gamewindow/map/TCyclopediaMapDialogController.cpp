@@ -685,6 +685,8 @@ void TCyclopediaMapDialogController::showDialogTab()
 
 void TCyclopediaMapDialogController::hideDialogTab()
 {
+    // The cyclopedia closes (also on death): an exploration or donation question goes with it.
+    m_pConfirmDialog->closeDialog();
     m_pMinimapRendererQuickItem = nullptr;
     leaveCursorRegion();
 }

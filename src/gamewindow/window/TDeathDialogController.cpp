@@ -27,6 +27,10 @@ TDeathDialogController::~TDeathDialogController()
 void TDeathDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     closeDialog();
+    // A box still counting its frames and a store visit not yet made were the old character's: the next one must
+    // neither see that death nor be sent to the store.
+    clearPendingDeath();
+    m_StoreRequested = false;
     m_ConnectionManager.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession) {
@@ -67,11 +71,16 @@ void TDeathDialogController::advanceFrameCountdown()
     const qint32 DeathType = m_PendingDeathType;
     const zarno::game::TFairFightFactor FairFightFactor = m_PendingFairFightFactor;
     const bool SubsequentBlessing = m_PendingSubsequentBlessing;
+    clearPendingDeath();
+    showDeadMessage(DeathType, FairFightFactor, SubsequentBlessing);
+}
+
+void TDeathDialogController::clearPendingDeath()
+{
     m_PendingDeathType = REGULAR;
     m_PendingFairFightFactor = 0;
     m_PendingSubsequentBlessing = false;
     m_FrameCountdown = -1;
-    showDeadMessage(DeathType, FairFightFactor, SubsequentBlessing);
 }
 
 void TDeathDialogController::onRequestOpenDeathDialog(

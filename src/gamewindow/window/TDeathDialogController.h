@@ -28,7 +28,8 @@ public:
     TDeathDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
     ~TDeathDialogController() override;
 
-    // Closes the box and follows the new session's death messages and world entries.
+    // Closes the box, drops a pending one and a pending store visit, and follows the new session's death messages
+    // and world entries.
     void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
     // Before every frame: a pending box opens when its countdown runs out.
     void advanceFrameCountdown();
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void onWorldEntered();
 
 private:
+    void clearPendingDeath();
+
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_ConnectionManager;
     bool m_StoreRequested = false;
