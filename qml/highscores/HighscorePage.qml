@@ -32,6 +32,13 @@ ZarnoDialog {
         onActivated: if (dialog.controller) dialog.controller[indexName] = index
     }
 
+    // A filter's label fades with its boxes while a page loads: a bright label beside a greyed box reads as a filter
+    // to change.
+    component FilterLabel: ZarnoText {
+        enabled: !dialog.loading
+        opacity: enabled ? 1 : 0.5
+    }
+
     Column {
         width: parent.width
         spacing: ZarnoStyle.marginRelated
@@ -59,14 +66,14 @@ ZarnoDialog {
                     columnSpacing: ZarnoStyle.marginRelated
                     rowSpacing: ZarnoStyle.marginRelated
                     verticalItemAlignment: Grid.AlignVCenter
-                    ZarnoText { text: qsTrId("highscores_selectworld_caption") }
+                    FilterLabel { objectName: "selectWorldLabel"; text: qsTrId("highscores_selectworld_caption") }
                     FilterBox { objectName: "indexOfSelectedWorldBox"; listName: "availableWorlds"; indexName: "indexOfSelectedWorld" }
-                    ZarnoText { text: qsTrId("highscores_selectvocation_caption") }
+                    FilterLabel { text: qsTrId("highscores_selectvocation_caption") }
                     FilterBox { objectName: "indexOfSelectedVocationBox"; listName: "availableVocations"; indexName: "indexOfSelectedVocation" }
-                    ZarnoText { text: qsTrId("highscores_selectcategory_caption") }
+                    FilterLabel { text: qsTrId("highscores_selectcategory_caption") }
                     FilterBox { objectName: "indexOfSelectedCategoryBox"; listName: "availableCategories"; indexName: "indexOfSelectedCategory" }
                 }
-                ZarnoText { text: qsTrId("highscores_selectworldtype_caption") }
+                FilterLabel { text: qsTrId("highscores_selectworldtype_caption") }
                 Item {
                     width: parent.width
                     height: 2 * 17
@@ -86,7 +93,12 @@ ZarnoDialog {
                                     checked: model.checked
                                     onClicked: if (dialog.controller) dialog.controller.toggleSelectedWorldType(model.worldType)
                                 }
-                                ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: model.name }
+                                ZarnoText {
+                                    objectName: "worldTypeName"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: model.name
+                                    opacity: enabled ? 1 : 0.5
+                                }
                             }
                         }
                     }

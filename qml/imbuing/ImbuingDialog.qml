@@ -218,8 +218,8 @@ ZarnoDialog {
                         visible: current !== null && current.premiumOnly && !editing
                         source: controller && controller.isPremium ? "/images/imbuing/imbuing-icon-premium.png"
                                                                   : "/images/imbuing/imbuing-icon-nopremium.png"
-                        // Grey and not clickable once the player has premium.
-                        opacity: controller && controller.isPremium ? 0.6 : 1
+                        // Once the player has premium the picture is the grey, ticked mark, shown whole so that its
+                        // tick reads, and it no longer leads to the store.
                         MouseArea {
                             id: premiumArea
                             anchors.fill: parent

@@ -202,12 +202,13 @@ ZarnoDialogFrameWithCaption {
                 height: dialog.rowHeight
                 color: "transparent"
                 // The highlight comes and goes rather than the colour turning transparent: a row left after being
-                // chosen was drawn black.
+                // chosen was drawn black. The chosen character wears the selection colour of the other lists.
                 Rectangle {
+                    objectName: "characterHighlight"
                     anchors.fill: parent
                     z: -1
                     visible: selected
-                    color: ZarnoStyle.captionBackgroundColor
+                    color: ZarnoStyle.selectionBackgroundColor
                 }
 
                 MouseArea {

@@ -435,12 +435,13 @@ ZarnoDialog {
                         height: 18
                         color: "transparent"
                         // The highlight comes and goes rather than the colour turning transparent: a row left after being
-                        // chosen was drawn black.
+                        // chosen was drawn black. The chosen world wears the selection colour of the other lists.
                         Rectangle {
+                            objectName: "worldHighlight"
                             anchors.fill: parent
                             z: -1
                             visible: parent.ListView.isCurrentItem
-                            color: ZarnoStyle.captionBackgroundColor
+                            color: ZarnoStyle.selectionBackgroundColor
                         }
                         // A name wider than the table is cut with an ellipsis and shows in whole while hovered.
                         ZarnoText {

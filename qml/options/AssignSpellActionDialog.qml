@@ -119,7 +119,12 @@ ZarnoDialog {
         RowLayout {
             Layout.fillWidth: true
             enabled: dialog.controller !== null && dialog.controller.spellNeedsParameters
-            ZarnoText { text: qsTrId("actionbar_assign_spell_dialog_label_parameters") }
+            // The label fades with its field: a bright label beside a greyed field reads as a row to fill in.
+            ZarnoText {
+                objectName: "parametersLabel"
+                text: qsTrId("actionbar_assign_spell_dialog_label_parameters")
+                opacity: enabled ? 1 : 0.5
+            }
             ZarnoTextField {
                 id: parameterField
                 objectName: "parameterField"

@@ -117,7 +117,11 @@ ZarnoOptionsPage {
         id: hotkeyTable
         objectName: "hotkeyTable"
         width: parent.width
-        height: 300
+        // The table takes the height the page leaves below the controls above it and above "New Action", so that
+        // the only way to add a custom hotkey shows without scrolling; in a low page area it keeps a few rows and
+        // the page scrolls instead.
+        height: Math.max(5 * rowHeight, page.pageAreaHeight - y
+                                        - (newAction.visible ? newAction.height + parent.spacing : 0))
         clip: true
         currentIndex: -1
         model: page.optionsSet ? page.optionsSet.hotkeyModel : []
@@ -256,6 +260,7 @@ ZarnoOptionsPage {
     }
 
     ZarnoButton {
+        id: newAction
         objectName: "newAction"
         visible: page.customMode
         text: qsTrId("hotkeyoptions_new_action")

@@ -24,7 +24,12 @@ ZarnoDialog {
     property bool colorsOfMount: false
     property bool firstAddOnAvailable: false
     property bool secondAddOnAvailable: false
-    property bool outfitColorable: true
+    // Whether the look being coloured has a colour layer: without one the palette hides and the colour parts and
+    // Copy stand disabled, as there is nothing to colour. Paste stays, as it also takes a whole preset.
+    readonly property bool outfitColorable: lookCanBeColoured(controller ? controller.outfitsModel : null,
+                                                              look.outfitID)
+    readonly property bool mountColorable: lookCanBeColoured(controller ? controller.mountsModel : null, look.mountID)
+    readonly property bool lookColorable: colorsOfMount ? mountColorable : outfitColorable
     property int selectedPresetRow: -1
     readonly property bool presetSelected: controller !== null && selectedPresetRow >= 0
                                            && selectedPresetRow < controller.presetsModel.count
@@ -51,7 +56,20 @@ ZarnoDialog {
             controller.setCharacterConfiguration(look, lookDirection, socketShown, mountCharacter)
     }
     function cancel() { if (controller) controller.onCancelClicked() }
-    function chooseRow(tab, id, firstAddOn, secondAddOn, colorable) {
+    // Read from the whole list behind the filters, by either look of a pair; a look the list does not hold has
+    // nothing to colour.
+    function lookCanBeColoured(list, id) {
+        var rows = list ? list.sourceModel : null
+        if (!rows || id === 0)
+            return false
+        for (var row = 0; row < rows.rowCount(); ++row) {
+            var entry = rows.index(row, 0)
+            if (rows.data(entry, 257) === id || rows.data(entry, 266) === id)
+                return rows.data(entry, 263) === true
+        }
+        return false
+    }
+    function chooseRow(tab, id, firstAddOn, secondAddOn) {
         if (tab === "mounts") {
             look.mountID = id
         } else if (tab === "summons") {
@@ -60,7 +78,6 @@ ZarnoDialog {
             look.outfitID = id
             firstAddOnAvailable = firstAddOn
             secondAddOnAvailable = secondAddOn
-            outfitColorable = colorable
             if (!firstAddOn) look.outfitFirstAddOn = false
             if (!secondAddOn) look.outfitSecondAddOn = false
         }
@@ -246,7 +263,6 @@ ZarnoDialog {
                             Component.onCompleted: if (dialog.currentTab === "outfits" && outfitID === look.outfitID) {
                                 dialog.firstAddOnAvailable = firstAddOn
                                 dialog.secondAddOnAvailable = secondAddOn
-                                dialog.outfitColorable = canBeColorized
                             }
                             ZarnoText {
                                 objectName: "lookName"
@@ -260,8 +276,7 @@ ZarnoDialog {
                                 objectName: "lookChooser"
                                 anchors.fill: parent
                                 enabled: outfitType === ZarnoEnums.OutfitTypeOwned
-                                onClicked: dialog.chooseRow(dialog.currentTab, outfitID, firstAddOn, secondAddOn,
-                                                            canBeColorized)
+                                onClicked: dialog.chooseRow(dialog.currentTab, outfitID, firstAddOn, secondAddOn)
                             }
                             ZarnoButton {
                                 objectName: "storeButton"
@@ -361,7 +376,9 @@ ZarnoDialog {
                             text: modelData
                             checkable: true
                             autoExclusive: true
-                            checked: dialog.colorPart === index
+                            // With nothing to colour no part is on, so none reads as the one being coloured.
+                            checked: dialog.lookColorable && dialog.colorPart === index
+                            enabled: dialog.lookColorable
                             onClicked: dialog.colorPart = index
                         }
                     }
@@ -370,6 +387,7 @@ ZarnoDialog {
                         implicitWidth: 50
                         text: qsTrId("outfitdialog_copy")
                         tooltip: qsTrId("outfitdialog_copy_colors_tooltip")
+                        enabled: dialog.lookColorable
                         onClicked: if (dialog.controller) dialog.controller.copyToClipboard(dialog.currentColors)
                     }
                     ZarnoButton {
@@ -388,7 +406,7 @@ ZarnoDialog {
                 }
                 Grid {
                     objectName: "palette"
-                    visible: (dialog.currentTab === "outfits" && dialog.outfitColorable) || dialog.currentTab === "mounts"
+                    visible: (dialog.currentTab === "outfits" || dialog.currentTab === "mounts") && dialog.lookColorable
                     columns: 19
                     spacing: 1
                     Repeater {

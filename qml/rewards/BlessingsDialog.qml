@@ -131,6 +131,10 @@ ZarnoDialog {
                         objectName: "premiumButton"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
+                        // The 20-pixel premium pictures shown whole inside a padding of one pixel on every side.
+                        implicitWidth: 22
+                        implicitHeight: 22
+                        horizontalPadding: padding
                         readonly property bool premium: dialog.blessings ? dialog.blessings.isPremium : false
                         checkable: true
                         checked: premium

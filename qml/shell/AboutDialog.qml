@@ -51,16 +51,18 @@ ZarnoDialogFrameWithCaption {
         ZarnoText { width: parent.width; wrapMode: Text.Wrap; text: qsTrId("aboutdialog_qt_license") }
         ZarnoText { width: parent.width; wrapMode: Text.Wrap; text: qsTrId("aboutdialog_qt_source") }
         Rectangle { width: parent.width; height: 1; color: ZarnoStyle.dialogBorderColor }
+        // Each label stands on the line of the words of the button beside it.
         Grid {
             columns: 2
             spacing: ZarnoStyle.marginRelated
-            ZarnoText { text: qsTrId("aboutdialog_website") }
+            verticalItemAlignment: Grid.AlignVCenter
+            ZarnoText { objectName: "websiteLabel"; text: qsTrId("aboutdialog_website") }
             DialogTextButton {
                 objectName: "websiteButton"
                 text: "www.zarno.example"
                 onClicked: if (dialog.controller) dialog.controller.requestOpenWebsite()
             }
-            ZarnoText { text: qsTrId("aboutdialog_licenses") }
+            ZarnoText { objectName: "licensesLabel"; text: qsTrId("aboutdialog_licenses") }
             DialogTextButton {
                 objectName: "licensesButton"
                 text: qsTrId("show")

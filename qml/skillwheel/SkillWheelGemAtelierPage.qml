@@ -292,6 +292,8 @@ Item {
                         }
                         TooltipButton {
                             objectName: "revealButton"
+                            // On the line of the name and count beside it.
+                            anchors.verticalCenter: parent.verticalCenter
                             readonly property string blocked: page.reasons([
                                 page.canAfford(parent.cost) ? "" : qsTrId("skill_wheel_atelier_reveal_insufficient_money").arg(page.goldText(parent.cost)),
                                 parent.count > 0 ? "" : qsTrId("skill_wheel_atelier_reveal_no_unrevealed_gems"),
@@ -382,10 +384,14 @@ Item {
                 model: page.gems
                 delegate: Rectangle {
                     id: gemCell
+                    objectName: "gemCard" + model.gemId
+                    // The gem the details describe: on the selection colour in a light frame, as a chosen list row.
+                    readonly property bool chosen: model.gemId === page.selectedGemId
                     width: gemGrid.cellWidth - 4
                     height: gemGrid.cellHeight - 4
-                    color: "#202020"
-                    border.color: model.gemId === page.selectedGemId ? ZarnoStyle.textColor : ZarnoStyle.dialogBorderColor
+                    color: chosen ? ZarnoStyle.selectionBackgroundColor : "#202020"
+                    border.color: chosen ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+                    border.width: chosen ? 2 : 1
                     MouseArea {
                         anchors.fill: parent
                         onClicked: page.selectRow(index)

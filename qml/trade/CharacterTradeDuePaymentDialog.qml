@@ -39,19 +39,19 @@ ZarnoDialogFrameWithCaption {
             }
         }
     }
-    Row {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        spacing: ZarnoStyle.marginRelated
-        Rectangle {
-            width: 12; height: 12
-            anchors.verticalCenter: parent.verticalCenter
-            color: dialog.doNotRemindAgain ? ZarnoStyle.textColor : "transparent"
-            border.color: ZarnoStyle.dialogBorderColor
-            MouseArea { anchors.fill: parent; onClicked: dialog.doNotRemindAgain = !dialog.doNotRemindAgain }
-        }
-        ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("chartrade_duepayment_donotremindagain") }
+    // Centred on the button, so that its words stand on the line of the button's.
+    ZarnoCheckBox {
+        objectName: "doNotRemindAgain"
+        anchors { left: parent.left; right: closeButton.left; rightMargin: ZarnoStyle.marginRelated
+                  verticalCenter: closeButton.verticalCenter }
+        leftPadding: 0
+        text: qsTrId("chartrade_duepayment_donotremindagain")
+        checked: dialog.doNotRemindAgain
+        onToggled: dialog.doNotRemindAgain = checked
     }
     DialogTextButton {
+        id: closeButton
+        objectName: "closeButton"
         anchors { right: parent.right; bottom: parent.bottom }
         text: qsTrId("close")
         onClicked: dialog.close()

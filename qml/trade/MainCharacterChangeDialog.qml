@@ -61,12 +61,13 @@ ZarnoDialog {
                 height: 18
                 color: "transparent"
                 // The highlight comes and goes rather than the colour turning transparent: a row left after being
-                // chosen was drawn black.
+                // chosen was drawn black. The chosen character wears the selection colour of the other lists.
                 Rectangle {
+                    objectName: "characterHighlight"
                     anchors.fill: parent
                     z: -1
                     visible: parent.ListView.isCurrentItem
-                    color: ZarnoStyle.captionBackgroundColor
+                    color: ZarnoStyle.selectionBackgroundColor
                 }
                 Row {
                     ZarnoText { width: table.width - 310; text: modelData.characterName }

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // A small square button that shows a picture instead of a text; "tooltip" shows while hovered. A checkable one looks
-// pressed while checked. With "sourceUp" and "sourceDown" the two pictures are the whole button, without frame.
+// pressed while checked, also while disabled. With "sourceUp" and "sourceDown" the two pictures are the whole button,
+// without frame.
 Button {
     id: button
 
@@ -24,7 +25,9 @@ Button {
                                      : button.iconSource
         fillMode: Image.PreserveAspectFit
         smooth: true
-        opacity: button.enabled ? 1 : 0.5
+        // A checked button keeps its picture whole while disabled: the picture is what says what is on (the
+        // premium mark's tick), as the house push button keeps its blue.
+        opacity: button.enabled || button.checked ? 1 : 0.5
     }
     background: Rectangle {
         visible: !button.pictureButton

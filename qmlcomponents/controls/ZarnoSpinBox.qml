@@ -43,7 +43,8 @@ SpinBox {
             anchors.centerIn: parent
             text: parent.sign
             color: ZarnoStyle.captionTextColor
-            opacity: box.enabled ? 1 : 0.5
+            // The box disables a step at its end of the range: that sign fades as well, not only a disabled box's.
+            opacity: parent.enabled ? 1 : 0.5
         }
     }
     down.indicator: StepButton { x: 0; sign: "-"; pressed: box.down.pressed }

@@ -13,6 +13,9 @@ Item {
 
     // A document shown for more than one category starts each of them at its top.
     function scrollToTop() { pageArea.contentY = 0 }
+    // The height of the column that shows without scrolling: a page with a list fits the list into it, so that the
+    // controls after the list show at once.
+    readonly property real pageAreaHeight: pageArea.height
 
     Flickable {
         id: pageArea

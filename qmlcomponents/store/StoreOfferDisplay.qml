@@ -23,8 +23,11 @@ Rectangle {
 
     width: 246
     height: 74
+    // The chosen or hovered offer stands out by a light frame as well: the darker grey alone hardly showed, and the
+    // name's sale and highlight colours need the grey behind them.
     color: highlighted ? ZarnoStyle.captionBackgroundColor : "transparent"
-    border.color: ZarnoStyle.dialogBorderColor
+    border.color: highlighted ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+    border.width: highlighted ? 2 : 1
     opacity: offer && !offer.canBeBought ? 0.5 : 1
 
     Rectangle {

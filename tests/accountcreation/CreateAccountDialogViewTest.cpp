@@ -1,12 +1,14 @@
 #include "AccountCreationFixture.h"
 
 #include "ClientStageDir.h"
+#include "StyleColour.h"
 
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
 #include "support/DisabledControlLook.h"
 #include "support/EventLoop.h"
 #include "support/StoreButtonGlowFrame.h"
+#include "support/ViewRows.h"
 #include "support/WindowTyping.h"
 
 #include <QFontMetricsF>
@@ -162,6 +164,26 @@ TEST_F(CreateAccountDialogViewTest, TheWorldMarkFollowsTheSelectionAndBackRestor
     EXPECT_TRUE(viewItem("fillForm")->isVisible());
     EXPECT_EQ(m_pController->property("selectedWorld").toString(), QStringLiteral("Morvale"));
     EXPECT_TRUE(viewItem("worldMark")->property("source").toString().endsWith(QLatin1String("icon-yes.png")));
+}
+
+// The chosen world is marked as the other house lists mark a chosen row: in the selection colour, on its row alone.
+TEST_F(CreateAccountDialogViewTest, TheChosenWorldIsMarkedInTheSelectionColour)
+{
+    openWithTwoWorlds(true);
+    click("changeWorldButton");
+    QQuickItem* pTable = viewItem("worldTable");
+    ASSERT_NE(pTable, nullptr);
+    for (const auto& [World, Row] : { std::pair { "Morvale", 0 }, std::pair { "Quellhaven", 1 } }) {
+        SCOPED_TRACE(World);
+        ASSERT_TRUE(testsupport::clickViewRow(m_Window, pTable, Row));
+        testsupport::processEventsFor(0);
+        ASSERT_EQ(m_pController->property("selectedWorld").toString(), QLatin1String(World));
+        ASSERT_EQ(testsupport::viewRowsShowing(pTable, 2, QStringLiteral("worldHighlight")), QList<int> { Row });
+        QQuickItem* pHighlight = zarno::qmlcomponents::findDescendantItem(
+            testsupport::viewRowItem(pTable, Row), QStringLiteral("worldHighlight"));
+        EXPECT_EQ(pHighlight->property("color").value<QColor>(),
+            gamewindowtest::styleColour(pHighlight, "selectionBackgroundColor"));
+    }
 }
 
 // The details of the chosen world are rows of label and value, whether or not the world is premium only (whose help

@@ -7,6 +7,7 @@
 #include "player/premium/TQmlBlessingDialogData.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "shared/images/ImageStrips.h"
+#include "support/DisabledControlLook.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 
@@ -14,6 +15,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -153,6 +155,29 @@ TEST_F(BlessingsDialogTest, OnlyBlessingsOfTheStoreLeadThereAndClose)
     Premium.categoryKind = 0;
     EXPECT_TRUE(static_cast<const zarno::input::TGameActionOpenStore&>(*m_Published[0]).parameters() == Premium);
     EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
+}
+
+// The premium button leads to the store without premium; with premium it is checked and disabled and still shows its
+// grey ticked picture whole, at its 20 pixels, so that a player reads the tick.
+TEST_F(BlessingsDialogTest, WithPremiumThePremiumButtonShowsItsTickedPictureWhole)
+{
+    for (const bool Premium : { false, true }) {
+        SCOPED_TRACE(Premium ? "premium" : "without premium");
+        m_pPremium->setPremiumTime(Premium, 0);
+        openFromServer();
+        ASSERT_NE(m_Dialog.dialogItem(), nullptr);
+        auto* pButton = m_Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("premiumButton"));
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_EQ(pButton->isEnabled(), !Premium);
+        EXPECT_EQ(pButton->property("checked").toBool(), Premium);
+        const auto* pPicture = pButton->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(pPicture, nullptr);
+        EXPECT_TRUE(pPicture->property("source").toString().endsWith(
+            Premium ? QLatin1String("imbuing-icon-premium.png") : QLatin1String("imbuing-icon-nopremium.png")));
+        EXPECT_DOUBLE_EQ(testsupport::opacityUpTo(pPicture), 1.0);
+        EXPECT_GE(std::min(pPicture->width(), pPicture->height()), 20.0) << "the picture is shrunk";
+        m_Dialog.requestClose();
+    }
 }
 
 TEST_F(BlessingsDialogTest, PremiumChangesReachTheOpenDialogsDataAndASessionChangeClosesIt)

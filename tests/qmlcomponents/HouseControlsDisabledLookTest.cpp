@@ -290,3 +290,42 @@ TEST_F(HouseControlsDisabledLookTest, EveryButtonRadioButtonAndComboBoxOfTheView
 }
 
 } // namespace
+
+namespace {
+
+// A spin box at an end of its range cannot step further that way: that step's sign fades, the other stays bright.
+TEST_F(HouseControlsDisabledLookTest, ASpinBoxDimsTheStepItCannotTake)
+{
+    ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("SpinBoxes.qml"), QStringLiteral(R"(
+import QtQuick 2.15
+import com.halvorn.qmlcomponents 1.0
+Column {
+    width: 200; height: 100
+    ZarnoSpinBox { objectName: "atLeast"; from: 1; to: 9; value: 1 }
+    ZarnoSpinBox { objectName: "atMost"; from: 1; to: 9; value: 9 }
+    ZarnoSpinBox { objectName: "between"; from: 1; to: 9; value: 5 }
+})")));
+    const struct
+    {
+        const char* box;
+        bool down;
+        bool up;
+    } Boxes[] = { { "atLeast", false, true }, { "atMost", true, false }, { "between", true, true } };
+    for (const auto& Box : Boxes) {
+        SCOPED_TRACE(Box.box);
+        QQuickItem* pBox = m_pView->rootObject()->findChild<QQuickItem*>(QLatin1String(Box.box));
+        ASSERT_NE(pBox, nullptr);
+        for (const auto& [Indicator, Live] : { std::pair { "down", Box.down }, std::pair { "up", Box.up } }) {
+            const auto* pStep = pBox->property(Indicator).value<QObject*>();
+            ASSERT_NE(pStep, nullptr) << Indicator;
+            auto* pButton = pStep->property("indicator").value<QQuickItem*>();
+            ASSERT_NE(pButton, nullptr) << Indicator;
+            const QList<QQuickItem*> Signs = zarno::qmlcomponents::findDescendantItemsOfClass(pButton, { "QQuickText" });
+            ASSERT_EQ(Signs.size(), 1) << Indicator;
+            const qreal Opacity = testsupport::opacityUpTo(Signs.first());
+            EXPECT_TRUE(Live ? Opacity == 1.0 : Opacity <= 0.5) << Indicator << " sign drawn at " << Opacity;
+        }
+    }
+}
+
+} // namespace

@@ -16,6 +16,9 @@
 #include "skillwheel/TSkillWheelStorage.h"
 #include "support/TIdleGameSession.h"
 #include "support/TStagedViewTest.h"
+#include "support/ViewRows.h"
+
+#include "StyleColour.h"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +390,34 @@ TEST_F(GemAtelierPageTest, ThePaidButtonsOfTheViewFollowTheGoldBalance)
     }
     EXPECT_FALSE(allowed(QStringLiteral("revealLesser"), QStringLiteral("revealButton")))
         << "no unrevealed lesser gem, whatever the gold";
+}
+
+// The gem the details describe stands out in the grid: its card on the selection colour in a light frame, the
+// others plain, and the mark follows the selection.
+TEST_F(GemAtelierPageTest, TheChosenGemsCardIsMarkedInTheSelectionColour)
+{
+    giveWheel(1);
+    page().showDialogTab();
+    const auto pView = createView();
+    ASSERT_NE(pView, nullptr);
+    auto* pItem = qobject_cast<QQuickItem*>(pView.get());
+    QQuickItem* pGrid = zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("gemGrid"));
+    ASSERT_NE(pGrid, nullptr);
+    const QColor Selection = gamewindowtest::styleColour(pItem, "selectionBackgroundColor");
+    for (const int Chosen : { 1, 3 }) {
+        SCOPED_TRACE(Chosen);
+        page().selectGem(Chosen);
+        const int Rows = pGrid->property("count").toInt();
+        ASSERT_EQ(Rows, 15) << "a full page";
+        for (int Row = 0; Row < Rows; ++Row) {
+            const QQuickItem* pCard = testsupport::viewRowItem(pGrid, Row);
+            ASSERT_NE(pCard, nullptr) << "row " << Row;
+            const bool IsChosen = pCard->objectName() == QStringLiteral("gemCard%1").arg(Chosen);
+            EXPECT_EQ(pCard->property("color").value<QColor>() == Selection, IsChosen) << "row " << Row;
+            EXPECT_EQ(pCard->property("border").value<QObject*>()->property("width").toInt(), IsChosen ? 2 : 1)
+                << "row " << Row;
+        }
+    }
 }
 
 TEST_F(GemAtelierPageTest, TheAtelierPageLoadsWithoutWarningsAndSelectsTheFirstGem)

@@ -16,6 +16,7 @@
 #include <QResource>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -495,4 +496,26 @@ TEST_F(PaintedPicturesTest, PlayerIconsShowTheirNamedColours)
             break;
         }
     }
+}
+
+// The premium mark of a premium player is the grey button with a tick a player reads at its 20 pixels: a stroke far
+// from the grey in lightness, across most of the picture, not a few pale pixels of a glyph.
+TEST_F(PaintedPicturesTest, ThePremiumMarkShowsItsTickAcrossTheGreyFace)
+{
+    const QImage Picture = paintedPicture("images/imbuing/imbuing-icon-premium.png");
+    ASSERT_FALSE(Picture.isNull());
+    const int Face = paintedMainColour(Picture).lightness();
+    int Stroke = 0;
+    QRect Extent;
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        for (int X = 0; X < Picture.width(); ++X) {
+            if (std::abs(QColor(Picture.pixel(X, Y)).lightness() - Face) >= 100) {
+                ++Stroke;
+                Extent |= QRect(X, Y, 1, 1);
+            }
+        }
+    }
+    EXPECT_GE(Stroke, 30) << "pixels of the tick";
+    EXPECT_GE(Extent.width(), Picture.width() / 2);
+    EXPECT_GE(Extent.height(), Picture.height() / 3);
 }

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QMetaObject>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
+#include <QTest>
 
 namespace testsupport {
 
@@ -31,6 +33,19 @@ inline QList<int> viewRowsShowing(QQuickItem* pView, int RowCount, const QString
         }
     }
     return Rows;
+}
+
+// A player's click on the middle of the row's delegate, as the window delivers it; false for a row the view has made
+// no delegate for.
+inline bool clickViewRow(QQuickWindow& Window, QQuickItem* pView, int Row)
+{
+    QQuickItem* pRow = viewRowItem(pView, Row);
+    if (pRow == nullptr) {
+        return false;
+    }
+    QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier,
+        pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
+    return true;
 }
 
 } // namespace testsupport

@@ -340,6 +340,20 @@ QImage paintButton(const QString& Path, int Width, int Height, const QString& Gl
     return Image;
 }
 
+// The premium mark of a premium player: the grey button with a tick drawn across it in a dark stroke, so that the
+// tick reads at 20 pixels (a tick glyph of the button's font was a few pale pixels on the grey).
+QImage paintPremiumMark(const QString& Path, int Side)
+{
+    QImage Image = paintButton(Path, Side, Side, QString(), false);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const qreal Unit = Side / 20.0;
+    Painter.setPen(QPen(QColor("#141414"), 3 * Unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF Tick[] = { { 4.5 * Unit, 10.5 * Unit }, { 8.5 * Unit, 14.5 * Unit }, { 15.5 * Unit, 5.5 * Unit } };
+    Painter.drawPolyline(Tick, 3);
+    return Image;
+}
+
 // A round badge with a glyph, for the small icons; a wide one is a pill of its own size, its glyph inside it.
 QImage paintBadge(const QString& Path, int Width, int Height, const QString& Glyph)
 {
@@ -1233,7 +1247,6 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/skin/classic/icon-imbuementtracker-button.png", 32, 32, "Im" },
         { "images/imbuing/imbuing-slot-empty.png", 64, 64, "+" },
         { "images/imbuing/imbuing-slot-locked.png", 64, 64, "x" },
-        { "images/imbuing/imbuing-icon-premium.png", 20, 20, "\u2713" },
         { "images/imbuing/imbuing-icon-nopremium.png", 20, 20, "p" },
         { "images/button-store-small-up.png", 20, 20, "$" },
         { "images/button-store-small-down.png", 20, 20, "$" },
@@ -1381,6 +1394,10 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         if (!savePicture(Output, Path, Image, Files)) {
             return false;
         }
+    }
+    const QString PremiumMark = QStringLiteral("images/imbuing/imbuing-icon-premium.png");
+    if (!savePicture(Output, PremiumMark, paintPremiumMark(PremiumMark, 20), Files)) {
+        return false;
     }
     if (!savePicture(Output, QStringLiteral("images/skin/classic/widget-borderimage.png"), paintWordsFrame(), Files)
         || !savePicture(Output, QStringLiteral("images/containerslot-glowingborders.png"), paintSlotEdges(true), Files)

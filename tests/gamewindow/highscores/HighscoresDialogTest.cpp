@@ -11,6 +11,8 @@
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/payload_social.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "support/DisabledControlLook.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
 
@@ -296,6 +298,38 @@ TEST_F(HighscoresDialogTest, TheFilterBoxesStandBesideTheirLabels)
         EXPECT_EQ(pBox->width(), 235);
         EXPECT_GT(pBox->x(), pLabel->x() + pLabel->width() - 1) << "beside its label";
         EXPECT_LE(pBox->y(), pLabel->y() + pLabel->height()) << "on the label's row";
+    }
+    Dialog.requestClose();
+}
+
+// While a page loads the filters are disabled: their labels and the world types' names fade with their boxes, and
+// light again once the page is there.
+TEST_F(HighscoresDialogTest, TheFiltersLabelsFadeWithTheirBoxesWhileAPageLoads)
+{
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    const auto pDialog = openView(Engine, Window);
+    THighscoresDialogController& Dialog = *pDialog;
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    reply(page(1, 2));
+    for (const bool Loading : { true, false }) {
+        SCOPED_TRACE(Loading ? "loading" : "loaded");
+        if (Loading) {
+            Dialog.onClickedNextPage();
+        } else {
+            reply(page(2, 2));
+        }
+        ASSERT_EQ(Dialog.showLoadingComponent(), Loading);
+        const auto* pGrid = Dialog.dialogItem()->findChild<QQuickItem*>("filterGrid");
+        ASSERT_NE(pGrid, nullptr);
+        QList<QQuickItem*> Words = { pGrid->childItems().at(0), pGrid->childItems().at(2), pGrid->childItems().at(4) };
+        Words += zarno::qmlcomponents::findDescendantItems(Dialog.dialogItem(), QStringLiteral("worldTypeName"));
+        ASSERT_GE(Words.size(), 4);
+        for (const QQuickItem* pWords : Words) {
+            const qreal Opacity = testsupport::opacityUpTo(pWords);
+            EXPECT_TRUE(Loading ? Opacity <= 0.5 : Opacity == 1.0)
+                << qPrintable(pWords->property("text").toString()) << " drawn at " << Opacity;
+        }
     }
     Dialog.requestClose();
 }

@@ -23,6 +23,8 @@
 #include "shared/images/ImageStrips.h"
 #include "shared/text/RichTextMarkup.h"
 #include "support/TIdleGameSession.h"
+#include "support/DisabledControlLook.h"
+#include "support/TManualClock.h"
 #include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +247,33 @@ TEST_F(ImbuingDialogControllerTest, CategoriesAreListedOnceAscendingAndPremiumIm
     // An index beyond the categories takes the first one.
     m_Controller.requestSelectImbuementCategory(7);
     EXPECT_EQ(current().name(), "Ash Edge");
+}
+
+// A premium-only imbuement carries the premium mark: the blue store button without premium, the grey ticked mark
+// with it, each picture drawn whole, so that the tick reads.
+TEST_F(ImbuingDialogControllerTest, ThePremiumMarkIsDrawnWholeWithAndWithoutPremium)
+{
+    // The premium time as the client wires it: its changes reach the view.
+    const auto pPremium
+        = std::make_shared<zarno::game::TPremiumTimeStorage>(std::make_shared<testsupport::TManualClock>());
+    m_Controller.setPremiumTimeStorage(pPremium);
+    QObject::connect(pPremium.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, &m_Controller,
+        &TImbuingDialogController::premiumStatusChanged);
+    TImbuementData Mending = imbuement(31, "Deep Mending", "Vigour");
+    Mending.premiumOnly = true;
+    open({ TImbuementSlot() }, { Mending });
+    for (const bool Premium : { false, true }) {
+        SCOPED_TRACE(Premium ? "premium" : "without premium");
+        pPremium->setPremiumTime(Premium, 0);
+        ASSERT_EQ(m_Controller.isPremium(), Premium);
+        const QQuickItem* pMark = viewItem("premiumButton");
+        ASSERT_NE(pMark, nullptr);
+        EXPECT_TRUE(pMark->isVisible());
+        EXPECT_TRUE(pMark->property("source").toString().endsWith(
+            Premium ? QLatin1String("imbuing-icon-premium.png") : QLatin1String("imbuing-icon-nopremium.png")));
+        EXPECT_DOUBLE_EQ(testsupport::opacityUpTo(pMark), 1.0);
+        EXPECT_GE(pMark->width(), 20.0);
+    }
 }
 
 TEST_F(ImbuingDialogControllerTest, WithoutImbuementsBothBoxesHoldTheDashAndImbuingIsDisabled)

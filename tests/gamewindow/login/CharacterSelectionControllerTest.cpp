@@ -10,6 +10,9 @@
 #include "shared/crypto/THashHelper.h"
 #include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
+#include "support/ViewRows.h"
+
+#include "StyleColour.h"
 
 #include <gtest/gtest.h>
 
@@ -361,6 +364,24 @@ TEST_F(CharacterSelectionViewTest, HeadersSortTheListThePinnedRowLeadsAndTypingS
     ASSERT_NO_FATAL_FAILURE(click("okButton"));
     ASSERT_EQ(Login.count(), 1);
     EXPECT_EQ(Login.at(0).at(0).value<TCharacterLoginData>().CharacterName, QStringLiteral("Bramble"));
+}
+
+// The chosen character is marked as the other house lists mark a chosen row: in the selection colour, on its row
+// alone.
+TEST_F(CharacterSelectionViewTest, TheChosenCharacterIsMarkedInTheSelectionColour)
+{
+    QQuickItem* pList = item("characterList");
+    ASSERT_NE(pList, nullptr);
+    for (const int Row : { 1, 3 }) {
+        SCOPED_TRACE(Row);
+        ASSERT_TRUE(testsupport::clickViewRow(m_Window, pList, Row));
+        settle();
+        ASSERT_EQ(testsupport::viewRowsShowing(pList, 4, QStringLiteral("characterHighlight")), QList<int> { Row });
+        QQuickItem* pHighlight = zarno::qmlcomponents::findDescendantItem(
+            testsupport::viewRowItem(pList, Row), QStringLiteral("characterHighlight"));
+        EXPECT_EQ(pHighlight->property("color").value<QColor>(),
+            gamewindowtest::styleColour(pHighlight, "selectionBackgroundColor"));
+    }
 }
 
 TEST_F(CharacterSelectionViewTest, ShowHiddenAddsTheHiddenRowAndAFreeAccountSeesThreeFeatures)

@@ -16,6 +16,7 @@
 #include "support/EventLoop.h"
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TextBaseline.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,46 @@ TEST(LoginNoticeDialogs, DuePaymentsListTheirRowsAndTheReminderWaitsADayOnlyWhen
     Payments.onClosePressed(false);
     EXPECT_EQ(Window.pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), 0);
     EXPECT_EQ(Closed.count(), 2);
+}
+
+// The reminder's check box is the house one, its words on the line of the close button's; a click on it and then on
+// the button silences the reminder for a day, and the next opening starts unticked.
+TEST(LoginNoticeDialogs, TheDuePaymentsCheckBoxStandsOnTheButtonsLineAndItsTickIsWhatClosingSends)
+{
+    TDialogWindow Window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.pWindow.get()));
+    zarno::gamewindow::TCharacterTradeDuePaymentDialogController Payments(
+        &Window.Engine, Window.root(), Window.pOptions);
+    Payments.setCurrentTimeSource([] { return 1800000000u; });
+    Payments.duePaymentModel().setItems({ { QStringLiteral("Velmora"), 1234567, 0 } });
+    const auto click = [&](QQuickItem* pItem) {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(Window.pWindow.get(), Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        testsupport::processEventsFor(0);
+    };
+    for (const bool Tick : { true, false }) {
+        SCOPED_TRACE(Tick ? "ticked" : "left unticked");
+        Payments.createDialogItem();
+        Payments.showDialog();
+        testsupport::processEventsFor(0);
+        auto* pBox = Payments.dialogItem()->findChild<QQuickItem*>(QStringLiteral("doNotRemindAgain"));
+        auto* pClose = Payments.dialogItem()->findChild<QQuickItem*>(QStringLiteral("closeButton"));
+        ASSERT_TRUE(pBox != nullptr && pClose != nullptr);
+        ASSERT_TRUE(zarno::qmlcomponents::inheritsClassName(pBox, "QQuickCheckBox"));
+        EXPECT_FALSE(pBox->property("checked").toBool());
+        const QQuickItem* pBoxWords = pBox->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(pBoxWords, nullptr);
+        EXPECT_NEAR(
+            testsupport::sceneBaseline(pBoxWords), testsupport::sceneBaseline(testsupport::firstTextOf(pClose)), 0.5);
+        if (Tick) {
+            ASSERT_NO_FATAL_FAILURE(click(pBox));
+            EXPECT_TRUE(pBox->property("checked").toBool());
+        }
+        ASSERT_NO_FATAL_FAILURE(click(pClose));
+        EXPECT_EQ(Payments.dialogItem(), nullptr);
+        EXPECT_EQ(Window.pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), Tick ? 1800086400 : 0);
+    }
 }
 
 zarno::store::TWorldTransferInformation transferInformation()

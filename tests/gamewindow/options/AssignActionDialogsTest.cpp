@@ -1,5 +1,6 @@
 #include "TActionBarTestTexts.h"
 #include "TPassiveAbilityTestStorage.h"
+#include "TSpellListTestStorage.h"
 
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
@@ -20,6 +21,7 @@
 #include "player/TSpellInfoStorage.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/AppearanceRendererFilters.h"
+#include "support/DisabledControlLook.h"
 #include "support/EventLoop.h"
 #include "support/TStagedViewTest.h"
 
@@ -345,6 +347,41 @@ TEST_F(AssignObjectDialogViewTest, TheListsOpenOnTheButtonsEntryAndStepFromIt)
         QCoreApplication::sendEvent(pList, &Up);
         EXPECT_EQ(Case.selectedRow(), static_cast<uint>(Last - 1)) << "Up steps from the button's entry";
         EXPECT_EQ(pList->property("currentIndex").toInt(), Last - 1);
+    }
+}
+
+// The parameters row is live only for a spell that takes parameters; otherwise its label fades with its field, as
+// the house controls fade their words: a bright label beside a greyed field reads as a row to fill in.
+TEST_F(AssignObjectDialogViewTest, TheParametersRowFadesWholeForASpellCastWithoutParameters)
+{
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(400, 400);
+    gamewindowtest::TSpellListTestStorage::TSpell Plain;
+    Plain.Id = 1;
+    Plain.Name = QStringLiteral("Gale Leap");
+    gamewindowtest::TSpellListTestStorage::TSpell Named = Plain;
+    Named.Id = 2;
+    Named.Name = QStringLiteral("Kindred Call");
+    Named.ParameterHints = QStringLiteral("\"name");
+    gamewindowtest::TSpellListTestStorage Spells({ Plain, Named });
+    zarno::gamewindow::TAssignSpellActionDialogController Spell(&Spells, 4, &Engine, Window.contentItem());
+    Spell.setShowOnlyKnownSpells(false);
+    for (const auto& [Id, TakesParameters] : { std::pair { 1, false }, std::pair { 2, true } }) {
+        SCOPED_TRACE(TakesParameters ? "a spell with parameters" : "a spell without");
+        Spell.openWithAction(7, static_cast<zarno::game::ESpell>(Id), QString());
+        ASSERT_EQ(Spell.spellNeedsParameters(), TakesParameters);
+        for (const char* pPart : { "parametersLabel", "parameterField" }) {
+            const QQuickItem* pItem
+                = zarno::qmlcomponents::findDescendantItem(Window.contentItem(), QLatin1String(pPart));
+            ASSERT_NE(pItem, nullptr) << pPart;
+            EXPECT_EQ(pItem->isEnabled(), TakesParameters) << pPart;
+            if (TakesParameters) {
+                EXPECT_DOUBLE_EQ(testsupport::opacityUpTo(pItem), 1.0) << pPart << " is drawn dimmed";
+            } else {
+                EXPECT_LE(testsupport::opacityUpTo(pItem), 0.5) << pPart << " is drawn bright";
+            }
+        }
     }
 }
 

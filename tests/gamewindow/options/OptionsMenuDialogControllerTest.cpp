@@ -12,8 +12,10 @@
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "minimap/TMinimapDiskIO.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "support/EventLoop.h"
 #include "support/TFakeBrowser.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
@@ -26,6 +28,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>
@@ -262,6 +265,35 @@ TEST_F(OptionsMenuDialogControllerTest, TheOpenActionsPageChoosesTheCategory)
     m_Dialog.setShowAdvancedOptions(false);
     EXPECT_EQ(m_Dialog.dialogCategory(), TOptionsMenuDialogController::Basic);
     EXPECT_EQ(m_Dialog.currentFrameRate(), "0.00");
+}
+
+// "New Action" is the only way to add a custom hotkey: the page shows it without scrolling, the table of hotkeys
+// taking the height the page leaves.
+TEST_F(OptionsMenuDialogControllerTest, NewActionShowsOnTheCustomHotkeysPageWithoutScrolling)
+{
+    m_Window.resize(1024, 768);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    open(1);
+    ASSERT_EQ(m_Dialog.dialogCategory(), TOptionsMenuDialogController::CustomHotkeys);
+    QQuickItem* pNewAction = nullptr;
+    QQuickItem* pPageArea = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pNewAction = zarno::qmlcomponents::findDescendantItem(m_Dialog.dialogItem(), QStringLiteral("newAction"));
+        pPageArea = zarno::qmlcomponents::findDescendantItem(m_Dialog.dialogItem(), QStringLiteral("pageArea"));
+        return pNewAction != nullptr && pPageArea != nullptr && pNewAction->isVisible();
+    }));
+    testsupport::processEventsFor(0);
+    EXPECT_LE(pPageArea->property("contentHeight").toReal(), pPageArea->height()) << "the page scrolls";
+    const QRectF Shown = pNewAction->mapRectToItem(pPageArea, QRectF(0, 0, pNewAction->width(), pNewAction->height()));
+    EXPECT_GE(Shown.top(), 0.0);
+    EXPECT_LE(Shown.bottom(), pPageArea->height());
+    const QQuickItem* pTable
+        = zarno::qmlcomponents::findDescendantItem(m_Dialog.dialogItem(), QStringLiteral("hotkeyTable"));
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_GE(pTable->height(), 5 * 22.0) << "the table keeps room for a few rows";
+    m_Dialog.cancelButtonClicked();
 }
 
 TEST_F(OptionsMenuDialogControllerTest, OkWithANewRendererLeavesTheRestartQuestionAndOnlyRestartPublishes)

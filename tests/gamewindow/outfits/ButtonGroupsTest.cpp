@@ -47,12 +47,13 @@ public:
 
     void offerOutfits()
     {
+        // A look with a colour layer, so that the colour parts are there to choose.
         zarno::game::TSelectOutfitDialogData Data;
-        Data.CurrentOutfit.LookType = TAppearancesFileBuilder::PlainOutfit;
-        zarno::game::TSelectOutfitDialogData::TEntry Plain;
-        Plain.LookType = TAppearancesFileBuilder::PlainOutfit;
-        Plain.Name = QStringLiteral("Wayfarer");
-        Data.Outfits = { Plain };
+        Data.CurrentOutfit.LookType = TAppearancesFileBuilder::MaskedOutfit;
+        zarno::game::TSelectOutfitDialogData::TEntry Coloured;
+        Coloured.LookType = TAppearancesFileBuilder::MaskedOutfit;
+        Coloured.Name = QStringLiteral("Wayfarer");
+        Data.Outfits = { Coloured };
         m_pOutfitDialogStorage->setSelectOutfitDialogData(std::make_shared<zarno::game::TSelectOutfitDialogData>(Data));
         Q_EMIT m_pPlayerProtocolMessageHandler->showSelectOutfitDialog();
     }

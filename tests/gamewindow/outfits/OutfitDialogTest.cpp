@@ -567,7 +567,7 @@ TEST_F(OutfitDialogTest, PresetButtonsReadTheSelectedPresetAsItIsNow)
     };
     const auto wear = [pDialog](int LookType) {
         QMetaObject::invokeMethod(pDialog, "chooseRow", Q_ARG(QVariant, QStringLiteral("outfits")),
-            Q_ARG(QVariant, LookType), Q_ARG(QVariant, false), Q_ARG(QVariant, false), Q_ARG(QVariant, true));
+            Q_ARG(QVariant, LookType), Q_ARG(QVariant, false), Q_ARG(QVariant, false));
     };
     const auto storedName = [&Storage] { return Storage.CharacterPresets.at(0).toObject().value("name").toString(); };
     ASSERT_TRUE(testsupport::waitUntil([&] { return part("presetRow") != nullptr; }));
@@ -655,6 +655,63 @@ TEST_F(OutfitDialogTest, AnOwnedLookIsChosenByAClickAndAStoreLookOffersItsOffer)
     const auto pStore = std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(m_Published[0]);
     ASSERT_NE(pStore, nullptr);
     EXPECT_EQ(pStore->parameters().offerId, 523u);
+}
+
+// The colour parts, Copy and the palette are there only for a look with a colour layer, the one of the tab's list;
+// Paste stays, as it also takes a whole preset.
+TEST_F(OutfitDialogTest, OnlyALookWithAColourLayerOffersItsColourParts)
+{
+    TSelectOutfitDialogData Data;
+    Data.CurrentOutfit.LookType = OnePatternOutfit;
+    Data.CurrentMount.LookType = ColouredOutfit;
+    Data.Outfits = { entry(OnePatternOutfit, "Wayfarer", EOutfitType::OutfitTypeOwned),
+        entry(ColouredOutfit, "Tidewalker", EOutfitType::OutfitTypeOwned) };
+    Data.Mounts = { entry(ColouredOutfit, "Marsh Strider", EOutfitType::OutfitTypeOwned),
+        entry(TwoPatternOutfit, "Dune Hopper", EOutfitType::OutfitTypeOwned) };
+    m_Window.show();
+    m_pSession->offer(Data);
+    QQuickItem* pDialog = m_pDialog->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const auto item = [&](const QString& Name) { return zarno::qmlcomponents::findItemOrDescendant(pDialog, Name); };
+    const auto expectColourParts = [&](bool Live) {
+        for (int Part = 0; Part < 4; ++Part) {
+            QQuickItem* pPart = item(QStringLiteral("colorPart%1").arg(Part));
+            ASSERT_NE(pPart, nullptr);
+            EXPECT_EQ(pPart->isEnabled(), Live) << "colour part " << Part;
+            // Head, the part being coloured, is on only while there is something to colour.
+            EXPECT_EQ(pPart->property("checked").toBool(), Live && Part == 0) << "colour part " << Part;
+        }
+        EXPECT_EQ(item(QStringLiteral("copyColorsButton"))->isEnabled(), Live);
+        EXPECT_EQ(item(QStringLiteral("palette"))->isVisible(), Live);
+        EXPECT_TRUE(item(QStringLiteral("pasteColorsButton"))->isEnabled());
+    };
+    const auto chooseLook = [&](quint16 Id) {
+        QQuickItem* pRow = nullptr;
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return (pRow = item(QStringLiteral("lookRow%1").arg(Id))) != nullptr; }));
+        QTest::mouseClick(
+            &m_Window, Qt::LeftButton, Qt::NoModifier, pRow->mapToScene(QPointF(10, pRow->height() / 2)).toPoint());
+        testsupport::processEventsFor(0);
+    };
+    {
+        SCOPED_TRACE("the look worn has a single layer");
+        expectColourParts(false);
+    }
+    {
+        SCOPED_TRACE("a look with a colour layer chosen in the list");
+        ASSERT_NO_FATAL_FAILURE(chooseLook(ColouredOutfit));
+        expectColourParts(true);
+    }
+    pDialog->setProperty("currentTab", QStringLiteral("mounts"));
+    {
+        SCOPED_TRACE("the mount ridden has a colour layer");
+        expectColourParts(true);
+    }
+    {
+        SCOPED_TRACE("a mount of a single layer chosen in the list");
+        ASSERT_NO_FATAL_FAILURE(chooseLook(TwoPatternOutfit));
+        expectColourParts(false);
+    }
 }
 
 } // namespace

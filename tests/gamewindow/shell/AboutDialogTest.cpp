@@ -4,7 +4,9 @@
 #include "gameactions/IGameAction.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "support/EventLoop.h"
 #include "support/TStagedViewTest.h"
+#include "support/TextBaseline.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -92,4 +95,24 @@ TEST_F(AboutDialogTest, TheKindAndVersionAreFilledIn)
     EXPECT_FALSE(m_Controller.zarnoVersion().isEmpty());
     EXPECT_FALSE(m_Controller.zarnoVersion().endsWith(QLatin1Char('.')));
     EXPECT_EQ(m_Controller.operatingSystemName(), qtTrId("aboutdialog_linux"));
+}
+
+// Each label stands on the line of the words of the button beside it.
+TEST_F(AboutDialogTest, TheLabelsStandOnTheLineOfTheirButtonsWords)
+{
+    m_Window.resize(800, 700);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Controller.showDialog();
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    testsupport::processEventsFor(0);
+    for (const auto& [Label, Button] :
+        { std::pair { "websiteLabel", "websiteButton" }, std::pair { "licensesLabel", "licensesButton" } }) {
+        auto* pLabel = m_Controller.dialogItem()->findChild<QQuickItem*>(QLatin1String(Label));
+        auto* pButton = m_Controller.dialogItem()->findChild<QQuickItem*>(QLatin1String(Button));
+        ASSERT_TRUE(pLabel != nullptr && pButton != nullptr) << Label;
+        const QQuickItem* pWords = testsupport::firstTextOf(pButton);
+        ASSERT_NE(pWords, nullptr) << Button;
+        EXPECT_NEAR(testsupport::sceneBaseline(pLabel), testsupport::sceneBaseline(pWords), 0.5) << Label;
+    }
 }

@@ -22,16 +22,18 @@ public:
         qint64 Cooldown = 2000;
         qint64 GroupCooldown = 2000;
         qint32 SpellType = zarno::game::TSpellInfo::INSTANT;
+        // What the spell's words take after them (a name); empty for a spell cast without.
+        QString ParameterHints;
     };
 
     explicit TSpellListTestStorage(const std::vector<TSpell>& Spells)
     {
         for (const TSpell& Spell : Spells) {
             m_Spells.emplace(Spell.Id,
-                zarno::game::TSpellInfo(Spell.Id, Spell.Name, QStringLiteral("words"), QString(), Spell.PrimaryGroup,
-                    Spell.SecondaryGroup, static_cast<quint16>(Spell.Id + 10), 100, Spell.SpellType, Spell.MinimumLevel,
-                    Spell.PremiumOnly, Spell.Vocations, 20, 0, Spell.Cooldown, Spell.GroupCooldown, Spell.GroupCooldown,
-                    std::nullopt));
+                zarno::game::TSpellInfo(Spell.Id, Spell.Name, QStringLiteral("words"), Spell.ParameterHints,
+                    Spell.PrimaryGroup, Spell.SecondaryGroup, static_cast<quint16>(Spell.Id + 10), 100, Spell.SpellType,
+                    Spell.MinimumLevel, Spell.PremiumOnly, Spell.Vocations, 20, 0, Spell.Cooldown, Spell.GroupCooldown,
+                    Spell.GroupCooldown, std::nullopt));
         }
     }
 

@@ -1,5 +1,10 @@
 #include "gamewindow/trade/TMainCharacterChangeDialogController.h"
 #include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "support/EventLoop.h"
+#include "support/ViewRows.h"
+
+#include "StyleColour.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 using zarno::gamewindow::TMainCharacterChangeDialogController;
 using zarno::store::TPossibleMainCharacterInformation;
@@ -93,6 +99,28 @@ TEST_F(MainCharacterChangeDialogControllerTest, AnEmptyNameDoesNothingAndAChosen
     EXPECT_EQ(Closed.count(), 1);
     EXPECT_EQ(m_Controller.dialogItem(), nullptr);
     EXPECT_TRUE(m_Controller.mainCharInfos().isEmpty());
+}
+
+// The chosen character is marked as the other house lists mark a chosen row: in the selection colour, on its row
+// alone.
+TEST_F(MainCharacterChangeDialogControllerTest, TheChosenCharacterIsMarkedInTheSelectionColour)
+{
+    m_Window.resize(900, 500);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Controller.showDialog(4711, twoCandidates());
+    QQuickItem* pTable = viewChild("candidateTable");
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_TRUE(testsupport::viewRowsShowing(pTable, 2, QStringLiteral("characterHighlight")).isEmpty())
+        << "nobody is chosen when the dialog opens";
+    ASSERT_TRUE(testsupport::clickViewRow(m_Window, pTable, 1));
+    testsupport::processEventsFor(0);
+    ASSERT_EQ(m_Controller.dialogItem()->property("chosenCharacter").toString(), QStringLiteral("Tobin Reed"));
+    ASSERT_EQ(testsupport::viewRowsShowing(pTable, 2, QStringLiteral("characterHighlight")), QList<int> { 1 });
+    QQuickItem* pHighlight = zarno::qmlcomponents::findDescendantItem(
+        testsupport::viewRowItem(pTable, 1), QStringLiteral("characterHighlight"));
+    EXPECT_EQ(pHighlight->property("color").value<QColor>(),
+        gamewindowtest::styleColour(pHighlight, "selectionBackgroundColor"));
 }
 
 } // namespace
