@@ -9,6 +9,7 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QQuickItem>
 
 #include <exception>
@@ -29,6 +30,15 @@ TTargetSelectionController::~TTargetSelectionController()
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::instance()->removeEventFilter(m_pEventFilter);
     }
+}
+
+TTargetSelectionController* TTargetSelectionController::fromQmlContext(QQmlContext* pContext)
+{
+    if (pContext == nullptr) {
+        return nullptr;
+    }
+    const QVariant Published = pContext->contextProperty(QStringLiteral("zarnoTargetSelectionController"));
+    return qobject_cast<TTargetSelectionController*>(Published.value<QObject*>());
 }
 
 void TTargetSelectionController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
@@ -59,6 +69,13 @@ void TTargetSelectionController::startTargetSelection()
         QCoreApplication::instance()->installEventFilter(m_pEventFilter);
     }
     m_Selecting = true;
+}
+
+void TTargetSelectionController::cancelTargetSelection()
+{
+    if (m_Selecting) {
+        endTargetSelection();
+    }
 }
 
 void TTargetSelectionController::onTargetSelectionFinished()

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QQmlContext;
 class QQuickItem;
 
 namespace zarno::input {
@@ -26,10 +27,16 @@ public:
     explicit TTargetSelectionController(QQuickItem* pRootItem);
     ~TTargetSelectionController() override;
 
+    // The controller published in that context as "zarnoTargetSelectionController"; null when there is none.
+    static TTargetSelectionController* fromQmlContext(QQmlContext* pContext);
+
     TTargetSelectionEventFilter* eventFilter() const { return m_pEventFilter; }
     bool isSelecting() const { return m_Selecting; }
     // Turns the cursor into the crosshair, remembers the buttons held now and watches the application's input.
     void startTargetSelection();
+    // Ends a running selection at once, without a target, as a released Escape does: the input goes back to whatever
+    // took the screen (a dialog that opened over the crosshair).
+    void cancelTargetSelection();
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
