@@ -47,12 +47,6 @@ void TTargetSelectionController::handleGameAction(std::shared_ptr<zarno::input::
         if (!pGameAction || pGameAction->type() != input::GAMEACTION_StartTargetSelection) {
             return;
         }
-        const auto pStack = TDialogStackController::instance();
-        if (pStack && pStack->isAnyDialogOpen()) {
-            // Whoever asked hid itself for the selection; the end action shows it again.
-            endTargetSelection();
-            return;
-        }
         startTargetSelection();
     } catch (const std::exception& Error) {
         qCCritical(lcGamewindow) << "Starting the target selection failed:" << Error.what();
@@ -61,6 +55,13 @@ void TTargetSelectionController::handleGameAction(std::shared_ptr<zarno::input::
 
 void TTargetSelectionController::startTargetSelection()
 {
+    const auto pStack = TDialogStackController::instance();
+    if (pStack && pStack->isAnyDialogOpen()) {
+        // The filter would take the dialog's clicks. Whoever asked hid itself for the selection; the end action
+        // shows it again.
+        endTargetSelection();
+        return;
+    }
     if (const auto pCursor = TMouseCursorController::instance()) {
         pCursor->setDragMode(true);
     }
