@@ -977,6 +977,44 @@ TEST_F(FocusWidgetsInGameWindowTest, ShowingAWidgetPutsTheKeyboardInItsFieldUnti
     }
 }
 
+// Given the depot search's field with the keyboard, when the server opens the NPC trade, then the trade's field takes
+// the keyboard and keeps it: the depot search lets go without handing it to the chat, and the walking keys stay off.
+TEST_F(FocusWidgetsInGameWindowTest, AWidgetOpenedWhileAnotherHoldsTheKeyboardTakesItFromThatWidget)
+{
+    QQuickItem* pGameWindow = m_pController->gameWindowItem();
+    const auto place = [this](zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling& Widget) {
+        QQuickItem* pItem = Widget.widgetQuickItem();
+        pItem->setParentItem(item("rightSidebarPlaceholder"));
+        pItem->setWidth(176);
+        pItem->setProperty("widgetHeight", 300);
+    };
+    zarno::gamewindow::TDepotSearchWidgetController DepotSearch(
+        std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), m_pFilterManager, m_pOptions, pGameWindow,
+        &m_Engine);
+    place(DepotSearch);
+    DepotSearch.showWidget();
+    settle();
+    ASSERT_TRUE(DepotSearch.hasFocus());
+    showNameFilter(true);
+    zarno::gamewindow::TNPCTradeController NpcTrade(pGameWindow, &m_Engine, m_pFilterManager, m_pOptions);
+    NpcTrade.connectToGameSession(m_pSession);
+    place(NpcTrade);
+
+    NpcTrade.showWidget();
+    settle();
+    auto* pField = zarno::qmlcomponents::findDescendantItem(NpcTrade.widgetQuickItem(), QStringLiteral("nameFilter"));
+    ASSERT_NE(pField, nullptr);
+    EXPECT_TRUE(pField->hasActiveFocus());
+    EXPECT_TRUE(NpcTrade.hasFocus());
+    EXPECT_FALSE(DepotSearch.hasFocus());
+    EXPECT_FALSE(chatHasTheKeyboard());
+    EXPECT_FALSE(m_pFilterManager->isKeyEventHandlerInstalled()) << "typed letters do not walk";
+
+    NpcTrade.hideWidget();
+    settle();
+    EXPECT_TRUE(chatHasTheKeyboard());
+}
+
 // A question (a server's dialog, a trade's warning) over a sidebar field, with the client's one dialog stack.
 class QuestionOverFocusWidgetsTest : public FocusWidgetsInGameWindowTest
 {
