@@ -382,8 +382,8 @@ TEST_F(SidebarFocusUnderDialogsTest, AWidgetAskingUnderADialogTakesTheKeyboardWh
         zarno::gamewindow::TMessageDialogController Second(&m_Engine, m_Window.contentItem(), nullptr);
         First.showMessage(QStringLiteral("Ferry"), QStringLiteral("The ferry leaves at dawn."),
             zarno::gamewindow::okMessageDialogButtons());
-        Second.showMessage(QStringLiteral("Ferry"), QStringLiteral("Sail now?"),
-            zarno::gamewindow::yesNoMessageDialogButtons());
+        Second.showMessage(
+            QStringLiteral("Ferry"), QStringLiteral("Sail now?"), zarno::gamewindow::yesNoMessageDialogButtons());
         QSignalSpy AskField(
             &m_FocusWidget, &TSidebarWidgetControllerWithFocusHandling::requestWidgetControlToTakeFocus);
         Case.ask(m_FocusWidget);

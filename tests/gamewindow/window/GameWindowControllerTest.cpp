@@ -4,37 +4,37 @@
 #include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "bossbestiary/TBossTrackerStorage.h"
+#include "client/RegisterQmlTypes.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
+#include "cyclopedia/RaceTables.h"
+#include "game/session/TGameActionRouter.h"
+#include "game/session/TInternalGameActionRouter.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
+#include "gameactions/actions/client/TGameActionOpenUrl.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
 #include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TTargetSelectionController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
-#include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
-#include "cyclopedia/RaceTables.h"
-#include "game/session/TGameActionRouter.h"
-#include "game/session/TInternalGameActionRouter.h"
 #include "gamewindow/window/TGameWindowController.h"
-#include "gamewindow/shell/TMessageDialogController.h"
-#include "gameactions/EGameActionType.h"
-#include "gameactions/IGameAction.h"
 #include "input/keyboard/TEventFilterManager.h"
-#include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
-#include "gameactions/actions/client/TGameActionOpenUrl.h"
-#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "input/keyboard/TKeyEventHandler.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "news/TEventQMLEntry.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "client/RegisterQmlTypes.h"
-#include "shared/platform/ICapsLockProbe.h"
-#include "shared/net/QNetworkAccessManagerWrapper.h"
+#include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/net/QNetworkAccessManagerWrapper.h"
+#include "shared/platform/ICapsLockProbe.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TManualClock.h"
@@ -47,9 +47,9 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QQmlContext>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -1064,8 +1064,8 @@ TEST_F(QuestionOverFocusWidgetsTest, AQuestionHoldsTheKeyboardUntilItClosesAndTh
         return pWidget;
     };
     const auto bossTracker = [&]() -> std::unique_ptr<TSidebarWidgetControllerWithFocusHandling> {
-        auto pWidget
-            = std::make_unique<zarno::gamewindow::TBossTrackerWidgetController>(pGameWindow, &m_Engine, m_pFilterManager);
+        auto pWidget = std::make_unique<zarno::gamewindow::TBossTrackerWidgetController>(
+            pGameWindow, &m_Engine, m_pFilterManager);
         pWidget->connectToGameSession(m_pSession);
         return pWidget;
     };
@@ -1116,8 +1116,7 @@ TEST_F(QuestionOverFocusWidgetsTest, AQuestionHoldsTheKeyboardUntilItClosesAndTh
         EXPECT_TRUE(pWidget->hasFocus());
         EXPECT_FALSE(chatHasTheKeyboard());
         typeLetter('e');
-        EXPECT_EQ(pField->property("text").toString(),
-            QString::fromLatin1(Row.openedUnderTheQuestion ? "e" : "re"));
+        EXPECT_EQ(pField->property("text").toString(), QString::fromLatin1(Row.openedUnderTheQuestion ? "e" : "re"));
 
         pWidget->hideWidget();
         settle();
@@ -1138,8 +1137,8 @@ protected:
         QCoreApplication::processEvents();
         m_pBox = std::make_unique<zarno::gamewindow::TMessageDialogController>(
             &m_Engine, item("dialogPlaceholder"), nullptr);
-        QObject::connect(m_pBox.get(), &zarno::gamewindow::TMessageDialogController::acceptClicked,
-            [this] { ++m_Answers; });
+        QObject::connect(
+            m_pBox.get(), &zarno::gamewindow::TMessageDialogController::acceptClicked, [this] { ++m_Answers; });
         QObject::connect(m_pRouter->getInternalRouter().get(),
             &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &m_Routed,
             &TWindowActionRecorder::record);
@@ -1160,11 +1159,10 @@ protected:
     // The middle of the box's OK button, in the window; over the map, where the pick or the drop would land.
     QPoint okButtonCentre() const
     {
-        QQuickItem* pButton = zarno::qmlcomponents::findDescendantItem(
-            m_pBox->dialogItem(), QStringLiteral("messageDialogButton"));
-        return pButton == nullptr
-            ? QPoint()
-            : pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
+        QQuickItem* pButton
+            = zarno::qmlcomponents::findDescendantItem(m_pBox->dialogItem(), QStringLiteral("messageDialogButton"));
+        return pButton == nullptr ? QPoint()
+                                  : pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
     }
     bool overTheMap(const QPoint& Point) const
     {
@@ -1173,7 +1171,8 @@ protected:
     }
     void sendMouse(QEvent::Type Type, const QPoint& Point)
     {
-        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point), Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point),
+            Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
             Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&m_Window, &Event);
     }
@@ -1233,8 +1232,8 @@ TEST_F(DialogOverGesturesTest, AnObjectNeverLandsWhereADialogThatOpenedMidDragCo
         Dropped.clear();
         m_Answers = 0;
         pDrag->startDrag(item("mapWindowMouseArea"),
-            std::make_shared<zarno::input::TGameActionMoveObject>(nullptr,
-                std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3031), 1));
+            std::make_shared<zarno::input::TGameActionMoveObject>(
+                nullptr, std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3031), 1));
         sendMouse(QEvent::MouseMove, QPoint(300, 200));
         ASSERT_TRUE(overTheMap(QPoint(300, 200)));
         if (Row.releasedBeforeTheBox) {
