@@ -19,6 +19,9 @@ Rectangle {
         id: area
         anchors.fill: parent
         onClicked: button.clicked()
+        // A double click is one click, as on the house buttons: a button whose page changes under it (the quest
+        // log's Back, which becomes its Close) would act twice.
+        onDoubleClicked: {}
         ZarnoPressSounds { pressed: area.pressed }
     }
 }

@@ -47,6 +47,9 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: if (button.active) button.clicked()
+            // A double click is one click, as on the house buttons: the remove button stays in place for the next
+            // sidebar, which a second click would close too.
+            onDoubleClicked: {}
             // A button that cannot be used stays silent, as a disabled one does.
             ZarnoPressSounds { pressed: buttonArea.pressed && button.active }
             Tooltip {

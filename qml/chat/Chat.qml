@@ -86,6 +86,9 @@ FocusScope {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: consoleButton.clicked(mouse.button, mouse.modifiers)
+            // A double click is one click, as on the house buttons: the second would act on whatever the first
+            // brought under the button (the next tab, for the close button).
+            onDoubleClicked: {}
             // Other buttons than the left open menus and stay silent.
             ZarnoPressSounds { pressed: buttonMouse.pressed && (buttonMouse.pressedButtons & Qt.LeftButton) !== 0 }
             Tooltip {

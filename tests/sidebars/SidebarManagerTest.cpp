@@ -338,6 +338,19 @@ TEST_F(SidebarManagerTest, TheButtonColumnOpensAndClosesSidebarsOfItsSide)
     EXPECT_EQ(pRemove->property("tooltip").toString(), QStringLiteral("sidebar_manager_remove_tooltip"));
     QMetaObject::invokeMethod(pRemove, "clicked");
     EXPECT_EQ(sidebarIds(*m_pManager), std::vector<int> { 0 });
+
+    // The remove button stays in place for the next sidebar: a double click on it closes one.
+    m_pManager->onUnusedWidthChanged(600);
+    QMetaObject::invokeMethod(pAdd, "clicked");
+    QMetaObject::invokeMethod(pAdd, "clicked");
+    ASSERT_EQ(sidebarIds(*m_pManager).size(), 3U);
+    pColumn->setHeight(300);
+    m_Window.resize(100, 300);
+    m_Window.show();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_Window.isExposed(); }));
+    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pRemove->mapToScene(QPointF(pRemove->width() / 2, pRemove->height() / 2)).toPoint());
+    EXPECT_EQ(sidebarIds(*m_pManager).size(), 2U);
     QQuickItem* pLenshelp = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("sidebarManagerLenshelp"));
     ASSERT_NE(pLenshelp, nullptr);
     EXPECT_EQ(pLenshelp->property("caption").toString(), QStringLiteral("sidebar_manager_lenshelp_caption"));

@@ -1,7 +1,7 @@
 #include "gamewindow/shell/TDialogControllerBase.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/EndPointerGestures.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "actionhandlers/handlers/TOpenWebsiteGameActionHandler.h"
 #include "qmlcomponents/ComponentCreation.h"
@@ -69,9 +69,7 @@ TDialogControllerBase::~TDialogControllerBase()
 
 void TDialogControllerBase::showDialog()
 {
-    if (const auto pContextMenu = TContextMenuController::instance()) {
-        pContextMenu->onRequestClose();
-    }
+    endPointerGesturesForDialog(m_pQmlEngine, m_pParentItem != nullptr ? m_pParentItem->window() : nullptr);
     if (const auto pStack = TDialogStackController::instance()) {
         pStack->moveToTop(this);
         pStack->updateVisibility();

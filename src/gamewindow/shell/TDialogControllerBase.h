@@ -18,7 +18,8 @@ public:
     TDialogControllerBase(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
     ~TDialogControllerBase() override;
 
-    // Closes an open context menu, puts the dialog on top of the stack and plays the open sound, every call.
+    // Ends what the pointer was doing (a context menu, a target selection, a drag), puts the dialog on top of the
+    // stack and plays the open sound, every call.
     // Dialogs build their item first: a dialog without one still goes on top and hides the others.
     virtual void showDialog();
     // Hides the dialog and takes it off the stack; the stack is refreshed even when it was not on it.

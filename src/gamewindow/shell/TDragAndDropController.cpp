@@ -112,6 +112,15 @@ void TDragAndDropController::startDrag(QObject* pSource, std::shared_ptr<zarno::
     }
 }
 
+void TDragAndDropController::cancelDrag()
+{
+    if (m_Dragging) {
+        // The filter tells the hovered drop area that the drag left and finishes the drag here.
+        m_pEventFilter->cancel();
+    }
+    m_pPayload.reset();
+}
+
 std::shared_ptr<zarno::input::TGameActionMoveObject> TDragAndDropController::takeDraggedPayload()
 {
     releaseSourceItem();

@@ -39,6 +39,9 @@ public:
 
     // pSource is the item that holds the mouse; the payload replaces any earlier one.
     void startDrag(QObject* pSource, std::shared_ptr<zarno::input::TGameActionMoveObject> pPayload);
+    // Ends a running drag as Escape does and forgets its payload, so that a drop still on its way finds nothing:
+    // the object lands nowhere when a dialog opened over the place it was going to.
+    void cancelDrag();
     // Moves the payload out (it becomes empty) and lets the source item go.
     std::shared_ptr<zarno::input::TGameActionMoveObject> takeDraggedPayload();
     // The modifiers held when the last drop was confirmed.

@@ -27,6 +27,8 @@ public:
 
     // The drop area hovered now; null when none.
     QQuickItem* lastFoundDropArea() const;
+    // Ends the drag without a drop: the hovered area hears that the drag left, then the filter reports the end.
+    void cancel();
 
 Q_SIGNALS:
     void dragAndDropEventFilterFinished();
@@ -40,7 +42,6 @@ private:
     void handleEvent(QEvent* pEvent);
     // Follows the pointer; true when a left release ended the drag.
     bool track(const QMouseEvent& Event);
-    void cancel();
     void leaveLastFoundDropArea();
     void setLastFoundDropArea(QQuickItem* pDropArea);
 

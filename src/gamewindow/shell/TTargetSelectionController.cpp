@@ -9,6 +9,7 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QQuickItem>
 
 #include <exception>
@@ -31,16 +32,19 @@ TTargetSelectionController::~TTargetSelectionController()
     }
 }
 
+TTargetSelectionController* TTargetSelectionController::fromQmlContext(QQmlContext* pContext)
+{
+    if (pContext == nullptr) {
+        return nullptr;
+    }
+    const QVariant Published = pContext->contextProperty(QStringLiteral("zarnoTargetSelectionController"));
+    return qobject_cast<TTargetSelectionController*>(Published.value<QObject*>());
+}
+
 void TTargetSelectionController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
     try {
         if (!pGameAction || pGameAction->type() != input::GAMEACTION_StartTargetSelection) {
-            return;
-        }
-        const auto pStack = TDialogStackController::instance();
-        if (pStack && pStack->isAnyDialogOpen()) {
-            // Whoever asked hid itself for the selection; the end action shows it again.
-            endTargetSelection();
             return;
         }
         startTargetSelection();
@@ -51,6 +55,13 @@ void TTargetSelectionController::handleGameAction(std::shared_ptr<zarno::input::
 
 void TTargetSelectionController::startTargetSelection()
 {
+    const auto pStack = TDialogStackController::instance();
+    if (pStack && pStack->isAnyDialogOpen()) {
+        // The filter would take the dialog's clicks. Whoever asked hid itself for the selection; the end action
+        // shows it again.
+        endTargetSelection();
+        return;
+    }
     if (const auto pCursor = TMouseCursorController::instance()) {
         pCursor->setDragMode(true);
     }
@@ -59,6 +70,13 @@ void TTargetSelectionController::startTargetSelection()
         QCoreApplication::instance()->installEventFilter(m_pEventFilter);
     }
     m_Selecting = true;
+}
+
+void TTargetSelectionController::cancelTargetSelection()
+{
+    if (m_Selecting) {
+        endTargetSelection();
+    }
 }
 
 void TTargetSelectionController::onTargetSelectionFinished()

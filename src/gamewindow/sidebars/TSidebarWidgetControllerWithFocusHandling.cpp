@@ -4,6 +4,7 @@
 #include "input/keyboard/TEventFilterManager.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QTimer>
 
 namespace zarno::gamewindow {
@@ -18,6 +19,10 @@ TSidebarWidgetControllerWithFocusHandling::TSidebarWidgetControllerWithFocusHand
     m_pClickedOutsideEventFilter->m_pWatchedItem = widgetQuickItem();
     connect(m_pClickedOutsideEventFilter, &TClickedOutsideEventFilter::clickedOutside, this,
         &TSidebarWidgetControllerWithFocusHandling::onClickedOutsideOfWidget);
+    if (m_pEventFilterManager) {
+        connect(m_pEventFilterManager.get(), &zarno::input::TEventFilterManager::releaseDialogFocus, this,
+            &TSidebarWidgetControllerWithFocusHandling::onDialogFocusReleased);
+    }
 }
 
 TSidebarWidgetControllerWithFocusHandling::~TSidebarWidgetControllerWithFocusHandling()
@@ -33,6 +38,7 @@ TSidebarWidgetControllerWithFocusHandling::~TSidebarWidgetControllerWithFocusHan
 
 void TSidebarWidgetControllerWithFocusHandling::hideWidget()
 {
+    m_KeyboardAfterDialogs = false;
     releaseFocus();
     TSidebarWidgetControllerBase::hideWidget();
 }
@@ -42,12 +48,17 @@ void TSidebarWidgetControllerWithFocusHandling::showWidget()
     TSidebarWidgetControllerBase::showWidget();
     takeFocus();
     // One turn of the event loop lets the item become visible before its text field asks for the focus.
-    QTimer::singleShot(0, this, &TSidebarWidgetControllerWithFocusHandling::requestWidgetControlToTakeFocus);
+    QTimer::singleShot(0, this, &TSidebarWidgetControllerWithFocusHandling::askFieldToTakeKeyboard);
 }
 
 void TSidebarWidgetControllerWithFocusHandling::takeFocus()
 {
     if (m_HasFocus) {
+        return;
+    }
+    if (dialogHoldsKeyboard()) {
+        // Behind a dialog's shield the field would take the keys the dialog is waiting for.
+        m_KeyboardAfterDialogs = true;
         return;
     }
     setHasFocus(true);
@@ -61,7 +72,7 @@ void TSidebarWidgetControllerWithFocusHandling::takeFocus()
     if (m_pEventFilterManager) {
         m_RequestDialogFocusConnection
             = connect(m_pEventFilterManager.get(), &zarno::input::TEventFilterManager::requestDialogFocus, this,
-                &TSidebarWidgetControllerWithFocusHandling::onClickedOutsideOfWidget);
+                &TSidebarWidgetControllerWithFocusHandling::onKeyboardTakenElsewhere);
         m_ReleaseDialogFocusConnection
             = connect(m_pEventFilterManager.get(), &zarno::input::TEventFilterManager::releaseDialogFocus, this,
                 &TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager);
@@ -97,6 +108,50 @@ void TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager
         QCoreApplication::instance()->removeEventFilter(m_pClickedOutsideEventFilter);
     }
     setHasFocus(false);
+}
+
+void TSidebarWidgetControllerWithFocusHandling::onKeyboardTakenElsewhere()
+{
+    if (!m_HasFocus) {
+        return;
+    }
+    // Announcing a release here would give the keyboard to the chat, away from whoever just asked for it.
+    m_KeyboardAfterDialogs = dialogHoldsKeyboard();
+    onFocusTakenByEventFilterManager();
+}
+
+void TSidebarWidgetControllerWithFocusHandling::onDialogFocusReleased()
+{
+    if (m_KeyboardAfterDialogs && !dialogHoldsKeyboard()) {
+        // After the game window has given the keyboard back to the chat, which the field then takes from it.
+        QTimer::singleShot(0, this, &TSidebarWidgetControllerWithFocusHandling::takeKeyboardBackAfterDialogs);
+    }
+}
+
+void TSidebarWidgetControllerWithFocusHandling::takeKeyboardBackAfterDialogs()
+{
+    if (!m_KeyboardAfterDialogs || dialogHoldsKeyboard()) {
+        return;
+    }
+    m_KeyboardAfterDialogs = false;
+    if (widgetQuickItem() == nullptr || !widgetQuickItem()->isVisible()) {
+        return;
+    }
+    takeFocus();
+    askFieldToTakeKeyboard();
+}
+
+void TSidebarWidgetControllerWithFocusHandling::askFieldToTakeKeyboard()
+{
+    // A dialog may have opened since the widget took the keyboard: then it waits for the dialog to close.
+    if (m_HasFocus) {
+        Q_EMIT requestWidgetControlToTakeFocus();
+    }
+}
+
+bool TSidebarWidgetControllerWithFocusHandling::dialogHoldsKeyboard() const
+{
+    return m_pEventFilterManager && m_pEventFilterManager->hasDialogFocus();
 }
 
 void TSidebarWidgetControllerWithFocusHandling::setHasFocus(bool HasFocus)

@@ -13,7 +13,9 @@ namespace zarno::gamewindow {
 class TClickedOutsideEventFilter;
 
 // Base of the widgets with a text field: while the field has the keyboard the game's hotkeys are off. A click
-// outside the widget, hiding it, or a dialog that wants the keyboard ends the focus.
+// outside the widget, hiding it, or a dialog or another widget that wants the keyboard ends the focus. A dialog holds
+// the keyboard until the last one closes: a widget that had it then, or was asked to take it meanwhile, takes it
+// back into its field.
 class TSidebarWidgetControllerWithFocusHandling : public TSidebarWidgetControllerBase
 {
     Q_OBJECT
@@ -40,13 +42,21 @@ public Q_SLOTS:
 private Q_SLOTS:
     void onClickedOutsideOfWidget();
     void onFocusTakenByEventFilterManager();
+    // A dialog or another widget took the keyboard: it holds it now, so the widget lets go without handing it on.
+    void onKeyboardTakenElsewhere();
+    void onDialogFocusReleased();
+    void takeKeyboardBackAfterDialogs();
+    void askFieldToTakeKeyboard();
 
 private:
     void setHasFocus(bool HasFocus);
+    bool dialogHoldsKeyboard() const;
 
     TClickedOutsideEventFilter* m_pClickedOutsideEventFilter = nullptr;
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
     bool m_HasFocus = false;
+    // The field takes the keyboard when the last dialog closes.
+    bool m_KeyboardAfterDialogs = false;
     QMetaObject::Connection m_RequestDialogFocusConnection;
     QMetaObject::Connection m_ReleaseDialogFocusConnection;
 };

@@ -40,6 +40,8 @@ public:
     // A sidebar widget's text field takes (true) or gives back (false) the keyboard; kept apart from the dialogs'
     // state so that a widget letting go never clears a dialog's hold. Announced like setDialogFocus.
     void setWidgetFocus(bool HasFocus);
+    // A dialog holds the keyboard: it keeps it until the last one closes, whoever else asks.
+    bool hasDialogFocus() const { return m_DialogFocus; }
 
     void updateEventFilters();
 

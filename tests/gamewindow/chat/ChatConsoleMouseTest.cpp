@@ -1,29 +1,32 @@
 #include "MenuEntries.h"
 
 #include "ClientStageDir.h"
+#include "chat/TChatGameActionHandler.h"
 #include "chat/TChatGameActionProvider.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TChatProtocolMessageHandler.h"
+#include "chat/TGameActionSendChatMessageToNpc.h"
+#include "chat/TGenericChatGameActionProvider.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
 #include "chat/channels/TClientChatEntryFactory.h"
 #include "chat/channels/TNpcChatChannelIdentifier.h"
+#include "client/RegisterQmlTypes.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "gamewindow/chat/TChatChannelController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "gameactions/EGameActionType.h"
-#include "chat/TGameActionSendChatMessageToNpc.h"
-#include "gameactions/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
-#include "chat/TGenericChatGameActionProvider.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "player/TPlayerData.h"
+#include "protobuf/gameclient_chat_combat.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "client/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/TZarnoUrlTools.h"
@@ -396,6 +399,71 @@ TEST_F(ChatConsoleMouseTest, ADraggedTabPassesItsNeighbourAndDropsOntoTheSeconda
     ASSERT_TRUE(testsupport::waitUntil([this] { return m_pConsole->secondaryView()->channel() != nullptr; }));
     EXPECT_EQ(m_pConsole->secondaryView()->channel(), pTrade);
     EXPECT_TRUE(child("secondaryChatOutput")->isVisible());
+}
+
+// The close button stays in place for the tab that takes the closed one's place: a double click on it closes the
+// channel shown at its press once, and the server hears one leave.
+TEST_F(ChatConsoleMouseTest, ADoubleClickOnTheCloseButtonClosesOneChannel)
+{
+    zarno::chat::TChatGameActionHandler Handler(m_pSession->pStorage, nullptr, m_pOptions, m_pClock);
+    QObject::connect(m_pConsole.get(), &TChatController::publishGameAction, &Handler,
+        &zarno::chat::TChatGameActionHandler::handleGameAction);
+    std::vector<quint32> Left;
+    QObject::connect(&Handler, &zarno::chat::TChatGameActionHandler::sendLeaveChannel,
+        [&Left](const zarno::protobuf::protocol::GameclientMessageLeaveChannel& Leave) {
+            Left.push_back(Leave.channel_id());
+        });
+    const auto pTrade
+        = m_pSession->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, m_pClock->dateTime);
+    const auto pHelp
+        = m_pSession->pStorage->openChannelById(7, QStringLiteral("Help"), false, {}, {}, m_pClock->dateTime);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return child("chatTabList")->property("count").toInt() == 4; }));
+    const auto isOpen = [this](const std::shared_ptr<zarno::chat::TChatChannel>& pChannel) {
+        return m_pSession->pStorage->channelByIdentifier(pChannel->identifier()) != nullptr;
+    };
+    QQuickItem* pClose = child("chatCloseChannelButton");
+    ASSERT_NE(pClose, nullptr);
+
+    m_pConsole->tabModel()->onMakeChannelWithChatChannelIdentifierCurrent(pTrade->identifier());
+    ASSERT_TRUE(pClose->isVisible());
+    // The buttons' row places the shown close button on the next polish.
+    m_Window.grabWindow();
+    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pClose));
+    EXPECT_FALSE(isOpen(pTrade));
+    EXPECT_TRUE(isOpen(pHelp)) << "the tab that moved into its place stays";
+    EXPECT_EQ(Left, std::vector<quint32> { 5 });
+}
+
+// A dialog that opens while a tab is dragged ends the drag: released over the secondary area, the tab drops nothing
+// under the dialog, and goes back to its place.
+TEST_F(ChatConsoleMouseTest, ATabDraggedWhenADialogOpensDropsNothingUnderIt)
+{
+    const auto pTrade
+        = m_pSession->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, m_pClock->dateTime);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return child("chatTabList")->property("count").toInt() == 3; }));
+    zarno::gamewindow::TMessageDialogController Box(&m_Engine, m_Window.contentItem(), nullptr);
+    const int TradeRow = m_pConsole->tabModel()->rowOfIdentifier(pTrade->identifier());
+    // The list places its tabs on the next polish.
+    m_Window.grabWindow();
+    QPoint Mouse = tabCentre(TradeRow);
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
+    const int OverArea = centreOf(child("chatSecondaryChannelArea")).x();
+    const int Halfway = (Mouse.x() + OverArea) / 2;
+    while (Mouse.x() < Halfway) {
+        Mouse.rx() += 4;
+        QTest::mouseMove(&m_Window, Mouse);
+    }
+
+    Box.showMessage(QStringLiteral("Sealed door"), QStringLiteral("The door of the crypt is sealed."),
+        zarno::gamewindow::okMessageDialogButtons());
+    while (Mouse.x() < OverArea) {
+        Mouse.rx() += 4;
+        QTest::mouseMove(&m_Window, Mouse);
+    }
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
+    testsupport::processEventsFor(0);
+    EXPECT_EQ(m_pConsole->secondaryView()->channel(), nullptr);
+    EXPECT_EQ(m_pConsole->tabModel()->rowOfIdentifier(pTrade->identifier()), TradeRow);
 }
 
 // The chat mode button ends a message typed in temporary mode as chat off; a lost session ends only the temporary

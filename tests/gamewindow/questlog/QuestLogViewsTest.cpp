@@ -183,6 +183,28 @@ TEST_F(QuestLogViewsTest, OpeningAsksForTheLogAndListsItsLinesByName)
     EXPECT_EQ(m_Controller.dialogItem(), nullptr);
 }
 
+// The details' Back button becomes the list's Close in the same place: a double click on Back goes back to the list
+// and leaves the log open.
+TEST_F(QuestLogViewsTest, ADoubleClickOnBackShowsTheListAndKeepsTheLogOpen)
+{
+    m_Controller.setGameSession(m_pSession);
+    m_Controller.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenQuestLog));
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    m_Controller.dialogItem()->setProperty("detailsShown", true);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Window.grabWindow();
+    QQuickItem* pBack
+        = zarno::qmlcomponents::findDescendantItem(m_Controller.dialogItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(pBack, nullptr);
+
+    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pBack->mapToScene(QPointF(pBack->width() / 2, pBack->height() / 2)).toPoint());
+    ASSERT_NE(m_Controller.dialogItem(), nullptr) << "the log stays open";
+    EXPECT_FALSE(m_Controller.dialogItem()->property("detailsShown").toBool());
+}
+
 TEST_F(QuestLogViewsTest, ChoosingALineEmptiesItsPartsAtOnceAndListsTheAnswerByName)
 {
     m_Controller.setGameSession(m_pSession);

@@ -18,7 +18,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,17 +209,23 @@ TEST_F(TargetSelectionTest, ClicksAreSwallowedMovesPassAndHeldButtonsGoThroughOn
     EXPECT_EQ(m_Published.types, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished });
 }
 
+// Whoever asks, the game action or the session through the client core, no selection starts under a dialog.
 TEST_F(TargetSelectionTest, StartingWhileADialogIsOpenEndsAtOnce)
 {
     auto pStack = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
     zarno::gamewindow::TDialogStackController::setInstance(pStack);
     TStandingDialog Dialog(nullptr, nullptr, nullptr);
     pStack->moveToTop(&Dialog);
-
-    start();
-
-    EXPECT_FALSE(m_pController->isSelecting());
-    EXPECT_EQ(m_Published.types, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished });
+    const std::pair<const char*, std::function<void()>> Requests[] = {
+        { "the game action", [this] { start(); } },
+        { "the session's request", [this] { m_pController->startTargetSelection(); } },
+    };
+    for (const auto& [Name, request] : Requests) {
+        m_Published.types.clear();
+        request();
+        EXPECT_FALSE(m_pController->isSelecting()) << Name;
+        EXPECT_EQ(m_Published.types, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished }) << Name;
+    }
     pStack->remove(&Dialog);
 }
 

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 using zarno::gamewindow::TClickedOutsideEventFilter;
@@ -347,34 +348,59 @@ protected:
     TFocusSidebarWidget m_FocusWidget { &m_Engine, m_pManager };
 };
 
-// Given a widget holding the keyboard, when the dialog stack reports that no dialog is open, then the widget lets
+// Given a widget holding the keyboard, when the dialog stack is refreshed with no dialog open, then the widget lets
 // go and the walking keys and hotkeys work again.
 TEST_F(SidebarFocusUnderDialogsTest, TheWidgetLetsGoAndTheGameGetsTheKeyboardBackWhenNoDialogIsLeft)
 {
     ASSERT_TRUE(gameHasTheKeyboard());
+    zarno::gamewindow::TMessageDialogController Dialog(&m_Engine, m_Window.contentItem(), nullptr);
+    m_FocusWidget.takeFocus();
+    ASSERT_TRUE(m_FocusWidget.hasFocus());
+    ASSERT_FALSE(gameHasTheKeyboard());
+
+    Dialog.hideDialog();
+    EXPECT_FALSE(m_pStack->isAnyDialogOpen());
+    EXPECT_FALSE(m_FocusWidget.hasFocus());
+    EXPECT_TRUE(gameHasTheKeyboard());
+}
+
+// Given a dialog open, a widget asked for the keyboard (its field clicked, or the widget shown by the server) does
+// not take it from the dialog; when the last dialog closes the widget has it, and the game's keys stay off.
+TEST_F(SidebarFocusUnderDialogsTest, AWidgetAskingUnderADialogTakesTheKeyboardWhenTheLastDialogCloses)
+{
     const struct
     {
         const char* name;
-        bool dialogOpenFirst;
+        std::function<void(TFocusSidebarWidget&)> ask;
     } Cases[] = {
-        { "the last dialog closes while the widget holds the keyboard", true },
-        { "the stack is refreshed empty while the widget holds the keyboard", false },
+        { "the field asks", [](TFocusSidebarWidget& Widget) { Widget.takeFocus(); } },
+        { "the widget is shown", [](TFocusSidebarWidget& Widget) { Widget.showWidget(); } },
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.name);
-        zarno::gamewindow::TMessageDialogController Dialog(&m_Engine, m_Window.contentItem(), nullptr);
-        if (Case.dialogOpenFirst) {
-            Dialog.showMessage(QStringLiteral("Ferry"), QStringLiteral("The ferry leaves at dawn."),
-                zarno::gamewindow::okMessageDialogButtons());
-            ASSERT_FALSE(gameHasTheKeyboard());
-        }
-        m_FocusWidget.takeFocus();
-        ASSERT_TRUE(m_FocusWidget.hasFocus());
-        ASSERT_FALSE(gameHasTheKeyboard());
-
-        Dialog.hideDialog();
-        EXPECT_FALSE(m_pStack->isAnyDialogOpen());
+        zarno::gamewindow::TMessageDialogController First(&m_Engine, m_Window.contentItem(), nullptr);
+        zarno::gamewindow::TMessageDialogController Second(&m_Engine, m_Window.contentItem(), nullptr);
+        First.showMessage(QStringLiteral("Ferry"), QStringLiteral("The ferry leaves at dawn."),
+            zarno::gamewindow::okMessageDialogButtons());
+        Second.showMessage(
+            QStringLiteral("Ferry"), QStringLiteral("Sail now?"), zarno::gamewindow::yesNoMessageDialogButtons());
+        QSignalSpy AskField(
+            &m_FocusWidget, &TSidebarWidgetControllerWithFocusHandling::requestWidgetControlToTakeFocus);
+        Case.ask(m_FocusWidget);
+        testsupport::processEventsFor(0);
         EXPECT_FALSE(m_FocusWidget.hasFocus());
+        EXPECT_EQ(AskField.count(), 0) << "the field stays out of the dialog's keys";
+
+        Second.hideDialog();
+        testsupport::processEventsFor(0);
+        EXPECT_FALSE(m_FocusWidget.hasFocus()) << "a dialog is still open";
+        First.hideDialog();
+        testsupport::processEventsFor(0);
+        EXPECT_TRUE(m_FocusWidget.hasFocus());
+        EXPECT_EQ(AskField.count(), 1);
+        EXPECT_FALSE(gameHasTheKeyboard());
+
+        m_FocusWidget.hideWidget();
         EXPECT_TRUE(gameHasTheKeyboard());
     }
 }

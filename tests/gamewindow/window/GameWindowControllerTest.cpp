@@ -4,34 +4,37 @@
 #include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "bossbestiary/TBossTrackerStorage.h"
+#include "client/RegisterQmlTypes.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "gameactions/actions/objects/TGameActionMoveObject.h"
-#include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
-#include "gamewindow/analysers/TBossTrackerWidgetController.h"
-#include "gamewindow/container/TDepotSearchWidgetController.h"
-#include "gamewindow/shell/TDragAndDropController.h"
-#include "gamewindow/trade/TNPCTradeController.h"
-#include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
 #include "cyclopedia/RaceTables.h"
 #include "game/session/TGameActionRouter.h"
-#include "gamewindow/window/TGameWindowController.h"
-#include "gamewindow/shell/TMessageDialogController.h"
+#include "game/session/TInternalGameActionRouter.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
-#include "input/keyboard/TEventFilterManager.h"
 #include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "gameactions/actions/client/TGameActionOpenUrl.h"
+#include "gameactions/actions/objects/TGameActionMoveObject.h"
+#include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "gameactions/sound/TGameActionSoundTrigger.h"
+#include "gamewindow/analysers/TBossTrackerWidgetController.h"
+#include "gamewindow/container/TDepotSearchWidgetController.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/shell/TTargetSelectionController.h"
+#include "gamewindow/trade/TNPCTradeController.h"
+#include "gamewindow/window/TGameWindowController.h"
+#include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TKeyEventHandler.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "news/TEventQMLEntry.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "client/RegisterQmlTypes.h"
-#include "shared/platform/ICapsLockProbe.h"
-#include "shared/net/QNetworkAccessManagerWrapper.h"
+#include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/net/QNetworkAccessManagerWrapper.h"
+#include "shared/platform/ICapsLockProbe.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TManualClock.h"
@@ -44,13 +47,14 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QQmlContext>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -868,6 +872,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The item with the keyboard lies inside Item.
+    bool holdsTheKeyboard(const QQuickItem* pItem) const
+    {
+        const QQuickItem* pFocus = m_Window.activeFocusItem();
+        return pItem != nullptr && pFocus != nullptr && (pFocus == pItem || pItem->isAncestorOf(pFocus));
+    }
+    void typeLetter(char Letter)
+    {
+        QKeyEvent Press(QEvent::KeyPress, Qt::Key_A + (Letter - 'a'), Qt::NoModifier, QString(QChar(Letter)));
+        QCoreApplication::sendEvent(&m_Window, &Press);
+    }
+
     std::shared_ptr<TFocusWidgetsTestSession> m_pSession = std::make_shared<TFocusWidgetsTestSession>(m_pClock);
 };
 
@@ -958,6 +974,290 @@ TEST_F(FocusWidgetsInGameWindowTest, ShowingAWidgetPutsTheKeyboardInItsFieldUnti
         pWidget->hideWidget();
         settle();
         EXPECT_TRUE(chatHasTheKeyboard());
+    }
+}
+
+// Given the depot search's field with the keyboard, when the server opens the NPC trade, then the trade's field takes
+// the keyboard and keeps it: the depot search lets go without handing it to the chat, and the walking keys stay off.
+TEST_F(FocusWidgetsInGameWindowTest, AWidgetOpenedWhileAnotherHoldsTheKeyboardTakesItFromThatWidget)
+{
+    QQuickItem* pGameWindow = m_pController->gameWindowItem();
+    const auto place = [this](zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling& Widget) {
+        QQuickItem* pItem = Widget.widgetQuickItem();
+        pItem->setParentItem(item("rightSidebarPlaceholder"));
+        pItem->setWidth(176);
+        pItem->setProperty("widgetHeight", 300);
+    };
+    zarno::gamewindow::TDepotSearchWidgetController DepotSearch(
+        std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), m_pFilterManager, m_pOptions, pGameWindow,
+        &m_Engine);
+    place(DepotSearch);
+    DepotSearch.showWidget();
+    settle();
+    ASSERT_TRUE(DepotSearch.hasFocus());
+    showNameFilter(true);
+    zarno::gamewindow::TNPCTradeController NpcTrade(pGameWindow, &m_Engine, m_pFilterManager, m_pOptions);
+    NpcTrade.connectToGameSession(m_pSession);
+    place(NpcTrade);
+
+    NpcTrade.showWidget();
+    settle();
+    auto* pField = zarno::qmlcomponents::findDescendantItem(NpcTrade.widgetQuickItem(), QStringLiteral("nameFilter"));
+    ASSERT_NE(pField, nullptr);
+    EXPECT_TRUE(pField->hasActiveFocus());
+    EXPECT_TRUE(NpcTrade.hasFocus());
+    EXPECT_FALSE(DepotSearch.hasFocus());
+    EXPECT_FALSE(chatHasTheKeyboard());
+    EXPECT_FALSE(m_pFilterManager->isKeyEventHandlerInstalled()) << "typed letters do not walk";
+
+    NpcTrade.hideWidget();
+    settle();
+    EXPECT_TRUE(chatHasTheKeyboard());
+}
+
+// A question (a server's dialog, a trade's warning) over a sidebar field, with the client's one dialog stack.
+class QuestionOverFocusWidgetsTest : public FocusWidgetsInGameWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        FocusWidgetsInGameWindowTest::SetUp();
+        zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
+        m_pQuestion = std::make_unique<zarno::gamewindow::TMessageDialogController>(
+            &m_Engine, item("dialogPlaceholder"), nullptr);
+    }
+    void TearDown() override
+    {
+        m_pQuestion.reset();
+        FocusWidgetsInGameWindowTest::TearDown();
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+    }
+
+    void ask()
+    {
+        m_pQuestion->showMessage(QStringLiteral("Ferry"), QStringLiteral("Sail to Kelmor now?"),
+            zarno::gamewindow::yesNoMessageDialogButtons());
+        settle();
+    }
+
+    std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
+        = std::make_shared<zarno::gamewindow::TDialogStackController>(m_pFilterManager);
+    std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pQuestion;
+};
+
+// Given a widget's field with the keyboard, or a widget the server opens while a question is up, then the question
+// holds the keyboard (neither the chat nor the field takes a letter) until it closes, and the field has it after.
+TEST_F(QuestionOverFocusWidgetsTest, AQuestionHoldsTheKeyboardUntilItClosesAndTheFieldTakesItBack)
+{
+    using zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling;
+    QQuickItem* pGameWindow = m_pController->gameWindowItem();
+    const auto depotSearch = [&]() -> std::unique_ptr<TSidebarWidgetControllerWithFocusHandling> {
+        return std::make_unique<zarno::gamewindow::TDepotSearchWidgetController>(
+            std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), m_pFilterManager, m_pOptions, pGameWindow,
+            &m_Engine);
+    };
+    const auto npcTrade = [&]() -> std::unique_ptr<TSidebarWidgetControllerWithFocusHandling> {
+        showNameFilter(true);
+        auto pWidget = std::make_unique<zarno::gamewindow::TNPCTradeController>(
+            pGameWindow, &m_Engine, m_pFilterManager, m_pOptions);
+        pWidget->connectToGameSession(m_pSession);
+        return pWidget;
+    };
+    const auto bossTracker = [&]() -> std::unique_ptr<TSidebarWidgetControllerWithFocusHandling> {
+        auto pWidget = std::make_unique<zarno::gamewindow::TBossTrackerWidgetController>(
+            pGameWindow, &m_Engine, m_pFilterManager);
+        pWidget->connectToGameSession(m_pSession);
+        return pWidget;
+    };
+    const struct
+    {
+        const char* name;
+        const char* field;
+        bool openedUnderTheQuestion;
+        std::function<std::unique_ptr<TSidebarWidgetControllerWithFocusHandling>()> open;
+    } Rows[] = {
+        { "a question over the depot search's field", "searchTextField", false, depotSearch },
+        { "a question over the NPC trade's field", "nameFilter", false, npcTrade },
+        { "a question over the boss tracker's field", "bossSearchField", false, bossTracker },
+        { "the NPC trade opened under a question", "nameFilter", true, npcTrade },
+        { "the depot search opened under a question", "searchTextField", true, depotSearch },
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.name);
+        ASSERT_TRUE(chatHasTheKeyboard());
+        if (Row.openedUnderTheQuestion) {
+            ask();
+        }
+        const auto pWidget = Row.open();
+        QQuickItem* pItem = pWidget->widgetQuickItem();
+        pItem->setParentItem(item("rightSidebarPlaceholder"));
+        pItem->setWidth(176);
+        pItem->setProperty("widgetHeight", 300);
+        auto* pField = zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Row.field));
+        ASSERT_NE(pField, nullptr);
+        pWidget->showWidget();
+        settle();
+        if (!Row.openedUnderTheQuestion) {
+            ASSERT_TRUE(pField->hasActiveFocus());
+            typeLetter('r');
+            ask();
+        }
+
+        EXPECT_TRUE(holdsTheKeyboard(m_pQuestion->dialogItem()));
+        EXPECT_FALSE(chatHasTheKeyboard());
+        EXPECT_FALSE(pWidget->hasFocus());
+        typeLetter('x');
+        settle();
+        EXPECT_TRUE(holdsTheKeyboard(m_pQuestion->dialogItem())) << "a letter leaves the keyboard where it is";
+
+        m_pQuestion->closeDialog();
+        settle();
+        EXPECT_TRUE(pField->hasActiveFocus());
+        EXPECT_TRUE(pWidget->hasFocus());
+        EXPECT_FALSE(chatHasTheKeyboard());
+        typeLetter('e');
+        EXPECT_EQ(pField->property("text").toString(), QString::fromLatin1(Row.openedUnderTheQuestion ? "e" : "re"));
+
+        pWidget->hideWidget();
+        settle();
+        EXPECT_TRUE(chatHasTheKeyboard());
+    }
+}
+
+// The game screen with the client's one dialog stack and a message box over the map.
+class DialogOverGesturesTest : public GameWindowControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        GameWindowControllerTest::SetUp();
+        zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
+        build();
+        m_pController->showGameScreen();
+        QCoreApplication::processEvents();
+        m_pBox = std::make_unique<zarno::gamewindow::TMessageDialogController>(
+            &m_Engine, item("dialogPlaceholder"), nullptr);
+        QObject::connect(
+            m_pBox.get(), &zarno::gamewindow::TMessageDialogController::acceptClicked, [this] { ++m_Answers; });
+        QObject::connect(m_pRouter->getInternalRouter().get(),
+            &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &m_Routed,
+            &TWindowActionRecorder::record);
+    }
+    void TearDown() override
+    {
+        m_pBox.reset();
+        m_pController.reset();
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+    }
+
+    void showBox()
+    {
+        m_pBox->showMessage(QStringLiteral("Sealed door"), QStringLiteral("The door of the crypt is sealed."),
+            zarno::gamewindow::okMessageDialogButtons());
+        m_Window.grabWindow();
+    }
+    // The middle of the box's OK button, in the window; over the map, where the pick or the drop would land.
+    QPoint okButtonCentre() const
+    {
+        QQuickItem* pButton
+            = zarno::qmlcomponents::findDescendantItem(m_pBox->dialogItem(), QStringLiteral("messageDialogButton"));
+        return pButton == nullptr ? QPoint()
+                                  : pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
+    }
+    bool overTheMap(const QPoint& Point) const
+    {
+        const QQuickItem* pMap = item("mapWindowTargetSelection");
+        return pMap != nullptr && pMap->contains(pMap->mapFromScene(Point));
+    }
+    void sendMouse(QEvent::Type Type, const QPoint& Point)
+    {
+        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point),
+            Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+            Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Event);
+    }
+
+    std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
+        = std::make_shared<zarno::gamewindow::TDialogStackController>(m_pFilterManager);
+    std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pBox;
+    int m_Answers = 0;
+    TWindowActionRecorder m_Routed;
+};
+
+// Given the crosshair up for a rune, when a box opens, then the pick ends without a target and a click on the box's
+// button answers the box instead of casting on the field under it.
+TEST_F(DialogOverGesturesTest, AClickOnADialogThatOpenedOverTheCrosshairReachesTheDialog)
+{
+    zarno::gamewindow::TTargetSelectionController* pSelection = m_pController->targetSelectionController();
+    ASSERT_NE(pSelection, nullptr);
+    QQuickItem* pMapTarget = item("mapWindowTargetSelection");
+    ASSERT_NE(pMapTarget, nullptr);
+    QSignalSpy Picked(pMapTarget, SIGNAL(targetSelected(int, int)));
+    pSelection->startTargetSelection();
+    ASSERT_TRUE(pSelection->isSelecting());
+
+    showBox();
+    EXPECT_FALSE(pSelection->isSelecting());
+    EXPECT_EQ(m_Routed.types(), std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished });
+
+    const QPoint Button = okButtonCentre();
+    ASSERT_TRUE(overTheMap(Button)) << "the box covers the map, where the pick would land";
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_Answers, 1);
+    EXPECT_EQ(Picked.count(), 0);
+    EXPECT_EQ(m_Routed.types(), std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished })
+        << "the selection ended once";
+}
+
+// Given an object dragged over the map, when a box opens (while the button is held, or after the release but before
+// its drop arrived), then the object lands nowhere, and the box answers its own button.
+TEST_F(DialogOverGesturesTest, AnObjectNeverLandsWhereADialogThatOpenedMidDragCoversIt)
+{
+    zarno::gamewindow::TDragAndDropController* pDrag = m_pController->dragAndDropController();
+    ASSERT_NE(pDrag, nullptr);
+    QQuickItem* pMap = item("mapWindow");
+    ASSERT_NE(pMap, nullptr);
+    QSignalSpy Dropped(pMap, SIGNAL(mapWindowDragDropped(int, int)));
+    const struct
+    {
+        const char* name;
+        bool releasedBeforeTheBox;
+    } Rows[] = {
+        { "the box opens while the object is held over the map", false },
+        { "the box opens after the release, before the drop is delivered", true },
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.name);
+        Dropped.clear();
+        m_Answers = 0;
+        pDrag->startDrag(item("mapWindowMouseArea"),
+            std::make_shared<zarno::input::TGameActionMoveObject>(
+                nullptr, std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3031), 1));
+        sendMouse(QEvent::MouseMove, QPoint(300, 200));
+        ASSERT_TRUE(overTheMap(QPoint(300, 200)));
+        if (Row.releasedBeforeTheBox) {
+            sendMouse(QEvent::MouseButtonRelease, QPoint(300, 200));
+        }
+
+        showBox();
+        EXPECT_FALSE(pDrag->isDragging());
+        const QPoint Button = okButtonCentre();
+        ASSERT_TRUE(overTheMap(Button));
+        if (!Row.releasedBeforeTheBox) {
+            sendMouse(QEvent::MouseMove, Button);
+            sendMouse(QEvent::MouseButtonRelease, Button);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pDrag->takeDraggedPayload(), nullptr) << "nothing is left to move";
+        if (!Row.releasedBeforeTheBox) {
+            EXPECT_EQ(Dropped.count(), 0);
+        }
+
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_Answers, 1);
+        m_pBox->closeDialog();
     }
 }
 

@@ -1,0 +1,34 @@
+#include "gamewindow/shell/EndPointerGestures.h"
+
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/shell/TTargetSelectionController.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace zarno::gamewindow {
+
+void endPointerGesturesForDialog(QQmlEngine* pQmlEngine, QQuickWindow* pWindow)
+{
+    if (const auto pContextMenu = TContextMenuController::instance()) {
+        pContextMenu->onRequestClose();
+    }
+    QQmlContext* pContext = pQmlEngine != nullptr ? pQmlEngine->rootContext() : nullptr;
+    // The selection ends first: its end action brings back a dialog that hid itself for the pick, which the
+    // dialog opening now then covers.
+    if (TTargetSelectionController* pSelection = TTargetSelectionController::fromQmlContext(pContext)) {
+        pSelection->cancelTargetSelection();
+    }
+    if (TDragAndDropController* pDrag = TDragAndDropController::fromQmlContext(pContext)) {
+        pDrag->cancelDrag();
+    }
+    // The holder hears that its press was cancelled: no release, no click, no drop follows.
+    if (QQuickItem* pGrabber = pWindow != nullptr ? pWindow->mouseGrabberItem() : nullptr) {
+        pGrabber->ungrabMouse();
+    }
+}
+
+} // namespace zarno::gamewindow
