@@ -448,20 +448,29 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
     testsupport::processEventsFor(300);
     EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "the replay went past the move it asks for";
 
-    // Leaving asks first, with the tutorial's own question: only Esc answers by key, and it keeps the tutorial.
+    // Leaving asks first, with the tutorial's own question: only Esc answers by key, and it keeps the tutorial. The
+    // keys are pressed on the window, where the tutorial's overlay swallows every key while it is up.
     QSignalSpy Closing(pClient.get(), &zarno::client::TGameClient::clientReadyToClose);
     ASSERT_TRUE(QMetaObject::invokeMethod(pClient.get(), "onExitClientRequested"));
     auto& ExitQuestion = *pClient->m_pExitDialog;
     ASSERT_NE(ExitQuestion.dialogItem(), nullptr);
     EXPECT_EQ(ExitQuestion.dialogItem()->property("message").toString(), qtTrId("quit_game_end_tutorial_warning"));
-    for (const int Key : { int(Qt::Key_E), int(Qt::Key_Return) }) {
-        ExitQuestion.onDialogKeyPressed(Key, Qt::NoModifier);
+    for (const Qt::Key Key : { Qt::Key_E, Qt::Key_Return, Qt::Key_Enter }) {
+        QTest::keyClick(&Window, Key);
         EXPECT_NE(ExitQuestion.dialogItem(), nullptr) << "key " << Key << " answered the tutorial's exit question";
     }
-    ExitQuestion.onDialogKeyPressed(Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_EQ(ExitQuestion.dialogItem(), nullptr);
+    QTest::keyClick(&Window, Qt::Key_Escape);
+    EXPECT_EQ(ExitQuestion.dialogItem(), nullptr) << "Esc did not cancel the tutorial's exit question";
     EXPECT_EQ(Closing.count(), 0);
     EXPECT_EQ(pClient->primaryGameSession(), pTutorial);
+    // Once the question is gone, Esc answers nothing: asked again, the question stays until its own Esc.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClient.get(), "onExitClientRequested"));
+    ASSERT_NE(ExitQuestion.dialogItem(), nullptr);
+    ExitQuestion.onDialogButtonClicked(int(zarno::gamewindow::TMessageDialogButton::CANCEL), false);
+    ASSERT_EQ(ExitQuestion.dialogItem(), nullptr);
+    QSignalSpy Answers(&ExitQuestion, &zarno::gamewindow::TMessageDialogController::buttonClicked);
+    QTest::keyClick(&Window, Qt::Key_Escape);
+    EXPECT_EQ(Answers.count(), 0) << "Esc answered a question that was no longer shown";
 
     // A click alone is no move: the replay still holds.
     QQuickItem* pMap = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
