@@ -1573,8 +1573,10 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         QImage HouseSheet(12 * HouseStates, 12, QImage::Format_ARGB32);
         HouseSheet.fill(Qt::transparent);
         QPainter Painter(&HouseSheet);
+        // Letters for the states' names rather than their numbers, which would read as a count.
+        const char* const Glyphs[HouseStates] = { "A", "U", "R", "T", "M" };
         for (int State = 0; State < HouseStates; ++State) {
-            const QString Glyph = QString::number(State);
+            const QString Glyph = QString::fromLatin1(Glyphs[State]);
             Painter.drawImage(State * 12, 0, paintBadge(QStringLiteral("house-state-%1").arg(State), 12, Glyph));
         }
         Painter.end();
@@ -1652,7 +1654,8 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
     return true;
 }
 
-// The tutorial hint pictures: a dusk landscape in the hint's own hue with its number, 480 x 270.
+// The tutorial hint pictures: a dusk landscape in the hint's own hue with its moon at a place of its own, 480 x 270.
+// No number: on a picture under a caption it would read as a value.
 QImage paintTutorialHintPicture(int Hint)
 {
     QImage Image(480, 270, QImage::Format_RGB32);
@@ -1669,12 +1672,8 @@ QImage paintTutorialHintPicture(int Hint)
     Painter.setPen(Qt::NoPen);
     Painter.setBrush(Hue.darker(250));
     Painter.drawPolygon(Land);
-    QFont Font;
-    Font.setPixelSize(72);
-    Font.setBold(true);
-    Painter.setFont(Font);
-    Painter.setPen(QColor(255, 255, 255, 200));
-    Painter.drawText(Image.rect(), Qt::AlignCenter, QString::number(Hint));
+    Painter.setBrush(QColor(255, 250, 225, 220));
+    Painter.drawEllipse(QPointF(60 + (Hint % 10) * 40, 70), 24, 24);
     return Image;
 }
 
