@@ -2925,7 +2925,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         auto pHint = std::make_shared<zarno::input::TGameActionAddHintAtTutorialMarker>();
         pHint->setMarkerId(9002);
         pHint->setText(QStringLiteral("Drop the <b>lantern</b> into the chest"));
-        pHint->setTextAnchor(QStringLiteral("bottomCenter"));
+        // Above the chest and reaching east, away from the lantern south-west of it and the pointer's way between.
+        pHint->setTextAnchor(QStringLiteral("topLeft"));
         pHint->setBorder(true);
         Overlay.handleGameAction(pHint);
         Overlay.handleGameAction(
