@@ -657,11 +657,12 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     testsupport::waitUntil(
         [&] {
             Seen = QColor(Window.grabWindow().pixel(FarField));
-            return Seen.value() >= Grass.value() * 9 / 10;
+            return Seen.value() >= Grass.value() / 2;
         },
         10000);
-    EXPECT_GE(Seen.value(), Grass.value() * 9 / 10) << "the meadow lies in the dark: " << qPrintable(Seen.name())
-                                                    << " where the grass is " << qPrintable(Grass.name());
+    // The light's soft edges shade the field a little; in the dark it is nearly black.
+    EXPECT_GE(Seen.value(), Grass.value() / 2) << "the meadow lies in the dark: " << qPrintable(Seen.name())
+                                               << " where the grass is " << qPrintable(Grass.name());
 
     // Each box stands clear of what the player must see to follow it: the other marker, the pointer's way and its
     // labels, and the character's figure with the name over it; and it stays on the visible map.

@@ -32,7 +32,8 @@ public:
     static constexpr quint8 DaylightColor = 215;
     // Packet times in milliseconds.
     static constexpr quint32 ChatTime = 400;
-    // The tutorial's recorded move of the loose object: a tutorial that holds before it sees it done by the player.
+    // The tutorial's recorded move of the loose object: later than the time at which the tutorial holds until the
+    // player has made the move, so that the player sees the object go where it was dropped.
     static constexpr quint32 ObjectMoveTime = 650;
     static constexpr quint32 StepTime = 800;
     static constexpr quint32 EndTime = 1200;
