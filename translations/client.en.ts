@@ -10807,6 +10807,14 @@ Value: %2 gold each, %3 gold in all</translation>
         <source>Then click here</source>
         <translation>Then click here</translation>
     </message>
+    <message id="tutorial_starter_move_object">
+        <source>Grab this object:&lt;br&gt;hold the left mouse button on it.</source>
+        <translation>Grab this object:&lt;br&gt;hold the left mouse button on it.</translation>
+    </message>
+    <message id="tutorial_starter_move_target">
+        <source>Carry it onto this field&lt;br&gt;and let go of the button.</source>
+        <translation>Carry it onto this field&lt;br&gt;and let go of the button.</translation>
+    </message>
     <message id="npc_trade_caption">
         <source>NPC Trade</source>
         <translation>NPC Trade</translation>

@@ -104,6 +104,7 @@
 #include "gamewindow/window/TMapWindowController.h"
 #include "gamewindow/window/TStatusBarController.h"
 #include "input/keyboard/MouseControlSchemes.h"
+#include "input/keyboard/TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "sessiondump/TGameActionSessiondumpStart.h"
 #include "gameactions/sound/TGameActionSoundTrigger.h"
@@ -776,6 +777,8 @@ void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
     m_pExitDialog = makeDialog(false);
     connect(
         m_pExitDialog.get(), &TMessageDialogController::buttonClicked, this, &TGameClient::onConfirmOrCancelExitGame);
+    connect(m_pExitDialog.get(), &TMessageDialogController::dialogClosed, this,
+        [this] { disconnect(m_ExitQuestionEscapeConnection); });
     m_pLoginAdviceDialog = makeDialog(true);
     m_pConfigurationNoticeDialog = makeDialog(true);
     m_pOperatingSystemWarningDialog = makeDialog(false);
@@ -1775,6 +1778,7 @@ void TGameClient::onExitClientRequested()
                 { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button")),
                     TMessageDialogButton(
                         TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::ESCAPE_KEY) });
+            letSwallowedEscapeAnswerExitQuestion();
             return;
         }
         m_pExitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
@@ -1787,6 +1791,19 @@ void TGameClient::onExitClientRequested()
     } catch (const std::exception& Error) {
         reportFailure("Closing the client failed:", Error);
     }
+}
+
+void TGameClient::letSwallowedEscapeAnswerExitQuestion()
+{
+    disconnect(m_ExitQuestionEscapeConnection);
+    if (!m_pEventFilterManager) {
+        return;
+    }
+    // The message dialog answers a key it is given as it answers one of its own; its answer ends in a guarded slot.
+    auto* pExitDialog = m_pExitDialog.get();
+    m_ExitQuestionEscapeConnection = connect(m_pEventFilterManager->discardAllKeyboardInputFilter(),
+        &zarno::input::TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter::escapePressed, pExitDialog,
+        &zarno::gamewindow::TMessageDialogController::onDialogEscapeKeyPressed);
 }
 
 void TGameClient::closeAfterSaving()

@@ -367,6 +367,9 @@ protected:
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pCharacterSelectionMessageDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pExitDialog;
+    // While the tutorial's exit question is shown, the tutorial overlay swallows every key; its Escape still answers
+    // the question's Cancel, as it closes a context menu.
+    QMetaObject::Connection m_ExitQuestionEscapeConnection;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pConfigurationNoticeDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pOperatingSystemWarningDialog;
@@ -499,6 +502,7 @@ private:
     // The primary session's periodic step, every 50 ms.
     void onSessionTick();
     void closeAfterSaving();
+    void letSwallowedEscapeAnswerExitQuestion();
     void prepareFrame();
     void requestNextFrame();
     // The indicator learns this frame's rate and the session's frame count and latency.

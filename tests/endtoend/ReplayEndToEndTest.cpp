@@ -1,10 +1,17 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "assetgen/TSpritesheetImageWriter.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/TOutfitConfiguration.h"
+#include "appearances/instances/TAppearanceInstance.h"
+#include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
 #include "client/TGameClient.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
@@ -44,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -53,10 +61,13 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using sessiondumpgen::TSessiondumpDemo;
 
@@ -206,6 +217,55 @@ std::shared_ptr<zarno::config::TClientOptions> optionsWithoutBalancingNotice(
     pOptions->setIntOption(
         zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
     return pOptions;
+}
+
+// What the tutorial overlay shows over the scene: each live marker's rectangle, each shown text box, and the
+// demonstrating pointer's way with the labels it shows at both of its ends.
+struct TTutorialOverlayScene
+{
+    std::vector<std::pair<int, QRectF>> markers;
+    std::vector<std::pair<int, QRectF>> boxes;
+    QStringList boxTexts;
+    std::vector<QRectF> pointerWay;
+};
+
+TTutorialOverlayScene tutorialOverlayScene(QQuickWindow& Window)
+{
+    TTutorialOverlayScene Scene;
+    auto* pOverlay = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("tutorialOverlay"));
+    if (pOverlay == nullptr) {
+        return Scene;
+    }
+    for (QQuickItem* pItem : pOverlay->childItems()) {
+        if (pItem->property("textAnchor").isValid()) {
+            const int Index = static_cast<int>(Scene.markers.size());
+            Scene.markers.emplace_back(Index, pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())));
+            auto* pBubble = pItem->findChild<QQuickItem*>(QStringLiteral("bubble"));
+            if (pBubble != nullptr && pBubble->isVisible()) {
+                Scene.boxes.emplace_back(
+                    Index, pBubble->mapRectToScene(QRectF(0, 0, pBubble->width(), pBubble->height())));
+                Scene.boxTexts << pItem->property("htmlText").toString();
+            }
+        } else if (pItem->property("animationType").toString() != QLatin1String("none")
+            && pItem->property("sourcePoint").isValid()) {
+            // The pointer's arrow hangs from its tip, its label stands 30 units east of the tip; both labels are
+            // measured, whichever the demonstration shows now.
+            auto* pLabel = pItem->findChild<QQuickItem*>(QStringLiteral("hint"));
+            const QFontMetricsF Metrics(pLabel != nullptr ? pLabel->property("font").value<QFont>() : QFont());
+            const qreal LabelWidth = qMax(Metrics.horizontalAdvance(qtTrId("tutorial_mouse_hint_drag")),
+                Metrics.horizontalAdvance(qtTrId("tutorial_mouse_hint_drop")));
+            const QPointF From = pItem->property("sourcePoint").toPointF();
+            const QPointF To = pItem->property("destinationPoint").toPointF();
+            for (int Step = 0; Step <= 16; ++Step) {
+                const QPointF Tip = pItem->mapToScene(From + (To - From) * Step / 16.0);
+                Scene.pointerWay.push_back(QRectF(Tip, QSizeF(16, 24)));
+                if (Step == 0 || Step == 16) {
+                    Scene.pointerWay.push_back(QRectF(Tip + QPointF(30, 0), QSizeF(LabelWidth, Metrics.height())));
+                }
+            }
+        }
+    }
+    return Scene;
 }
 
 } // namespace
@@ -451,20 +511,29 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
     testsupport::processEventsFor(300);
     EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "the replay went past the move it asks for";
 
-    // Leaving asks first, with the tutorial's own question: only Esc answers by key, and it keeps the tutorial.
+    // Leaving asks first, with the tutorial's own question: only Esc answers by key, and it keeps the tutorial. The
+    // keys are pressed on the window, where the tutorial's overlay swallows every key while it is up.
     QSignalSpy Closing(pClient.get(), &zarno::client::TGameClient::clientReadyToClose);
     ASSERT_TRUE(QMetaObject::invokeMethod(pClient.get(), "onExitClientRequested"));
     auto& ExitQuestion = *pClient->m_pExitDialog;
     ASSERT_NE(ExitQuestion.dialogItem(), nullptr);
     EXPECT_EQ(ExitQuestion.dialogItem()->property("message").toString(), qtTrId("quit_game_end_tutorial_warning"));
-    for (const int Key : { int(Qt::Key_E), int(Qt::Key_Return) }) {
-        ExitQuestion.onDialogKeyPressed(Key, Qt::NoModifier);
+    for (const Qt::Key Key : { Qt::Key_E, Qt::Key_Return, Qt::Key_Enter }) {
+        QTest::keyClick(&Window, Key);
         EXPECT_NE(ExitQuestion.dialogItem(), nullptr) << "key " << Key << " answered the tutorial's exit question";
     }
-    ExitQuestion.onDialogKeyPressed(Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_EQ(ExitQuestion.dialogItem(), nullptr);
+    QTest::keyClick(&Window, Qt::Key_Escape);
+    EXPECT_EQ(ExitQuestion.dialogItem(), nullptr) << "Esc did not cancel the tutorial's exit question";
     EXPECT_EQ(Closing.count(), 0);
     EXPECT_EQ(pClient->primaryGameSession(), pTutorial);
+    // Once the question is gone, Esc answers nothing: asked again, the question stays until its own Esc.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClient.get(), "onExitClientRequested"));
+    ASSERT_NE(ExitQuestion.dialogItem(), nullptr);
+    ExitQuestion.onDialogButtonClicked(int(zarno::gamewindow::TMessageDialogButton::CANCEL), false);
+    ASSERT_EQ(ExitQuestion.dialogItem(), nullptr);
+    QSignalSpy Answers(&ExitQuestion, &zarno::gamewindow::TMessageDialogController::buttonClicked);
+    QTest::keyClick(&Window, Qt::Key_Escape);
+    EXPECT_EQ(Answers.count(), 0) << "Esc answered a question that was no longer shown";
 
     // A click alone is no move: the replay still holds.
     QQuickItem* pMap = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
@@ -572,8 +641,61 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
         << "the replay went past the move it asks for";
     EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")), 0);
 
+    // The new character stands in the meadow as itself, under its own name and in the tutorial's outfit rather than
+    // the recording's plain one, and the open sky's daylight lights the grass far from the character's own glow.
+    const auto pFigure = pTutorial->getCreatureStorage()->findCreature(TSessiondumpDemo::PlayerId);
+    ASSERT_TRUE(pFigure);
+    EXPECT_EQ(pFigure->getName(), Newcomer) << qPrintable(pFigure->getName());
+    const auto pLook = std::dynamic_pointer_cast<zarno::appearances::TCustomizableOutfitAppearanceInstance>(
+        pFigure->getOutfitInstance());
+    ASSERT_TRUE(pLook);
+    EXPECT_FALSE(pLook->outfitConfiguration() == zarno::appearances::TOutfitConfiguration())
+        << "the recording's uncoloured look stayed";
     QQuickItem* pMap = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
     ASSERT_NE(pMap, nullptr);
+    const QColor Grass = replaySpriteColor(100);
+    const QPoint FarField
+        = replayFieldCentre(*pMap, TSessiondumpDemo::CentreX - 6, TSessiondumpDemo::CentreY + 4).toPoint();
+    QColor Seen;
+    testsupport::waitUntil(
+        [&] {
+            Seen = QColor(Window.grabWindow().pixel(FarField));
+            return Seen.value() >= Grass.value() / 2;
+        },
+        10000);
+    // The light's soft edges shade the field a little; in the dark it is nearly black.
+    EXPECT_GE(Seen.value(), Grass.value() / 2) << "the meadow lies in the dark: " << qPrintable(Seen.name())
+                                               << " where the grass is " << qPrintable(Grass.name());
+
+    // Each box stands clear of what the player must see to follow it: the other marker, the pointer's way and its
+    // labels, and the character's figure with the name over it; and it stays on the visible map.
+    const QRectF VisibleMap = pMap->mapRectToScene(QRectF(0, 0, 15 * 32, 11 * 32));
+    const QRectF FigureAndName = pMap->mapRectToScene(QRectF(7 * 32 - 32, 5 * 32 - 20, 96, 52));
+    TTutorialOverlayScene Overlay;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        Overlay = tutorialOverlayScene(Window);
+        return Overlay.boxes.size() == 2 && !Overlay.pointerWay.empty();
+    })) << "the staged move shows " << Overlay.boxes.size() << " boxes, the pointer " << Overlay.pointerWay.size();
+    for (const auto& [Owner, Box] : Overlay.boxes) {
+        SCOPED_TRACE(testing::Message() << "box of marker " << Owner << " at " << Box.x() << ", " << Box.y() << ", "
+                                        << Box.width() << " x " << Box.height());
+        for (const auto& [Marker, Field] : Overlay.markers) {
+            EXPECT_TRUE(Marker == Owner || !Box.intersects(Field)) << "it covers marker " << Marker;
+        }
+        for (const QRectF& Pointer : Overlay.pointerWay) {
+            EXPECT_FALSE(Box.intersects(Pointer))
+                << "it covers the pointer at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width();
+        }
+        EXPECT_FALSE(Box.intersects(FigureAndName)) << "it covers the character";
+        EXPECT_TRUE(VisibleMap.contains(Box)) << "it leaves the map";
+    }
+    // The boxes say what to do, in words of their own beside the pointer's short labels.
+    for (const QString& Text : Overlay.boxTexts) {
+        EXPECT_FALSE(Text.startsWith(QLatin1String("tutorial_"))) << "an untranslated text: " << qPrintable(Text);
+        for (const char* pLabel : { "tutorial_mouse_hint_drag", "tutorial_mouse_hint_drop" }) {
+            EXPECT_FALSE(Text.contains(qtTrId(pLabel), Qt::CaseInsensitive)) << qPrintable(Text);
+        }
+    }
     const QPoint From = replayFieldCentre(*pMap, TSessiondumpDemo::LooseObjectX, TSessiondumpDemo::LooseObjectY).toPoint();
     const QPoint To
         = replayFieldCentre(*pMap, TStarterResourceWriter::TutorialTargetX, TStarterResourceWriter::TutorialTargetY)
@@ -593,6 +715,22 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
             EXPECT_EQ(Report.value("progress").toString(), TStarterResourceWriter::TutorialProgress);
         }
     }
+    // The object now lies where the player dropped it, and no longer where it lay.
+    const auto holdsLooseObject = [&](int X, int Y) {
+        const auto pField = pTutorial->getWorldMapStorage()->field(
+            zarno::worldmap::TWorldMapCoordinate(X, Y, TSessiondumpDemo::CentreZ));
+        if (!pField) {
+            return false;
+        }
+        const auto& Things = pField->appearanceInstances();
+        return std::any_of(Things.begin(), Things.end(), [](const auto& pThing) {
+            return pThing && pThing->appearanceType().id == assetgen::TAppearancesFileBuilder::PlainObject;
+        });
+    };
+    EXPECT_TRUE(holdsLooseObject(TStarterResourceWriter::TutorialTargetX, TStarterResourceWriter::TutorialTargetY))
+        << "the object did not arrive on the marked field";
+    EXPECT_FALSE(holdsLooseObject(TSessiondumpDemo::LooseObjectX, TSessiondumpDemo::LooseObjectY))
+        << "the object stayed where it was";
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {
             return std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession())

@@ -417,7 +417,8 @@ QByteArray galleryPlayerSkills(quint16 MagicLevel = 5)
 // player flag opens the reward wall and keeps capacity warnings away.
 QByteArray galleryPlayerBasics(bool PlayerFlag = true)
 {
-    const quint16 LearnedSpells[] = { 10, 11, 20, 29, 42, 61, 76, 81 };
+    // 175 stands on the bottom action bar, where its cooldown shows over a spell the player can cast.
+    const quint16 LearnedSpells[] = { 10, 11, 20, 29, 42, 61, 76, 81, 175 };
     testsupport::TFakeServerMessage Basic(159);
     Basic.boolean(true).u32(0).u8(1).boolean(PlayerFlag).u16(static_cast<quint16>(std::size(LearnedSpells)));
     for (const quint16 Spell : LearnedSpells) {
@@ -1821,18 +1822,22 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             && m_pClient->actionBarManager(2)->actionBarCount() == 1;
     })) << "the options showed no action bars";
     snap(QStringLiteral("game-window-action-bars"));
-    // A spell's cooldown about half run down: the shaded sector covers the part of its icon that is still blocked.
+    // A spell's cooldown about half run down: the shaded sector covers the part of its icon that is still blocked. The
+    // spell is one the player could cast, as a player meets a cooldown most: its icon is bright under the sector
+    // rather than faded as a spell out of reach.
     {
         const auto& Buttons = m_pClient->actionBarManager(0)->actionBars().front()->buttons();
-        const auto Found = std::find_if(Buttons.begin(), Buttons.end(),
-            [](const auto& pButton) { return pButton->type() == zarno::gamewindow::TActionButtonController::SPELL; });
-        ASSERT_NE(Found, Buttons.end()) << "the bottom bar holds no spell";
+        const auto Found = std::find_if(Buttons.begin(), Buttons.end(), [](const auto& pButton) {
+            return pButton->type() == zarno::gamewindow::TActionButtonController::SPELL && pButton->isEnabled();
+        });
+        ASSERT_NE(Found, Buttons.end()) << "the bottom bar holds no spell the player can cast";
         const zarno::gamewindow::TActionButtonController& Button = **Found;
         const quint8 Group = zarno::game::staticSpellInfoTable().at(Button.spell()).primaryGroup;
         m_World.broadcast(testsupport::TFakeServerMessage(165).u8(Group).u32(3000).bytes());
         ASSERT_TRUE(testsupport::waitUntil([&] {
             return Button.cooldownRemainingPercent() > 0 && Button.cooldownRemainingPercent() <= 60;
         })) << "the spell's cooldown did not run down";
+        ASSERT_TRUE(Button.isEnabled()) << "the cooling spell went out of the player's reach";
         snap(QStringLiteral("game-window-action-bar-cooldown"));
         // The dialogs that follow show the bar without it.
         ASSERT_TRUE(testsupport::waitUntil([&] { return Button.cooldownRemainingPercent() == 0; }))
@@ -2921,7 +2926,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         auto pHint = std::make_shared<zarno::input::TGameActionAddHintAtTutorialMarker>();
         pHint->setMarkerId(9002);
         pHint->setText(QStringLiteral("Drop the <b>lantern</b> into the chest"));
-        pHint->setTextAnchor(QStringLiteral("bottomCenter"));
+        // Above the chest and reaching east, away from the lantern south-west of it and the pointer's way between.
+        pHint->setTextAnchor(QStringLiteral("topLeft"));
         pHint->setBorder(true);
         Overlay.handleGameAction(pHint);
         Overlay.handleGameAction(

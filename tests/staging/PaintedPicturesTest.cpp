@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -193,6 +194,69 @@ TEST_F(PaintedPicturesTest, StripsHoldTheHighestNumberTheirViewsAskFor)
         const QImage Strip = paintedPicture(Row.strip);
         ASSERT_FALSE(Strip.isNull());
         EXPECT_GT(Strip.width() / (Row.cellWidth > 0 ? Row.cellWidth : Strip.height()), Row.highest);
+    }
+}
+
+// The numbered strips as a player meets them: a view shows cells of nearby numbers side by side (a spell list, the
+// states over a player, a row of bonus tiles, numbers ten apart among them), and each of those differs from the
+// others at a glance in hue, saturation or brightness; no cell looks like the red that the provider shows for a
+// missing cell.
+TEST_F(PaintedPicturesTest, NearbyStripCellsDifferAtAGlanceAndNoneLooksMissing)
+{
+    const struct
+    {
+        const char* strip;
+        int cellWidth = 0; // 0: square cells
+    } Rows[] = {
+        { "images/spells/spell-icons-20x20.png" },
+        { "images/spells/spell-icons-32x32.png" },
+        { "images/spells/spellgroup-icons-20x20.png" },
+        { "images/passiveabilities/passiveability-icons-32x32.png" },
+        { "images/creatures/player-state-flags.png" },
+        { "images/creatures/hud/flags/party.png" },
+        { "images/creatures/hud/flags/modifications.png" },
+        { "images/creatures/vip-icons.png" },
+        { "images/minimap/markers.png" },
+        { "images/premium/premium-icons-32x32.png" },
+        { "images/imbuing/imbuement-icons.png" },
+        { "images/blessings/blessings-icons.png" },
+        { "images/social/friend-badge-icons.png" },
+        { "images/dailyreward/icon-restingareabonuseslevels.png" },
+        { "images/monster-bonus-effects.png" },
+        { "images/monster-classifications.png" },
+        { "images/icons-skills.png" },
+        { "images/icons-charactertrade-highlights.png" },
+        { "images/tiers-strip-big.png", 18 },
+        { "images/skillwheel/icons-skillwheel-mediumperks.png" },
+        { "images/skillwheel/icons-skillwheel-largeperks.png" },
+        { "images/skillwheel/icons-gematelier-gemvariants.png" },
+        { "images/skillwheel/icons-skillwheel-basicmods.png" },
+        { "images/skillwheel/icons-skillwheel-suprememods.png" },
+    };
+    const QColor MissingCell(255, 0, 0);
+    const auto apart = [](const QColor& A, const QColor& B) {
+        return paintedHueDistance(A, B) >= 30 || std::abs(A.hsvSaturation() - B.hsvSaturation()) >= 60
+            || std::abs(A.value() - B.value()) >= 60;
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.strip);
+        const QImage Strip = paintedPicture(Row.strip);
+        ASSERT_FALSE(Strip.isNull());
+        const int Width = Row.cellWidth > 0 ? Row.cellWidth : Strip.height();
+        std::vector<QColor> Faces;
+        for (int Cell = 0; Cell < Strip.width() / Width; ++Cell) {
+            Faces.push_back(paintedMainColour(Strip.copy(Cell * Width, 0, Width, Strip.height())));
+        }
+        ASSERT_GE(Faces.size(), 10u);
+        for (std::size_t Cell = 0; Cell < Faces.size(); ++Cell) {
+            EXPECT_TRUE(paintedHueDistance(Faces[Cell], MissingCell) >= 30 || Faces[Cell].hsvSaturation() < 100)
+                << "cell " << Cell << " looks like a missing cell: " << qPrintable(Faces[Cell].name());
+            for (std::size_t Next = Cell + 1; Next <= Cell + 10 && Next < Faces.size(); ++Next) {
+                EXPECT_TRUE(apart(Faces[Cell], Faces[Next]))
+                    << "cells " << Cell << " and " << Next << " look alike: " << qPrintable(Faces[Cell].name()) << ", "
+                    << qPrintable(Faces[Next].name());
+            }
+        }
     }
 }
 

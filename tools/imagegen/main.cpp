@@ -47,9 +47,9 @@ QImage paintTitlePicture()
     return Image;
 }
 
-// The icon strips: each cell a flat, distinct colour so a test can tell the cells apart (cell i has hue 36 * i, paler
-// from the eleventh cell on); past the tenth cell the hues come round again, so from there on each cell also carries
-// its number and no two cells look alike.
+// The icon strips: each cell a flat colour with a small dark mark, so that a player tells cells apart that a view
+// shows side by side (a spell list, the states over a player, a row of bonus tiles) and a test tells every cell
+// apart. No cell carries its number: a painted number reads as a value the view does not have.
 struct TStrip
 {
     const char* path;
@@ -123,13 +123,55 @@ const TStrip STRIPS[] = {
     { "images/skillwheel/icons-skillwheel-basicmods.png", 0, 16, 49 },
     { "images/skillwheel/icons-skillwheel-suprememods.png", 0, 16, 76 },
 };
-// The colour of a strip's cell. Past the tenth cell the hues come round again, paler.
+// The colour of a strip's cell. Each cell turns the hue on by the golden angle, so that neighbours and cells ten
+// apart land far apart on the colour wheel; a tone of three (vivid, pale, deep) sets apart the few close numbers
+// whose hues meet. Red is left out: it is the provider's colour for a missing cell.
 QColor stripCellColor(int Cell)
 {
-    return QColor::fromHsv((36 * Cell) % 360, Cell < 10 ? 200 : 110, 220);
+    constexpr double GoldenTurn = 0.6180339887498949;
+    const double Turn = std::fmod(Cell * GoldenTurn, 1.0);
+    const struct
+    {
+        double saturation;
+        double value;
+    } Tones[] = { { 0.80, 0.92 }, { 0.42, 0.96 }, { 0.85, 0.62 } };
+    const auto& Tone = Tones[Cell % 3];
+    return QColor::fromHsvF((45.0 + 270.0 * Turn) / 360.0, Tone.saturation, Tone.value);
 }
 
-void drawGlyph(QPainter& Painter, const QRectF& Area, const QString& Glyph, const QColor& Color);
+// One of five small marks in the lower half of a cell, by the cell's number: no mark, a dot, a bar, a triangle and
+// a ring. Cells whose colours come close (a hundred and forty-four apart) carry different marks.
+void drawStripCellMark(QPainter& Painter, const QRectF& Cell, int Number, const QColor& Color)
+{
+    const double Size = qMax(3.0, qMin(Cell.width(), Cell.height()) * 0.34);
+    const QRectF Mark(Cell.center().x() - Size / 2, Cell.bottom() - Size - Cell.height() * 0.08, Size, Size);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Color);
+    switch (Number % 5) {
+    case 1:
+        Painter.drawEllipse(Mark);
+        break;
+    case 2:
+        Painter.drawRect(QRectF(Mark.left(), Mark.center().y() - Size / 6, Size, Size / 3));
+        break;
+    case 3: {
+        QPolygonF Triangle;
+        Triangle << QPointF(Mark.center().x(), Mark.top()) << Mark.bottomRight() << Mark.bottomLeft();
+        Painter.drawPolygon(Triangle);
+        break;
+    }
+    case 4:
+        Painter.setBrush(Qt::NoBrush);
+        Painter.setPen(QPen(Color, qMax(1.0, Size / 4)));
+        Painter.drawEllipse(Mark.adjusted(Size / 8, Size / 8, -Size / 8, -Size / 8));
+        break;
+    default:
+        break;
+    }
+    Painter.restore();
+}
 
 QImage paintStrip(const TStrip& Strip)
 {
@@ -138,12 +180,10 @@ QImage paintStrip(const TStrip& Strip)
     QPainter Painter(&Image);
     for (int Cell = 0; Cell < Strip.cells; ++Cell) {
         const QRect Area(Cell * CellWidth, 0, CellWidth, Strip.height);
-        Painter.fillRect(Area, stripCellColor(Cell));
-        if (Cell >= 10) {
-            // In the lower half, so that the middle of the cell keeps the cell's colour.
-            const QRectF Lower(Area.x(), Area.y() + Area.height() * 0.45, Area.width(), Area.height() * 0.55);
-            drawGlyph(Painter, Lower, QString::number(Cell), QColor("#101010"));
-        }
+        const QColor Face = stripCellColor(Cell);
+        Painter.fillRect(Area, Face);
+        // In the lower half, so that the middle of the cell keeps the cell's colour.
+        drawStripCellMark(Painter, Area, Cell, Face.value() > 180 ? QColor("#202020") : QColor("#f0f0f0"));
     }
     return Image;
 }
@@ -965,7 +1005,7 @@ QImage paintLoopArrow(int Width, int Height, const QColor& Colour)
 
 // The icons the server puts on players, by their number minus 1 in the strip of the further player icons; their
 // names say a shape and mostly a colour, and each cell shows that shape in that colour on a clear ground, so that
-// the figure under it stays visible. The cells past them keep the strip's numbered look.
+// the figure under it stays visible. The cells past them keep the strip's marked look.
 const char* const PLAYER_ICONS_PATH = "images/creatures/hud/flags/quests.png";
 
 // The named colours of the player icons.
@@ -1550,8 +1590,10 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         QImage HouseSheet(12 * HouseStates, 12, QImage::Format_ARGB32);
         HouseSheet.fill(Qt::transparent);
         QPainter Painter(&HouseSheet);
+        // Letters for the states' names rather than their numbers, which would read as a count.
+        const char* const Glyphs[HouseStates] = { "A", "U", "R", "T", "M" };
         for (int State = 0; State < HouseStates; ++State) {
-            const QString Glyph = QString::number(State);
+            const QString Glyph = QString::fromLatin1(Glyphs[State]);
             Painter.drawImage(State * 12, 0, paintBadge(QStringLiteral("house-state-%1").arg(State), 12, Glyph));
         }
         Painter.end();
@@ -1629,7 +1671,8 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
     return true;
 }
 
-// The tutorial hint pictures: a dusk landscape in the hint's own hue with its number, 480 x 270.
+// The tutorial hint pictures: a dusk landscape in the hint's own hue with its moon at a place of its own, 480 x 270.
+// No number: on a picture under a caption it would read as a value.
 QImage paintTutorialHintPicture(int Hint)
 {
     QImage Image(480, 270, QImage::Format_RGB32);
@@ -1646,12 +1689,8 @@ QImage paintTutorialHintPicture(int Hint)
     Painter.setPen(Qt::NoPen);
     Painter.setBrush(Hue.darker(250));
     Painter.drawPolygon(Land);
-    QFont Font;
-    Font.setPixelSize(72);
-    Font.setBold(true);
-    Painter.setFont(Font);
-    Painter.setPen(QColor(255, 255, 255, 200));
-    Painter.drawText(Image.rect(), Qt::AlignCenter, QString::number(Hint));
+    Painter.setBrush(QColor(255, 250, 225, 220));
+    Painter.drawEllipse(QPointF(60 + (Hint % 10) * 40, 70), 24, 24);
     return Image;
 }
 

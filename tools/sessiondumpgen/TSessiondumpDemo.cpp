@@ -4,6 +4,8 @@
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 
+#include <vector>
+
 namespace sessiondumpgen {
 
 namespace {
@@ -62,6 +64,17 @@ QByteArray TSessiondumpDemo::playerData()
         + W::u16(220) + W::u16(0) + W::u16(0) + W::u16(0) + W::u8(0) + W::u32(0) + W::u32(0);
 }
 
+// Not premium (and no end of it), no vocation, no player flag, no known spells, no magic shield.
+QByteArray TSessiondumpDemo::playerDataBasic()
+{
+    return W::u8(159) + W::u8(0) + W::u32(0) + W::u8(0) + W::u8(0) + W::u16(0) + W::u8(0);
+}
+
+QByteArray TSessiondumpDemo::worldLight()
+{
+    return W::u8(130) + W::u8(DaylightIntensity) + W::u8(DaylightColor);
+}
+
 // The surface floor field by field, column by column from (92, 194), each column from north to south; the seven
 // floors above are empty.
 QByteArray TSessiondumpDemo::fullMap(bool WithLooseObject)
@@ -104,6 +117,18 @@ QByteArray TSessiondumpDemo::creatureStep()
         + W::u16(CreatureY) + W::u8(CentreZ);
 }
 
+// The object is the only thing above the ground on either field: stack position 1 on both.
+QByteArray TSessiondumpDemo::looseObjectRemoval()
+{
+    return W::u8(108) + W::u16(LooseObjectX) + W::u16(LooseObjectY) + W::u8(CentreZ) + W::u8(1);
+}
+
+QByteArray TSessiondumpDemo::looseObjectArrival()
+{
+    return W::u8(106) + W::u16(LooseObjectTargetX) + W::u16(LooseObjectTargetY) + W::u8(CentreZ) + W::u8(1)
+        + W::u16(assetgen::TAppearancesFileBuilder::PlainObject);
+}
+
 QByteArray TSessiondumpDemo::ping()
 {
     return W::u8(29);
@@ -111,15 +136,36 @@ QByteArray TSessiondumpDemo::ping()
 
 namespace {
 
-QByteArray demoRecording(bool WithLooseObject)
+// The world as the recording starts. The tutorial's form lights the meadow and sends the player's basic data after
+// the map, once the player's creature exists to be renamed and dressed.
+QByteArray demoFirstPacket(bool Tutorial)
 {
     using sessiondumpgen::TSessiondumpDemo;
     const quint8 Server = W::ServerMessage;
-    return W::fileHeader(TSessiondumpDemo::metadata())
-        + W::packet(0,
-            { W::message(Server, TSessiondumpDemo::loginSuccess()), W::message(Server, TSessiondumpDemo::playerData()),
-                W::message(Server, TSessiondumpDemo::fullMap(WithLooseObject)) })
-        + W::packet(TSessiondumpDemo::ChatTime, { W::message(Server, TSessiondumpDemo::chatLine()) })
+    std::vector<QByteArray> Messages { W::message(Server, TSessiondumpDemo::loginSuccess()),
+        W::message(Server, TSessiondumpDemo::playerData()) };
+    if (Tutorial) {
+        Messages.push_back(W::message(Server, TSessiondumpDemo::worldLight()));
+    }
+    Messages.push_back(W::message(Server, TSessiondumpDemo::fullMap(Tutorial)));
+    if (Tutorial) {
+        Messages.push_back(W::message(Server, TSessiondumpDemo::playerDataBasic()));
+    }
+    return W::packet(0, Messages);
+}
+
+QByteArray demoRecording(bool Tutorial)
+{
+    using sessiondumpgen::TSessiondumpDemo;
+    const quint8 Server = W::ServerMessage;
+    QByteArray Recording = W::fileHeader(TSessiondumpDemo::metadata()) + demoFirstPacket(Tutorial)
+        + W::packet(TSessiondumpDemo::ChatTime, { W::message(Server, TSessiondumpDemo::chatLine()) });
+    if (Tutorial) {
+        Recording += W::packet(TSessiondumpDemo::ObjectMoveTime,
+            { W::message(Server, TSessiondumpDemo::looseObjectRemoval()),
+                W::message(Server, TSessiondumpDemo::looseObjectArrival()) });
+    }
+    return Recording
         + W::packet(TSessiondumpDemo::StepTime, { W::message(Server, TSessiondumpDemo::creatureStep()) }, 2)
         + W::packet(TSessiondumpDemo::EndTime, { W::message(Server, TSessiondumpDemo::ping()) });
 }
@@ -146,11 +192,7 @@ QByteArray TSessiondumpDemo::cut()
 QByteArray TSessiondumpDemo::corrupt()
 {
     QByteArray Damaged = recording();
-    const int Second = W::fileHeader(metadata()).size()
-        + W::packet(0,
-            { W::message(W::ServerMessage, loginSuccess()), W::message(W::ServerMessage, playerData()),
-                W::message(W::ServerMessage, fullMap()) })
-              .size()
+    const int Second = W::fileHeader(metadata()).size() + demoFirstPacket(false).size()
         + W::packet(ChatTime, { W::message(W::ServerMessage, chatLine()) }).size();
     Damaged[Second] = 'q';
     return Damaged;

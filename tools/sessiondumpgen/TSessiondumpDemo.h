@@ -8,7 +8,8 @@ namespace sessiondumpgen {
 
 // A short recording over the starter assets, in the wire form: the login, the player's data, a full map of grass
 // with the player in the middle and a creature east of it, a chat line of the creature, and the creature's step
-// one field further east.
+// one field further east. The tutorial's form adds a loose object, daylight, the player's basic data (on which the
+// tutorial names and dresses the new character) and the object's move that the tutorial asks the player for.
 class TSessiondumpDemo
 {
 public:
@@ -20,11 +21,20 @@ public:
     static constexpr int CreatureStartX = CentreX + 2;
     static constexpr int CreatureY = CentreY + 1;
     static constexpr int CreatureEndX = CentreX + 3;
-    // Where the tutorial recording leaves a plain object lying on the grass, for the player to move.
+    // Where the tutorial recording leaves a plain object lying on the grass, for the player to move, and the field
+    // north-west of the player where the recorded move puts it.
     static constexpr int LooseObjectX = CentreX - 2;
     static constexpr int LooseObjectY = CentreY - 1;
+    static constexpr int LooseObjectTargetX = CentreX - 1;
+    static constexpr int LooseObjectTargetY = CentreY - 2;
+    // The open sky at noon: full intensity, white (the last of the 216 web-safe colours).
+    static constexpr quint8 DaylightIntensity = 255;
+    static constexpr quint8 DaylightColor = 215;
     // Packet times in milliseconds.
     static constexpr quint32 ChatTime = 400;
+    // The tutorial's recorded move of the loose object: later than the time at which the tutorial holds until the
+    // player has made the move, so that the player sees the object go where it was dropped.
+    static constexpr quint32 ObjectMoveTime = 650;
     static constexpr quint32 StepTime = 800;
     static constexpr quint32 EndTime = 1200;
     static const char* const CreatureName;
@@ -44,9 +54,15 @@ public:
     // The wire-form messages of the recording.
     static QByteArray loginSuccess();
     static QByteArray playerData();
+    // No premium, no vocation, no known spells.
+    static QByteArray playerDataBasic();
+    static QByteArray worldLight();
     static QByteArray fullMap(bool WithLooseObject = false);
     static QByteArray chatLine();
     static QByteArray creatureStep();
+    // The loose object leaves its field and lies on its target field.
+    static QByteArray looseObjectRemoval();
+    static QByteArray looseObjectArrival();
     static QByteArray ping();
     // A ping as the client's recorder stores it: a serialised envelope.
     static QByteArray recordedPing();

@@ -25,6 +25,10 @@ const QString TStarterResourceWriter::DefaultMinimapFolder = QStringLiteral("min
 const QString TStarterResourceWriter::BalancingNoticePath = QStringLiteral("data/ImportantBalancingMessageData.json");
 const QString TStarterResourceWriter::NewsStyleSheetPath = QStringLiteral("css/news.css");
 const QString TStarterResourceWriter::TutorialProgress = QStringLiteral("TutorialEnd");
+const QString TStarterResourceWriter::TutorialObjectText = QStringLiteral("tutorial_starter_move_object");
+const QString TStarterResourceWriter::TutorialObjectTextAnchor = QStringLiteral("bottomRight");
+const QString TStarterResourceWriter::TutorialTargetText = QStringLiteral("tutorial_starter_move_target");
+const QString TStarterResourceWriter::TutorialTargetTextAnchor = QStringLiteral("topLeft");
 
 namespace {
 
@@ -38,9 +42,11 @@ QJsonObject starterCoordinate(int X, int Y, int Z)
     return QJsonObject { { "x", X }, { "y", Y }, { "z", Z } };
 }
 
+// The new character's own look: the outfit with a colour mask, in its own colours, where the recording shows the
+// plain one without colours.
 QJsonObject starterTutorialOutfit()
 {
-    return QJsonObject { { "id", int(assetgen::TAppearancesFileBuilder::PlainOutfit) }, { "head", 78 },
+    return QJsonObject { { "id", int(assetgen::TAppearancesFileBuilder::MaskedOutfit) }, { "head", 78 },
         { "torso", 69 }, { "legs", 58 }, { "detail", 76 }, { "addons", 0 } };
 }
 
@@ -49,11 +55,16 @@ QJsonObject starterMoveCondition()
 {
     using TWriter = TStarterResourceWriter;
     const QJsonObject Data { { "objecttypeid", int(assetgen::TAppearancesFileBuilder::PlainObject) }, { "amount", 1 },
-        { "source", starterCoordinate(TWriter::TDemo::LooseObjectX, TWriter::TDemo::LooseObjectY,
-                        TWriter::TDemo::CentreZ) },
-        { "destination", starterCoordinate(TWriter::TutorialTargetX, TWriter::TutorialTargetY, TWriter::TDemo::CentreZ) },
-        { "texthint", QJsonObject { { "text", "tutorial_mouse_hint_drag" } } },
-        { "destinationtexthint", QJsonObject { { "text", "tutorial_mouse_hint_drop" }, { "textanchor", "bottomLeft" } } } };
+        { "source",
+            starterCoordinate(TWriter::TDemo::LooseObjectX, TWriter::TDemo::LooseObjectY, TWriter::TDemo::CentreZ) },
+        { "destination",
+            starterCoordinate(TWriter::TutorialTargetX, TWriter::TutorialTargetY, TWriter::TDemo::CentreZ) },
+        { "texthint",
+            QJsonObject {
+                { "text", TWriter::TutorialObjectText }, { "textanchor", TWriter::TutorialObjectTextAnchor } } },
+        { "destinationtexthint",
+            QJsonObject {
+                { "text", TWriter::TutorialTargetText }, { "textanchor", TWriter::TutorialTargetTextAnchor } } } };
     return QJsonObject { { "type", "CONDITION" }, { "conditiontype", "MOVE" }, { "conditiondata", Data } };
 }
 

@@ -28,12 +28,21 @@ public:
     static const QString NewsStyleSheetPath;
 
     // The tutorial holds at its one condition until the player moves the loose object from its field to the field
-    // north-west of the player, then reports its progress.
+    // north-west of the player, then shows the recorded move and reports its progress.
     static constexpr qint64 TutorialConditionTime = 600;
     static constexpr qint64 TutorialProgressTime = 700;
-    static constexpr int TutorialTargetX = TDemo::CentreX - 1;
-    static constexpr int TutorialTargetY = TDemo::CentreY - 2;
+    static constexpr int TutorialTargetX = TDemo::LooseObjectTargetX;
+    static constexpr int TutorialTargetY = TDemo::LooseObjectTargetY;
+    static_assert(TutorialConditionTime < TDemo::ObjectMoveTime, "the recording moves the object before it is asked");
     static const QString TutorialProgress;
+    // The boxes of the move. The object lies south-west of its target, so each box sits on the side away from the
+    // other field: the object's below it and reaching west, the target's above it and reaching east. Neither
+    // covers the other field, the way between them, the player's figure north-east of the object's box, nor the
+    // demonstrating pointer's own labels, which stand east of the pointer.
+    static const QString TutorialObjectText;
+    static const QString TutorialObjectTextAnchor;
+    static const QString TutorialTargetText;
+    static const QString TutorialTargetTextAnchor;
 
     // The one default minimap tile: the main land where a character arrives after the tutorial. Its corner's x
     // and y have five digits, as default tile names must.
