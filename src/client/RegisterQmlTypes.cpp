@@ -155,7 +155,7 @@ void registerDocumentTypes()
             "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
             "FpsLatencyIndicator", "ImbuementInfoLayout", "RaceAppearanceInstanceRenderer",
             "ZarnoCalendarDay", "ZarnoCalendarDayCaption", "ZarnoCalendarDatePicker", "ZarnoIconButton", "ZarnoScrollView", "ZarnoScrollBar",
-            "ZarnoWheelArea",
+            "ZarnoWheelArea", "ZarnoScrollingText",
             "SlimProgressbar",
             "CreatureUnlockProgress", "ZarnoGraph", "ZarnoGauge", "ImpactView",
             "ContainerSlot", "ZarnoObjectDropArea", "ZarnoDragLift", "ZarnoPressSounds", "ZarnoTabMouseArea",
