@@ -27,7 +27,6 @@ ZarnoDialog {
 
     function close() { if (controller) controller.requestClose() }
     function ignoreReturn() { }
-    function numberText(amount) { return Number(amount).toLocaleString(Qt.locale("en_US"), 'f', 0) }
     function tabIndex(tab) {
         for (var i = 0; i < tabs.length; ++i) {
             if (tabs[i].tab === tab)
@@ -94,14 +93,8 @@ ZarnoDialog {
                         anchors.centerIn: parent
                         spacing: ZarnoStyle.marginRelated
                         Image { source: modelData.icon; width: 20; height: 20 }
-                        Text {
+                        ZarnoTabCaption {
                             anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            style: Text.Outline
-                            styleColor: "black"
-                            font.family: "Verdana"
-                            font.pixelSize: ZarnoStyle.fontPixelSize
-                            font.bold: true
                             text: modelData.caption
                             color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                         }
@@ -137,12 +130,12 @@ ZarnoDialog {
                 icon: Component {
                     SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: ZarnoStyle.goldCoinId; cumulativeCount: 100 }
                 }
-                amount: dialog.balances ? dialog.numberText(dialog.balances.totalGoldBalance) : "0"
+                amount: dialog.balances ? TextHelper.formatNumberWithThousandSeparators(dialog.balances.totalGoldBalance) : "0"
             }
             BalanceView {
                 name: "PreyWildcards"
                 icon: Component { Image { source: "/images/icon-preywildcard.png"; width: 16; height: 16 } }
-                amount: dialog.balances ? dialog.numberText(dialog.balances.preyWildcards) : "0"
+                amount: dialog.balances ? TextHelper.formatNumberWithThousandSeparators(dialog.balances.preyWildcards) : "0"
             }
             ZarnoIconButton {
                 objectName: "getMorePreyWildcards"
@@ -156,7 +149,7 @@ ZarnoDialog {
                 name: "HuntingTaskTokens"
                 visible: dialog.activeTab === PreyDialogController.HuntingTasks
                 icon: Component { Image { source: "/images/preyhuntingtask-tokens.png"; width: 16; height: 16 } }
-                amount: dialog.balances ? dialog.numberText(dialog.balances.preyHuntingTaskTokens) : "0"
+                amount: dialog.balances ? TextHelper.formatNumberWithThousandSeparators(dialog.balances.preyHuntingTaskTokens) : "0"
             }
             Item { Layout.fillWidth: true }
             ZarnoButton {

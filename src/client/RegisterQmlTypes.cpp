@@ -158,7 +158,7 @@ void registerDocumentTypes()
             "ZarnoWheelArea", "ZarnoScrollingText",
             "SlimProgressbar",
             "CreatureUnlockProgress", "ZarnoGraph", "ZarnoGauge", "ImpactView",
-            "ContainerSlot", "ZarnoObjectDropArea", "ZarnoDragLift", "ZarnoPressSounds", "ZarnoTabMouseArea",
+            "ContainerSlot", "ZarnoObjectDropArea", "ZarnoDragLift", "ZarnoPressSounds", "ZarnoTabMouseArea", "ZarnoTabCaption",
             "ZarnoMinimapRose", "ZarnoMapLayersSlider", "ZarnoFrame1PixelDown", "ZarnoTeamFinderStatus",
             "SinglePreyView", "SingleHuntingTaskView", "PreyHuntingTaskSlotLayout", "HuntingTaskHelper",
             "ZarnoCurrentBalanceView", "StoreOfferVisualisation", "StoreHighlightImage", "StoreHighlightState",
