@@ -107,33 +107,12 @@ ZarnoDialog {
             }
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
-        RowLayout {
-            // The three buttons share the 275 pixels of the frame.
+        AssignDialogButtons {
             Layout.fillWidth: true
-            spacing: ZarnoStyle.marginRelated
-            ZarnoButton {
-                objectName: "okButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("ok")
-                enabled: dialog.spellSelected
-                onClicked: dialog.ok()
-            }
-            ZarnoButton {
-                objectName: "applyButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("apply")
-                enabled: dialog.spellSelected
-                onClicked: dialog.apply()
-            }
-            ZarnoButton {
-                objectName: "cancelButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("cancel")
-                onClicked: dialog.cancel()
-            }
+            canAssign: dialog.spellSelected
+            onOkClicked: dialog.ok()
+            onApplyClicked: dialog.apply()
+            onCancelClicked: dialog.cancel()
         }
     }
 }
