@@ -163,7 +163,7 @@ ZarnoSidebarWidget {
                     id: maxLabel
                     anchors { right: parent.right; top: parent.top }
                     font.pixelSize: 9
-                    text: lootAndWaste.controller ? Math.round(lootAndWaste.controller.gainWasteGraphMaxY).toLocaleString(Qt.locale("en_US"), "f", 0) : "1"
+                    text: lootAndWaste.controller ? TextHelper.formatNumberWithThousandSeparators(Math.round(lootAndWaste.controller.gainWasteGraphMaxY)) : "1"
                 }
                 ZarnoText {
                     id: xLabel

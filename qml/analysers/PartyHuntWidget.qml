@@ -8,9 +8,6 @@ ZarnoSidebarWidget {
 
     readonly property var controller: widgetController
 
-    // Figures read with their thousands grouped, as in the copied summary.
-    function numberText(amount) { return Number(amount).toLocaleString(Qt.locale("en_US"), "f", 0) }
-
     caption: qsTrId("partyhunt_caption")
     minContentHeight: 60
     initialContentHeight: 160
@@ -30,11 +27,11 @@ ZarnoSidebarWidget {
         spacing: 1
         ZarnoText { text: qsTrId("huntinganalyser_sessionlength") + ": " + (controller ? controller.sessionLengthString : "") }
         ZarnoText { text: qsTrId("partyhunt_loot_type_label") + ": " + (controller ? controller.lootTypeString : "") }
-        ZarnoText { objectName: "totalGain"; text: qsTrId("huntinganalyser_gain") + ": " + numberText(controller ? controller.totalGain : 0) }
-        ZarnoText { objectName: "totalWaste"; text: qsTrId("huntinganalyser_waste") + ": " + numberText(controller ? controller.totalWaste : 0) }
+        ZarnoText { objectName: "totalGain"; text: qsTrId("huntinganalyser_gain") + ": " + TextHelper.formatNumberWithThousandSeparators(controller ? controller.totalGain : 0) }
+        ZarnoText { objectName: "totalWaste"; text: qsTrId("huntinganalyser_waste") + ": " + TextHelper.formatNumberWithThousandSeparators(controller ? controller.totalWaste : 0) }
         ZarnoText {
             objectName: "totalBalance"
-            text: qsTrId("huntinganalyser_gain_waste_sum") + ": " + numberText(controller ? controller.totalBalance : 0)
+            text: qsTrId("huntinganalyser_gain_waste_sum") + ": " + TextHelper.formatNumberWithThousandSeparators(controller ? controller.totalBalance : 0)
             color: !controller || controller.totalBalance >= 0 ? ZarnoStyle.modifierPositiveColor : ZarnoStyle.modifierNegativeColor
         }
     }
@@ -66,15 +63,15 @@ ZarnoSidebarWidget {
                     }
                 }
             }
-            ZarnoText { objectName: "memberGain"; text: "  " + qsTrId("huntinganalyser_gain") + ": " + partyHuntWidget.numberText(model.gain) }
-            ZarnoText { objectName: "memberWaste"; text: "  " + qsTrId("huntinganalyser_waste") + ": " + partyHuntWidget.numberText(model.waste) }
+            ZarnoText { objectName: "memberGain"; text: "  " + qsTrId("huntinganalyser_gain") + ": " + TextHelper.formatNumberWithThousandSeparators(model.gain) }
+            ZarnoText { objectName: "memberWaste"; text: "  " + qsTrId("huntinganalyser_waste") + ": " + TextHelper.formatNumberWithThousandSeparators(model.waste) }
             ZarnoText {
                 objectName: "memberBalance"
-                text: "  " + qsTrId("huntinganalyser_gain_waste_sum") + ": " + partyHuntWidget.numberText(model.balance)
+                text: "  " + qsTrId("huntinganalyser_gain_waste_sum") + ": " + TextHelper.formatNumberWithThousandSeparators(model.balance)
                 color: model.balance >= 0 ? ZarnoStyle.modifierPositiveColor : ZarnoStyle.modifierNegativeColor
             }
-            ZarnoText { objectName: "memberDamage"; text: "  " + qsTrId("damage") + ": " + partyHuntWidget.numberText(model.damage) }
-            ZarnoText { objectName: "memberHealing"; text: "  " + qsTrId("healing") + ": " + partyHuntWidget.numberText(model.healing) }
+            ZarnoText { objectName: "memberDamage"; text: "  " + qsTrId("damage") + ": " + TextHelper.formatNumberWithThousandSeparators(model.damage) }
+            ZarnoText { objectName: "memberHealing"; text: "  " + qsTrId("healing") + ": " + TextHelper.formatNumberWithThousandSeparators(model.healing) }
         }
     }
 }

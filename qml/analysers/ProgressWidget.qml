@@ -143,7 +143,7 @@ ZarnoSidebarWidget {
                     objectName: "gaugeTarget"
                     anchors.centerIn: parent
                     font.pixelSize: 9
-                    text: controller ? Math.floor(controller.xpGaugeValue).toLocaleString(Qt.locale("en_US"), 'f', 0)
+                    text: controller ? TextHelper.formatNumberWithThousandSeparators(Math.floor(controller.xpGaugeValue))
                                        + " / " + controller.xpGaugeTargetValueString : ""
                 }
                 MouseArea {

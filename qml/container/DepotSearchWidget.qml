@@ -34,7 +34,7 @@ ZarnoSidebarWidget {
         var count = countOf(location)
         return count === 1 ? qsTrId("depot_search_storage_location_count_tooltip_singular").arg(locationWords[location])
                            : qsTrId("depot_search_storage_location_count_tooltip")
-                                 .arg(Number(count).toLocaleString(Qt.locale("en_US"), "f", 0))
+                                 .arg(TextHelper.formatNumberWithThousandSeparators(count))
                                  .arg(locationWords[location])
     }
     function selectCategoryIfAny(index) {

@@ -68,10 +68,6 @@ ZarnoDialog {
         return ""
     }
 
-    function formatGold(amount) {
-        return Number(amount).toLocaleString(Qt.locale("en_US"), "f", 0)
-    }
-
     // The old view lets go of its controller before the next one loads; no tab loads nothing.
     function loadActiveTab() {
         if (contentLoader.item)
@@ -163,7 +159,7 @@ ZarnoDialog {
                     }
                     ZarnoText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: dialog.formatGold(dialog.sharedGoldBalance)
+                        text: TextHelper.formatNumberWithThousandSeparators(dialog.sharedGoldBalance)
                     }
                 }
                 Row {
@@ -186,14 +182,14 @@ ZarnoDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: dialog.activeTab === CyclopediaDialogController.Houses
                     text: qsTrId("cyclopedia_bank_balance").arg(
-                              dialog.formatGold(dialog.controller ? dialog.controller.housesDialogController.bankGoldBalance : 0))
+                              TextHelper.formatNumberWithThousandSeparators(dialog.controller ? dialog.controller.housesDialogController.bankGoldBalance : 0))
                 }
                 ZarnoText {
                     objectName: "guildBankBalance"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: dialog.activeTab === CyclopediaDialogController.Houses
                     text: qsTrId("cyclopedia_guildbank_balance").arg(
-                              dialog.formatGold(dialog.controller ? dialog.controller.housesDialogController.guildBankGoldBalance : 0))
+                              TextHelper.formatNumberWithThousandSeparators(dialog.controller ? dialog.controller.housesDialogController.guildBankGoldBalance : 0))
                 }
             }
 

@@ -29,7 +29,6 @@ ZarnoDialog {
 
     function close() { if (controller) controller.requestClose() }
     function ignoreReturn() { }
-    function numberText(amount) { return Number(amount).toLocaleString(Qt.locale("en_US"), 'f', 0) }
     function pageUrl(tab) {
         for (var i = 0; i < tabs.length; ++i) {
             if (tabs[i].tab === tab)
@@ -102,15 +101,8 @@ ZarnoDialog {
                         anchors.centerIn: parent
                         spacing: ZarnoStyle.marginRelated
                         Image { source: modelData.icon; width: 20; height: 20 }
-                        // The outlined caption of the client's tabs.
-                        Text {
+                        ZarnoTabCaption {
                             anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            style: Text.Outline
-                            styleColor: "black"
-                            font.family: "Verdana"
-                            font.pixelSize: ZarnoStyle.fontPixelSize
-                            font.bold: true
                             text: modelData.caption
                             color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                         }
@@ -152,7 +144,7 @@ ZarnoDialog {
             BalanceView {
                 name: "GoldCoin"
                 typeId: ZarnoStyle.goldCoinId
-                amount: dialog.balances ? dialog.numberText(dialog.balances.totalGoldBalance) : "0"
+                amount: dialog.balances ? TextHelper.formatNumberWithThousandSeparators(dialog.balances.totalGoldBalance) : "0"
             }
             BalanceView {
                 name: "Dust"
@@ -163,12 +155,12 @@ ZarnoDialog {
             BalanceView {
                 name: "Slivers"
                 typeId: ZarnoStyle.exaltedslivertId
-                amount: dialog.balances ? dialog.numberText(dialog.balances.exaltedSliversCount) : "0"
+                amount: dialog.balances ? TextHelper.formatNumberWithThousandSeparators(dialog.balances.exaltedSliversCount) : "0"
             }
             BalanceView {
                 name: "ExaltedCore"
                 typeId: ZarnoStyle.exaltedCoreId
-                amount: dialog.balances ? dialog.numberText(dialog.balances.exaltedCoreCount) : "0"
+                amount: dialog.balances ? TextHelper.formatNumberWithThousandSeparators(dialog.balances.exaltedCoreCount) : "0"
             }
             Item { Layout.fillWidth: true }
             ZarnoButton {

@@ -71,7 +71,7 @@ ZarnoDialog {
                                                : qsTrId("exaltation_result_bonus_no_core_cost_plural").arg(controller.coreCount)
         case ZarnoEnums.FusionBonusEffectNoGoldCost:
             return qsTrId("exaltation_result_bonus_no_gold_cost")
-                   .arg(Number(controller.goldCost).toLocaleString(Qt.locale("en_US"), 'f', 0))
+                   .arg(TextHelper.formatNumberWithThousandSeparators(controller.goldCost))
         case ZarnoEnums.FusionBonusEffectDowngradeResourceObject:
             return qsTrId("exaltation_result_bonus_downgrade_resource_object")
         case ZarnoEnums.FusionBonusEffectKeepResourceObject:

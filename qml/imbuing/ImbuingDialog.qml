@@ -31,8 +31,6 @@ ZarnoDialog {
 
     function close() { if (controller) controller.requestClose() }
     function ignoreReturn() { }
-    function goldText(amount) { return Number(amount).toLocaleString(Qt.locale("en_US"), 'f', 0) }
-
     // Called by the controller: both boxes show its choice without it being asked again.
     function updateImbuementComboBoxes(categoryIndex, imbuementIndex) {
         updatingComboBoxes = true
@@ -386,7 +384,7 @@ ZarnoDialog {
             ZarnoText {
                 objectName: "goldBalance"
                 Layout.fillWidth: true
-                text: qsTrId("imbuing_gold_balance").arg(dialog.goldText(dialog.goldBalance))
+                text: qsTrId("imbuing_gold_balance").arg(TextHelper.formatNumberWithThousandSeparators(dialog.goldBalance))
             }
             ZarnoButton {
                 objectName: "closeButton"

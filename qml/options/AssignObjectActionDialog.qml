@@ -120,33 +120,12 @@ ZarnoDialog {
             }
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
-        RowLayout {
-            // The three buttons share the 275 pixels of the frame.
+        AssignDialogButtons {
             Layout.fillWidth: true
-            spacing: ZarnoStyle.marginRelated
-            ZarnoButton {
-                objectName: "okButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("ok")
-                enabled: dialog.hasObject
-                onClicked: dialog.ok()
-            }
-            ZarnoButton {
-                objectName: "applyButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("apply")
-                enabled: dialog.hasObject
-                onClicked: dialog.apply()
-            }
-            ZarnoButton {
-                objectName: "cancelButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("cancel")
-                onClicked: dialog.cancel()
-            }
+            canAssign: dialog.hasObject
+            onOkClicked: dialog.ok()
+            onApplyClicked: dialog.apply()
+            onCancelClicked: dialog.cancel()
         }
     }
 }

@@ -41,38 +41,15 @@ ZarnoDialog {
                 font.bold: true
             }
         }
-        ListView {
+        AssignActionEntryList {
             id: abilityList
             objectName: "passiveAbilityList"
-            readonly property int selectedRow: dialog.controller ? dialog.controller.passiveAbilityListIndex : -1
-            function selectRow(Row) {
-                if (dialog.controller && model && Row >= 0 && Row < count)
-                    dialog.controller.passiveAbilitySelected(parseInt(model.getDataWithRoleName(Row, "enumId")))
-            }
+            controller: dialog.controller
+            selectedRowProperty: "passiveAbilityListIndex"
+            onEntryPicked: if (dialog.controller) dialog.controller.passiveAbilitySelected(enumId)
             Layout.fillWidth: true
             Layout.preferredHeight: 120
-            clip: true
-            focus: true
             model: dialog.controller ? dialog.controller.passiveAbilityListModel : null
-            // The controller reaches the view after it is built, and a new model makes its first row current: the
-            // list takes the controller's row whenever that, the rows or the list's height change, and keeps it in
-            // view.
-            function followSelection() {
-                // Read anew: a change of the rows can move the selected row without a signal. All bits set (no row)
-                // reads as -1.
-                var row = dialog.controller ? dialog.controller.passiveAbilityListIndex | 0 : -1
-                currentIndex = row < count ? row : -1
-                if (currentIndex >= 0)
-                    positionViewAtIndex(currentIndex, ListView.Contain)
-            }
-            onSelectedRowChanged: followSelection()
-            onModelChanged: followSelection()
-            onCountChanged: followSelection()
-            onHeightChanged: followSelection()
-            highlight: Rectangle { color: ZarnoStyle.selectionBackgroundColor }
-            highlightMoveDuration: 0
-            Keys.onUpPressed: selectRow(Math.max(0, currentIndex - 1))
-            Keys.onDownPressed: selectRow(Math.min(count - 1, currentIndex + 1))
             delegate: Item {
                 width: ListView.view ? ListView.view.width : 0
                 height: 34
@@ -101,33 +78,12 @@ ZarnoDialog {
             }
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
-        RowLayout {
-            // The three buttons share the 275 pixels of the frame.
+        AssignDialogButtons {
             Layout.fillWidth: true
-            spacing: ZarnoStyle.marginRelated
-            ZarnoButton {
-                objectName: "okButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("ok")
-                enabled: dialog.abilitySelected
-                onClicked: dialog.ok()
-            }
-            ZarnoButton {
-                objectName: "applyButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("apply")
-                enabled: dialog.abilitySelected
-                onClicked: dialog.apply()
-            }
-            ZarnoButton {
-                objectName: "cancelButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("cancel")
-                onClicked: dialog.cancel()
-            }
+            canAssign: dialog.abilitySelected
+            onOkClicked: dialog.ok()
+            onApplyClicked: dialog.apply()
+            onCancelClicked: dialog.cancel()
         }
     }
 }

@@ -42,33 +42,12 @@ ZarnoDialog {
             checked: dialog.controller ? dialog.controller.sendAutomatically : true
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
-        RowLayout {
-            // The three buttons share the 275 pixels of the frame.
+        AssignDialogButtons {
             Layout.fillWidth: true
-            spacing: ZarnoStyle.marginRelated
-            ZarnoButton {
-                objectName: "okButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("ok")
-                enabled: textField.text !== ""
-                onClicked: dialog.ok()
-            }
-            ZarnoButton {
-                objectName: "applyButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("apply")
-                enabled: textField.text !== ""
-                onClicked: dialog.apply()
-            }
-            ZarnoButton {
-                objectName: "cancelButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 80
-                text: qsTrId("cancel")
-                onClicked: dialog.cancel()
-            }
+            canAssign: textField.text !== ""
+            onOkClicked: dialog.ok()
+            onApplyClicked: dialog.apply()
+            onCancelClicked: dialog.cancel()
         }
     }
 }

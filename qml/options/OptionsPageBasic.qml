@@ -3,10 +3,9 @@ import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // The summary page over seven page objects: the most used settings of gameplay, interface, graphics and sound.
-Item {
+ZarnoOptionsPage {
     id: page
 
-    property var controller: null
     readonly property var controlsOptions: controller ? controller.controlsOptions : null
     readonly property var gameplayOptions: controller ? controller.gameplayOptions : null
     readonly property var hudOptions: controller ? controller.hudOptions : null
@@ -15,155 +14,126 @@ Item {
     readonly property var interfaceOptions: controller ? controller.interfaceOptions : null
     readonly property var soundOptions: controller ? controller.soundOptions : null
 
-    Flickable {
-        id: pageArea
-        objectName: "pageArea"
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: resetButton.top }
-        anchors.bottomMargin: ZarnoStyle.marginRelated
-        contentHeight: column.implicitHeight
-        clip: true
-        // A page taller than the page area shows that it scrolls; the groups end before the bar.
-        ScrollBar.vertical: ScrollBar {
-            id: pageScrollBar
-            policy: pageArea.contentHeight > pageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        }
-
+    ZarnoDialogFrameWithCaption {
+        width: parent.width
+        height: gameplayColumn.implicitHeight + ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginRelated
+        caption: qsTrId("optionsmenu_gameplay")
         Column {
-            id: column
-            width: pageArea.width - (pageScrollBar.policy === ScrollBar.AlwaysOn
-                                     ? pageScrollBar.width + ZarnoStyle.marginRelated : 0)
-            spacing: ZarnoStyle.marginRelated
-
-            ZarnoDialogFrameWithCaption {
-                width: parent.width
-                height: gameplayColumn.implicitHeight + ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginRelated
-                caption: qsTrId("optionsmenu_gameplay")
-                Column {
-                    id: gameplayColumn
-                    width: parent.width
-                    Row {
-                        spacing: ZarnoStyle.marginRelated
-                        ZarnoComboBox {
-                            objectName: "controlSchemeIndex"
-                            text: qsTrId("optionsmenu_mouse_preset")
-                            model: page.controlsOptions ? page.controlsOptions.controlSchemeListModel : []
-                            target: page.controlsOptions
-                            propertyName: "controlSchemeIndex"
-                        }
-                        ZarnoComboBox {
-                            objectName: "lootSchemeIndex"
-                            // Beside the scheme box, not beside its label above it.
-                            anchors.bottom: parent.bottom
-                            visible: !page.controlsOptions || page.controlsOptions.controlSchemeIndex === 0
-                            model: page.controlsOptions ? page.controlsOptions.lootSchemeListModel : []
-                            target: page.controlsOptions
-                            propertyName: "lootSchemeIndex"
-                        }
-                    }
-                    ZarnoCheckBox {
-                        objectName: "allowAllToInspectPlayer"
-                        target: page.gameplayOptions
-                        propertyName: "allowAllToInspectPlayer"
-                        text: qsTrId("optionsmenu_allow_all_to_inspect_player")
-                    }
-                    ZarnoCheckBox {
-                        objectName: "autoChaseOff"
-                        target: page.gameplayOptions
-                        propertyName: "autoChaseOff"
-                        text: qsTrId("optionsmenu_auto_chase_off")
-                    }
-                    ZarnoCheckBox {
-                        objectName: "quickLootAllCorpsesOnCoordinate"
-                        target: page.gameplayOptions
-                        propertyName: "quickLootAllCorpsesOnCoordinate"
-                        text: qsTrId("optionsmenu_quick_loot_all_corpses_on_coordinate")
-                    }
+            id: gameplayColumn
+            width: parent.width
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoComboBox {
+                    objectName: "controlSchemeIndex"
+                    text: qsTrId("optionsmenu_mouse_preset")
+                    model: page.controlsOptions ? page.controlsOptions.controlSchemeListModel : []
+                    target: page.controlsOptions
+                    propertyName: "controlSchemeIndex"
+                }
+                ZarnoComboBox {
+                    objectName: "lootSchemeIndex"
+                    // Beside the scheme box, not beside its label above it.
+                    anchors.bottom: parent.bottom
+                    visible: !page.controlsOptions || page.controlsOptions.controlSchemeIndex === 0
+                    model: page.controlsOptions ? page.controlsOptions.lootSchemeListModel : []
+                    target: page.controlsOptions
+                    propertyName: "lootSchemeIndex"
                 }
             }
-
-            ZarnoDialogFrameWithCaption {
-                width: parent.width
-                height: interfaceColumn.implicitHeight + ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginRelated
-                caption: qsTrId("optionsmenu_interface")
-                Column {
-                    id: interfaceColumn
-                    width: parent.width
-                    Row {
-                        spacing: ZarnoStyle.marginRelated
-                        ZarnoText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId("optionsmenu_hud_style")
-                        }
-                        ZarnoCheckBox {
-                            objectName: "playerHudShowBars"
-                            target: page.hudOptions
-                            propertyName: "playerHudShowBars"
-                            text: qsTrId("optionsmenu_show_bars")
-                        }
-                        ZarnoCheckBox {
-                            objectName: "playerHudShowArcs"
-                            target: page.hudOptions
-                            propertyName: "playerHudShowArcs"
-                            text: qsTrId("optionsmenu_show_arcs")
-                        }
-                    }
-                    OptionsPageActionBarsShowHideSection {
-                        optionsSet: page.actionBarsOptions
-                    }
-                    ZarnoComboBox {
-                        objectName: "colorizeLootStyleIndex"
-                        text: qsTrId("optionsmenu_colorize_loot")
-                        model: page.interfaceOptions ? page.interfaceOptions.colorizeLootStyleListModel : []
-                        target: page.interfaceOptions
-                        propertyName: "colorizeLootStyleIndex"
-                    }
-                }
+            ZarnoCheckBox {
+                objectName: "allowAllToInspectPlayer"
+                target: page.gameplayOptions
+                propertyName: "allowAllToInspectPlayer"
+                text: qsTrId("optionsmenu_allow_all_to_inspect_player")
             }
-
-            ZarnoDialogFrameWithCaption {
-                width: parent.width
-                height: graphicsColumn.implicitHeight + ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginRelated
-                caption: qsTrId("optionsmenu_graphics")
-                Column {
-                    id: graphicsColumn
-                    width: parent.width
-                    ZarnoComboBox {
-                        objectName: "antialiasingModeIndex"
-                        text: qsTrId("optionsmenu_antialiasing_mode")
-                        model: page.graphicsOptions ? page.graphicsOptions.antialiasingModeListModel : []
-                        target: page.graphicsOptions
-                        propertyName: "antialiasingModeIndex"
-                    }
-                    ZarnoCheckBox {
-                        objectName: "borderlessWindow"
-                        target: page.graphicsOptions
-                        propertyName: "borderlessWindow"
-                        text: qsTrId("optionsmenu_fullscreen")
-                    }
-                }
+            ZarnoCheckBox {
+                objectName: "autoChaseOff"
+                target: page.gameplayOptions
+                propertyName: "autoChaseOff"
+                text: qsTrId("optionsmenu_auto_chase_off")
             }
-
-            ZarnoDialogFrameWithCaption {
-                width: parent.width
-                height: soundSlider.implicitHeight + ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginRelated
-                caption: qsTrId("optionsmenu_sound")
-                ZarnoSlider {
-                    id: soundSlider
-                    objectName: "masterVolume"
-                    target: page.soundOptions
-                    propertyName: "masterVolume"
-                    text: qsTrId("optionsmenu_sound_master_volume")
-                    unit: "%"
-                }
+            ZarnoCheckBox {
+                objectName: "quickLootAllCorpsesOnCoordinate"
+                target: page.gameplayOptions
+                propertyName: "quickLootAllCorpsesOnCoordinate"
+                text: qsTrId("optionsmenu_quick_loot_all_corpses_on_coordinate")
             }
         }
     }
 
-    ZarnoButton {
-        id: resetButton
-        anchors { right: parent.right; bottom: parent.bottom }
-        text: qsTrId("reset")
-        tooltip: qsTrId("optionsmenu_reset_tooltip")
-        onClicked: if (page.controller) page.controller.requestResetCurrentPageToDefault()
+    ZarnoDialogFrameWithCaption {
+        width: parent.width
+        height: interfaceColumn.implicitHeight + ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginRelated
+        caption: qsTrId("optionsmenu_interface")
+        Column {
+            id: interfaceColumn
+            width: parent.width
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("optionsmenu_hud_style")
+                }
+                ZarnoCheckBox {
+                    objectName: "playerHudShowBars"
+                    target: page.hudOptions
+                    propertyName: "playerHudShowBars"
+                    text: qsTrId("optionsmenu_show_bars")
+                }
+                ZarnoCheckBox {
+                    objectName: "playerHudShowArcs"
+                    target: page.hudOptions
+                    propertyName: "playerHudShowArcs"
+                    text: qsTrId("optionsmenu_show_arcs")
+                }
+            }
+            OptionsPageActionBarsShowHideSection {
+                optionsSet: page.actionBarsOptions
+            }
+            ZarnoComboBox {
+                objectName: "colorizeLootStyleIndex"
+                text: qsTrId("optionsmenu_colorize_loot")
+                model: page.interfaceOptions ? page.interfaceOptions.colorizeLootStyleListModel : []
+                target: page.interfaceOptions
+                propertyName: "colorizeLootStyleIndex"
+            }
+        }
+    }
+
+    ZarnoDialogFrameWithCaption {
+        width: parent.width
+        height: graphicsColumn.implicitHeight + ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginRelated
+        caption: qsTrId("optionsmenu_graphics")
+        Column {
+            id: graphicsColumn
+            width: parent.width
+            ZarnoComboBox {
+                objectName: "antialiasingModeIndex"
+                text: qsTrId("optionsmenu_antialiasing_mode")
+                model: page.graphicsOptions ? page.graphicsOptions.antialiasingModeListModel : []
+                target: page.graphicsOptions
+                propertyName: "antialiasingModeIndex"
+            }
+            ZarnoCheckBox {
+                objectName: "borderlessWindow"
+                target: page.graphicsOptions
+                propertyName: "borderlessWindow"
+                text: qsTrId("optionsmenu_fullscreen")
+            }
+        }
+    }
+
+    ZarnoDialogFrameWithCaption {
+        width: parent.width
+        height: soundSlider.implicitHeight + ZarnoStyle.captionHeight + 2 * ZarnoStyle.marginRelated
+        caption: qsTrId("optionsmenu_sound")
+        ZarnoSlider {
+            id: soundSlider
+            objectName: "masterVolume"
+            target: page.soundOptions
+            propertyName: "masterVolume"
+            text: qsTrId("optionsmenu_sound_master_volume")
+            unit: "%"
+        }
     }
 }

@@ -75,29 +75,10 @@ ZarnoDialog {
                                 }
                             }
                         }
-                        Rectangle {
+                        InspectDetailsBox {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 150
-                            color: ZarnoStyle.captionBackgroundColor
-                            border.color: ZarnoStyle.dialogBorderColor
-                            Flickable {
-                                id: detailsFlick
-                                anchors { fill: parent; margins: 3 }
-                                clip: true
-                                contentHeight: details.paintedHeight
-                                ZarnoTextArea {
-                                    id: details
-                                    objectName: "details"
-                                    width: detailsFlick.width
-                                    padding: 0
-                                    leftPadding: 0
-                                    readOnly: true
-                                    // The server marks up the details.
-                                    textFormat: TextEdit.RichText
-                                    wrapMode: TextEdit.Wrap
-                                    text: modelData.objectInformation
-                                }
-                            }
+                            text: modelData.objectInformation
                         }
                     }
                 }

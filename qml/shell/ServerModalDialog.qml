@@ -36,44 +36,12 @@ ZarnoDialog {
         width: parent.width
         spacing: ZarnoStyle.marginRelated
 
-        Flickable {
-            id: textScroller
-            objectName: "dialogTextScroller"
-            // Decided on the text at full width: the bar's room only makes it taller.
-            readonly property bool overflows: textMeasure.height > dialog.textMaximumHeight
+        ZarnoScrollingText {
+            name: "dialogText"
             width: parent.width
-            height: Math.min(dialogText.height, dialog.textMaximumHeight)
-            visible: dialogText.text !== ""
-            contentHeight: dialogText.height
-            interactive: false
-            clip: overflows
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ZarnoScrollBar { id: textBar; objectName: "dialogTextBar" }
-
-            ZarnoText {
-                id: dialogText
-                objectName: "dialogText"
-                width: textScroller.width - (textScroller.overflows ? textBar.width + 2 : 0)
-                text: controller ? controller.dialogText : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            ZarnoText {
-                id: textMeasure
-                parent: textScroller
-                visible: false
-                width: textScroller.width
-                text: dialogText.text
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            ZarnoWheelArea {
-                objectName: "dialogTextWheelArea"
-                parent: textScroller
-                anchors.fill: parent
-                enabled: textScroller.overflows
-                flickable: textScroller
-            }
+            visible: text !== ""
+            maximumHeight: dialog.textMaximumHeight
+            text: controller ? controller.dialogText : ""
         }
         Rectangle {
             id: choiceFrame

@@ -30,43 +30,11 @@ ZarnoDialog {
         width: parent.width
         spacing: ZarnoStyle.marginRelated
 
-        Flickable {
-            id: reasonScroller
-            objectName: "reasonTextScroller"
-            // Decided on the text at full width: the bar's room only makes it taller.
-            readonly property bool overflows: reasonMeasure.height > dialog.reasonMaximumHeight
+        ZarnoScrollingText {
+            name: "reasonText"
             width: parent.width
-            height: Math.min(reasonText.height, dialog.reasonMaximumHeight)
-            contentHeight: reasonText.height
-            interactive: false
-            clip: overflows
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ZarnoScrollBar { id: reasonBar; objectName: "reasonTextBar" }
-
-            ZarnoText {
-                id: reasonText
-                objectName: "reasonText"
-                width: reasonScroller.width - (reasonScroller.overflows ? reasonBar.width + 2 : 0)
-                textFormat: Text.PlainText
-                text: controller ? controller.dialogText : ""
-                wrapMode: Text.Wrap
-            }
-            ZarnoText {
-                id: reasonMeasure
-                parent: reasonScroller
-                visible: false
-                width: reasonScroller.width
-                textFormat: Text.PlainText
-                text: reasonText.text
-                wrapMode: Text.Wrap
-            }
-            ZarnoWheelArea {
-                objectName: "reasonTextWheelArea"
-                parent: reasonScroller
-                anchors.fill: parent
-                enabled: reasonScroller.overflows
-                flickable: reasonScroller
-            }
+            maximumHeight: dialog.reasonMaximumHeight
+            text: controller ? controller.dialogText : ""
         }
         Rectangle {
             id: progressBar

@@ -63,8 +63,6 @@ ZarnoDialog {
             pageLoader.item.controller = null
         pageLoader.source = pageUrl(controller ? controller.dialogTab : 0)
     }
-    function goldText(amount) { return Number(amount).toLocaleString(Qt.locale("en_US"), "f", 0) }
-
     Connections {
         target: dialog.controller
         function onDialogTabChanged() { dialog.showTab() }
@@ -96,14 +94,8 @@ ZarnoDialog {
                         anchors.centerIn: parent
                         spacing: ZarnoStyle.marginRelated
                         Image { source: modelData.icon; width: 20; height: 20 }
-                        Text {
+                        ZarnoTabCaption {
                             anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            style: Text.Outline
-                            styleColor: "black"
-                            font.family: "Verdana"
-                            font.pixelSize: ZarnoStyle.fontPixelSize
-                            font.bold: true
                             text: modelData.caption
                             color: active ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                         }
@@ -156,7 +148,7 @@ ZarnoDialog {
             Image { source: "/images/icon-goldcoin.png"; width: 12; height: 12 }
             ZarnoText {
                 objectName: "goldBalance"
-                text: dialog.goldText(dialog.balances ? dialog.balances.totalGoldBalance : 0)
+                text: TextHelper.formatNumberWithThousandSeparators(dialog.balances ? dialog.balances.totalGoldBalance : 0)
             }
             ZarnoIconButton {
                 objectName: "copyButton"

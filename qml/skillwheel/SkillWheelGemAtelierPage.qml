@@ -32,9 +32,6 @@ Item {
         const balanceNow = balances.totalGoldBalance
         return balances.canAffordWithTotalGoldBalance(cost)
     }
-    function goldText(amount) {
-        return Number(amount).toLocaleString(Qt.locale("en_US"), "f", 0)
-    }
     function domainName(affinity) {
         switch (affinity) {
         case 0: return qsTrId("skill_wheel_domain_name_topleft")
@@ -224,7 +221,7 @@ Item {
                                                                                        : "skill_wheel_atelier_change_affinity_gem_socketed")
                                      : (destroyable ? "" : qsTrId(prefix + "_changes_not_applied")),
                             locked ? qsTrId(prefix + "_still_locked") : "",
-                            withMoney && !affordable ? qsTrId(prefix + "_insufficient_money").arg(page.goldText(cost)) : ""
+                            withMoney && !affordable ? qsTrId(prefix + "_insufficient_money").arg(TextHelper.formatNumberWithThousandSeparators(cost)) : ""
                         ])
                     }
 
@@ -239,9 +236,9 @@ Item {
                     TooltipButton {
                         objectName: "changeAffinityButton"
                         readonly property string blocked: parent.blockers("skill_wheel_atelier_change_affinity", true)
-                        text: qsTrId("skill_wheel_atelier_change_affinity") + " (" + page.goldText(parent.cost) + ")"
+                        text: qsTrId("skill_wheel_atelier_change_affinity") + " (" + TextHelper.formatNumberWithThousandSeparators(parent.cost) + ")"
                         allowed: blocked === ""
-                        tooltip: allowed ? qsTrId("skill_wheel_atelier_change_affinity_tooltip").arg(page.goldText(parent.cost))
+                        tooltip: allowed ? qsTrId("skill_wheel_atelier_change_affinity_tooltip").arg(TextHelper.formatNumberWithThousandSeparators(parent.cost))
                                          : blocked
                         onClicked: page.controller.changeAffinityOfGem(page.selectedGemId)
                     }
@@ -295,7 +292,7 @@ Item {
                             // On the line of the name and count beside it.
                             anchors.verticalCenter: parent.verticalCenter
                             readonly property string blocked: page.reasons([
-                                page.canAfford(parent.cost) ? "" : qsTrId("skill_wheel_atelier_reveal_insufficient_money").arg(page.goldText(parent.cost)),
+                                page.canAfford(parent.cost) ? "" : qsTrId("skill_wheel_atelier_reveal_insufficient_money").arg(TextHelper.formatNumberWithThousandSeparators(parent.cost)),
                                 parent.count > 0 ? "" : qsTrId("skill_wheel_atelier_reveal_no_unrevealed_gems"),
                                 parent.roomLeft ? "" : qsTrId("skill_wheel_atelier_reveal_too_many_gems")
                                                        .arg(page.controller ? page.controller.maxRevealedGems : 0),

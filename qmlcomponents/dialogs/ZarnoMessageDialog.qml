@@ -32,7 +32,7 @@ ZarnoDialogFrameWithCaption {
     }
 
     caption: "Message"
-    implicitWidth: Math.min(maximumWidth, Math.max(300, measure.implicitWidth, buttonRow.implicitWidth)
+    implicitWidth: Math.min(maximumWidth, Math.max(300, textScroller.textImplicitWidth, buttonRow.implicitWidth)
                             + 2 * ZarnoStyle.marginUnrelated)
     implicitHeight: ZarnoStyle.captionHeight + textScroller.height + checkBox.height + buttonRow.height
                     + 4 * ZarnoStyle.marginUnrelated
@@ -58,52 +58,16 @@ ZarnoDialogFrameWithCaption {
     Keys.onEscapePressed: DialogKeys.answer(event, function() { if (controller) controller.onDialogEscapeKeyPressed() })
     Keys.onPressed: otherKey(event)
 
-    ZarnoText {
-        id: measure
-        visible: false
+    ZarnoScrollingText {
+        id: textScroller
+        name: "messageText"
+        measuresWidth: true
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ZarnoStyle.marginUnrelated }
+        maximumHeight: dialog.textMaximumHeight
         text: dialog.message
         textFormat: dialog.textFormat()
-    }
-
-    Flickable {
-        id: textScroller
-        objectName: "messageTextScroller"
-        // Decided on the text at full width: the bar's room only makes it taller.
-        readonly property bool overflows: textMeasure.height > dialog.textMaximumHeight
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ZarnoStyle.marginUnrelated }
-        height: Math.min(messageText.implicitHeight, dialog.textMaximumHeight)
-        contentHeight: messageText.height
-        interactive: false
-        clip: overflows
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ZarnoScrollBar { id: textBar; objectName: "messageTextBar" }
-
-        ZarnoText {
-            id: messageText
-            objectName: "messageText"
-            width: textScroller.width - (textScroller.overflows ? textBar.width + 2 : 0)
-            text: dialog.message
-            textFormat: dialog.textFormat()
-            wrapMode: Text.Wrap
-            horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
-            onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
-        }
-        ZarnoText {
-            id: textMeasure
-            parent: textScroller
-            visible: false
-            width: textScroller.width
-            text: dialog.message
-            textFormat: dialog.textFormat()
-            wrapMode: Text.Wrap
-        }
-        ZarnoWheelArea {
-            objectName: "messageTextWheelArea"
-            parent: textScroller
-            anchors.fill: parent
-            enabled: textScroller.overflows
-            flickable: textScroller
-        }
+        horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
+        onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
     }
 
     Row {

@@ -7,6 +7,7 @@
 #include "network/TGameserverTCPConnection.h"
 #include "shared/io/TIODeviceReader.h"
 #include "shared/io/TIODeviceWriter.h"
+#include "shared/net/NetworkErrorLogText.h"
 
 #include <QDataStream>
 #include <QTcpSocket>
@@ -177,7 +178,8 @@ void TGameserverNetworkPacketConnection::reportError(const QString& ErrorDescrip
         return;
     }
     m_ErrorReported = true;
-    qCInfo(lcNetwork) << "Connection to" << getUrl().toString() << "lost:" << ErrorDescription;
+    qCInfo(lcNetwork).noquote() << "Connection to" << getUrl().toString()
+                                << "lost:" << zarno::shared::networkErrorTextForLog(ErrorDescription);
     emitGuarded("error", [this, &ErrorDescription] { Q_EMIT error(ErrorDescription); });
 }
 

@@ -13,6 +13,7 @@
 #include "sessiondump/TSessiondumpProcessor.h"
 #include "sessiondump/TSessiondumpReader.h"
 #include "shared/io/TIODeviceReader.h"
+#include "shared/net/NetworkErrorLogText.h"
 #include "shared/net/TNetworkAccessManagerAuthenticationHandler.h"
 #include "shared/platform/TClockService.h"
 
@@ -179,10 +180,9 @@ void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError NetworkE
 {
     m_ChunkTimer.stop();
     const QString ErrorMessage = m_pReply ? m_pReply->errorString() : QString();
-    // The error text can carry the server's own words: only its length is logged.
-    qCDebug(lcSessiondump) << "QNetworkReply::error"
-                           << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(NetworkError)
-                           << "message of" << ErrorMessage.size() << "characters";
+    qCDebug(lcSessiondump).noquote() << "QNetworkReply::error"
+                                     << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(NetworkError)
+                                     << zarno::shared::networkErrorTextForLog(ErrorMessage);
     if (!m_ErrorReported) {
         m_ErrorReported = true;
         Q_EMIT sessiondumpLoadingError(ErrorMessage);

@@ -2,10 +2,10 @@
 
 #include "sessiondump/SessiondumpLogging.h"
 #include "sessiondump/TSessiondumpCatalog.h"
+#include "shared/net/NetworkErrorLogText.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QMetaEnum>
 
 namespace zarno::sessiondump {
 
@@ -29,11 +29,10 @@ void TSessiondumpCatalogLoader::onDownloadSuccess(QUrl Url, QByteArray Data)
 
 void TSessiondumpCatalogLoader::onDownloadFailed(QUrl Url, QNetworkReply::NetworkError Code, QString ErrorString)
 {
-    // The error text can carry the server's own words: the code is logged in its place.
+    Q_UNUSED(Code)
     qCCritical(lcSessiondump).noquote()
-        << QStringLiteral("Sessiondump catalog '%1' could not be downloaded: %2 (%3 characters of error text)")
-               .arg(Url.toString(), QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(Code)))
-               .arg(ErrorString.size());
+        << QStringLiteral("Sessiondump catalog '%1' could not be downloaded: %2")
+               .arg(Url.toString(), zarno::shared::networkErrorTextForLog(ErrorString));
 }
 
 } // namespace zarno::sessiondump

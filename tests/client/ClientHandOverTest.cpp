@@ -13,6 +13,7 @@
 #include "shared/crash/TCrashHandler.h"
 #include "shared/crash/TCrashReportData.h"
 #include "support/TManualClock.h"
+#include "support/TTestGameClient.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,12 @@
 namespace {
 
 // The client with its launcher, patch marker and sessions replaced by records.
-class THandOverTestClient : public zarno::client::TGameClient
+class THandOverTestClient : public testsupport::TTestGameClient
 {
 public:
     explicit THandOverTestClient(std::shared_ptr<zarno::config::TClientOptions> pOptions)
-        : TGameClient(nullptr, nullptr, nullptr, std::move(pOptions), nullptr, nullptr)
+        : TTestGameClient(nullptr, nullptr, nullptr, std::move(pOptions), nullptr)
     {
-    }
-    ~THandOverTestClient() override
-    {
-        // The asset loader goes by deferred deletion, which stops its threads.
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     bool launcherStarts = true;

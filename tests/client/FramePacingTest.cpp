@@ -6,6 +6,7 @@
 #include "config/TClientOptions.h"
 #include "qmlcomponents/services/HighlightPulse.h"
 #include "support/TManualClock.h"
+#include "support/TTestGameClient.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
 #include <gtest/gtest.h>
@@ -126,18 +127,12 @@ TEST(FramePacerTest, IntervalsOfTheLimitRange)
 }
 
 // The client with a manual clock and waits that only move it.
-class TPacedGameClient : public zarno::client::TGameClient
+class TPacedGameClient : public testsupport::TTestGameClient
 {
 public:
     explicit TPacedGameClient(std::shared_ptr<zarno::config::TClientOptions> pOptions)
-        : TGameClient(nullptr, nullptr, nullptr, std::move(pOptions), nullptr, nullptr)
+        : TTestGameClient(nullptr, nullptr, nullptr, std::move(pOptions), nullptr)
     {
-    }
-    ~TPacedGameClient() override
-    {
-        // The asset loader goes by deferred deletion, which stops its threads.
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::shared_ptr<testsupport::TManualClock> pClock = clockAtMicroseconds(2000000);

@@ -37,6 +37,7 @@
 #include "support/TScopedActiveRenderer.h"
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 
 #include <gtest/gtest.h>
 
@@ -59,19 +60,13 @@ public:
 };
 
 // The client with the audio probe, the asset loading and the game window replaced by records.
-class TCoreTestClient : public zarno::client::TGameClient
+class TCoreTestClient : public testsupport::TTestGameClient
 {
 public:
     TCoreTestClient(QQmlEngine* pEngine, std::shared_ptr<zarno::config::TClientOptions> pOptions,
         std::shared_ptr<zarno::config::TZarnoConfig> pConfig = nullptr)
-        : TGameClient(pEngine, nullptr, nullptr, std::move(pOptions), std::move(pConfig), nullptr)
+        : TTestGameClient(pEngine, nullptr, nullptr, std::move(pOptions), std::move(pConfig))
     {
-    }
-    ~TCoreTestClient() override
-    {
-        // Let the asset loader's deferred deletion run, which stops its threads.
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     bool audioDevice = false;

@@ -104,6 +104,7 @@
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 #include "trade/TCharacterTradeStorage.h"
 
 #include <QJsonArray>
@@ -146,20 +147,10 @@ public:
 };
 
 // The client with the audio probe, the asset loading, the launcher and the facts of the running system replaced.
-class TAssemblyTestClient : public zarno::client::TGameClient
+class TAssemblyTestClient : public testsupport::TTestGameClient
 {
 public:
-    TAssemblyTestClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
-        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
-        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
-        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
-    {
-    }
-    ~TAssemblyTestClient() override
-    {
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    using TTestGameClient::TTestGameClient;
 
     bool firstStart = false;
     zarno::client::TOperatingSystemFacts facts { "debian", "x86_64", "12" };

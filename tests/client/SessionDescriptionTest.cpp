@@ -11,6 +11,7 @@
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +30,14 @@ public:
     QJsonDocument readTutorialCatalog() const override { return QJsonDocument::fromJson(catalogue); }
 };
 
-class TDescriptionTestClient : public zarno::client::TGameClient
+class TDescriptionTestClient : public testsupport::TTestGameClient
 {
 public:
     TDescriptionTestClient(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
         std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
-        : TGameClient(nullptr, nullptr, std::move(pHelper), std::make_shared<zarno::config::TClientOptions>(),
-            std::move(pConfig), nullptr)
+        : TTestGameClient(nullptr, nullptr, std::move(pHelper), std::make_shared<zarno::config::TClientOptions>(),
+            std::move(pConfig))
     {
-    }
-    ~TDescriptionTestClient() override
-    {
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     using TGameClient::createGameSessionMetaInfos;

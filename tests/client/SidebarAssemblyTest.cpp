@@ -22,6 +22,7 @@
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 
 #include <gtest/gtest.h>
 
@@ -37,20 +38,10 @@
 namespace {
 
 // The client with the audio probe and the asset loading left out.
-class TSidebarAssemblyClient : public zarno::client::TGameClient
+class TSidebarAssemblyClient : public testsupport::TTestGameClient
 {
 public:
-    TSidebarAssemblyClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
-        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
-        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
-        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
-    {
-    }
-    ~TSidebarAssemblyClient() override
-    {
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    using TTestGameClient::TTestGameClient;
 
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pSidebarManager;

@@ -10,6 +10,7 @@
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 #include "systemsurvey/TFPSHistory.h"
 
 #include <gtest/gtest.h>
@@ -21,19 +22,14 @@
 namespace {
 
 // The client without sound device or asset files, its tracking members open to the test.
-class TTrackingTestClient : public zarno::client::TGameClient
+class TTrackingTestClient : public testsupport::TTestGameClient
 {
 public:
     TTrackingTestClient(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
         std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
-        : TGameClient(nullptr, nullptr, std::move(pHelper), std::make_shared<zarno::config::TClientOptions>(),
-            std::move(pConfig), nullptr)
+        : TTestGameClient(nullptr, nullptr, std::move(pHelper), std::make_shared<zarno::config::TClientOptions>(),
+            std::move(pConfig))
     {
-    }
-    ~TTrackingTestClient() override
-    {
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void setFpsTracking(bool Active)

@@ -119,6 +119,35 @@ TEST(CyclopediaMapStorageTest, TheDonationTooltipListsTheLargestAmountFirst)
     EXPECT_EQ(Storage.areaValueTooltip(), NoValues);
 }
 
+// Area names come from the static map data, which the client does not write: in the tooltip's table they read as
+// written, a tag and a picture on a local address included, and never as markup.
+TEST(CyclopediaMapStorageTest, TheDonationTooltipShowsPlantedAreaNamesAsWritten)
+{
+    const struct
+    {
+        QString name;
+        QString cell;
+    } Cases[] = {
+        { QStringLiteral("<b>Reed</b> & Rush"), QStringLiteral("<td>&lt;b&gt;Reed&lt;/b&gt; &amp; Rush</td>") },
+        { QStringLiteral("Mire<img src=\"http://127.0.0.1:9/planted.png\">"),
+            QStringLiteral("<td>Mire&lt;img src=&quot;http://127.0.0.1:9/planted.png&quot;&gt;</td>") },
+    };
+    for (const auto& Case : Cases) {
+        assetgen::TStaticMapBuilder Builder;
+        Builder.area(6, Case.name, 1, {}, { 500, 500, 7 });
+        auto pStatic = std::make_shared<TCyclopediaMapStaticDataStorage>();
+        pStatic->loadMapData(Builder.bytes());
+        TCyclopediaMapStorage Storage;
+        Storage.setStaticDataStorage(pStatic);
+        Storage.setAreaDonations({ { 6, 0, 2500 } }, 0);
+        const QString Tooltip = Storage.areaValueTooltip();
+        EXPECT_TRUE(Tooltip.contains(Case.cell + QStringLiteral("<td align=right>2,500</td>")))
+            << Tooltip.toStdString();
+        EXPECT_FALSE(Tooltip.contains(QStringLiteral("<b>")) || Tooltip.contains(QStringLiteral("<img")))
+            << Tooltip.toStdString();
+    }
+}
+
 TEST(CyclopediaMapStorageTest, StatesViewpointsPassagesAndTheClickedArea)
 {
     TCyclopediaMapStorage Storage;

@@ -174,6 +174,7 @@
 #include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/TTestGameClient.h"
 
 #include <gtest/gtest.h>
 
@@ -924,15 +925,10 @@ void openFirstNewsEntry(QQuickItem* pDialog)
 }
 
 // The real client core on the generated asset set; no sound device, no launcher.
-class TGalleryClient : public zarno::client::TGameClient
+class TGalleryClient : public testsupport::TTestGameClient
 {
 public:
-    TGalleryClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
-        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
-        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
-        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
-    {
-    }
+    using TTestGameClient::TTestGameClient;
     using TGameClient::m_pContainerStorageController;
     using TGameClient::m_pEventsStorage;
     using TGameClient::m_pNewsStorage;
@@ -942,12 +938,6 @@ public:
     {
         return (Place == 0 ? m_pBottomActionBarManager : Place == 1 ? m_pLeftActionBarManager : m_pRightActionBarManager)
             .get();
-    }
-    ~TGalleryClient() override
-    {
-        changePrimaryGameSession(nullptr);
-        m_pAssetAsyncLoader.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // One dialog of the client: its picture's name, its document, where the client keeps its controller and, for a

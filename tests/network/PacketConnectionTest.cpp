@@ -5,6 +5,7 @@
 #include "support/TFakeFrameCodec.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
+#include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,25 @@ TEST_F(PacketConnection, FailingReceiverClosesTheConnectionThroughTheLossPath)
     testsupport::processEventsFor(50);
     EXPECT_EQ(Packets.size(), 1u);
     EXPECT_EQ(Events, (QStringList { "connected", "error: cannot handle this packet", "disconnected" }));
+}
+
+// The loss's text goes on whole to the session, which shows it; the log quotes it on one line, cut to its bound.
+TEST_F(PacketConnection, TheLossIsLoggedWithItsTextCutAndReportedWhole)
+{
+    const std::string Reason = "first line\n" + std::string(300, 'r');
+    QObject::connect(pConnection.get(), &TGameserverNetworkPacketConnection::packetReceived,
+        [&Reason] { throw std::runtime_error(Reason); });
+    testsupport::TLogCapture Log;
+    auto* pPeer = connectClient();
+    ASSERT_TRUE(pPeer);
+    pPeer->send(TFakeFrameCodec::frame(1, "a"));
+    ASSERT_TRUE(waitForDisconnect());
+    EXPECT_TRUE(Events.contains("error: " + QString::fromStdString(Reason))) << "reported whole";
+    const QStringList Lines = Log.messages().filter(QStringLiteral(" lost: "));
+    ASSERT_EQ(Lines.size(), 1) << Log.messages().join('|').toStdString();
+    EXPECT_TRUE(Lines[0].endsWith(QStringLiteral(" lost: \"first line\\n") + QString(109, QLatin1Char('r'))
+        + QStringLiteral("\" cut from 311 characters")))
+        << Lines[0].toStdString();
 }
 
 TEST_F(PacketConnection, CompleteFramesBeforeTheServerClosesAreStillDelivered)

@@ -37,11 +37,33 @@ TEST(SessiondumpCatalogLoader, BytesThatAreNoJsonAreLoggedAndNothingIsHandedOn)
     EXPECT_EQ(Available.count(), 0);
     EXPECT_TRUE(Log.contains(
         QStringLiteral("Sessiondump catalog 'http://127.0.0.1:1/tutorial/catalog.json' could not be parsed to json")));
+}
 
-    QMetaObject::invokeMethod(&Loader, "onDownloadFailed", Qt::DirectConnection, Q_ARG(QUrl, CatalogUrl),
-        Q_ARG(QNetworkReply::NetworkError, QNetworkReply::ContentNotFoundError),
-        Q_ARG(QString, QStringLiteral("server replied: Gone fishing")));
-    EXPECT_TRUE(Log.contains(QStringLiteral("could not be downloaded: ContentNotFoundError")));
-    EXPECT_FALSE(Log.contains(QStringLiteral("Gone fishing"))) << "the server's words are not logged";
-    EXPECT_EQ(Available.count(), 0);
+// A failed download is logged with its address and Qt's error text, quoted on one line and cut to its bound.
+TEST(SessiondumpCatalogLoader, AFailedDownloadLogsTheAddressAndTheBoundedErrorText)
+{
+    const QString Prefix = QStringLiteral("Sessiondump catalog 'http://127.0.0.1:1/tutorial/catalog.json' could not be "
+                                          "downloaded: ");
+    const QString Long = QStringLiteral("server replied: %2\n") + QString(200, QLatin1Char('w'));
+    const struct
+    {
+        QString errorText;
+        QString logged;
+    } Cases[] = {
+        { QStringLiteral("server replied: Gone fishing"), Prefix + QStringLiteral("\"server replied: Gone fishing\"") },
+        { Long,
+            Prefix + QStringLiteral("\"server replied: %2\\n") + QString(101, QLatin1Char('w'))
+                + QStringLiteral("\" cut from 219 characters") },
+    };
+    for (const auto& Case : Cases) {
+        TSessiondumpCatalogLoader Loader;
+        QSignalSpy Available(&Loader, &TSessiondumpCatalogLoader::catalogAvailable);
+        testsupport::TLogCapture Log;
+        QMetaObject::invokeMethod(&Loader, "onDownloadFailed", Qt::DirectConnection, Q_ARG(QUrl, CatalogUrl),
+            Q_ARG(QNetworkReply::NetworkError, QNetworkReply::ContentNotFoundError), Q_ARG(QString, Case.errorText));
+        const QStringList Lines = Log.messages().filter(QStringLiteral("could not be downloaded"));
+        ASSERT_EQ(Lines.size(), 1) << Log.messages().join('|').toStdString();
+        EXPECT_TRUE(Lines[0].endsWith(Case.logged)) << Lines[0].toStdString();
+        EXPECT_EQ(Available.count(), 0);
+    }
 }

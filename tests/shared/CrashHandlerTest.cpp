@@ -253,22 +253,25 @@ TEST_F(CrashReportSender, EmptySessionIsLeftOutAndMinimalReportHasNoFiles)
     EXPECT_EQ(Parts[0].name, "Version");
 }
 
-TEST(CrashReportSenderFailure, FailedUploadIsLoggedWithoutTheServersText)
+// The log quotes Qt's error text, which names the server's reason phrase, with the numbers; never the reply's body.
+TEST(CrashReportSenderFailure, FailedUploadIsLoggedWithQtsErrorTextButNotTheBody)
 {
     testsupport::TFakeHttpServer Server;
     ASSERT_TRUE(Server.listen());
     testsupport::TFakeHttpResponse Refusal;
     Refusal.status = 503;
     Refusal.reason = "Orvalline-maintenance-7Q";
+    Refusal.body = "Quillmere-body-words";
     Server.setRoute("POST", "/busy", Refusal);
     struct TCase
     {
         const char* pPath;
-        const char* pLine;
+        const char* pReason;
+        const char* pNumbers;
     };
     const TCase Cases[] = {
-        { "/missing", "Uploading crash report failed: network error 203, HTTP status 404" },
-        { "/busy", "Uploading crash report failed: network error 403, HTTP status 503" },
+        { "/missing", "server replied: Not Found\"", "(network error 203, HTTP status 404)" },
+        { "/busy", "server replied: Orvalline-maintenance-7Q\"", "(network error 403, HTTP status 503)" },
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.pPath);
@@ -276,8 +279,11 @@ TEST(CrashReportSenderFailure, FailedUploadIsLoggedWithoutTheServersText)
         shared::TCrashReportSender Sender(QString(), QString(), std::make_shared<shared::TCrashReportData>());
         Sender.send(Server.url(Case.pPath), false, {}, {});
         EXPECT_TRUE(testsupport::waitUntil([&Log]() { return Log.contains("Uploading crash report failed:"); }));
-        EXPECT_TRUE(Log.contains(Case.pLine)) << Log.messages().join('|').toStdString();
-        EXPECT_FALSE(Log.contains("Orvalline"));
+        const QStringList Lines = Log.messages().filter(QStringLiteral("Uploading crash report failed: \""));
+        ASSERT_EQ(Lines.size(), 1) << Log.messages().join('|').toStdString();
+        EXPECT_TRUE(Lines[0].contains(QLatin1String(Case.pReason))) << Lines[0].toStdString();
+        EXPECT_TRUE(Lines[0].endsWith(QLatin1String(Case.pNumbers))) << Lines[0].toStdString();
+        EXPECT_FALSE(Log.contains("Quillmere"));
     }
 }
 
@@ -305,8 +311,9 @@ TEST(CrashReportSenderFailure, AnUploadGoesOnlyOverHttpsOrToThisMachineAndEndsWi
     } Cases[] = {
         { "mapped address", QUrl(QStringLiteral("http://[::ffff:127.0.0.1]:%1/crash").arg(Server.port())), 0,
             "Crash report not sent: the report service is not reached over https" },
-        { "silent service", Server.url("/silent"), 1, "Uploading crash report failed: network error 4, HTTP status 0" },
-        { "endless answer", Server.url("/endless"), 1, "Uploading crash report failed: network error 299" },
+        { "silent service", Server.url("/silent"), 1,
+            "Uploading crash report failed: \"Request timed out\" (network error 4, HTTP status 0)" },
+        { "endless answer", Server.url("/endless"), 1, "Uploading crash report failed: \"Reply too large\" (network error 299" },
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.name);

@@ -22,10 +22,13 @@ public:
     {
     }
     // The session and the asset loader go while the whole client still exists, and what they leave for deletion
-    // goes with them, not in a later test's events.
+    // goes with them, not in a later test's events. A client whose assembly failed has no session, and no storages
+    // to take one from.
     ~TTestGameClient() override
     {
-        changePrimaryGameSession(nullptr);
+        if (primaryGameSession()) {
+            changePrimaryGameSession(nullptr);
+        }
         m_pAssetAsyncLoader.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -268,7 +268,8 @@ QString TCyclopediaMapStorage::areaValueTooltip() const
     QString Tooltip = QStringLiteral("<table><tr><th colspan=2 align=center>") + qtTrId("area_value_tooltip")
         + QStringLiteral("</th></tr>");
     for (const auto& [AreaId, Amount] : Amounts) {
-        Tooltip += QStringLiteral("<tr><td>") + m_pStaticDataStorage->areaName(AreaId)
+        // The table is rich text: a name holding markup characters must read as written, not as markup.
+        Tooltip += QStringLiteral("<tr><td>") + m_pStaticDataStorage->areaName(AreaId).toHtmlEscaped()
             + QStringLiteral("</td><td align=right>") + English.toString(static_cast<qulonglong>(Amount))
             + QStringLiteral("</td></tr>");
     }

@@ -16,6 +16,7 @@
 #include "sessiondump/TSessiondumpAsyncLoader.h"
 #include "sessiondump/TSessiondumpPlayer.h"
 #include "sessiondump/TSessiondumpProgressClockService.h"
+#include "shared/net/NetworkErrorLogText.h"
 #include "shared/platform/TClockService.h"
 
 #include <stdexcept>
@@ -201,8 +202,7 @@ void TSessiondumpGameSession::failPlayback(const QString& ErrorMessage)
     }
     m_PlaybackFailed = true;
     m_StepTimer.stop();
-    // A download's error text can carry the server's own words: its length is logged, the text goes to the client.
-    qCWarning(lcGame) << "The replay stopped with an error of" << ErrorMessage.size() << "characters";
+    qCWarning(lcGame).noquote() << "The replay stopped:" << zarno::shared::networkErrorTextForLog(ErrorMessage);
     Q_EMIT connectionError(ErrorMessage);
 }
 

@@ -11,6 +11,7 @@
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "sessiondump/TSessiondumpPlayer.h"
+#include "shared/net/NetworkErrorLogText.h"
 #include "shared/net/QNetworkAccessManagerWrapper.h"
 #include "shared/net/TDownloadPool.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
@@ -111,6 +112,7 @@ void TTutorialSessiondumpGameSession::loadHints(const TSessiondumpGameSessionMet
     QEventLoop Loop;
     bool Finished = false;
     QNetworkReply::NetworkError Error = QNetworkReply::NoError;
+    QString ErrorText;
     QByteArray Body;
     QObject::connect(&Pool, &::shared::TDownloadPool::success, &Loop, [&](const QUrl&, const QByteArray& Data) {
         Finished = true;
@@ -118,9 +120,10 @@ void TTutorialSessiondumpGameSession::loadHints(const TSessiondumpGameSessionMet
         Loop.quit();
     });
     QObject::connect(&Pool, &::shared::TDownloadPool::failed, &Loop,
-        [&](const QUrl&, QNetworkReply::NetworkError Code, const QString&) {
+        [&](const QUrl&, QNetworkReply::NetworkError Code, const QString& Text) {
             Finished = true;
             Error = Code;
+            ErrorText = Text;
             Loop.quit();
         });
     m_pHintsDownloadLoop = &Loop;
@@ -153,7 +156,8 @@ void TTutorialSessiondumpGameSession::loadHints(const TSessiondumpGameSessionMet
     if (!Finished)
         qCWarning(lcGame) << "The tutorial's hints did not arrive within" << TimeoutMilliseconds << "ms";
     else if (Error != QNetworkReply::NoError)
-        qCWarning(lcGame) << "The tutorial's hints could not be loaded, network error" << int(Error);
+        qCWarning(lcGame).noquote() << "The tutorial's hints could not be loaded, network error" << int(Error)
+                                    << zarno::shared::networkErrorTextForLog(ErrorText);
     else
         Document = QJsonDocument::fromJson(Body);
     try {

@@ -16,6 +16,7 @@
 #include "news/TNewsViewsUploader.h"
 #include "news/TQmlNewsCategory.h"
 #include "sessioninterface/IGameSession.h"
+#include "shared/net/NetworkErrorLogText.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 
 #include <QColor>
@@ -36,8 +37,6 @@ constexpr ENewsCategory NewsDialogCategoryOrder[] = { zarno::news::GameContents,
 
 // The status line's usual colour, as the chat's status texts use it.
 const QColor NewsStatusLineColor(0xF0, 0xF0, 0xF0);
-// The failure text may be the web service's own: the log takes its start, quoted with control characters escaped.
-constexpr int NewsErrorLoggedLength = 120;
 
 } // namespace
 
@@ -373,11 +372,8 @@ void TNewsDialogController::onNewsQueryFailed(QString ErrorMessage)
         qCWarning(lcGamewindow) << "News query failed: the news service answered error code"
                                 << m_pRequestUploader->errorCode() << "with a message of" << ErrorMessage.size()
                                 << "characters";
-    } else if (ErrorMessage.size() > NewsErrorLoggedLength) {
-        qCWarning(lcGamewindow) << "News query failed:" << ErrorMessage.left(NewsErrorLoggedLength) << "cut from"
-                                << ErrorMessage.size() << "characters";
     } else {
-        qCWarning(lcGamewindow) << "News query failed:" << ErrorMessage;
+        qCWarning(lcGamewindow).noquote() << "News query failed:" << zarno::shared::networkErrorTextForLog(ErrorMessage);
     }
     Q_EMIT publishGameAction(
         std::make_shared<zarno::input::TGameActionSetStatusLine>(qtTrId("news_error_text"), NewsStatusLineColor));

@@ -22,6 +22,7 @@
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/scenegraph/TRenderDriver.h"
+#include "shared/net/NetworkErrorLogText.h"
 #include "shared/platform/IClockService.h"
 #include "shared/platform/TCapsLockProbe.h"
 #include "shared/text/WordCapitalization.h"
@@ -689,9 +690,8 @@ void TGameWindowController::onHintDownloadFailed(QUrl Url, QNetworkReply::Networ
     if (Url != m_HintsUrl) {
         return;
     }
-    // The reason's text may quote the service; its length and the code say enough.
-    qCWarning(lcGamewindow) << "The hints could not be downloaded, code" << Code << "reason length"
-                            << ErrorString.size();
+    qCWarning(lcGamewindow).noquote() << "The hints could not be downloaded, code" << Code << "reason"
+                                      << zarno::shared::networkErrorTextForLog(ErrorString);
     setHintAreaRichText(QString());
     setHintAreaTitle(QString());
 }

@@ -2,6 +2,7 @@
 
 #include "shared/SharedLogging.h"
 #include "shared/crash/TCrashReportData.h"
+#include "shared/net/NetworkErrorLogText.h"
 #include "shared/net/SecureServiceUrl.h"
 #include "shared/net/TBoundedReply.h"
 #include "shared/platform/IClockService.h"
@@ -87,11 +88,11 @@ void TCrashReportSender::onCrashReportSendingFinished(QNetworkReply* pServerRepl
     // The reply's body says nothing the client uses: it is dropped unread.
     const QNetworkReply::NetworkError Error = pBounds->wasEnded() ? pBounds->endedCode() : pServerReply->error();
     if (Error != QNetworkReply::NoError) {
-        // Qt's error text quotes the server's reason phrase; only the numbers are ours to log.
+        const QString ErrorText = pBounds->wasEnded() ? pBounds->endedText() : pServerReply->errorString();
         qCCritical(lcShared).noquote()
-            << QStringLiteral("Uploading crash report failed: network error %1, HTTP status %2")
-                   .arg(static_cast<int>(Error))
-                   .arg(pServerReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+            << QStringLiteral("Uploading crash report failed: %1 (network error %2, HTTP status %3)")
+                   .arg(zarno::shared::networkErrorTextForLog(ErrorText), QString::number(static_cast<int>(Error)),
+                       QString::number(pServerReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
     }
     pBounds->deleteLater();
     pServerReply->deleteLater();

@@ -330,4 +330,32 @@ TEST_F(MessageDialogControllerTest, ALongMessageScrollsAndTheButtonsStayInTheSma
     }
 }
 
+// The box is as wide as its longest line, from its least width up to three quarters of the smallest window: many
+// lines make it no wider than the longest alone, in plain and in rich text.
+TEST_F(MessageDialogControllerTest, TheBoxIsAsWideAsItsLongestLine)
+{
+    const QString Line = QStringLiteral("The harbour master reads the tide tables aloud at every bell.");
+    QStringList Lines;
+    for (int Count = 0; Count < 200; ++Count) {
+        Lines << (Count == 7 ? Line : QStringLiteral("A short line."));
+    }
+    const auto widthFor = [this](TMessageDialogController::EMessageDialogTextFormat Format, const QString& Text) {
+        m_pController->setMessageDialogTextFormat(Format);
+        m_pController->showMessage("Notice", Text, zarno::gamewindow::okMessageDialogButtons());
+        return m_pController->dialogItem() ? m_pController->dialogItem()->width() : -1.0;
+    };
+    for (const auto& [Format, Break] : { std::make_pair(TMessageDialogController::PLAIN_TEXT, QStringLiteral("\n")),
+             std::make_pair(TMessageDialogController::RICH_TEXT, QStringLiteral("<br>")) }) {
+        SCOPED_TRACE(Format);
+        const qreal Least = widthFor(Format, QStringLiteral("Full."));
+        const qreal One = widthFor(Format, Line);
+        const qreal Many = widthFor(Format, Lines.join(Break));
+        const qreal Longest = widthFor(Format, QString(400, QLatin1Char('w')) + QStringLiteral(" ") + Line);
+        EXPECT_GT(Least, 0);
+        EXPECT_GT(One, Least) << "the line is longer than the least width";
+        EXPECT_EQ(Many, One);
+        EXPECT_EQ(Longest, 1024 * 3 / 4);
+    }
+}
+
 } // namespace
