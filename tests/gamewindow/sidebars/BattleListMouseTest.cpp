@@ -91,6 +91,9 @@ protected:
         m_Window.resize(300, 300);
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        // The last pointer position outlives a test's window: a test that left it on a row would make the next
+        // test's first move onto that row no move at all, so every test starts with the pointer off the list.
+        QTest::mouseMove(&m_Window, QPoint(m_Window.width() - 1, m_Window.height() - 1));
     }
     void TearDown() override
     {
