@@ -872,6 +872,15 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Stands the widget in the right sidebar at a sidebar's width, as the sidebar manager would.
+    void placeInRightSidebar(zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling& Widget)
+    {
+        QQuickItem* pItem = Widget.widgetQuickItem();
+        pItem->setParentItem(item("rightSidebarPlaceholder"));
+        pItem->setWidth(176);
+        pItem->setProperty("widgetHeight", 300);
+    }
+
     // The item with the keyboard lies inside Item.
     bool holdsTheKeyboard(const QQuickItem* pItem) const
     {
@@ -935,10 +944,8 @@ TEST_F(FocusWidgetsInGameWindowTest, ShowingAWidgetPutsTheKeyboardInItsFieldUnti
         SCOPED_TRACE(Row.name);
         ASSERT_TRUE(chatHasTheKeyboard());
         const auto pWidget = Row.open();
+        placeInRightSidebar(*pWidget);
         QQuickItem* pItem = pWidget->widgetQuickItem();
-        pItem->setParentItem(item("rightSidebarPlaceholder"));
-        pItem->setWidth(176);
-        pItem->setProperty("widgetHeight", 300);
         auto* pField = zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Row.field));
         ASSERT_NE(pField, nullptr);
         pWidget->showWidget();
@@ -982,23 +989,17 @@ TEST_F(FocusWidgetsInGameWindowTest, ShowingAWidgetPutsTheKeyboardInItsFieldUnti
 TEST_F(FocusWidgetsInGameWindowTest, AWidgetOpenedWhileAnotherHoldsTheKeyboardTakesItFromThatWidget)
 {
     QQuickItem* pGameWindow = m_pController->gameWindowItem();
-    const auto place = [this](zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling& Widget) {
-        QQuickItem* pItem = Widget.widgetQuickItem();
-        pItem->setParentItem(item("rightSidebarPlaceholder"));
-        pItem->setWidth(176);
-        pItem->setProperty("widgetHeight", 300);
-    };
     zarno::gamewindow::TDepotSearchWidgetController DepotSearch(
         std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), m_pFilterManager, m_pOptions, pGameWindow,
         &m_Engine);
-    place(DepotSearch);
+    placeInRightSidebar(DepotSearch);
     DepotSearch.showWidget();
     settle();
     ASSERT_TRUE(DepotSearch.hasFocus());
     showNameFilter(true);
     zarno::gamewindow::TNPCTradeController NpcTrade(pGameWindow, &m_Engine, m_pFilterManager, m_pOptions);
     NpcTrade.connectToGameSession(m_pSession);
-    place(NpcTrade);
+    placeInRightSidebar(NpcTrade);
 
     NpcTrade.showWidget();
     settle();
@@ -1089,10 +1090,8 @@ TEST_F(QuestionOverFocusWidgetsTest, AQuestionHoldsTheKeyboardUntilItClosesAndTh
             ask();
         }
         const auto pWidget = Row.open();
+        placeInRightSidebar(*pWidget);
         QQuickItem* pItem = pWidget->widgetQuickItem();
-        pItem->setParentItem(item("rightSidebarPlaceholder"));
-        pItem->setWidth(176);
-        pItem->setProperty("widgetHeight", 300);
         auto* pField = zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Row.field));
         ASSERT_NE(pField, nullptr);
         pWidget->showWidget();
