@@ -6,9 +6,16 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/TManualClock.h"
 
+#include "client/RegisterQmlTypes.h"
+#include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/RaceTables.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionSetStatusLine.h"
+#include "gameactions/actions/features/TGameActionChangeAutoPreyExtendType.h"
+#include "gameactions/actions/features/TGameActionOpenPreyDialog.h"
+#include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
 #include "gamewindow/prey/TPreyBestiarySelectionSortProxyModel.h"
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/prey/TPreyHuntingTaskRaceInfoSortProxyModel.h"
@@ -20,13 +27,8 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gameactions/IGameAction.h"
-#include "gameactions/actions/client/TGameActionSetStatusLine.h"
-#include "gameactions/actions/features/TGameActionChangeAutoPreyExtendType.h"
-#include "gameactions/actions/features/TGameActionOpenPreyDialog.h"
-#include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "player/TPlayerData.h"
-#include "shared/text/RichTextMarkup.h"
 #include "prey/TPreyData.h"
 #include "prey/TPreyHuntingTaskData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
@@ -34,12 +36,11 @@
 #include "prey/TPreyStorage.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
-#include "client/RegisterQmlTypes.h"
-#include "config/EClientOption.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
+#include "shared/text/RichTextMarkup.h"
 #include "support/AppearanceRendererFilters.h"
-#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "support/EventLoop.h"
+#include "support/NextFrame.h"
 #include "support/PointerMoves.h"
 #include "support/TScopedContextProperty.h"
 #include "support/TStagedViewTest.h"
@@ -528,15 +529,24 @@ TEST_F(PreyViewsTest, APreySlotsHelpFollowsTheWildcardsUnderARestingPointer)
     // then stands, since every later frame delivers the hover again at the same place of the window.
     m_Window.grabWindow();
 
+    // From elsewhere: a pointer left resting on the button by an earlier run of this test is never reported to
+    // this window.
+    testsupport::movePointerOnto(m_Window, *pHelp);
     testsupport::movePointerOnto(m_Window, *pChoose);
     const QString Affordable
         = qtTrId("prey_hover_choose_prey_switch_creature") + " " + qtTrId("prey_hover_currency_spend_warning");
     EXPECT_EQ(shownHelp(*pHelp), Affordable);
+    // The button goes disabled under the pointer; the window's next frame, which a busy machine may draw at any
+    // moment, takes the button's own hover from it.
     m_pSession->pPrey->setPreyWildcardAmount(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(shownHelp(*pHelp), qtTrId("prey_hover_choose_prey_reactivate_too_expensive")) << "no wildcards left";
+    ASSERT_TRUE(testsupport::renderNextFrame(m_Window));
+    EXPECT_EQ(shownHelp(*pHelp), qtTrId("prey_hover_choose_prey_reactivate_too_expensive")) << "after a frame";
+    // Enabled again, the button takes its hover back with the next frame.
     m_pSession->pPrey->setPreyWildcardAmount(10);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::renderNextFrame(m_Window));
     EXPECT_EQ(shownHelp(*pHelp), Affordable) << "enough again";
     Dialog.requestClose();
 }
@@ -1041,7 +1051,7 @@ TEST_F(PreyViewsTest, ThePreyHelpAreaFollowsThePointerFromNeighbourToNeighbour)
         = qtTrId("prey_hover_choose_prey_reactivate") + " " + qtTrId("prey_hover_currency_spend_warning");
     const QString BonusInactive = qtTrId("prey_hover_bonus_reroll_inactive");
     const QString Reactivate = qtTrId("prey_hover_creature_reactivate");
-    walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singlePreyView%1"),
+    ASSERT_NO_FATAL_FAILURE(walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singlePreyView%1"),
         {
             { "back to the first slot",
                 { { 0, "preyCaption", Inactive }, { 2, "preyCaption", Locked }, { 0, "preyCaption", Inactive } } },
@@ -1056,7 +1066,7 @@ TEST_F(PreyViewsTest, ThePreyHelpAreaFollowsThePointerFromNeighbourToNeighbour)
                     { -1, "", Inactive } } },
             { "the empty pictures of an inactive and a locked slot",
                 { { 0, "noPrey", Reactivate }, { 2, "noPrey", Locked }, { 0, "noPrey", Reactivate } } },
-        });
+        }));
     Dialog.requestClose();
 }
 
@@ -1082,7 +1092,7 @@ TEST_F(PreyViewsTest, TheHuntingTaskHelpAreaFollowsThePointerFromNeighbourToNeig
     const QString Cancel = qtTrId("preyhuntingtask_hover_cancel_task");
     const QString RewardReroll = qtTrId("preyhuntingtask_hover_reward_reroll");
     const QString Claim = qtTrId("preyhuntingtask_hover_finish_task");
-    walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1"),
+    ASSERT_NO_FATAL_FAILURE(walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1"),
         {
             { "back to the first slot",
                 { { 0, "huntingTaskCaption", Choosing }, { 2, "huntingTaskCaption", Exhausted },
@@ -1098,7 +1108,7 @@ TEST_F(PreyViewsTest, TheHuntingTaskHelpAreaFollowsThePointerFromNeighbourToNeig
             { "a disabled button from the help area",
                 { { 0, "huntingTaskCaption", Choosing }, { -1, "", Choosing }, { 0, "selectAll", SelectAll },
                     { -1, "", Choosing } } },
-        });
+        }));
     Dialog.requestClose();
 }
 
