@@ -2000,7 +2000,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         m_World.broadcast(Result.bytes());
         ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->depotSearchWidgetController() != nullptr; }))
             << "the search result opened no depot search";
-        chooseFirstCategory(QStringLiteral("widget-depot-search"));
+        ASSERT_NO_FATAL_FAILURE(chooseFirstCategory(QStringLiteral("widget-depot-search")));
         snap(QStringLiteral("widget-depot-search"));
         m_World.broadcast(testsupport::TFakeServerMessage(154).bytes());
         ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->depotSearchWidgetController() == nullptr; }));
@@ -2854,7 +2854,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             Cyclopedia.showDialog(Shown);
             ASSERT_NE(Cyclopedia.dialogItem(), nullptr) << Name;
             if (Shown == Tab::ItemInfo) {
-                chooseFirstCategory(QString::fromLatin1(Name));
+                ASSERT_NO_FATAL_FAILURE(chooseFirstCategory(QString::fromLatin1(Name)));
                 // The server's inspection of the chosen armour, for the tab's object window.
                 testsupport::TFakeServerMessage Inspection(118);
                 Inspection.u8(0).u8(1).u32(0).u8(1).string("bramble mail").u16(GalleryBrambleMail).u8(0);
