@@ -11,7 +11,7 @@ ZarnoDialog {
     property var controller: null
     readonly property date todayDate: controller ? controller.todayDateServer : new Date()
     // Days are compared as calendar dates: the cells' dates and today's need not fall on the same hour.
-    readonly property string todayString: Qt.formatDate(todayDate, "yyyy-MM-dd")
+    readonly property string todayString: dayKey(todayDate)
     readonly property var britishLocale: Qt.locale("en_GB")
 
     caption: qsTrId("calendar_caption")
@@ -19,6 +19,8 @@ ZarnoDialog {
     onCancelPressedFunction: function() { if (controller) controller.closeButtonClicked() }
 
     function firstOfMonth(year, month) { return new Date(year, month, 1) }
+    // The controller keys its days in plain digits; Qt.formatDate would write the machine's own.
+    function dayKey(date) { return date.toLocaleDateString(Qt.locale("C"), "yyyy-MM-dd") }
 
     Column {
         width: parent.width
@@ -105,7 +107,7 @@ ZarnoDialog {
                         rightFrameVisible: styleData.index < 6
                     }
                     dayDelegate: ZarnoCalendarDay {
-                        readonly property string dateString: Qt.formatDate(styleData.date, "yyyy-MM-dd")
+                        readonly property string dateString: dialog.dayKey(styleData.date)
                         objectName: "calendarDay"
                         isToday: dateString === dialog.todayString
                         isVisibleMonth: styleData.visibleMonth

@@ -20,7 +20,6 @@ ZarnoDialog {
         - separator.height - answerButtons.height - 2 * ZarnoStyle.marginRelated
 
     caption: controller ? controller.dialogTitle : ""
-    captionTextFormat: Text.PlainText
     width: 245
     initialFocusItem: choices.length > 0 ? choiceList : dialog
     onReturnPressedFunction: answerWithEnter
@@ -103,8 +102,10 @@ ZarnoDialog {
                 ZarnoButton {
                     objectName: "answerButton" + index
                     text: modelData
-                    textFormat: Text.PlainText
                     implicitWidth: Math.max(60, contentItem.implicitWidth + 2 * ZarnoStyle.marginUnrelated)
+                    // An answer of any length stays inside the dialog, cut short.
+                    width: Math.min(implicitWidth, answerButtons.width)
+                    elide: Text.ElideRight
                     onClicked: dialog.answer(index)
                 }
             }

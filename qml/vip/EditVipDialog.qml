@@ -114,17 +114,9 @@ ZarnoDialog {
                     width: parent.width
                     text: modelData ? modelData.groupName : ""
                     // A group's name cut short shows in whole while hovered.
-                    helpText: groupLabel.truncated ? groupBox.text : ""
+                    helpText: groupBox.contentItem.truncated ? groupBox.text : ""
                     checked: modelData ? modelData.selected : false
                     onToggled: if (modelData) modelData.selected = checked
-                    contentItem: ZarnoText {
-                        id: groupLabel
-                        elide: Text.ElideRight
-                        text: groupBox.text
-                        textFormat: Text.PlainText
-                        leftPadding: groupBox.indicator.width + groupBox.spacing
-                        verticalAlignment: Text.AlignVCenter
-                    }
                 }
             }
         }

@@ -15,6 +15,8 @@ Button {
     property color buttonColor: ZarnoStyle.captionBackgroundColor
     // Plain text unless the view says otherwise: labels may come from a server.
     property int textFormat: Text.PlainText
+    // Not cut short unless the view says so: a view whose label may outgrow the button (a server's answer) asks.
+    property int elide: Text.ElideNone
 
     // Tooltips need the hover whatever the platform's style hints say about hover effects.
     hoverEnabled: true
@@ -22,6 +24,7 @@ Button {
     contentItem: Text {
         text: button.text
         textFormat: button.textFormat
+        elide: button.elide
         color: ZarnoStyle.captionTextColor
         font.pixelSize: ZarnoStyle.fontPixelSize
         font.family: "Verdana"

@@ -65,10 +65,12 @@ CheckBox {
         }
     }
 
-    // Plain text: a label may carry a name from outside (a group's, a character's).
+    // Plain text: a label may carry a name from outside (a group's, a character's), cut short where the box is
+    // narrower than it (its view tells the whole name through helpText).
     contentItem: Text {
         text: box.text
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         color: ZarnoStyle.textColor
         font.pixelSize: ZarnoStyle.fontPixelSize
         font.family: "Verdana"

@@ -17,7 +17,7 @@ Rectangle {
     property var onReturnPressedFunction: null
     // Captions carry names from outside: plain text unless the view says otherwise.
     property int captionTextFormat: Text.PlainText
-    readonly property real captionContentWidth: captionText.contentWidth
+    readonly property real captionContentWidth: captionText.implicitWidth
     default property alias content: contentArea.data
 
     color: ZarnoStyle.dialogBackgroundColor
@@ -66,9 +66,12 @@ Rectangle {
         visible: dialog.captionVisible
         color: ZarnoStyle.captionBackgroundColor
 
+        // A caption from outside may be longer than the dialog is wide: it is cut short inside the bar.
         ZarnoText {
             id: captionText
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, captionBar.width - 2 * ZarnoStyle.marginRelated)
+            elide: Text.ElideRight
             text: dialog.caption
             textFormat: dialog.captionTextFormat
             color: ZarnoStyle.captionTextColor

@@ -25,6 +25,7 @@
 #include "shared/net/QNetworkAccessManagerWrapper.h"
 #include "shared/crash/TCrashHandler.h"
 #include "shared/net/TDownloadPool.h"
+#include "shared/text/ClientLocale.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/io/ZarnoResourceHelpers.h"
@@ -34,7 +35,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -202,7 +202,7 @@ void TGameApplication::setUpCrashReports()
 
 void TGameApplication::loadClientWindow()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    zarno::shared::applyClientLocale();
     installTranslation();
 
     auto* pComponent = new QQmlComponent(m_pQmlEngine, QUrl(ClientWindowUrl), this);

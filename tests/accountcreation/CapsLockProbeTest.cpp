@@ -26,9 +26,9 @@ TEST(CapsLockProbe, ReadsTheLockedModifierOfTheKeyboard)
         GTEST_SKIP() << "needs the X server the test runs on";
     }
     const zarno::shared::TCapsLockProbe Probe;
-    lockCapsOfProbeTest(true);
+    ASSERT_NO_FATAL_FAILURE(lockCapsOfProbeTest(true));
     EXPECT_TRUE(Probe.isCapsLockOn());
-    lockCapsOfProbeTest(false);
+    ASSERT_NO_FATAL_FAILURE(lockCapsOfProbeTest(false));
     EXPECT_FALSE(Probe.isCapsLockOn());
 }
 

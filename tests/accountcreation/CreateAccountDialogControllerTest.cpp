@@ -323,7 +323,7 @@ TEST_F(CreateAccountDialogControllerTest, OnlyWebPageLinksOfAServiceErrorOpen)
 
 TEST_F(CreateAccountDialogControllerTest, StartPlayingWhileACheckIsPendingSendsNothing)
 {
-    fillForm();
+    ASSERT_NO_FATAL_FAILURE(fillForm());
     m_Service.setReply(TFakeAccountCreationService::CheckName,
         TFakeAccountCreationService::json({ { QStringLiteral("CharacterName"), QStringLiteral("Slow Name") },
                                               { QStringLiteral("IsAvailable"), true } },
@@ -337,7 +337,7 @@ TEST_F(CreateAccountDialogControllerTest, StartPlayingWhileACheckIsPendingSendsN
 
 TEST_F(CreateAccountDialogControllerTest, TheCreateRequestCarriesTheFormAndOnlyTokenPresenceIsLogged)
 {
-    fillForm();
+    ASSERT_NO_FATAL_FAILURE(fillForm());
     m_pController->setProperty("characterSexMale", false);
     QSignalSpy Created(m_pController.get(), &TCreateAccountDialogController::accountCreated);
     // The address and password are still in place when the signal goes out.
@@ -392,7 +392,7 @@ TEST_F(CreateAccountDialogControllerTest, CreateErrorsKeepOrClearTheFormByTheirC
         { { { "errorCode", 0 } }, "", false, true },
     };
     for (const TCase& Case : Cases) {
-        fillForm();
+        ASSERT_NO_FATAL_FAILURE(fillForm());
         m_pController->errorDialog().closeDialog();
         giveCreateReply(Case.Reply);
         m_pController->startPlaying(QString(), QStringLiteral("score"));
@@ -456,7 +456,7 @@ TEST_F(CreateAccountDialogControllerTest, ASilentOrEndlessServiceEndsTheRequestA
     Endless.endless = true;
     const TCase Cases[]
         = { { "never answered", Silent, "Request timed out" }, { "endless answer", Endless, "Reply too large" } };
-    fillForm();
+    ASSERT_NO_FATAL_FAILURE(fillForm());
     QSignalSpy Created(m_pController.get(), &TCreateAccountDialogController::accountCreated);
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.name);
@@ -489,7 +489,7 @@ TEST_F(CreateAccountDialogControllerTest, ASilentOrEndlessServiceEndsTheRequestA
 // answer creates nothing and shows nothing. The enabled check belongs to the login screen and is still answered.
 TEST_F(CreateAccountDialogControllerTest, ACancelledDialogsLateAnswersAreDroppedAndTheNextDialogStartsFree)
 {
-    fillForm();
+    ASSERT_NO_FATAL_FAILURE(fillForm());
     testsupport::TFakeHttpResponse Held = TFakeAccountCreationService::json({ { QStringLiteral("Success"), true } });
     Held.hold = true;
     m_Service.setReply(TFakeAccountCreationService::CreateAccount, Held);
@@ -515,7 +515,7 @@ TEST_F(CreateAccountDialogControllerTest, ACancelledDialogsLateAnswersAreDropped
     EXPECT_TRUE(shownError().isEmpty());
 
     giveCreateReply({ { QStringLiteral("Success"), true } });
-    fillForm();
+    ASSERT_NO_FATAL_FAILURE(fillForm());
     m_pController->startPlaying(QString(), QStringLiteral("score"));
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CreateAccount).size(), 2);

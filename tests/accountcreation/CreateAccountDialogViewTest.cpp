@@ -71,10 +71,10 @@ protected:
 
 TEST_F(CreateAccountDialogViewTest, TypingChecksTheAddressOnceAfterTheLastKeystroke)
 {
-    openWithTwoWorlds(true);
-    typeInto("emailField", QStringLiteral("wren@example"));
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
+    ASSERT_NO_FATAL_FAILURE(typeInto("emailField", QStringLiteral("wren@example")));
     advanceClock(400);
-    typeInto("emailField", QStringLiteral(".invalid"));
+    ASSERT_NO_FATAL_FAILURE(typeInto("emailField", QStringLiteral(".invalid")));
     advanceClock(400);
     EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::CheckEMail).isEmpty());
     advanceClock(100);
@@ -89,9 +89,9 @@ TEST_F(CreateAccountDialogViewTest, TypingChecksTheAddressOnceAfterTheLastKeystr
 
 TEST_F(CreateAccountDialogViewTest, EitherPasswordFieldSendsBothTexts)
 {
-    openWithTwoWorlds(true);
-    typeInto("passwordField", QStringLiteral("Tallow-88"));
-    typeInto("repeatField", QStringLiteral("Tallow"));
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
+    ASSERT_NO_FATAL_FAILURE(typeInto("passwordField", QStringLiteral("Tallow-88")));
+    ASSERT_NO_FATAL_FAILURE(typeInto("repeatField", QStringLiteral("Tallow")));
     advanceClock(TCreateAccountDialogController::TextAsyncValidationDelayMs);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return !m_Service.requests(TFakeAccountCreationService::CheckPassword).isEmpty(); }, 2000));
@@ -118,7 +118,7 @@ TEST_F(CreateAccountDialogViewTest, EitherPasswordFieldSendsBothTexts)
 // Each password field holds an eye with its picture that reveals both passwords, and hides them again.
 TEST_F(CreateAccountDialogViewTest, EitherEyeShowsAndHidesBothPasswords)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     for (const char* pButton : { "showPasswordButton", "showRepeatButton" }) {
         QQuickItem* pEye = viewItem(pButton);
         ASSERT_NE(pEye, nullptr) << pButton;
@@ -137,7 +137,7 @@ TEST_F(CreateAccountDialogViewTest, EitherEyeShowsAndHidesBothPasswords)
 
 TEST_F(CreateAccountDialogViewTest, AGeneratedNameFillsTheFieldWithoutANameCheck)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     EXPECT_EQ(viewItem("nameField")->property("text").toString(), QStringLiteral("Brisk Falwen"));
     click("suggestNameButton");
     ASSERT_TRUE(waitForIdle());
@@ -148,7 +148,7 @@ TEST_F(CreateAccountDialogViewTest, AGeneratedNameFillsTheFieldWithoutANameCheck
 
 TEST_F(CreateAccountDialogViewTest, TheWorldMarkFollowsTheSelectionAndBackRestoresTheWorld)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     EXPECT_TRUE(viewItem("worldMark")->property("source").toString().endsWith(QLatin1String("icon-yes.png")));
     click("changeWorldButton");
     EXPECT_TRUE(viewItem("selectWorld")->isVisible());
@@ -215,8 +215,8 @@ TEST_F(CreateAccountDialogViewTest, TheWorldDetailsKeepTheirRowsWithAndWithoutTh
 TEST_F(CreateAccountDialogViewTest, StartWaitsForTheScorePageAndSendsItsToken)
 {
     m_Service.setPageDelay(1500);
-    openWithTwoWorlds(false);
-    makeAllDataValid();
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(false));
+    ASSERT_NO_FATAL_FAILURE(makeAllDataValid());
     QQuickItem* pStart = viewItem("startButton");
     EXPECT_FALSE(m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool());
     EXPECT_FALSE(pStart->isEnabled());
@@ -238,14 +238,14 @@ TEST_F(CreateAccountDialogViewTest, StartWaitsForTheScorePageAndSendsItsToken)
 // program's windows bring their own animation clock. The glow starts when the form becomes complete, with picture 0.
 TEST_F(CreateAccountDialogViewTest, TheStartButtonsGlowSweepsOnceAndEveryFrameHoldsItsOwnTime)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     QQuickItem* pGlow = viewItem("startButtonGlow");
     ASSERT_NE(pGlow, nullptr);
     auto* pAnimation = pGlow->findChild<QObject*>(QStringLiteral("glowAnimation"));
     ASSERT_NE(pAnimation, nullptr);
     EXPECT_FALSE(pAnimation->property("running").toBool()) << "the form is not complete yet";
     EXPECT_EQ(testsupport::storeButtonGlowFrame(*pGlow), -1);
-    makeAllDataValid();
+    ASSERT_NO_FATAL_FAILURE(makeAllDataValid());
     EXPECT_TRUE(pAnimation->property("running").toBool()) << "the complete form starts the glow";
     EXPECT_TRUE(testsupport::waitUntil([pGlow] { return testsupport::storeButtonGlowFrame(*pGlow) == 0; }, 2000))
         << "the sweep begins with picture 0";
@@ -267,16 +267,16 @@ TEST_F(CreateAccountDialogViewTest, TheStartButtonsGlowSweepsOnceAndEveryFrameHo
 
 TEST_F(CreateAccountDialogViewTest, WithTheChallengeOffStartIsReadyAtOnce)
 {
-    openWithTwoWorlds(true);
-    makeAllDataValid();
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
+    ASSERT_NO_FATAL_FAILURE(makeAllDataValid());
     EXPECT_TRUE(viewItem("startButton")->isEnabled());
     EXPECT_FALSE(m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool());
 }
 
 TEST_F(CreateAccountDialogViewTest, TheChallengePagesCallbackStartsPlayingWithItsToken)
 {
-    openWithTwoWorlds(false);
-    makeAllDataValid();
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(false));
+    ASSERT_NO_FATAL_FAILURE(makeAllDataValid());
     m_Service.setReply(TFakeAccountCreationService::CreateAccount,
         TFakeAccountCreationService::json({ { QStringLiteral("IsRecaptcha2Requested"), true } }));
     m_pController->startPlaying(QString(), QStringLiteral("score"));
@@ -303,7 +303,7 @@ TEST_F(CreateAccountDialogViewTest, TheChallengePagesCallbackStartsPlayingWithIt
 // lines start in one column behind their labels.
 TEST_F(CreateAccountDialogViewTest, EachLineOfTheFormCentresItsPartsAndTheFieldsStartInOneColumn)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     m_Window.grabWindow();
     QQuickItem* pForm = viewItem("fillForm");
     ASSERT_NE(pForm, nullptr);
@@ -349,7 +349,7 @@ protected:
 // whose two choices are narrower than a field.
 TEST_F(CreateAccountDialogWithPicturesTest, TheMarksOfTheLabelledLinesStandInOneColumn)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     m_Window.grabWindow();
     const qreal MarkColumn = viewItem("emailMark")->mapToScene(QPointF()).x();
     ASSERT_GT(viewItem("emailMark")->width(), 0.0) << "the marks' pictures did not load";
@@ -364,7 +364,7 @@ TEST_F(CreateAccountDialogWithPicturesTest, TheMarksOfTheLabelledLinesStandInOne
 // the choice is locked while the game starts, and a locked choice must not look open.
 TEST_F(CreateAccountDialogViewTest, TheSexChoiceAndTheWorldFiltersAreDimmedWhileDisabled)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     m_pController->dialogItem()->setProperty("startButtonProcessing", true);
     const struct
     {
@@ -392,7 +392,7 @@ TEST_F(CreateAccountDialogViewTest, TheSexChoiceAndTheWorldFiltersAreDimmedWhile
 // wraps a long message instead of running it across the dialog as one line.
 TEST_F(CreateAccountDialogViewTest, ALongNameMessageWrapsInANarrowHintUnderTheField)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     QQuickItem* pField = viewItem("nameField");
     ASSERT_NE(pField, nullptr);
     auto* pHintItem = pField->findChild<QQuickItem*>(QStringLiteral("nameHint"));

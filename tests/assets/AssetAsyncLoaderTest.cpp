@@ -93,7 +93,7 @@ TEST(AssetAsyncLoaderThreads, IdealThreadCountGivesOneToFourWorkers)
 TEST_F(AssetAsyncLoaderTest, FileQueuedTwiceLoadsOnceUnlessOneRequestIsPrioritized)
 {
     makeLoader();
-    occupyAllWorkers();
+    ASSERT_NO_FATAL_FAILURE(occupyAllWorkers());
     m_pLoader->addAssetToQueue(TAsset(zarno::assets::MAP, "a.dat"), false);
     m_pLoader->addAssetToQueue(TAsset(zarno::assets::MAP, "a.dat"), false);
     m_pLoader->addAssetToQueue(TAsset(zarno::assets::MAP, "b.dat"), false);
@@ -114,7 +114,7 @@ TEST_F(AssetAsyncLoaderTest, FileQueuedTwiceLoadsOnceUnlessOneRequestIsPrioritiz
 TEST_F(AssetAsyncLoaderTest, PrioritizedSheetOvertakesTheWaitingNormalRequests)
 {
     makeLoader();
-    occupyAllWorkers();
+    ASSERT_NO_FATAL_FAILURE(occupyAllWorkers());
     m_pLoader->addAssetToQueue(TAsset(zarno::assets::SPRITESHEET, "a.dat"), false);
     m_pLoader->addAssetToQueue(TAsset(zarno::assets::SPRITESHEET, "b.dat"), false);
     m_pLoader->priorityLoadOfSpritesheet("b.dat");

@@ -173,7 +173,7 @@ struct TLoginFlow
     void loginAndWait(int ExpectedRequests = 1)
     {
         pMachine->loginWithCredentials(QStringLiteral("velmora@example.org"), QStringLiteral("hunter-of-moors"));
-        waitForServiceAnswer(ExpectedRequests);
+        ASSERT_NO_FATAL_FAILURE(waitForServiceAnswer(ExpectedRequests));
     }
 
     void waitForServiceAnswer(int ExpectedRequests)
@@ -239,7 +239,7 @@ TEST(AuthenticationProcess, FailedLoginsShowTheServicesTextAsPlainTextOrOurOwnFo
         SCOPED_TRACE(Case.Name);
         TLoginFlow Flow;
         Flow.scriptLogin(Case.Body, Case.Status);
-        Flow.loginAndWait();
+        ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
         ASSERT_TRUE(testsupport::waitUntil([&] { return Flow.messageText() != QLatin1String("loginwait_text"); }));
         EXPECT_EQ(Flow.messageText(), Case.ExpectedText);
         EXPECT_EQ(Flow.pMachine->messageDialog().messageDialogTextFormat(), TMessageDialogController::PLAIN_TEXT);
@@ -257,7 +257,7 @@ TEST(AuthenticationProcess, AServerErrorStatusShowsTheNetworkLayersText)
 {
     TLoginFlow Flow;
     Flow.scriptLogin(R"({"errorCode": 0})", 500);
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     ASSERT_TRUE(testsupport::waitUntil([&] { return Flow.messageText() != QLatin1String("loginwait_text"); }));
     EXPECT_FALSE(Flow.messageText().isEmpty());
     EXPECT_NE(Flow.messageText(), QStringLiteral("login_failed_error_message"));
@@ -268,7 +268,7 @@ TEST(AuthenticationProcess, ATokenIsAskedForAndSentWithTheNextRequestAndAnEmptyT
     TLoginFlow Flow;
     Flow.scriptLogin(R"({"errorCode": 6, "errorMessage": "token needed"})");
     Flow.scriptLogin(successReply(TwoCharacters));
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     auto& TokenDialog = Flow.pMachine->twoFactorTokenDialog();
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(TokenDialog); }));
     EXPECT_EQ(TokenDialog.maxInputLength(), 8);
@@ -283,7 +283,7 @@ TEST(AuthenticationProcess, ATokenIsAskedForAndSentWithTheNextRequestAndAnEmptyT
     }
     QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(pField, &Return);
-    Flow.waitForServiceAnswer(2);
+    ASSERT_NO_FATAL_FAILURE(Flow.waitForServiceAnswer(2));
     EXPECT_EQ(Flow.request(1).value(QStringLiteral("token")).toString(), QStringLiteral("271828"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
 
@@ -291,7 +291,7 @@ TEST(AuthenticationProcess, ATokenIsAskedForAndSentWithTheNextRequestAndAnEmptyT
     Flow.pMachine->stopLoginProcess();
     testsupport::processEventsFor(10);
     Flow.scriptLogin(R"({"errorCode": 6, "errorMessage": "token needed"})");
-    Flow.loginAndWait(3);
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait(3));
     EXPECT_FALSE(Flow.request(2).contains(QStringLiteral("token"))) << "a new login forgets the old token";
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(TokenDialog); }));
     TokenDialog.onOkClicked(QString());
@@ -305,7 +305,7 @@ TEST(AuthenticationProcess, TheEMailCodeDialogOffersANewCodeOnlyWhenAskedAndShow
 {
     TLoginFlow Flow;
     Flow.scriptLogin(R"({"errorCode": 8, "errorMessage": "code", "showresendbutton": true})");
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     auto& CodeDialog = Flow.pMachine->twoFactorEMailCodeDialog();
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(CodeDialog); }));
     EXPECT_TRUE(CodeDialog.buttonVisible());
@@ -346,7 +346,7 @@ TEST(AuthenticationProcess, TheEMailCodeDialogOffersANewCodeOnlyWhenAskedAndShow
 
     Flow.scriptLogin(successReply(TwoCharacters));
     CodeDialog.onOkClicked(QStringLiteral("XK4411"));
-    Flow.waitForServiceAnswer(++Requests);
+    ASSERT_NO_FATAL_FAILURE(Flow.waitForServiceAnswer(++Requests));
     EXPECT_EQ(Flow.request(Requests - 1).value(QStringLiteral("emailcode")).toString(), QStringLiteral("XK4411"));
     EXPECT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
 }
@@ -355,7 +355,7 @@ TEST(AuthenticationProcess, WithoutTheResendFlagTheCodeDialogHasNoButton)
 {
     TLoginFlow Flow;
     Flow.scriptLogin(R"({"errorCode": 8, "errorMessage": "code"})");
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     auto& CodeDialog = Flow.pMachine->twoFactorEMailCodeDialog();
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(CodeDialog); }));
     EXPECT_FALSE(CodeDialog.dialogItem()->property("buttonVisible").toBool());
@@ -383,7 +383,7 @@ TEST(AuthenticationProcess, ALoneTutorialCharacterLogsInAtOnceOthersChooseFromTh
         QSignalSpy Authenticated(Flow.pMachine.get(), &TAuthenticationProcessController::authenticatedChanged);
         QSignalSpy FpsTracking(Flow.pMachine.get(), &TAuthenticationProcessController::fpsTrackingActiveChanged);
         Flow.scriptLogin(successReply(Case.Characters));
-        Flow.loginAndWait();
+        ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
         testsupport::waitUntil([&] { return isShown(*Flow.pSelection) || Flow.GameserverLoginRequests > 0; });
         EXPECT_EQ(isShown(*Flow.pSelection), Case.SelectionShown);
         EXPECT_EQ(Flow.GameserverLoginRequests, Case.SelectionShown ? 0 : 1);
@@ -422,7 +422,7 @@ TEST(AuthenticationProcess, TheGameServerLoginWaitsForTheAssetsUnlessQuickLoginM
         Flow.pAssets->Phase = Case.Phase;
         Flow.pOptions->setBoolOption(EClientOption::quickLogin, Case.QuickLogin);
         Flow.scriptLogin(successReply(OneTutorialCharacter));
-        Flow.loginAndWait();
+        ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
         testsupport::processEventsFor(20);
         EXPECT_EQ(Flow.GameserverLoginRequests, Case.StartsAtOnce ? 1 : 0);
         if (!Case.StartsAtOnce) {
@@ -441,7 +441,7 @@ TEST(AuthenticationProcess, CancellingTheAssetWaitReturnsToTheSelection)
     TLoginFlow Flow;
     Flow.pAssets->Phase = TPhaseAssetManager::LOADING;
     Flow.scriptLogin(successReply(TwoCharacters));
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
     Flow.pSelection->onCharacterSelectionConfirmed({ 0 });
     testsupport::processEventsFor(20);
@@ -462,7 +462,7 @@ TEST(AuthenticationProcess, AnAbortKeepsTheAccountOnlyWhileAGameSessionIsPrimary
     EXPECT_FALSE(isShown(*Flow.pSelection));
 
     Flow.scriptLogin(successReply(TwoCharacters));
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
     Flow.pSelection->onCharacterSelectionConfirmed({ 1 });
     testsupport::processEventsFor(20);
@@ -500,7 +500,7 @@ TEST(AuthenticationProcess, ALogoutForgetsTheSessionKeyAndTheCharactersEverywher
 {
     TLoginFlow Flow;
     Flow.scriptLogin(successReply(TwoCharacters));
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
     ASSERT_EQ(Flow.pUploader->playSessionData().SessionKey, QStringLiteral("sesame-of-velmora"));
     ASSERT_FALSE(Flow.pUploader->characters().empty());
@@ -548,7 +548,7 @@ TEST(AuthenticationProcess, NoticesFollowOneAnotherBeforeTheSelection)
         R"(, "survey": {"id": 78, "invitationtext": "Tell us", "invitationtoken": "t", "endtimestamp": 1800000000},
         "charactertradepayments": [{"name": "Velmora", "dueamount": 250000, "duetimestamp": 1800000000}])",
         R"(, "returnernotification": true, "isreturner": true)"));
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
 
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(Flow.pMachine->returnerRewardDialog()); }));
     Flow.pMachine->returnerRewardDialog().onContinueClicked();
@@ -583,7 +583,7 @@ TEST(AuthenticationProcess, RemindersAndAnsweredSurveysStayAwayButThePaymentsAre
     Flow.scriptLogin(successReply(TwoCharacters,
         R"(, "survey": {"id": 78, "invitationtext": "Tell us", "invitationtoken": "t", "endtimestamp": 1800000000},
         "charactertradepayments": [{"name": "Velmora", "dueamount": 250, "duetimestamp": 1800000000}])"));
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
     EXPECT_FALSE(isShown(Flow.pMachine->duePaymentDialog()));
     EXPECT_FALSE(isShown(Flow.pMachine->surveyInvitationDialog()));
@@ -595,7 +595,7 @@ TEST(AuthenticationProcess, AFinishedTutorialClearsTheFlagAndANullActionIsIgnore
 {
     TLoginFlow Flow;
     Flow.scriptLogin(successReply(OneTutorialCharacter));
-    Flow.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
     ASSERT_EQ(Flow.GameserverLoginRequests, 1);
     ASSERT_TRUE(Flow.pMachine->getSelectedCharacterLoginData().at(0).Tutorial);
 
@@ -627,7 +627,7 @@ TEST(AuthenticationProcess, TheLoginRemembersTheAddressOnlyWhenAskedAndTakesStay
         Flow.pOptions->setBoolOption(EClientOption::sessionRemainLoggedIn, Case.StayLoggedIn);
         Flow.scriptLogin(R"({"errorCode": 3, "errorMessage": "no"})");
         const int Before = static_cast<int>(Flow.Server.requests().size());
-        Flow.loginAndWait(Before + 1);
+        ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait(Before + 1));
         EXPECT_EQ(Flow.pOptions->getStringOption(EClientOption::loginEmailAddress), Case.StoredAddress);
         EXPECT_EQ(Flow.request(Before).value(QStringLiteral("stayloggedin")).toBool(), Case.StayLoggedIn);
         Flow.pMachine->messageDialog().onDialogButtonClicked(0, false);
@@ -659,7 +659,7 @@ TEST(AuthenticationProcess, TheStagedBalancingNoticeShowsAfterALoginUntilItIsSil
         TLoginFlow Flow(TLoginFlow::StagedNotice);
         Flow.pClock->dateTime = DayAfterTheChanges;
         Flow.scriptLogin(successReply(TwoCharacters));
-        Flow.loginAndWait();
+        ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
         auto& Dialog = Flow.pMachine->emergencyDialog();
         ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(Dialog); })) << "the staged notice did not show";
         EXPECT_FALSE(isShown(*Flow.pSelection));
@@ -675,7 +675,7 @@ TEST(AuthenticationProcess, TheStagedBalancingNoticeShowsAfterALoginUntilItIsSil
     Later.pClock->dateTime = DayAfterTheChanges;
     Later.pOptions->setIntOption(EClientOption::emergencyDialogVersion, StoredVersion);
     Later.scriptLogin(successReply(TwoCharacters));
-    Later.loginAndWait();
+    ASSERT_NO_FATAL_FAILURE(Later.loginAndWait());
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Later.pSelection); }));
     EXPECT_FALSE(isShown(Later.pMachine->emergencyDialog())) << "the silenced notice came again";
 }

@@ -1109,7 +1109,7 @@ TEST_F(SessionSlotsTest, WithFrameRateTrackingThePlayersMovesReachTheFrameDropLo
     EXPECT_FALSE(QObject::disconnect(pPlayer.get(), &TCreature::positionWasUpdated, nullptr, nullptr));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onFpsTrackingActiveChanged", Q_ARG(bool, true)));
-    addPlayer();
+    ASSERT_NO_FATAL_FAILURE(addPlayer());
     EXPECT_TRUE(QObject::disconnect(pPlayer.get(), &TCreature::positionWasUpdated, nullptr, nullptr));
 }
 
@@ -1133,7 +1133,7 @@ TEST_F(SessionSlotsTest, TheDeathBoxOpensOnTheFifthFrameAfterTheDeathMessage)
         qtTrId("death_dialog_unfair_death").arg(30).arg(qtTrId("death_dialog_store_button")));
     // Nothing more is pending.
     Death.closeDialog();
-    frame();
+    ASSERT_NO_FATAL_FAILURE(frame());
     EXPECT_EQ(Death.dialogItem(), nullptr);
 }
 

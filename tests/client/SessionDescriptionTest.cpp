@@ -107,7 +107,7 @@ TEST_F(SessionDescriptionTest, ARegularCharacterGetsOneLiveSessionWithItsLoginAn
     ASSERT_EQ(MetaInfos.size(), 1u);
     const auto* pLive = dynamic_cast<const zarno::game::TGameserverGameSessionMetaInfo*>(MetaInfos[0].get());
     ASSERT_NE(pLive, nullptr);
-    expectConfiguredBase(*pLive);
+    ASSERT_NO_FATAL_FAILURE(expectConfiguredBase(*pLive));
     EXPECT_EQ(pLive->pPlayerMovementConfiguration->MaxMillisecondsToFinishCurrentMovementBeforeSendNext, 120);
     EXPECT_DOUBLE_EQ(pLive->pPlayerMovementConfiguration->MinPercentageOfCurrentMovementBeforeSendNext, 0.75);
     const auto& Login = pLive->LoginRequestData;
@@ -143,7 +143,7 @@ TEST_F(SessionDescriptionTest, ATutorialCharacterReplaysTheFirstCatalogueRecordi
     const auto* pTutorial
         = dynamic_cast<const zarno::game::TTutorialSessiondumpGameSessionMetaInfo*>(MetaInfos[0].get());
     ASSERT_NE(pTutorial, nullptr);
-    expectConfiguredBase(*pTutorial);
+    ASSERT_NO_FATAL_FAILURE(expectConfiguredBase(*pTutorial));
     // The replay walks by the defaults whatever the configuration says.
     EXPECT_EQ(pTutorial->pPlayerMovementConfiguration->MaxMillisecondsToFinishCurrentMovementBeforeSendNext, 0);
     EXPECT_DOUBLE_EQ(pTutorial->pPlayerMovementConfiguration->MinPercentageOfCurrentMovementBeforeSendNext, 1.0);

@@ -218,14 +218,14 @@ TEST_F(StagedClientTest, StoredGeometryIsRestoredAndOffScreenGeometryCorrected)
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     ASSERT_EQ(closeClient(), 0);
 
-    storeWindowPosition(40, 30, 1100, 750);
+    ASSERT_NO_FATAL_FAILURE(storeWindowPosition(40, 30, 1100, 750));
     QFile::remove(path("log/client.log"));
     startClient();
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     EXPECT_TRUE(log().contains("Client window loaded at QRect(40,30 1100x750)")) << log().toStdString();
     ASSERT_EQ(closeClient(), 0);
 
-    storeWindowPosition(-5000, -4000, 1100, 750);
+    ASSERT_NO_FATAL_FAILURE(storeWindowPosition(-5000, -4000, 1100, 750));
     QFile::remove(path("log/client.log"));
     startClient();
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();

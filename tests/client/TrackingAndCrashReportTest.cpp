@@ -87,7 +87,7 @@ protected:
         m_pClient->m_fpsUploadTimer.stop();
     }
     // One sample of the frame rate as the sampling timer takes it.
-    void sample() { TTrackingTestClient::elapse(m_pClient->m_fpsSampleTimer); }
+    void sample() { ASSERT_NO_FATAL_FAILURE(TTrackingTestClient::elapse(m_pClient->m_fpsSampleTimer)); }
     int fpsUploads() const { return m_Server.requestCount("/fps"); }
 
     void writeCrashFile(const QString& Name, const QByteArray& Data) const
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(TrackingAndCrashReportTest, FrameRateHistoryIsSampledAndUploadedByPeriodAtSessionEndAndAtClose)
 {
-    m_pClient->setFpsTracking(true);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->setFpsTracking(true));
 
     ASSERT_TRUE(m_pClient->m_fpsSampleTimer.isActive());
     EXPECT_EQ(m_pClient->m_fpsSampleTimer.interval(), 250);
@@ -118,18 +118,18 @@ TEST_F(TrackingAndCrashReportTest, FrameRateHistoryIsSampledAndUploadedByPeriodA
     ASSERT_NE(m_pClient->m_pFpsDropsLogger, nullptr);
     holdTrackingTimers();
 
-    sample();
-    sample();
+    ASSERT_NO_FATAL_FAILURE(sample());
+    ASSERT_NO_FATAL_FAILURE(sample());
     EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 2u);
-    TTrackingTestClient::elapse(m_pClient->m_fpsUploadTimer);
+    ASSERT_NO_FATAL_FAILURE(TTrackingTestClient::elapse(m_pClient->m_fpsUploadTimer));
     ASSERT_TRUE(m_Server.waitForRequests(1));
     EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 0u);
 
-    sample();
+    ASSERT_NO_FATAL_FAILURE(sample());
     Q_EMIT m_pClient->currentGamesessionDisconnected(nullptr);
     ASSERT_TRUE(m_Server.waitForRequests(2));
 
-    sample();
+    ASSERT_NO_FATAL_FAILURE(sample());
     Q_EMIT m_pClient->clientReadyToClose();
     ASSERT_TRUE(m_Server.waitForRequests(3));
     EXPECT_EQ(fpsUploads(), 3);
@@ -137,7 +137,7 @@ TEST_F(TrackingAndCrashReportTest, FrameRateHistoryIsSampledAndUploadedByPeriodA
 
 TEST_F(TrackingAndCrashReportTest, AVisibleDialogPausesTheFrameDropsLogger)
 {
-    m_pClient->setFpsTracking(true);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->setFpsTracking(true));
     const auto pDialogStack = zarno::gamewindow::TDialogStackController::instance();
     ASSERT_NE(pDialogStack, nullptr);
     ASSERT_NE(m_pClient->m_pFpsDropsLogger, nullptr);
@@ -150,46 +150,46 @@ TEST_F(TrackingAndCrashReportTest, AVisibleDialogPausesTheFrameDropsLogger)
 
 TEST_F(TrackingAndCrashReportTest, SwitchingFrameRateTrackingOffDropsUnsentSamplesAndOnAgainStartsEmpty)
 {
-    m_pClient->setFpsTracking(true);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->setFpsTracking(true));
     holdTrackingTimers();
-    sample();
+    ASSERT_NO_FATAL_FAILURE(sample());
 
-    m_pClient->setFpsTracking(false);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->setFpsTracking(false));
 
     EXPECT_EQ(m_pClient->m_pFpsHistory, nullptr);
     EXPECT_EQ(m_pClient->m_pFpsDropsLogger, nullptr);
     // The periods still pass, but nothing is left to send.
-    sample();
-    TTrackingTestClient::elapse(m_pClient->m_fpsUploadTimer);
+    ASSERT_NO_FATAL_FAILURE(sample());
+    ASSERT_NO_FATAL_FAILURE(TTrackingTestClient::elapse(m_pClient->m_fpsUploadTimer));
     Q_EMIT m_pClient->clientReadyToClose();
     testsupport::processEventsFor(100);
     EXPECT_EQ(fpsUploads(), 0);
 
-    m_pClient->setFpsTracking(true);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->setFpsTracking(true));
     holdTrackingTimers();
     ASSERT_NE(m_pClient->m_pFpsHistory, nullptr);
     EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 0u);
     // One sampling connection per period, not one per switch.
-    sample();
+    ASSERT_NO_FATAL_FAILURE(sample());
     EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 1u);
 }
 
 TEST_F(TrackingAndCrashReportTest, OptionsTrackingKeepsTheFirstUploaderUntilSwitchedOff)
 {
-    m_pClient->setOptionsTracking(true);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->setOptionsTracking(true));
     const auto pFirst = m_pClient->m_pClientOptionsUploader;
     ASSERT_NE(pFirst, nullptr);
 
-    m_pClient->setOptionsTracking(true);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->setOptionsTracking(true));
     EXPECT_EQ(m_pClient->m_pClientOptionsUploader, pFirst);
 
-    m_pClient->setOptionsTracking(false);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->setOptionsTracking(false));
     EXPECT_EQ(m_pClient->m_pClientOptionsUploader, nullptr);
 }
 
 TEST_F(TrackingAndCrashReportTest, NoDumpNoSender)
 {
-    writeCrashFile("notes.txt", "not a dump");
+    ASSERT_NO_FATAL_FAILURE(writeCrashFile("notes.txt", "not a dump"));
 
     m_pClient->offerPendingCrashReport();
 
@@ -213,15 +213,16 @@ TEST_F(TrackingAndCrashReportTest, SendingPostsTheReportAndLeavesNoCrashFile)
     int Requests = 0;
     for (const Case& Row : Cases) {
         SCOPED_TRACE(Row.name);
-        writeCrashFile("b7.dmp", "MDMP-dump-bytes");
-        writeCrashFile("b7.dmp.json", R"({"Character":"Aldric Venn","ClientVersion":"13.40"})");
+        ASSERT_NO_FATAL_FAILURE(writeCrashFile("b7.dmp", "MDMP-dump-bytes"));
+        ASSERT_NO_FATAL_FAILURE(
+            writeCrashFile("b7.dmp.json", R"({"Character":"Aldric Venn","ClientVersion":"13.40"})"));
         if (Row.sessionFile) {
-            writeCrashFile("b7.dmp.session", "session-bytes");
+            ASSERT_NO_FATAL_FAILURE(writeCrashFile("b7.dmp.session", "session-bytes"));
         }
         m_pClient->offerPendingCrashReport();
         ASSERT_NE(m_pClient->m_pCrashReportSender, nullptr);
 
-        m_pClient->sendCrashReport(Row.full);
+        ASSERT_NO_FATAL_FAILURE(m_pClient->sendCrashReport(Row.full));
 
         EXPECT_TRUE(crashFiles().isEmpty()) << crashFiles().join(",").toStdString();
         ASSERT_TRUE(m_Server.waitForRequests(++Requests));
@@ -245,12 +246,12 @@ TEST_F(TrackingAndCrashReportTest, SendingPostsTheReportAndLeavesNoCrashFile)
 TEST_F(TrackingAndCrashReportTest, AFailedUploadStillLeavesNoCrashFile)
 {
     m_Server.setRoute("POST", "/crash", { 500, {}, "" });
-    writeCrashFile("c1.dmp", "MDMP");
-    writeCrashFile("c1.dmp.json", "{}");
-    writeCrashFile("c0.dmp.session", "older session");
+    ASSERT_NO_FATAL_FAILURE(writeCrashFile("c1.dmp", "MDMP"));
+    ASSERT_NO_FATAL_FAILURE(writeCrashFile("c1.dmp.json", "{}"));
+    ASSERT_NO_FATAL_FAILURE(writeCrashFile("c0.dmp.session", "older session"));
     m_pClient->offerPendingCrashReport();
 
-    m_pClient->sendCrashReport(true);
+    ASSERT_NO_FATAL_FAILURE(m_pClient->sendCrashReport(true));
     ASSERT_TRUE(m_Server.waitForRequests(1));
     testsupport::processEventsFor(50);
 

@@ -6,6 +6,7 @@
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "shared/text/ClientLocale.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 
@@ -304,6 +305,8 @@ TEST_F(GameApplicationOpenGL, TheStartupGlowIsAGlowEffectWhereShadersRun)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // The client's locale, as the client sets it at start-up, whatever the machine's own.
+    zarno::shared::applyClientLocale();
     // One application per process: each test runs in a process of its own (ctest names the one it wants), and a
     // run without a filter runs the first.
     if (::testing::GTEST_FLAG(filter) == "*") {

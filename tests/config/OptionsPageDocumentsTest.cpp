@@ -322,13 +322,13 @@ TEST_F(OptionsPageDocuments, SeveralChosenButtonsLeaveAndJoinTheBarTogether)
     EXPECT_FALSE(pDisable->isEnabled());
 
     // A click chooses one row, Shift the run from the row clicked before, Control adds or takes out one.
-    click(rowOf("enabledButtons", Bar[4]));
-    click(rowOf("enabledButtons", Bar[1]));
+    ASSERT_NO_FATAL_FAILURE(click(rowOf("enabledButtons", Bar[4])));
+    ASSERT_NO_FATAL_FAILURE(click(rowOf("enabledButtons", Bar[1])));
     EXPECT_EQ(chosen("enabledButtons"), listed(QStringList { Bar[1] }));
-    click(rowOf("enabledButtons", Bar[3]), Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(click(rowOf("enabledButtons", Bar[3]), Qt::ShiftModifier));
     EXPECT_EQ(chosen("enabledButtons"), listed(QStringList { Bar[1], Bar[2], Bar[3] }));
-    click(rowOf("enabledButtons", Bar[5]), Qt::ControlModifier);
-    click(rowOf("enabledButtons", Bar[2]), Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(click(rowOf("enabledButtons", Bar[5]), Qt::ControlModifier));
+    ASSERT_NO_FATAL_FAILURE(click(rowOf("enabledButtons", Bar[2]), Qt::ControlModifier));
     EXPECT_EQ(chosen("enabledButtons"), listed(QStringList { Bar[1], Bar[3], Bar[5] }))
         << "Control takes a row out again";
     for (const QString& Text : Bar) {
@@ -338,14 +338,14 @@ TEST_F(OptionsPageDocuments, SeveralChosenButtonsLeaveAndJoinTheBarTogether)
     }
 
     // The arrow moves the row chosen last; every chosen row stays chosen.
-    click(pUp);
+    ASSERT_NO_FATAL_FAILURE(click(pUp));
     EXPECT_EQ(listed(pButtonBarPage->enabledButtons()),
         listed(QStringList { Bar[0], Bar[1], Bar[2], Bar[3], Bar[5], Bar[4] }));
     EXPECT_EQ(chosen("enabledButtons"), listed(QStringList { Bar[1], Bar[3], Bar[5] }));
 
     // The clear button hides every chosen row at once.
     ASSERT_TRUE(pDisable->isEnabled());
-    click(pDisable);
+    ASSERT_NO_FATAL_FAILURE(click(pDisable));
     EXPECT_EQ(listed(pButtonBarPage->enabledButtons()), listed(QStringList { Bar[0], Bar[2], Bar[4] }));
     EXPECT_EQ(chosen("enabledButtons"), "");
     EXPECT_FALSE(pDisable->isEnabled()) << "nothing is chosen any more";
@@ -354,10 +354,10 @@ TEST_F(OptionsPageDocuments, SeveralChosenButtonsLeaveAndJoinTheBarTogether)
     const QStringList Hidden = pButtonBarPage->disabledButtons();
     ASSERT_GE(Hidden.size(), 4);
     EXPECT_FALSE(pEnable->isEnabled());
-    click(rowOf("disabledButtons", Hidden[2]));
-    click(rowOf("disabledButtons", Hidden[0]), Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(click(rowOf("disabledButtons", Hidden[2])));
+    ASSERT_NO_FATAL_FAILURE(click(rowOf("disabledButtons", Hidden[0]), Qt::ControlModifier));
     ASSERT_TRUE(pEnable->isEnabled());
-    click(pEnable);
+    ASSERT_NO_FATAL_FAILURE(click(pEnable));
     EXPECT_EQ(
         listed(pButtonBarPage->enabledButtons()), listed(QStringList { Bar[0], Bar[2], Bar[4], Hidden[0], Hidden[2] }));
     EXPECT_FALSE(pButtonBarPage->disabledButtons().contains(Hidden[0]));

@@ -410,19 +410,19 @@ TEST_F(CyclopediaDialogTest, DeathClosesAndKeepsTheHistoryWhileCloseAndTheCloseA
     EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
     EXPECT_TRUE(m_Dialog.backPossible());
 
-    remember();
+    ASSERT_NO_FATAL_FAILURE(remember());
     m_Dialog.requestClose();
     EXPECT_FALSE(m_Dialog.backPossible());
     EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
 
-    remember();
+    ASSERT_NO_FATAL_FAILURE(remember());
     m_Dialog.handleGameAction(
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_CloseCyclopedia));
     EXPECT_FALSE(m_Dialog.backPossible());
     EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
 
     // The loot containers dialog opens after the cyclopedia closed.
-    remember();
+    ASSERT_NO_FATAL_FAILURE(remember());
     m_Published.clear();
     m_Dialog.requestOpenManageQuickLootDialog();
     EXPECT_FALSE(m_Dialog.backPossible());
@@ -431,7 +431,7 @@ TEST_F(CyclopediaDialogTest, DeathClosesAndKeepsTheHistoryWhileCloseAndTheCloseA
     EXPECT_EQ(m_Published.front()->type(), zarno::input::GAMEACTION_OpenManageLootContainer);
 
     // A new session empties the history too.
-    remember();
+    ASSERT_NO_FATAL_FAILURE(remember());
     m_Dialog.connectToGameSession(std::make_shared<TCyclopediaDialogTestSession>());
     EXPECT_FALSE(m_Dialog.backPossible());
 }

@@ -181,18 +181,18 @@ TEST_F(HousesTab, ABurstOfTownChoicesAsksOnceForTheLastTownAndTheSameTownAsksAga
     m_Tab.setTownFilter(QStringLiteral("Gallowfen"));
     m_Tab.setTownFilter(QStringLiteral("Brinmoor"));
     EXPECT_TRUE(requests().isEmpty());
-    waitForTheRequestTimer();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRequestTimer());
     EXPECT_EQ(requests(), QStringList({ "houses of Brinmoor" }));
 
     QSignalSpy TownChanged(&m_Tab, &THousesInfoDialogController::townFilterChanged);
     m_Tab.setTownFilter(QStringLiteral("Brinmoor"));
-    waitForTheRequestTimer();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRequestTimer());
     EXPECT_EQ(requests(), QStringList({ "houses of Brinmoor", "houses of Brinmoor" }));
     EXPECT_EQ(TownChanged.count(), 0);
 
     m_Tab.refresh();
     EXPECT_EQ(m_pHousesSession->pHouses->houseInformation(101).shortStatusString(), QStringLiteral("Updating..."));
-    waitForTheRequestTimer();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRequestTimer());
     EXPECT_EQ(requests().size(), 3);
 }
 
@@ -534,7 +534,7 @@ TEST_F(HousesTab, WithoutASessionNothingIsAskedNorSentAndSelectingNeverFails)
     m_Tab.showOnCyclopediaMap();
     EXPECT_EQ(m_Tab.pendingAction(), THousesInfoDialogController::EHouseAction::HouseActionNone);
     EXPECT_EQ(m_Tab.confirmationDialog().dialogItem(), nullptr);
-    waitForTheRequestTimer();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRequestTimer());
     EXPECT_TRUE(requests().isEmpty());
 }
 

@@ -54,7 +54,7 @@ void expectFourDefaultSettings(const std::vector<TVisibilitySetting>& Settings)
 TEST(FriendsStorage, VisibilitySettingsFallBackToFourClosedGroupsWhileNoneAreStored)
 {
     const auto pStorage = makeFriendsStorage();
-    expectFourDefaultSettings(pStorage->visibilitySettings());
+    ASSERT_NO_FATAL_FAILURE(expectFourDefaultSettings(pStorage->visibilitySettings()));
 
     pStorage->setVisibilitySettings({ { Friend, true, true, true } });
     ASSERT_EQ(pStorage->visibilitySettings().size(), 1u);
@@ -63,7 +63,7 @@ TEST(FriendsStorage, VisibilitySettingsFallBackToFourClosedGroupsWhileNoneAreSto
     QSignalSpy Changed(pStorage.get(), &TFriendsStorage::visibilitySettingsChanged);
     pStorage->setVisibilitySettings({});
     EXPECT_EQ(Changed.count(), 1);
-    expectFourDefaultSettings(pStorage->visibilitySettings());
+    ASSERT_NO_FATAL_FAILURE(expectFourDefaultSettings(pStorage->visibilitySettings()));
 }
 
 TEST(FriendsStorage, SearchResultListsTheMainCharacterFirst)

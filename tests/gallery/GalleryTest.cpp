@@ -1322,6 +1322,9 @@ const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
     { "dialog-cyclopedia-boss-slots", gallerytest::EViewFault::CutText, "Cinder Maw<b>a</b>", nullptr,
         PlantedNameElided },
     { "dialog-market", gallerytest::EViewFault::CutText, "Corwen Ashdale<b>a</b>", nullptr, PlantedNameElided },
+    { "dialog-server-modal-choices", gallerytest::EViewFault::CutText, "Ferry of Saltmere<b>a</b>", nullptr,
+        PlantedNameElided },
+    { "dialog-server-modal-choices", gallerytest::EViewFault::CutText, "Sail<b>a</b>", nullptr, PlantedNameElided },
     { "dialog-create-account-worlds", gallerytest::EViewFault::CutText, "Coldmere<b>a</b>", nullptr,
         PlantedNameElided },
     { "character-selection", gallerytest::EViewFault::CutBesideRoom, "Mira<b>a</b>", "Brackenmoor",
@@ -1996,7 +1999,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         m_World.broadcast(Result.bytes());
         ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->depotSearchWidgetController() != nullptr; }))
             << "the search result opened no depot search";
-        chooseFirstCategory(QStringLiteral("widget-depot-search"));
+        ASSERT_NO_FATAL_FAILURE(chooseFirstCategory(QStringLiteral("widget-depot-search")));
         snap(QStringLiteral("widget-depot-search"));
         m_World.broadcast(testsupport::TFakeServerMessage(154).bytes());
         ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->depotSearchWidgetController() == nullptr; }));
@@ -2436,9 +2439,11 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         InspectedPlayer.u8(9).string("ring of embers").u16(Starter::PlainObject).u8(0).u8(1).string("Level").string("8");
         InspectedPlayer.string(GalleryCharacters[1].toLatin1()).u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80);
         InspectedPlayer.u8(0).u8(2).string("Level").string("28").string("Vocation").string("Knight");
+        // The server names the question and its answers: the caption and a button carry planted names.
         TFakeServerMessage Modal(250);
-        Modal.u32(7).string("Ferry of Saltmere").string("Where shall the ferry take you?");
-        Modal.u8(2).string("Sail").u8(1).string("Stay").u8(2);
+        Modal.u32(7).string(galleryPlanted(QStringLiteral("Ferry of Saltmere")).toLatin1());
+        Modal.string("Where shall the ferry take you?");
+        Modal.u8(2).string(galleryPlanted(QStringLiteral("Sail")).toLatin1()).u8(1).string("Stay").u8(2);
         Modal.u8(4).string("Brackenmoor").u8(1).string("Thornvale").u8(2).string("Morvale").u8(3);
         Modal.string("Emberhold").u8(4).u8(2).u8(1).boolean(false);
         // A question of any length: the long one scrolls inside the dialog, above the choices and buttons.
@@ -2850,7 +2855,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             Cyclopedia.showDialog(Shown);
             ASSERT_NE(Cyclopedia.dialogItem(), nullptr) << Name;
             if (Shown == Tab::ItemInfo) {
-                chooseFirstCategory(QString::fromLatin1(Name));
+                ASSERT_NO_FATAL_FAILURE(chooseFirstCategory(QString::fromLatin1(Name)));
                 // The server's inspection of the chosen armour, for the tab's object window.
                 testsupport::TFakeServerMessage Inspection(118);
                 Inspection.u8(0).u8(1).u32(0).u8(1).string("bramble mail").u16(GalleryBrambleMail).u8(0);
@@ -2957,7 +2962,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     // The planted names reached the views that show names from outside, so the checks above saw them.
     for (const char* pView : { "start-screen", "dialog-create-account-worlds", "character-selection", "game-window",
              "widget-container", "widget-npc-trade-goods", "widget-player-trade", "widget-party-hunt-analyser",
-             "dialog-edit-vip", "dialog-store-history", "widget-damage-input-analyser", "widget-loot-tracker",
+             "dialog-edit-vip", "dialog-server-modal-choices", "dialog-store-history", "widget-damage-input-analyser", "widget-loot-tracker",
              "widget-bosstiary-tracker", "dialog-character-trade-overview", "dialog-market",
              "widget-hunting-session-analyser", "widget-boss-cooldowns", "dialog-cyclopedia-bosstiary",
              "dialog-cyclopedia-boss-slots", "dialog-main-character-change" }) {

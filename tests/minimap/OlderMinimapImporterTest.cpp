@@ -175,10 +175,10 @@ TEST_F(OlderMinimapImporter, StandaloneFilesNameTheirTileAndCarryTheirMarkers)
     import([this](TOlderMinimapImporter& Importer) { Importer.importStandaloneClientDirectory(m_Old.path());
 });
 
-expectArea(writtenTile(TWorldMapCoordinate(32256, 31744, 7)));
-expectArea(writtenTile(TWorldMapCoordinate(32512, 31744, 7)));
+ASSERT_NO_FATAL_FAILURE(expectArea(writtenTile(TWorldMapCoordinate(32256, 31744, 7))));
+ASSERT_NO_FATAL_FAILURE(expectArea(writtenTile(TWorldMapCoordinate(32512, 31744, 7))));
 SCOPED_TRACE("a name of another length lands on the origin");
-expectArea(writtenTile(TWorldMapCoordinate(0, 0, 0)));
+ASSERT_NO_FATAL_FAILURE(expectArea(writtenTile(TWorldMapCoordinate(0, 0, 0))));
 EXPECT_TRUE(Log.contains(QStringLiteral("Importing automap from")));
 
 ASSERT_EQ(m_pMarkers->getAllMarkers().size(), 2u);
@@ -242,7 +242,7 @@ testsupport::TLogCapture Log;
     import([&Path](TOlderMinimapImporter& Importer) { Importer.importFlashClientFile(Path);
     });
 
-    expectArea(writtenTile(TWorldMapCoordinate(32000, 31744, 7)));
+    ASSERT_NO_FATAL_FAILURE(expectArea(writtenTile(TWorldMapCoordinate(32000, 31744, 7))));
     EXPECT_TRUE(writtenTile(TWorldMapCoordinate(32256, 31744, 7)).first.isNull());
     EXPECT_TRUE(Log.contains(QStringLiteral("Importing minimap from")));
     EXPECT_TRUE(Log.contains(QStringLiteral("Minimap data did not decompress into expected size: 65535")));
@@ -264,9 +264,9 @@ testsupport::TLogCapture Log;
         testsupport::TLogCapture Log;
         import([&Path](TOlderMinimapImporter& Importer) { Importer.importFlashClientFile(Path); });
 
-        expectArea(writtenTile(TWorldMapCoordinate(32000, 31744, 7)));
-        EXPECT_EQ(m_pMarkers->getAllMarkers().size(), 1u);
-        EXPECT_TRUE(Log.contains(QStringLiteral("Skipping a minimap export line longer than 4 MiB at offset 0")));
+    ASSERT_NO_FATAL_FAILURE(expectArea(writtenTile(TWorldMapCoordinate(32000, 31744, 7))));
+    EXPECT_EQ(m_pMarkers->getAllMarkers().size(), 1u);
+    EXPECT_TRUE(Log.contains(QStringLiteral("Skipping a minimap export line longer than 4 MiB at offset 0")));
     }
 
     TEST_F(OlderMinimapImporter, DamagedLayersInflateToNothing)

@@ -65,7 +65,7 @@ class TNonZeroDefaultTest : public testing::TestWithParam<TDefaultCase>
 
 TEST_P(TNonZeroDefaultTest, AbsentFieldReadsItsDefaultAlsoAfterClearAndAfterAnUndeclaredValue)
 {
-    GetParam().Check(GetParam().Expected);
+    ASSERT_NO_FATAL_FAILURE(GetParam().Check(GetParam().Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, TNonZeroDefaultTest,
@@ -129,7 +129,7 @@ class TNewClosedEnumTest : public testing::TestWithParam<TRecordClosedEnumCase>
 
 TEST_P(TNewClosedEnumTest, UndeclaredValueStaysUnknownAndIsWrittenBack)
 {
-    GetParam().Check(fromHex(GetParam().Hex));
+    ASSERT_NO_FATAL_FAILURE(GetParam().Check(fromHex(GetParam().Hex)));
 }
 
 INSTANTIATE_TEST_SUITE_P(PayloadRecords, TNewClosedEnumTest,

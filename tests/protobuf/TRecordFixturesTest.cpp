@@ -63,11 +63,11 @@ TEST(TRecordFixturesTest, LoginMessageWithItsEncryptedBlock)
     Block->set_challenge_random(200);
     Block->set_frame_cipher_key(fromHex("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"));
 
-    expectWireForm(Envelope,
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Envelope,
         "08 0A  52 3B"
         "  08 07  10 B6 0A  18 B6 0A  22 05 31 33 2E 33 34  2A 02 73 74  30 01"
         "  3A 24  0A 03 42 6F 62  12 02 70 77  18 F8 AC D1 91 01  20 C8 01"
-        "         2A 10 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F");
+        "         2A 10 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"));
 }
 
 TEST(TRecordFixturesTest, LoginChallengeAndLoginSuccess)
@@ -75,7 +75,7 @@ TEST(TRecordFixturesTest, LoginChallengeAndLoginSuccess)
     GameserverMessageLoginChallenge Challenge;
     Challenge.set_challenge_word(0x12345678);
     Challenge.set_challenge_byte(200);
-    expectWireForm(Challenge, "08 F8 AC D1 91 01  10 C8 01");
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Challenge, "08 F8 AC D1 91 01  10 C8 01"));
 
     // Field 9 follows the bools of fields 6 to 8, field 12 comes last; each double is a fixed 64-bit value.
     GameserverMessageLoginSuccess Success;
@@ -91,10 +91,10 @@ TEST(TRecordFixturesTest, LoginChallengeAndLoginSuccess)
     Success.set_credit_packet_size(25);
     Success.set_news_parameter(1);
     Success.set_world_type(RETRO_HARDCORE_PVP);
-    expectWireForm(Success,
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Success,
         "08 80 80 80 80 01  10 32"
         "  19 00 00 00 00 00 64 89 40  21 00 00 00 00 00 18 6E 40  29 00 00 00 00 40 3A B1 C0"
-        "  30 00  38 01  40 01  4A 01 75  50 19  58 01  60 04");
+        "  30 00  38 01  40 01  4A 01 75  50 19  58 01  60 04"));
 }
 
 TEST(TRecordFixturesTest, CreatureDataWithEveryField)
@@ -138,13 +138,13 @@ TEST(TRecordFixturesTest, CreatureDataWithEveryField)
     CreatureIcon->set_creature_icon(CREATUREICON_FIENDISH_MONSTER);
     CreatureIcon->set_number(65535);
 
-    expectWireForm(Instance,
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Instance,
         "08 62  A2 06 60"
         "  08 AC 02  10 AC 02  18 03  20 05  28 04  32 03 52 61 74  38 64  40 02"
         "  4A 0F 08 80 01 12 08 08 01 10 02 18 03 20 04 18 03  52 03 08 90 03"
         "  58 07  60 D7 01  68 DC 01  70 06  78 0B  80 01 05  88 01 07  90 01 FE 01"
         "  98 01 01  A0 01 02  A8 01 09  B0 01 01  B8 01 01"
-        "  C2 01 04 08 18 18 03  C2 01 06 10 05 18 FF FF 03");
+        "  C2 01 04 08 18 18 03  C2 01 06 10 05 18 FF FF 03"));
 }
 
 TEST(TRecordFixturesTest, FullMapWithSkippedFieldsAndFieldExtraData)
@@ -160,12 +160,12 @@ TEST(TRecordFixturesTest, FullMapWithSkippedFieldsAndFieldExtraData)
     Fields->add_fields();
     *FullMap->mutable_position() = coordinate(32000, 31000, 7);
 
-    expectWireForm(Envelope,
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Envelope,
         "08 64  A2 06 2B"
         "  0A 1D  1A 1B  0A 19"
         "    1A 15  0A 02 08 64  10 02  A2 06 0C 0A 0A 08 80 FA 01 10 98 F2 01 18 07"
         "    1A 00"
-        "  12 0A 08 80 FA 01 10 98 F2 01 18 07");
+        "  12 0A 08 80 FA 01 10 98 F2 01 18 07"));
 }
 
 struct TInstanceCase
@@ -188,7 +188,7 @@ TEST_P(TAppearanceInstanceFixtureTest, MatchesItsWireForm)
 {
     AppearanceInstance Instance;
     GetParam().Fill(Instance);
-    expectWireForm(Instance, GetParam().Hex);
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Instance, GetParam().Hex));
 }
 
 const TInstanceCase InstanceCases[] = {
@@ -285,7 +285,7 @@ TEST(TRecordFixturesTest, TextMessageValuesKeepTheirSign)
     Experience.set_value(3000000000LL);
     Experience.set_color(215);
     Experience.set_text("xp");
-    expectWireForm(Experience, "08 1A  12 02 08 01  18 80 BC C1 96 0B  20 D7 01  42 02 78 70");
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Experience, "08 1A  12 02 08 01  18 80 BC C1 96 0B  20 D7 01  42 02 78 70"));
 
     GameserverMessageMessage Damage;
     Damage.set_mode(CHATMESSAGE_MODE_DAMAGE_DEALED);
@@ -295,15 +295,15 @@ TEST(TRecordFixturesTest, TextMessageValuesKeepTheirSign)
     Damage.set_secondary_value(-1);
     Damage.set_secondary_color(2);
     Damage.set_text("");
-    expectWireForm(Damage,
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Damage,
         "08 17  12 02 08 01  18 FB FF FF FF FF FF FF FF FF 01  20 B4 01"
-        "  28 FF FF FF FF FF FF FF FF FF 01  30 02  42 00");
+        "  28 FF FF FF FF FF FF FF FF FF 01  30 02  42 00"));
 
     GameserverMessageMessage Extreme;
     Extreme.set_mode(CHATMESSAGE_MODE_EXP_OTHERS);
     Extreme.set_value(std::numeric_limits<int64_t>::min());
     Extreme.set_channel_id(65535);
-    expectWireForm(Extreme, "08 1D  18 80 80 80 80 80 80 80 80 80 01  38 FF FF 03");
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Extreme, "08 1D  18 80 80 80 80 80 80 80 80 80 01  38 FF FF 03"));
 }
 
 TEST(TRecordFixturesTest, SkillRecordsHoldFixedWidthFloats)
@@ -313,12 +313,12 @@ TEST(TRecordFixturesTest, SkillRecordsHoldFixedWidthFloats)
     Skill.set_base_value(100);
     Skill.set_loyalty_value(105);
     Skill.set_progress(12.5f);
-    expectWireForm(Skill, "08 6E  10 64  18 69  25 00 00 48 41");
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Skill, "08 6E  10 64  18 69  25 00 00 48 41"));
 
     PercentSkillInfo Percent;
     Percent.set_value(1.5f);
     Percent.set_base_value(-2.25f);
-    expectWireForm(Percent, "0D 00 00 C0 3F  15 00 00 10 C0");
+    ASSERT_NO_FATAL_FAILURE(expectWireForm(Percent, "0D 00 00 C0 3F  15 00 00 10 C0"));
 
     SkillInfo Parsed;
     ASSERT_TRUE(Parsed.ParseFromString(fromHex("25 A4 70 45 41")));

@@ -710,14 +710,14 @@ TEST(ProtocolMessageQueueTest, ServerLagHoldsMessagesAndReleasesThemTogetherInOr
     EXPECT_EQ(pLag->timerId(), HoldTimer) << "a restarted timer gets a new identifier";
     EXPECT_TRUE(Events.empty());
 
-    endOfLag();
+    ASSERT_NO_FATAL_FAILURE(endOfLag());
     EXPECT_EQ(Events, (std::vector<std::string> { "1", "2", "3" }));
 
     // The next message starts a new hold.
     Queue.enqueueGameserverMessage(ping(4));
     EXPECT_EQ(Events.size(), 3u);
     EXPECT_TRUE(pLag->isActive());
-    endOfLag();
+    ASSERT_NO_FATAL_FAILURE(endOfLag());
     EXPECT_EQ(Events.size(), 4u);
 }
 

@@ -27,7 +27,10 @@ Item {
 class DialogPlacementTest : public qmlcomponentstest::TQmlViewTest
 {
 protected:
-    void SetUp() override { showDocument(QStringLiteral("Dialog.qml"), QString::fromLatin1(DialogDocument)); }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Dialog.qml"), QString::fromLatin1(DialogDocument)));
+    }
 
     QQuickItem* root() const { return qobject_cast<QQuickItem*>(m_pView->rootObject()); }
     QQuickItem* dialog() const { return zarno::qmlcomponents::findDescendantItem(root(), QStringLiteral("dialog")); }

@@ -76,7 +76,7 @@ protected:
 // and the rows below the area keep their clicks.
 TEST_F(ListScrollingTest, TheWheelAreaScrollsAListThatDoesNotFollowADrag)
 {
-    showDocument(QStringLiteral("WheelArea.qml"), QString::fromLatin1(WheelAreaDocument));
+    ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("WheelArea.qml"), QString::fromLatin1(WheelAreaDocument)));
     QQuickItem* pRows = item("rows");
     QQuickItem* pArea = item("wheelArea");
     ASSERT_NE(pRows, nullptr);
@@ -108,7 +108,7 @@ TEST_F(ListScrollingTest, TheWheelAreaScrollsAListThatDoesNotFollowADrag)
 // away from it.
 TEST_F(ListScrollingTest, AFilterShowsTheFirstRowAlsoWhenItWasCurrentAlready)
 {
-    showDocument(QStringLiteral("SpellList.qml"), QString::fromLatin1(SpellListDocument));
+    ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("SpellList.qml"), QString::fromLatin1(SpellListDocument)));
     QQuickItem* pList = m_pView->rootObject();
     ASSERT_EQ(pList->property("count").toInt(), 20);
     ASSERT_EQ(pList->property("currentIndex").toInt(), 0);

@@ -170,7 +170,7 @@ TEST_F(MinimapRendererTest, TheMapTakesTheManagersPublishedUnderTheSharedNames)
 
 TEST_F(MinimapRendererTest, CaptionsFadeWithTheScaleByTheirKind)
 {
-    showMap();
+    ASSERT_NO_FATAL_FAILURE(showMap());
     testsupport::TLogCapture Log;
     m_pMap->setCyclopediaMapStaticData(
         captionedMap({ { 1, 3, QStringLiteral("Oakmere") }, { 5, 4, QStringLiteral("Old Quarry") } }));
@@ -206,7 +206,7 @@ TEST_F(MinimapRendererTest, CaptionsFadeWithTheScaleByTheirKind)
 
 TEST_F(MinimapRendererTest, AClickOnACaptionNamesItsArea)
 {
-    showMap();
+    ASSERT_NO_FATAL_FAILURE(showMap());
     QSignalSpy Clicked(m_pMap, &TMinimapRendererQuickItem::areaClicked);
     // At scale 1 only the unflagged kind shows.
     m_pMap->setCyclopediaMapStaticData(captionedMap({ { 1, 9, QStringLiteral("Oakmere") } }));
@@ -222,7 +222,7 @@ TEST_F(MinimapRendererTest, AClickOnACaptionNamesItsArea)
 // raid tooltip names it as written too.
 TEST_F(MinimapRendererTest, AnAreasNameReadsAsWrittenInItsCaptionLink)
 {
-    showMap();
+    ASSERT_NO_FATAL_FAILURE(showMap());
     const QString Name = QStringLiteral("Ferry <b>&</b> Dock<img src=\"image://none/1\">");
     m_pMap->setCyclopediaMapStaticData(captionedMap({ { 1, 9, Name } }));
     ASSERT_TRUE(rebuilt());
@@ -243,7 +243,7 @@ TEST_F(MinimapRendererTest, ABrokenCaptionDocumentLeavesTheCaptionsOff)
     TBrokenCaptionInterceptor Interceptor(Broken);
     m_Documents.m_Engine.setUrlInterceptor(&Interceptor);
     testsupport::TLogCapture Log;
-    showMap();
+    ASSERT_NO_FATAL_FAILURE(showMap());
     m_Documents.m_Engine.setUrlInterceptor(nullptr);
     EXPECT_TRUE(Log.contains(QStringLiteral("area captions stay off")));
     m_pMap->setCyclopediaMapStaticData(captionedMap({ { 1, 3, QStringLiteral("Oakmere") } }));
@@ -254,7 +254,7 @@ TEST_F(MinimapRendererTest, ABrokenCaptionDocumentLeavesTheCaptionsOff)
 
 TEST_F(MinimapRendererTest, TheEndOfTheTileTypesDrawsNothingAndIsLoggedInsteadOfThrowing)
 {
-    showMap();
+    ASSERT_NO_FATAL_FAILURE(showMap());
     testsupport::TLogCapture Log;
     m_pMap->setTileType(TMinimapRendererQuickItem::_EMinimapTileType_AfterLast);
     ASSERT_TRUE(rebuilt());

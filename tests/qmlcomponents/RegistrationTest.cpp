@@ -1,5 +1,6 @@
 #include "QmlDocumentFixture.h"
 #include "config/QtRenderer.h"
+#include "gameactions/tutorial/TutorialMarkerIDCounter.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
 #include "support/TScopedActiveRenderer.h"
@@ -12,7 +13,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -124,12 +127,26 @@ TEST_F(RegistrationTest, SoundHelperOutlivesTheEngine)
     EXPECT_EQ(pSound.data(), zarno::qmlcomponents::TSoundHelperService::instance().get());
 }
 
+// A run of its own (a process started afresh, which runs this test alone up to the check) takes 1 first.
 TEST_F(RegistrationTest, TutorialMarkerNumbersStartAtOne)
 {
+    const std::string Style = ::testing::GTEST_FLAG(death_test_style);
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(std::exit(valueOfDocument("TutorialHelper.nextUniqueTutorialMarkerID()").toInt() == 1 ? 0 : 1),
+        ::testing::ExitedWithCode(0), "");
+    ::testing::GTEST_FLAG(death_test_style) = Style;
+}
+
+// The helper draws from the run's one marker counter, which other tests of the program draw from too: its numbers
+// follow the counter's last.
+TEST_F(RegistrationTest, TutorialMarkerNumbersComeFromTheRunsOneCounter)
+{
+    const int Last = zarno::input::nextUniqueTutorialMarkerID();
     EXPECT_EQ(
         valueOfDocument("[TutorialHelper.nextUniqueTutorialMarkerID(), TutorialHelper.nextUniqueTutorialMarkerID()]")
             .toList(),
-        QVariantList({ 1, 2 }));
+        QVariantList({ Last + 1, Last + 2 }));
+    EXPECT_EQ(zarno::input::nextUniqueTutorialMarkerID(), Last + 3);
     EXPECT_TRUE(valueOfDocument("TutorialHelper.findSpellInfoForSpell('no such spell') === undefined").toBool());
 }
 

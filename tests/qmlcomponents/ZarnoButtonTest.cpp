@@ -1,6 +1,7 @@
 #include "TQmlViewTest.h"
 #include "qmlcomponents/services/TPointerOverWatcher.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
+#include "support/NextFrame.h"
 #include "support/PointerMoves.h"
 #include "support/TooltipRest.h"
 
@@ -162,6 +163,20 @@ TEST_F(ZarnoButtonTest, ADisabledButtonFollowsThePointerThroughItsTooltipAlone)
     moveAway();
     EXPECT_FALSE(pDisabled->property("pointerOver").toBool());
     EXPECT_FALSE(tipOf("disabledButton")->pointerOverWhileDisabled());
+}
+
+// A button disabled under a resting pointer is still under it: no move comes to say so, and the window's next frame
+// takes the hover from the disabled button.
+TEST_F(ZarnoButtonTest, AButtonDisabledUnderARestingPointerKeepsThePointer)
+{
+    QQuickItem* pButton = item("enabledButton");
+    moveMouseOnto(pButton);
+    ASSERT_TRUE(pButton->property("hovered").toBool());
+    pButton->setEnabled(false);
+    ASSERT_TRUE(testsupport::renderNextFrame(*m_pView));
+    EXPECT_FALSE(pButton->property("hovered").toBool()) << "the frame's hover leaves the disabled button";
+    EXPECT_TRUE(pButton->property("pointerOver").toBool());
+    EXPECT_TRUE(tipShownAfterRest("enabledButton"));
 }
 
 // The watch lets go of a window when the button leaves it: here the window goes while the button lives on.

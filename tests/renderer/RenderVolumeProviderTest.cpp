@@ -59,7 +59,7 @@ TEST_F(RenderVolumeProvider, AGroundOnTheDiagonalAboveHidesTheFloorsAboveUnlessI
     useCentre(Player);
     EXPECT_EQ(firstVisibleFloor(Player), 0);
 
-    put(TWorldMapCoordinate(1001, 1001, 6), groundWithoutHiding());
+    ASSERT_NO_FATAL_FAILURE(put(TWorldMapCoordinate(1001, 1001, 6), groundWithoutHiding()));
     EXPECT_EQ(firstVisibleFloor(Player), 0);
     pStorage->getOrCreateField(TWorldMapCoordinate(1001, 1001, 6))->setAppearanceInstances({ Types.ground(1) });
     EXPECT_EQ(firstVisibleFloor(Player), 7);
@@ -90,7 +90,7 @@ TEST_F(RenderVolumeProvider, CoversStraightAboveAndOnTheDiagonalOfTheNeighbours)
             std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(),
             std::make_shared<testsupport::TManualClock>());
         useCentre(Each.player);
-        put(Each.cover, Each.bottomOnly ? Types.bottom(2) : Types.ground(1));
+        ASSERT_NO_FATAL_FAILURE(put(Each.cover, Each.bottomOnly ? Types.bottom(2) : Types.ground(1)));
         EXPECT_EQ(firstVisibleFloor(Each.player), Each.expected) << Each.what;
     }
 }
@@ -113,11 +113,11 @@ TEST_F(RenderVolumeProvider, APlayerFieldThatBlocksTheSightIsNotExamined)
 {
     const TWorldMapCoordinate Player(1000, 1000, 7);
     useCentre(Player);
-    put(Player, Types.object(4, [](auto& Type) { Type.unsight = true; }));
-    put(TWorldMapCoordinate(1000, 1000, 6), Types.ground(1));
+    ASSERT_NO_FATAL_FAILURE(put(Player, Types.object(4, [](auto& Type) { Type.unsight = true; })));
+    ASSERT_NO_FATAL_FAILURE(put(TWorldMapCoordinate(1000, 1000, 6), Types.ground(1)));
     EXPECT_EQ(firstVisibleFloor(Player), 0);
     // The east neighbour is still examined.
-    put(TWorldMapCoordinate(1002, 1001, 6), Types.ground(1));
+    ASSERT_NO_FATAL_FAILURE(put(TWorldMapCoordinate(1002, 1001, 6), Types.ground(1)));
     EXPECT_EQ(firstVisibleFloor(Player), 7);
 }
 
@@ -126,7 +126,7 @@ TEST_F(RenderVolumeProvider, UpdateCutsTheViewportVolumeToTheVisibleFloorsOnTheS
     const TWorldMapCoordinate Player(1000, 1000, 7);
     useCentre(Player);
     pViewport->setCenterCoordinate(Player);
-    put(TWorldMapCoordinate(1002, 1002, 5), Types.ground(1));
+    ASSERT_NO_FATAL_FAILURE(put(TWorldMapCoordinate(1002, 1002, 5), Types.ground(1)));
     const TWorldMapCuboid Viewed = pViewport->volume();
     ASSERT_EQ(Viewed.highestTopLeftCoordinate.z, 0);
 

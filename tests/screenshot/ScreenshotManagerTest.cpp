@@ -240,7 +240,7 @@ TEST_F(ScreenshotManagerTest, TheHotkeySavesWithoutAutomaticShotsAndWithoutAPlay
 
 TEST_F(ScreenshotManagerTest, ABacklogOfMoreThanFiveSecondsGivesSixNumberedFiles)
 {
-    setUseBacklog(true);
+    ASSERT_NO_FATAL_FAILURE(setUseBacklog(true));
     EXPECT_TRUE(m_pManager->isBacklogTimerActive());
     EXPECT_EQ(m_pManager->pendingEvent(), 100) << "switching the backlog on asks for a frame at once";
     for (int Tick = 0; Tick < 7; ++Tick) {
@@ -257,7 +257,7 @@ TEST_F(ScreenshotManagerTest, ABacklogOfMoreThanFiveSecondsGivesSixNumberedFiles
         savedFiles(), QStringList({ Stem.arg(1), Stem.arg(2), Stem.arg(3), Stem.arg(4), Stem.arg(5), Stem.arg(6) }));
 
     // Switching the backlog off empties it at once; the next event saves one file without a number.
-    setUseBacklog(false);
+    ASSERT_NO_FATAL_FAILURE(setUseBacklog(false));
     EXPECT_EQ(m_pManager->backlogSize(), 0);
     EXPECT_FALSE(m_pManager->isBacklogTimerActive());
     m_pClock->dateTime = m_pClock->dateTime.addSecs(1);
@@ -320,7 +320,7 @@ TEST_F(ScreenshotManagerTest, AServerNameCannotLeaveTheScreenshotsFolder)
 // A new session forgets the backlog and a waiting tick; the timer runs only with a session.
 TEST_F(ScreenshotManagerTest, ASessionChangeEmptiesTheBacklog)
 {
-    setUseBacklog(true);
+    ASSERT_NO_FATAL_FAILURE(setUseBacklog(true));
     ASSERT_TRUE(frame());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pManager->backlogSize() == 1; }));
     QMetaObject::invokeMethod(m_pManager.get(), "onBacklockUpdateTriggered");

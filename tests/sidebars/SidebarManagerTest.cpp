@@ -362,7 +362,7 @@ TEST_F(SidebarManagerTest, TheButtonColumnOpensAndClosesSidebarsOfItsSide)
 // there and is drawn in its row again.
 TEST_F(SidebarManagerTest, AWidgetDraggedFromTheLeftSidebarPassesAboveTheMap)
 {
-    showLikeTheGameWindow();
+    ASSERT_NO_FATAL_FAILURE(showLikeTheGameWindow());
     TTestSidebarWidget& Widget = addWidget(100, 120);
     QQuickItem* pFace
         = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("widgetFace"));
@@ -391,7 +391,7 @@ TEST_F(SidebarManagerTest, AWidgetDraggedFromTheLeftSidebarPassesAboveTheMap)
 // widget's own row, under the pointer all the way, lets the drag through.
 TEST_F(SidebarManagerTest, AWidgetPulledByItsHeaderSwapsRowsOrChangesSidebarsWhicheverIsDrawnAbove)
 {
-    showLikeTheGameWindow();
+    ASSERT_NO_FATAL_FAILURE(showLikeTheGameWindow());
     TTestSidebarWidget& Upper = addWidget(0, 60);
     TTestSidebarWidget& Lower = addWidget(0, 60);
     const QPointF Start = Upper.widgetQuickItem()->mapToScene(QPointF(60, 8));

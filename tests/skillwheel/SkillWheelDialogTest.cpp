@@ -102,7 +102,7 @@ TEST_F(SkillWheelDialogTest, TheServersAnswerToAnAppliedWheelDoesNotReopenTheDia
     {
         const char* name;
         std::function<void()> endSkipping;
-    } Ends[] = { { "the second ran out", [this] { expireSkipTimer(); } },
+    } Ends[] = { { "the second ran out", [this] { ASSERT_NO_FATAL_FAILURE(expireSkipTimer()); } },
         { "the player asked", [this] { act(zarno::input::GAMEACTION_OpenOwnSkillWheel); } } };
     for (const auto& End : Ends) {
         SCOPED_TRACE(End.name);

@@ -218,7 +218,7 @@ TEST_F(SkillWheelPageTest, TheExportDialogCopiesTheCodeOrThePlannerLink)
     for (const auto Button :
         { TMessageDialogButton::USER_DEFINED, TMessageDialogButton::OK, TMessageDialogButton::CANCEL }) {
         page().requestExportPresetClicked();
-        answer(page().exportDialog(), Button);
+        ASSERT_NO_FATAL_FAILURE(answer(page().exportDialog(), Button));
     }
     EXPECT_EQ(copiedTexts(), (std::vector<QString> { PlannerAddress + Code, Code }));
 }
@@ -238,7 +238,7 @@ TEST_F(SkillWheelPageTest, TheBuiltInPlannerLinkPastesBackAsTheSameWheel)
     m_pSession->giveWheel(Wheel, 100);
     page().useServerSkillWheelAsCurrent();
     page().requestExportPresetClicked();
-    answer(page().exportDialog(), TMessageDialogButton::USER_DEFINED);
+    ASSERT_NO_FATAL_FAILURE(answer(page().exportDialog(), TMessageDialogButton::USER_DEFINED));
     ASSERT_EQ(copiedTexts().size(), 1u);
     const QString Link = copiedTexts().front();
     EXPECT_TRUE(Link.startsWith(m_PlannerAddress)) << qPrintable(Link);
@@ -265,11 +265,11 @@ TEST_F(SkillWheelPageTest, ClosingWithUnappliedChangesAsksAndAYesAppliesTheWheel
     EXPECT_TRUE(page().isWheelDirty());
     page().requestClose();
     EXPECT_EQ(Closed.count(), 1);
-    answer(page().confirmationDialog(), TMessageDialogButton::CANCEL);
+    ASSERT_NO_FATAL_FAILURE(answer(page().confirmationDialog(), TMessageDialogButton::CANCEL));
     EXPECT_EQ(Closed.count(), 2);
     EXPECT_EQ(appliedWheels(), 0);
     page().requestClose();
-    answer(page().confirmationDialog(), TMessageDialogButton::OK);
+    ASSERT_NO_FATAL_FAILURE(answer(page().confirmationDialog(), TMessageDialogButton::OK));
     EXPECT_EQ(Closed.count(), 3);
     ASSERT_EQ(appliedWheels(), 1);
     const auto pApplied = std::dynamic_pointer_cast<zarno::input::TGameActionSaveSkillWheel>(m_Published.back());
@@ -407,14 +407,14 @@ TEST_F(SkillWheelPageTest, SwitchingPresetsAsksOnceAboutUnsavedChanges)
     page().fillSkill(15);
     page().selectPresetByName(QStringLiteral("Beta"), false);
     EXPECT_EQ(page().currentPresetName(), QStringLiteral("Alpha")) << "asked first";
-    answer(page().confirmationDialog(), TMessageDialogButton::CANCEL);
+    ASSERT_NO_FATAL_FAILURE(answer(page().confirmationDialog(), TMessageDialogButton::CANCEL));
     EXPECT_EQ(page().currentPresetName(), QStringLiteral("Beta"));
     EXPECT_EQ(tilePoints(14), 0) << "the changes were dropped";
     EXPECT_EQ(appliedWheels(), 0);
 
     page().fillSkill(14);
     page().selectPresetByName(QStringLiteral("Alpha"), false);
-    answer(page().confirmationDialog(), TMessageDialogButton::OK);
+    ASSERT_NO_FATAL_FAILURE(answer(page().confirmationDialog(), TMessageDialogButton::OK));
     EXPECT_EQ(appliedWheels(), 1) << "yes saves and applies the changed preset first";
     EXPECT_EQ(m_pSession->pWheel->getPreset(QStringLiteral("Beta"))->getTilePoints(14), 50);
     EXPECT_EQ(page().currentPresetName(), QStringLiteral("Alpha"));
@@ -431,10 +431,10 @@ TEST_F(SkillWheelPageTest, DeletingThePresetSelectsTheFirstRemainingInTheTable)
     page().useServerSkillWheelAsCurrent();
     ASSERT_EQ(page().currentPresetName(), QStringLiteral("boss"));
     page().requestDeletePresetClicked();
-    answer(page().confirmationDialog(), TMessageDialogButton::NO);
+    ASSERT_NO_FATAL_FAILURE(answer(page().confirmationDialog(), TMessageDialogButton::NO));
     EXPECT_TRUE(m_pSession->pWheel->hasPreset(QStringLiteral("boss")));
     page().requestDeletePresetClicked();
-    answer(page().confirmationDialog(), TMessageDialogButton::YES);
+    ASSERT_NO_FATAL_FAILURE(answer(page().confirmationDialog(), TMessageDialogButton::YES));
     EXPECT_FALSE(m_pSession->pWheel->hasPreset(QStringLiteral("boss")));
     EXPECT_EQ(page().currentPresetName(), QStringLiteral("Hunt 9")) << "natural order, case aside";
 }

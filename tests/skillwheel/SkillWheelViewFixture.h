@@ -4,12 +4,13 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/IGameAction.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "client/RegisterQmlTypes.h"
 #include "player/TPlayerData.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
+#include "shared/text/ClientLocale.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/TSkillWheel.h"
 #include "support/TIdleGameSession.h"
@@ -103,7 +104,7 @@ class SkillWheelViewTest : public testsupport::TStagedViewTest
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        zarno::shared::applyClientLocale();
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         zarno::shared::registerImageProviders(m_Engine);
         collectWarnings(m_Engine, m_Warnings);

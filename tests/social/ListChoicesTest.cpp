@@ -245,7 +245,7 @@ protected:
         QSignalSpy Sent(m_pSession->pTeamFinder.get(), &tf::TTeamFinderProtocolMessageHandler::sendTeamFinderJoinTeam);
         clickItem(pJoin);
         chooseMenuEntry("temfinder_join");
-        if (Sent.isEmpty()) {
+        if (HasFatalFailure() || Sent.isEmpty()) {
             return {};
         }
         // The request marks the team at once, which sorts it first; the list is put back as it was.
@@ -265,7 +265,7 @@ protected:
             m_pSession->pTeamFinder.get(), &tf::TTeamFinderProtocolMessageHandler::sendTeamFinderAssembleTeam);
         clickItem(pEdit);
         chooseMenuEntry("temfinder_invite");
-        if (Sent.isEmpty()) {
+        if (HasFatalFailure() || Sent.isEmpty()) {
             return {};
         }
         // The invite marks the member at once, which sorts it anew; the list is put back as it was.

@@ -377,6 +377,8 @@ TEST_F(PaintedPicturesTest, NamedColoursAndStatesShowAsNamed)
         { "images/icon-map-passage-selected.png", LivelierThanTwin, "images/icon-map-passage-idle.png" },
         { "images/console-buttonignore-up-flash.png", LivelierThanTwin, "images/console-buttonignore-up.png" },
         { "images/console-buttonright-flash-up.png", LivelierThanTwin, "images/console-buttonright-up.png" },
+        { "images/console-buttonleft-flash-up.png", LivelierThanTwin, "images/console-buttonleft-up.png" },
+        { "images/icon-exiva-flash.png", LivelierThanTwin, "images/icon-exiva.png" },
         // The prey bonus grade and the hunting task's reward rating: a lit star against a dark one.
         { "images/icon-star-active.png", Gold, nullptr },
         { "images/icon-star-inactive.png", Grey, nullptr },

@@ -60,7 +60,7 @@ TEST_F(BalanceHelperTest, PricesAreComparedWithBankAndInventoryGold)
     EXPECT_TRUE(m_Balance.canAffordWithTotalGoldBalance(0));
     EXPECT_FALSE(m_Balance.canAffordWithTotalGoldBalance(1));
 
-    giveGold(100, 50);
+    ASSERT_NO_FATAL_FAILURE(giveGold(100, 50));
     const struct
     {
         int price;
@@ -72,14 +72,14 @@ TEST_F(BalanceHelperTest, PricesAreComparedWithBankAndInventoryGold)
     EXPECT_EQ(m_Balance.totalGoldBalance(), 150u);
 
     // Beyond 32 bits nothing is narrowed.
-    giveGold((qint64(1) << 32) + 7, 0);
+    ASSERT_NO_FATAL_FAILURE(giveGold((qint64(1) << 32) + 7, 0));
     EXPECT_TRUE(m_Balance.canAffordWithTotalGoldBalance(2147483647));
 }
 
 TEST_F(BalanceHelperTest, GoldTextsGroupThousandsWithCommas)
 {
     m_Balance.connectToGameSession(m_pSession);
-    giveGold(1234567, 1000);
+    ASSERT_NO_FATAL_FAILURE(giveGold(1234567, 1000));
     EXPECT_EQ(m_Balance.bankGoldBalanceString(), "1,234,567");
     EXPECT_EQ(m_Balance.inventoryGoldBalanceString(), "1,000");
     EXPECT_EQ(m_Balance.totalGoldBalanceString(), "1,235,567");
@@ -93,7 +93,7 @@ TEST_F(BalanceHelperTest, ChangesArePublishedOnlyWhenAValueChanged)
     QSignalSpy Tokens(&m_Balance, &TStoreAndResourceBalanceHelperController::preyHuntingTaskTokensChanged);
     QSignalSpy Forge(&m_Balance, &TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged);
 
-    giveGold(10, 0);
+    ASSERT_NO_FATAL_FAILURE(giveGold(10, 0));
     EXPECT_EQ(Gold.count(), 1);
     // A change of another value of the player data is no gold change.
     m_pSession->pPlayer->setLevel(12);
@@ -126,7 +126,7 @@ TEST_F(BalanceHelperTest, ASessionChangeRereadsEveryBalance)
     m_pSession->pForge->setDustBalance(40);
     m_pSession->pForge->setCurrentDustLimit(160);
     m_Balance.connectToGameSession(m_pSession);
-    giveGold(500, 20);
+    ASSERT_NO_FATAL_FAILURE(giveGold(500, 20));
     EXPECT_EQ(m_Balance.preyWildcards(), 3);
     EXPECT_EQ(m_Balance.exaltedDustBalance(), 40);
     EXPECT_EQ(m_Balance.exaltedDustMaximum(), 160);
@@ -185,7 +185,7 @@ TEST_F(BalanceHelperTest, TheBalanceViewShowsTheAmountOfItsType)
     m_pSession->pForge->setCurrentDustLimit(1600);
     m_pSession->pPrey->setPreyWildcardAmount(3);
     m_Balance.connectToGameSession(m_pSession);
-    giveGold(1200000, 34567);
+    ASSERT_NO_FATAL_FAILURE(giveGold(1200000, 34567));
     const struct
     {
         const char* type;

@@ -76,7 +76,7 @@ TEST_F(PurchaseDialogsTest, TheSuccessTextIsPlainAndANewSuccessReplacesIt)
     EXPECT_EQ(pText->property("text").toString(), "Bought a second lantern.");
 
     QSignalSpy Closed(&m_Success, &TStorePurchaseSuccessDialogController::dialogClosed);
-    pressKey(Qt::Key_Escape);
+    ASSERT_NO_FATAL_FAILURE(pressKey(Qt::Key_Escape));
     EXPECT_EQ(Closed.count(), 1) << "Escape closes at once";
 }
 
@@ -84,7 +84,7 @@ TEST_F(PurchaseDialogsTest, ReturnPlaysThePressedAnimationAndThenCloses)
 {
     m_Success.showDialog("Done.");
     QQuickItem* pAnimation = findItem(m_Success.dialogItem(), "buttonAnimation");
-    pressKey(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(pressKey(Qt::Key_Return));
     EXPECT_TRUE(pAnimation->property("source").toString().startsWith("image://purchasecomplete-pressed-animation/"));
     EXPECT_NE(m_Success.dialogItem(), nullptr) << "the animation plays first";
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_Success.dialogItem() == nullptr; }, 10000));
@@ -154,7 +154,7 @@ TEST_F(PurchaseDialogsTest, AConfirmationWithoutTheBoxStillReportsAskingAgain)
                                                                              .arg(5)
                                                                              .arg("Ferryman's Lantern"));
     EXPECT_EQ(findItem(pView, "price")->property("text").toString(), "500");
-    pressKey(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(pressKey(Qt::Key_Return));
     ASSERT_EQ(Confirmed.size(), 1u);
     EXPECT_EQ(Confirmed[0], std::make_pair(zarno::store::TOfferID(45), true));
 

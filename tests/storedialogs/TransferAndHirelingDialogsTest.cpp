@@ -63,10 +63,10 @@ TEST_F(TransferAndHirelingDialogsTest, TheTransferViewOffersWholePacketsUpToTheT
     // Nothing to send without a name; Return does nothing then either.
     QSignalSpy Requested(&m_Transfer, &TTransferCreditsDialogController::transferRequested);
     EXPECT_FALSE(findItem(pView, "transferButton")->isEnabled());
-    type("\r");
+    ASSERT_NO_FATAL_FAILURE(type("\r"));
     EXPECT_EQ(Requested.count(), 0);
 
-    type("Mira Quellstone\r");
+    ASSERT_NO_FATAL_FAILURE(type("Mira Quellstone\r"));
     ASSERT_EQ(Requested.count(), 1);
     EXPECT_EQ(Requested[0][0].toString(), "Mira Quellstone");
     EXPECT_EQ(Requested[0][1].value<qint64>(), 250);
@@ -120,7 +120,7 @@ TEST_F(TransferAndHirelingDialogsTest, AHirelingNeedsANameOfTwoCharactersAtLeast
     EXPECT_EQ(findItem(pView, "hirelingName")->property("maximumLength").toInt(), 29);
 
     // One character: neither the button nor Return confirms.
-    type("B\r");
+    ASSERT_NO_FATAL_FAILURE(type("B\r"));
     EXPECT_FALSE(findItem(pView, "buyButton")->isEnabled());
     EXPECT_TRUE(Done.empty());
 
@@ -130,7 +130,7 @@ TEST_F(TransferAndHirelingDialogsTest, AHirelingNeedsANameOfTwoCharactersAtLeast
     EXPECT_NE(m_Hireling.dialogItem(), nullptr);
 
     findItem(pView, "female")->setProperty("checked", true);
-    type("ramble\r");
+    ASSERT_NO_FATAL_FAILURE(type("ramble\r"));
     ASSERT_EQ(Done.size(), 1u);
     EXPECT_EQ(Done[0].offer, 77u);
     EXPECT_EQ(Done[0].name, "Bramble");

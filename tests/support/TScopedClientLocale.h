@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/text/ClientLocale.h"
+
 #include <QByteArray>
 #include <QLocale>
 
@@ -18,7 +20,7 @@ public:
     {
         qputenv("TZ", TimeZone);
         tzset();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        zarno::shared::applyClientLocale();
     }
     ~TScopedClientLocale()
     {

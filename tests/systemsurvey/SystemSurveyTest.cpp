@@ -75,10 +75,10 @@ protected:
     void cpu(int Index, int Package, int Core, const QByteArray& MaxKilohertz)
     {
         const QString Base = QStringLiteral("sys/devices/system/cpu/cpu%1/").arg(Index);
-        write(Base + "topology/physical_package_id", QByteArray::number(Package) + "\n");
-        write(Base + "topology/core_id", QByteArray::number(Core) + "\n");
+        ASSERT_NO_FATAL_FAILURE(write(Base + "topology/physical_package_id", QByteArray::number(Package) + "\n"));
+        ASSERT_NO_FATAL_FAILURE(write(Base + "topology/core_id", QByteArray::number(Core) + "\n"));
         if (!MaxKilohertz.isEmpty()) {
-            write(Base + "cpufreq/cpuinfo_max_freq", MaxKilohertz + "\n");
+            ASSERT_NO_FATAL_FAILURE(write(Base + "cpufreq/cpuinfo_max_freq", MaxKilohertz + "\n"));
         }
     }
 
@@ -87,12 +87,12 @@ protected:
 
 TEST_F(SystemSurveyMachine, ProcessorFromCpuidAndTopology)
 {
-    cpu(0, 0, 0, "3600000");
-    cpu(1, 0, 0, "3600000");
-    cpu(2, 0, 1, "4200000");
-    cpu(3, 1, 0, "");
-    write("sys/devices/system/cpu/cpufreq/policy0/dummy", "");
-    write("sys/devices/system/node/node0/cpulist", "0-3\n");
+    ASSERT_NO_FATAL_FAILURE(cpu(0, 0, 0, "3600000"));
+    ASSERT_NO_FATAL_FAILURE(cpu(1, 0, 0, "3600000"));
+    ASSERT_NO_FATAL_FAILURE(cpu(2, 0, 1, "4200000"));
+    ASSERT_NO_FATAL_FAILURE(cpu(3, 1, 0, ""));
+    ASSERT_NO_FATAL_FAILURE(write("sys/devices/system/cpu/cpufreq/policy0/dummy", ""));
+    ASSERT_NO_FATAL_FAILURE(write("sys/devices/system/node/node0/cpulist", "0-3\n"));
     TFakeMachine Machine(m_Root.path());
     Machine.leaves[0] = { 0x16, word("Genu"), word("ntel"), word("ineI") };
     Machine.leaves[1] = { 0, 0, 0, (1u << 25) | (1u << 26) };
@@ -128,21 +128,22 @@ TEST_F(SystemSurveyMachine, ProcessorFromCpuidAndTopology)
 
 TEST_F(SystemSurveyMachine, MemoryFrequencyFallbackAndAdapters)
 {
-    write("proc/meminfo", "MemTotal:       16318480 kB\nMemFree:         1000 kB\n");
-    write("proc/cpuinfo", "processor\t: 0\ncpu MHz\t\t: 2894.563\nprocessor\t: 1\ncpu MHz\t\t: 3101.9\n");
-    write("sys/class/drm/card0/device/vendor", "0x8086\n");
-    write("sys/class/drm/card0/device/device", "0x3e92\n");
-    write("sys/class/drm/card0/device/uevent", "DRIVER=i915\nPCI_SLOT_NAME=0000:00:02.0\n");
-    write("sys/class/drm/card0-HDMI-A-1/status", "connected\n");
-    write("sys/class/drm/card1/device/vendor", "0x1002\n");
-    write("sys/class/drm/card1/device/device", "0x73bf\n");
-    write("sys/class/drm/card1/device/uevent", "DRIVER=amdgpu\n");
-    write("sys/class/drm/card1/device/mem_info_vram_total", "17163091968\n");
-    write("sys/module/amdgpu/version", "5.11.32\n");
-    write("usr/share/misc/pci.ids",
+    ASSERT_NO_FATAL_FAILURE(write("proc/meminfo", "MemTotal:       16318480 kB\nMemFree:         1000 kB\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        write("proc/cpuinfo", "processor\t: 0\ncpu MHz\t\t: 2894.563\nprocessor\t: 1\ncpu MHz\t\t: 3101.9\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/class/drm/card0/device/vendor", "0x8086\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/class/drm/card0/device/device", "0x3e92\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/class/drm/card0/device/uevent", "DRIVER=i915\nPCI_SLOT_NAME=0000:00:02.0\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/class/drm/card0-HDMI-A-1/status", "connected\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/class/drm/card1/device/vendor", "0x1002\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/class/drm/card1/device/device", "0x73bf\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/class/drm/card1/device/uevent", "DRIVER=amdgpu\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/class/drm/card1/device/mem_info_vram_total", "17163091968\n"));
+    ASSERT_NO_FATAL_FAILURE(write("sys/module/amdgpu/version", "5.11.32\n"));
+    ASSERT_NO_FATAL_FAILURE(write("usr/share/misc/pci.ids",
         "# comment\n1002  Advanced Micro Devices, Inc. [AMD/ATI]\n"
         "\t73bf  Navi 21 [Radeon RX 6800/6800 XT / 6900 XT]\n"
-        "8086  Intel Corporation\n\t3e91  Other\n");
+        "8086  Intel Corporation\n\t3e91  Other\n"));
     const TFakeMachine Machine(m_Root.path());
 
     EXPECT_EQ(Machine.getTotalPhysicalMemory(), 16318480ull * 1024);

@@ -94,7 +94,7 @@ void logIn(TTransportTestSession& Live, TWorld& World)
 // Logged in, then the server's offer opens the second connection, which logs in too.
 void logInOnBothConnections(TTransportTestSession& Live, TWorld& World)
 {
-    logIn(Live, World);
+    ASSERT_NO_FATAL_FAILURE(logIn(Live, World));
     World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
     ASSERT_TRUE(Live.updateUntil([&] { return World.Server.isLoggedIn(1); }));
 }
@@ -114,7 +114,7 @@ TEST(DualConnectionSession, HandshakeThenNumberedPackets)
     TWorld World;
     TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
     TPairReports Reports(&Live.dualConnection());
-    logIn(Live, World);
+    ASSERT_NO_FATAL_FAILURE(logIn(Live, World));
 
     auto* pPeer = World.Server.connection(0);
     EXPECT_FALSE(pPeer->isUnprotected());
@@ -192,7 +192,7 @@ TEST(DualConnectionSession, WithTheOptionOnTheServersOfferOpensASecondConnection
     TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
     Live.setConnectionStabilityOption(true);
     TPairReports Reports(&Live.dualConnection());
-    logIn(Live, World);
+    ASSERT_NO_FATAL_FAILURE(logIn(Live, World));
     Live.update(); // ping 1 on the only connection
 
     // While the second connection logs in, a packet for both goes only on the encrypted one.
@@ -240,7 +240,7 @@ TEST(DualConnectionSession, WithTheOptionOffTheOfferIsIgnoredAndLosingTheConnect
     TWorld World;
     TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
     TPairReports Reports(&Live.dualConnection());
-    logIn(Live, World);
+    ASSERT_NO_FATAL_FAILURE(logIn(Live, World));
     World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
     for (int Tick = 0; Tick < 10; ++Tick) {
         Live.clock().advanceMilliseconds(50);
@@ -385,7 +385,7 @@ TEST(DualConnectionSession, APacketThatCannotBeDecryptedEndsTheSessionOnce)
     TWorld World;
     TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
     TPairReports Reports(&Live.dualConnection());
-    logIn(Live, World);
+    ASSERT_NO_FATAL_FAILURE(logIn(Live, World));
     // Whole blocks under the session's key whose inner length claims more than they hold: a failure of the
     // packet's raw data, after it was put in sequence, which no later packet of the session could be trusted after.
     const QByteArray Block = QByteArray::fromHex("ffff") + QByteArray(14, '\x42');
@@ -410,7 +410,7 @@ TEST(DualConnectionSession, ClientMessagesGoOutOnlyWhileAConnectionIsInUseAndARe
     TWorld World;
     TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
     Live.queue().sendPingBack(GameclientMessagePingBack());
-    logIn(Live, World);
+    ASSERT_NO_FATAL_FAILURE(logIn(Live, World));
     EXPECT_TRUE(World.Server.clientMessages(0).empty()) << "nothing was in use before the connection";
 
     // A login whose block exceeds the key is refused by the client's processor; nothing leaves.
@@ -432,7 +432,7 @@ TEST(DualConnectionSession, OwnPingsAreMeasuredFromTheServersAnswer)
     TWorld World;
     World.Server.setAnswersPings(true);
     TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
-    logIn(Live, World);
+    ASSERT_NO_FATAL_FAILURE(logIn(Live, World));
     Live.update();
     // The answer is on its way while 120 ms pass on the session's clock.
     Live.clock().advanceMilliseconds(120);

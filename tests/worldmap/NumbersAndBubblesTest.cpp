@@ -326,7 +326,7 @@ protected:
 
 TEST_F(SpeechBubbleOverlay, FewerTextsLeaveTheSurplusBubblesHidden)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     speak(5);
     pOverlay->triggerUpdate();
     Qml.incubateAll();
@@ -366,7 +366,7 @@ TEST_F(SpeechBubbleOverlay, TextsWrapAtTheMaximumWidthWhateverTheBubbleShowedBef
     pOverlay->setParentItem(Window.contentItem());
     Window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     // The bubbles stand ready, hidden, before the first text arrives, as over a map that has shown no text yet.
     Qml.incubateAll();
     pOverlay->triggerUpdate();
@@ -400,7 +400,7 @@ TEST_F(SpeechBubbleOverlay, TextsWrapAtTheMaximumWidthWhateverTheBubbleShowedBef
 
 TEST_F(SpeechBubbleOverlay, ScreenTextsStandAtTheirPlaces)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     pTexts->setStatusText(QStringLiteral("Message 0"), Qt::white, false);
     pTexts->setInformationText(QStringLiteral("Message 1"), Qt::white, false);
     pTexts->addGameMessage(QStringLiteral("Message 2"), Qt::white);
@@ -426,7 +426,7 @@ TEST_F(SpeechBubbleOverlay, ScreenTextsStandAtTheirPlaces)
 
 TEST_F(SpeechBubbleOverlay, ASpeechBubbleStandsCentredOnTopOfItsField)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     speak(1);
     pOverlay->triggerUpdate();
     ASSERT_EQ(pOverlay->speechBubbles().size(), 1U);
@@ -453,7 +453,7 @@ TEST_F(SpeechBubbleOverlay, ABrokenTemplateIsLoggedAndTheOverlayStaysIdle)
 
 TEST_F(SpeechBubbleOverlay, AnsweringNpcsGetRichTextBubblesOfTheirOwn)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     pTexts->openNpcSpeechBubble(QStringLiteral("Ardel"), Qt::green, TWorldMapCoordinate(6, 4, 0));
     pTexts->openNpcSpeechBubble(QStringLiteral("Bram"), Qt::green, TWorldMapCoordinate(9, 4, 0));
     pTexts->openNpcSpeechBubble(QStringLiteral("Cato"), Qt::green, TWorldMapCoordinate(12, 4, 0));

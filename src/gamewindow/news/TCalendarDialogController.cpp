@@ -24,6 +24,13 @@ namespace {
 
 const QString CalendarDateFormat = QStringLiteral("yyyy-MM-dd");
 
+// A day's key in the maps the view reads, in plain digits whatever the machine's locale, as the view writes the keys
+// it looks up.
+QString calendarDayKey(const QDate& Day)
+{
+    return zarno::shared::formatNumericDateTime(Day.startOfDay(), CalendarDateFormat);
+}
+
 void appendCalendarEntry(QVariantMap& Map, const QString& Key, QObject* pEntry)
 {
     QList<QObject*> Entries = Map.value(Key).value<QList<QObject*>>();
@@ -123,8 +130,7 @@ void TCalendarDialogController::buildDayMaps()
             // Seasonal events are named in the day's tooltip only, never marked.
             const bool StartsOrEnds = !Event.seasonal && (Day == Event.startDate || Day == Event.endDate);
             auto* pEntry = new zarno::news::TEventQMLEntry(Event, StartsOrEnds);
-            appendCalendarEntry(
-                Event.seasonal ? m_SeasonalEventsMap : m_EventsMap, Day.toString(CalendarDateFormat), pEntry);
+            appendCalendarEntry(Event.seasonal ? m_SeasonalEventsMap : m_EventsMap, calendarDayKey(Day), pEntry);
         }
     }
     sortCalendarDays(m_EventsMap);

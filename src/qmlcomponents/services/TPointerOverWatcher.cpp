@@ -2,9 +2,11 @@
 
 #include "qmlcomponents/QmlComponentsLogging.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QRect>
 
 #include <exception>
 
@@ -155,7 +157,16 @@ void TPointerOverWatcher::watchWindow(QQuickWindow* pWanted)
     if (m_pWatchedWindow != nullptr) {
         m_pWatchedWindow->installEventFilter(this);
     }
-    setPointerOver(false);
+    setPointerOver(m_pWatchedWindow != nullptr && pointerRestsOnTarget());
+}
+
+// A pointer already resting on the target when the watch begins counts at once: no move comes to say so, and the
+// window's next frame takes the hover from an item just disabled under it.
+bool TPointerOverWatcher::pointerRestsOnTarget() const
+{
+    const QPoint Global = QCursor::pos();
+    const QRect WindowArea(m_pWatchedWindow->mapToGlobal(QPoint(0, 0)), m_pWatchedWindow->size());
+    return WindowArea.contains(Global) && isOverTarget(m_pWatchedWindow->mapFromGlobal(Global));
 }
 
 void TPointerOverWatcher::setPointerOver(bool PointerOver)

@@ -40,11 +40,13 @@ Q_SIGNALS:
 
 private:
     void onTargetWindowChanged(QQuickWindow* pWindow);
-    // Watches the target's window while active, else nothing; forgets the pointer when it stops watching.
+    // Watches the target's window while active, else nothing; forgets the pointer when it stops watching, and starts
+    // from where it rests when it begins.
     void updateWatchedWindow();
     void watchWindow(QQuickWindow* pWanted);
     void setPointerOver(bool PointerOver);
     bool isOverTarget(const QPointF& ScenePosition) const;
+    bool pointerRestsOnTarget() const;
 
     QPointer<QQuickItem> m_pTarget;
     // A plain pointer: the watcher lets go of the window when the target leaves the window's scene, which happens

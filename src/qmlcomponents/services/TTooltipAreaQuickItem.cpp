@@ -199,8 +199,12 @@ void TTooltipAreaQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
 {
     TManualTooltipAreaQuickItem::hoverLeaveEvent(pEvent);
     pEvent->ignore();
-    internalHideTooltip(false);
-    m_DelayTimer.stop();
+    // An area disabled under a resting pointer loses its hover with the window's next frame, yet the pointer is
+    // still over it: the watch of the disabled area answers from then on.
+    if (!(m_DisabledPointer.active() && m_DisabledPointer.pointerOver())) {
+        internalHideTooltip(false);
+        m_DelayTimer.stop();
+    }
     updateWindowWatch();
     Q_EMIT hoverLeave();
 }

@@ -200,8 +200,8 @@ TEST_F(BossTrackerWidgetTest, RowsPastTheWidgetsEdgeShowABarAndScrollWithTheWhee
     m_pSession->pBosses->setBossEntries(Bosses);
     TBossTrackerWidgetController Widget(m_Window.contentItem(), &m_Engine, nullptr);
     Widget.connectToGameSession(m_pSession);
-    gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
-        m_Window, Widget.widgetQuickItem(), QStringLiteral("trackedBosses"), QStringLiteral("trackedBoss0"));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
+        m_Window, Widget.widgetQuickItem(), QStringLiteral("trackedBosses"), QStringLiteral("trackedBoss0")));
 }
 
 TEST_F(BossTrackerWidgetTest, TheMenuChoosesTheSortKeyOnlyWithASessionAndARowOpensTheBosstiary)

@@ -392,8 +392,8 @@ TEST_F(CreatureTrackerWidgetTest, RowsPastTheWidgetsEdgeShowABarAndScrollWithThe
         Bosses.push_back(trackedCreature(Race, QStringLiteral("Bog Lurker %1").arg(Race), Race, 50));
     }
     trackBosses(Bosses);
-    gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
-        m_Window, Widget.widgetQuickItem(), QStringLiteral("trackedCreatures"), QStringLiteral("trackedCreature0"));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
+        m_Window, Widget.widgetQuickItem(), QStringLiteral("trackedCreatures"), QStringLiteral("trackedCreature0")));
 }
 
 // Tracked creatures walk on the spot in both trackers: the figure of every row moves and its animation runs, or it

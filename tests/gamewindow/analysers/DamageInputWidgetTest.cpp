@@ -249,9 +249,9 @@ TEST_F(DamageInputWidgetTest, TheWheelScrollsTheAnalyser)
 {
     QQuickItem* pItem = m_Widget.widgetQuickItem();
     pItem->setProperty("widgetHeight", pItem->property("minHeight"));
-    gamewindowtest::showWidgetInWindow(pItem, m_Window);
-    gamewindowtest::expectWheelScrollsUndraggableList(
-        m_Window, zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("damageInputScroller")));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::showWidgetInWindow(pItem, m_Window));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectWheelScrollsUndraggableList(
+        m_Window, zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("damageInputScroller"))));
 }
 
 } // namespace

@@ -446,7 +446,7 @@ protected:
 TEST_F(LootTrackerWidgetTest, AFreePlayerSeesTheFiveNewestOfTwelveTrackedItems)
 {
     m_pSession->pPremium->setPremiumTime(true, 0);
-    trackObjects(12);
+    ASSERT_NO_FATAL_FAILURE(trackObjects(12));
     TLootTrackingWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     EXPECT_EQ(Widget.trackedItems().size(), 12);
@@ -471,7 +471,7 @@ TEST_F(LootTrackerWidgetTest, AFreePlayerSeesTheFiveNewestOfTwelveTrackedItems)
 
 TEST_F(LootTrackerWidgetTest, ADropRowGoesAfterAMinuteWhileTheCountStays)
 {
-    trackObjects(1);
+    ASSERT_NO_FATAL_FAILURE(trackObjects(1));
     TLootTrackingWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     ASSERT_EQ(Widget.trackedItems().size(), 1);
@@ -510,7 +510,7 @@ TEST_F(LootTrackerWidgetTest, TheDropsNameTheirCountInItsLongForm)
     // Gives the identifier its place for the count; it leaves the application with the test.
     gamewindowtest::TStatusTextTranslator Texts;
     QCoreApplication::installTranslator(&Texts);
-    trackObjects(1);
+    ASSERT_NO_FATAL_FAILURE(trackObjects(1));
     TLootTrackingWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     dropFromKill(TAppearancesFileBuilder::PlainObject, 1500);

@@ -66,7 +66,7 @@ protected:
 TEST_F(ChatChannelTabControllerTest, RemovingTheCurrentTabMakesItsRightNeighbourThenItsLeftOneCurrent)
 {
     openABC();
-    dropFixedTabs();
+    ASSERT_NO_FATAL_FAILURE(dropFixedTabs());
     Tabs.onMakeChannelWithRowIdCurrent(1);
 
     QSignalSpy Current(&Tabs, &TChatChannelTabController::currentChatChannelChanged);
@@ -118,7 +118,7 @@ TEST_F(ChatChannelTabControllerTest, ABackgroundLineFlashesAtOnceAndLeavesTheUnr
 TEST_F(ChatChannelTabControllerTest, MovesRotateTheTabsAndMakeTheTargetCurrent)
 {
     openABC();
-    dropFixedTabs();
+    ASSERT_NO_FATAL_FAILURE(dropFixedTabs());
     ASSERT_EQ(names(), QStringList({"A", "B", "C"}));
     Tabs.onMakeChannelWithRowIdCurrent(1);
 

@@ -250,7 +250,7 @@ TEST_F(ContainerControllerTest, DropsTargetTheSlotUnderThePointerOrTheFreeArea)
         { false, -1, -2, "the free area of a container that takes no objects" },
     };
     for (const TCase& Case : Cases) {
-        showSecondPage(Case.updatable);
+        ASSERT_NO_FATAL_FAILURE(showSecondPage(Case.updatable));
         const auto pAction = drop(Case.slot, Qt::ShiftModifier);
         if (Case.target == -2) {
             EXPECT_EQ(pAction, nullptr) << Case.name;
@@ -274,7 +274,7 @@ TEST_F(ContainerControllerTest, DropsTargetTheSlotUnderThePointerOrTheFreeArea)
 
 TEST_F(ContainerControllerTest, SlotsTurnLeftAndRightTogetherIntoOneMiddleClickAndDragAfterFourPixels)
 {
-    showSecondPage(true);
+    ASSERT_NO_FATAL_FAILURE(showSecondPage(true));
     QSignalSpy Clicked(m_pController->widgetQuickItem(), SIGNAL(slotClicked(int, int, int)));
     QSignalSpy Dragged(m_pController->widgetQuickItem(), SIGNAL(slotStartDrag(int, QObject*)));
     const QPointF Point = pointOf(22);
@@ -308,17 +308,17 @@ TEST_F(ContainerControllerTest, SlotsTurnLeftAndRightTogetherIntoOneMiddleClickA
 // wheel scrolls the rows.
 TEST_F(ContainerControllerTest, TheWheelScrollsTheSlots)
 {
-    showSecondPage(true);
+    ASSERT_NO_FATAL_FAILURE(showSecondPage(true));
     QQuickItem* pWidget = m_pController->widgetQuickItem();
     pWidget->setProperty("widgetHeight", pWidget->property("minHeight"));
     m_Window.grabWindow();
-    gamewindowtest::expectWheelScrollsUndraggableList(
-        m_Window, pWidget->findChild<QQuickItem*>(QStringLiteral("containerSlots")));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectWheelScrollsUndraggableList(
+        m_Window, pWidget->findChild<QQuickItem*>(QStringLiteral("containerSlots"))));
 }
 
 TEST_F(ContainerControllerTest, SplitStackDialogFollowsTheOptionAndTheModifiers)
 {
-    showSecondPage(true);
+    ASSERT_NO_FATAL_FAILURE(showSecondPage(true));
     constexpr int Move = zarno::input::TGameActionMoveObject::Type;
     constexpr int SplitDialog = 80;
     struct TCase
@@ -429,7 +429,7 @@ TEST_F(ContainerControllerTest, TheViewReportsSlotsAndFreeAreaThroughItsSignals)
 // Every object a container shows runs its animation, as objects on the map do; empty slots draw no object.
 TEST_F(ContainerControllerTest, TheObjectsOfTheSlotsMove)
 {
-    showSecondPage(true);
+    ASSERT_NO_FATAL_FAILURE(showSecondPage(true));
     int Filled = 0;
     // The slots are the grid's delegates: items of the visual tree only.
     for (const QQuickItem* pObject :
@@ -447,7 +447,7 @@ TEST_F(ContainerControllerTest, TheObjectsOfTheSlotsMove)
 TEST_F(ContainerControllerTest, AnObjectDraggedOutOfItsSlotKeepsTheCrosshairUntilTheRelease)
 {
     TMouseCursorController& Cursor = useCursorController();
-    showSecondPage(true);
+    ASSERT_NO_FATAL_FAILURE(showSecondPage(true));
     const QPointF From = pointOf(22);
     mouse(QEvent::MouseMove, From, Qt::NoButton, Qt::NoButton);
     mouse(QEvent::MouseButtonPress, From, Qt::LeftButton, Qt::LeftButton);
@@ -489,7 +489,7 @@ TEST_F(ContainerControllerTest, ADragOverAContainerShowsWhetherItTakesTheObject)
         { false, 27, "on an empty slot of a container that takes none" },
     };
     for (const TCase& Case : Cases) {
-        showSecondPage(Case.updatable);
+        ASSERT_NO_FATAL_FAILURE(showSecondPage(Case.updatable));
         auto* pBorder = m_pController->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("dragBorder"));
         ASSERT_NE(pBorder, nullptr);
         dragOver(pointOf(Case.slot));

@@ -320,14 +320,14 @@ TEST_F(DepotSearchWidgetControllerTest, TheDetailFaceOpensOnTheFirstLocationThat
 // scrolls the rows.
 TEST_F(DepotSearchWidgetControllerTest, TheWheelScrollsTheDetailSlots)
 {
-    showWidget();
+    ASSERT_NO_FATAL_FAILURE(showWidget());
     zarno::container::TDepotSearchDetailListStorage::TObjects Objects;
     for (int Index = 0; Index < 40; ++Index) {
         Objects.push_back(gamewindowtest::plainObjectInstance(501));
     }
     m_pSession->pDetailList->setDetailList(501, std::nullopt, Objects, 40, {}, 0, {});
     m_Window.grabWindow();
-    gamewindowtest::expectWheelScrollsUndraggableList(m_Window, viewItem("detailSlots"));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectWheelScrollsUndraggableList(m_Window, viewItem("detailSlots")));
 }
 
 TEST_F(DepotSearchWidgetControllerTest, DepotSlotMenusNeverOfferStowAll)
@@ -357,7 +357,7 @@ TEST_F(DepotSearchWidgetControllerTest, CountsHaveTheirMultiLengthForms)
 TEST_F(DepotSearchWidgetControllerTest, ARightClickOnAListedTypeHandsTheKeyboardBackOnlyForAMenu)
 {
     using zarno::input::gameactions::TGameActionSimple;
-    showWidget();
+    ASSERT_NO_FATAL_FAILURE(showWidget());
     m_pController->requestCategorySelect(255, false, false, false, false, false);
     QCoreApplication::processEvents();
     QQuickItem* pList = viewItem("itemList");
@@ -402,7 +402,7 @@ TEST_F(DepotSearchWidgetControllerTest, ARightClickOnAListedTypeHandsTheKeyboard
 // the focus comes and goes.
 TEST_F(DepotSearchWidgetControllerTest, TheSearchFieldHoldsTheGameKeyboardWhileItHasTheFocus)
 {
-    showWidget();
+    ASSERT_NO_FATAL_FAILURE(showWidget());
     QQuickItem* pField = viewItem("searchTextField");
     QQuickItem* pBox = viewItem("filterByLevel");
     ASSERT_NE(pField, nullptr);
@@ -435,7 +435,7 @@ TEST_F(DepotSearchWidgetControllerTest, AnObjectDraggedOutOfADepotRowKeepsTheDra
     TMouseCursorController::setInstance(pCursor);
     auto* pDragAndDrop = new zarno::gamewindow::TDragAndDropController(&m_Root, nullptr);
     m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoDragAndDropController"), pDragAndDrop);
-    showWidget();
+    ASSERT_NO_FATAL_FAILURE(showWidget());
     showDetails(3, 0, 0);
     QCoreApplication::processEvents();
     QQuickItem* pGrid = viewItem("detailSlots");

@@ -421,9 +421,9 @@ TEST(LoginNoticeDialogs, ReturnAndEnterPressThePagesDefaultButtonOnlyWhileItIsEn
         Transfer.showDialog(7, QStringLiteral("Velmora"), Info);
         ASSERT_NE(Transfer.dialogItem(), nullptr);
         if (Row.secondPage)
-            click("nextButton");
+            ASSERT_NO_FATAL_FAILURE(click("nextButton"));
         if (Row.ticked)
-            click("confirmBox");
+            ASSERT_NO_FATAL_FAILURE(click("confirmBox"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Window.pWindow->activeFocusItem() == Transfer.dialogItem(); }));
         ASSERT_EQ(Transfer.dialogItem()->property("page").toInt(), Row.secondPage ? 2 : 1);
 

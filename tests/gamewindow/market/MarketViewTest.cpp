@@ -234,8 +234,8 @@ TEST_F(MarketViewTest, ReturnInAFieldStaysAndEscapeInTheSearchCancels)
         m_Market.showDialog();
         ASSERT_NE(m_Market.dialogItem(), nullptr);
         if (Row.details)
-            click("detailsButton");
-        click(Row.pField);
+            ASSERT_NO_FATAL_FAILURE(click("detailsButton"));
+        ASSERT_NO_FATAL_FAILURE(click(Row.pField));
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.activeFocusItem() == viewItem(Row.pField); }));
         testsupport::typeIntoWindow(m_Window, QStringLiteral("12"));
 

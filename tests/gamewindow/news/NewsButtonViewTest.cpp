@@ -13,8 +13,8 @@ class NewsButtonViewTest : public gamewindowtest::TGlowButtonViewTest<TNewsButto
 protected:
     void SetUp() override
     {
-        showButton(QStringLiteral("qrc:/qml/NewsButton.qml"), QStringLiteral("newsButtonController"),
-            QStringLiteral("newsButtonGlow"));
+        ASSERT_NO_FATAL_FAILURE(showButton(QStringLiteral("qrc:/qml/NewsButton.qml"),
+            QStringLiteral("newsButtonController"), QStringLiteral("newsButtonGlow")));
     }
     bool animating() const
     {

@@ -119,7 +119,7 @@ TEST_F(MinimapMarkerDialogTest, CreatingOnAnOccupiedFieldReplacesTheMarker)
     EXPECT_EQ(child(m_Dialog, QStringLiteral("symbolButton20")), nullptr);
 
     m_Dialog.dialogItem()->setProperty("symbolID", 7);
-    click(m_Dialog, QStringLiteral("okButton"));
+    ASSERT_NO_FATAL_FAILURE(click(m_Dialog, QStringLiteral("okButton")));
     ASSERT_NE(marker(), nullptr);
     EXPECT_EQ(marker()->text, "Gate");
     EXPECT_EQ(marker()->symbolId, 7);
@@ -135,7 +135,7 @@ TEST_F(MinimapMarkerDialogTest, CancelEscapeAndOtherActionsLeaveTheMarkers)
 
     QSignalSpy Changed(m_pStorage.get(), &zarno::minimap::TMinimapMarkerStorage::markersChanged);
     m_Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionShowDialogCreateMinimapMarker>(Well));
-    click(m_Dialog, QStringLiteral("cancelButton"));
+    ASSERT_NO_FATAL_FAILURE(click(m_Dialog, QStringLiteral("cancelButton")));
     EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
     m_Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionShowDialogCreateMinimapMarker>(Well));
     press(m_Dialog.dialogItem(), Qt::Key_Escape);
@@ -236,7 +236,7 @@ TEST_F(WhiteBlacklistDialogTest, OkStoresTheNamedRowsWithTheLaterOfTwoEqualNames
     m_Dialog.setIgnorePrivateMessages(true);
 
     QSignalSpy Closed(&m_Dialog, &TWhiteBlacklistDialogController::dialogClosed);
-    click(m_Dialog, QStringLiteral("okButton"));
+    ASSERT_NO_FATAL_FAILURE(click(m_Dialog, QStringLiteral("okButton")));
     EXPECT_EQ(Closed.count(), 1);
     EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
     EXPECT_EQ(entryNames(m_pList->blacklistEntries()), QStringList({ "grell vantor", "Tobias Fenwright" }));

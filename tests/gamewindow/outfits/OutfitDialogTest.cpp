@@ -571,18 +571,18 @@ TEST_F(OutfitDialogTest, PresetButtonsReadTheSelectedPresetAsItIsNow)
     };
     const auto storedName = [&Storage] { return Storage.CharacterPresets.at(0).toObject().value("name").toString(); };
     ASSERT_TRUE(testsupport::waitUntil([&] { return part("presetRow") != nullptr; }));
-    click(part("presetRow"));
+    ASSERT_NO_FATAL_FAILURE(click(part("presetRow")));
 
     m_pDialog->outfitPresetsRenameIndex(0);
     m_pDialog->presetRenameDialog().onOkClicked(QStringLiteral("Renamed"));
     ASSERT_EQ(storedName(), QStringLiteral("Renamed"));
     wear(22);
-    click(part("presetOverwriteButton"));
+    ASSERT_NO_FATAL_FAILURE(click(part("presetOverwriteButton")));
     EXPECT_EQ(storedName(), QStringLiteral("Renamed")) << "Overwrite keeps the name the preset has now";
 
     wear(23);
-    click(part("presetApplyButton"));
-    click(part("okButton"));
+    ASSERT_NO_FATAL_FAILURE(click(part("presetApplyButton")));
+    ASSERT_NO_FATAL_FAILURE(click(part("okButton")));
     ASSERT_EQ(m_Published.size(), 1u);
     const auto pOwn = std::dynamic_pointer_cast<zarno::input::TGameActionSetPlayerOutfit>(m_Published[0]);
     ASSERT_NE(pOwn, nullptr);
@@ -650,7 +650,7 @@ TEST_F(OutfitDialogTest, AnOwnedLookIsChosenByAClickAndAStoreLookOffersItsOffer)
     m_pSession->offer(Data);
     ASSERT_TRUE(testsupport::waitUntil([&] { return row(23) != nullptr; }));
     QQuickItem* pStoreButton = child(row(23), "storeButton");
-    click(pStoreButton, pStoreButton->width() / 2);
+    ASSERT_NO_FATAL_FAILURE(click(pStoreButton, pStoreButton->width() / 2));
     ASSERT_EQ(m_Published.size(), 1u);
     const auto pStore = std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(m_Published[0]);
     ASSERT_NE(pStore, nullptr);

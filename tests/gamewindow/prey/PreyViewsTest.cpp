@@ -6,9 +6,16 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/TManualClock.h"
 
+#include "client/RegisterQmlTypes.h"
+#include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/RaceTables.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionSetStatusLine.h"
+#include "gameactions/actions/features/TGameActionChangeAutoPreyExtendType.h"
+#include "gameactions/actions/features/TGameActionOpenPreyDialog.h"
+#include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
 #include "gamewindow/prey/TPreyBestiarySelectionSortProxyModel.h"
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/prey/TPreyHuntingTaskRaceInfoSortProxyModel.h"
@@ -20,13 +27,8 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gameactions/IGameAction.h"
-#include "gameactions/actions/client/TGameActionSetStatusLine.h"
-#include "gameactions/actions/features/TGameActionChangeAutoPreyExtendType.h"
-#include "gameactions/actions/features/TGameActionOpenPreyDialog.h"
-#include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "player/TPlayerData.h"
-#include "shared/text/RichTextMarkup.h"
 #include "prey/TPreyData.h"
 #include "prey/TPreyHuntingTaskData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
@@ -34,12 +36,11 @@
 #include "prey/TPreyStorage.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
-#include "client/RegisterQmlTypes.h"
-#include "config/EClientOption.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
+#include "shared/text/RichTextMarkup.h"
 #include "support/AppearanceRendererFilters.h"
-#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "support/EventLoop.h"
+#include "support/NextFrame.h"
 #include "support/PointerMoves.h"
 #include "support/TScopedContextProperty.h"
 #include "support/TStagedViewTest.h"
@@ -60,6 +61,7 @@
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -238,6 +240,43 @@ protected:
         return visiblePart(zarno::qmlcomponents::findItemOrDescendant(
                                Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1").arg(Slot)),
             QString::fromLatin1(pName));
+    }
+    // The form of Forms an elided label draws now, told by its content width: the advance of the form at the
+    // label's font size, or at a size down to its smallest where the label shrinks its font to fit (a shorter form
+    // drawn in place of the text counts a pixel more); empty for none.
+    static QString shownForm(const QQuickItem& Label, const QStringList& Forms)
+    {
+        QFont Font = Label.property("font").value<QFont>();
+        const bool Shrinks = Label.property("fontSizeMode").toInt() != 0;
+        const int Smallest = Shrinks ? Label.property("minimumPixelSize").toInt() : Font.pixelSize();
+        const qreal Drawn = Label.property("contentWidth").toReal();
+        for (int Size = Font.pixelSize(); Size >= Smallest; --Size) {
+            Font.setPixelSize(Size);
+            const QFontMetricsF Metrics(Font);
+            for (const QString& Form : Forms) {
+                const qreal Over = Drawn - Metrics.horizontalAdvance(Form);
+                if (Over > -0.5 && Over < 1.5) {
+                    return Form;
+                }
+            }
+        }
+        return QString();
+    }
+    // A label of a multi-length text narrowed to just the width of each of its forms in turn shows that form: the
+    // longest that fits. Forms are its forms, longest first, each at least two pixels narrower than the one before;
+    // Sizer is what sets the label's width (the label itself, or the item it fills).
+    static void expectEachFormAtItsWidth(QQuickItem& Label, const QStringList& Forms, QQuickItem* pSizer = nullptr)
+    {
+        ASSERT_EQ(Label.property("text").toString(), Forms.join(QChar(0x9c)));
+        QQuickItem& Sizer = pSizer != nullptr ? *pSizer : Label;
+        const qreal Own = Sizer.width();
+        const qreal Margins = Sizer.width() - Label.width();
+        const QFontMetricsF Metrics(Label.property("font").value<QFont>());
+        for (const QString& Form : Forms) {
+            Sizer.setWidth(std::ceil(Metrics.horizontalAdvance(Form)) + 1.5 + Margins);
+            EXPECT_EQ(shownForm(Label, Forms), Form) << Label.width() << " px";
+        }
+        Sizer.setWidth(Own);
     }
     // What the page's help area below the slots shows now; Outside is that area.
     static QString shownHelp(const QQuickItem& Outside)
@@ -528,15 +567,24 @@ TEST_F(PreyViewsTest, APreySlotsHelpFollowsTheWildcardsUnderARestingPointer)
     // then stands, since every later frame delivers the hover again at the same place of the window.
     m_Window.grabWindow();
 
+    // From elsewhere: a pointer left resting on the button by an earlier run of this test is never reported to
+    // this window.
+    testsupport::movePointerOnto(m_Window, *pHelp);
     testsupport::movePointerOnto(m_Window, *pChoose);
     const QString Affordable
         = qtTrId("prey_hover_choose_prey_switch_creature") + " " + qtTrId("prey_hover_currency_spend_warning");
     EXPECT_EQ(shownHelp(*pHelp), Affordable);
+    // The button goes disabled under the pointer; the window's next frame, which a busy machine may draw at any
+    // moment, takes the button's own hover from it.
     m_pSession->pPrey->setPreyWildcardAmount(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(shownHelp(*pHelp), qtTrId("prey_hover_choose_prey_reactivate_too_expensive")) << "no wildcards left";
+    ASSERT_TRUE(testsupport::renderNextFrame(m_Window));
+    EXPECT_EQ(shownHelp(*pHelp), qtTrId("prey_hover_choose_prey_reactivate_too_expensive")) << "after a frame";
+    // Enabled again, the button takes its hover back with the next frame.
     m_pSession->pPrey->setPreyWildcardAmount(10);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::renderNextFrame(m_Window));
     EXPECT_EQ(shownHelp(*pHelp), Affordable) << "enough again";
     Dialog.requestClose();
 }
@@ -1041,7 +1089,7 @@ TEST_F(PreyViewsTest, ThePreyHelpAreaFollowsThePointerFromNeighbourToNeighbour)
         = qtTrId("prey_hover_choose_prey_reactivate") + " " + qtTrId("prey_hover_currency_spend_warning");
     const QString BonusInactive = qtTrId("prey_hover_bonus_reroll_inactive");
     const QString Reactivate = qtTrId("prey_hover_creature_reactivate");
-    walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singlePreyView%1"),
+    ASSERT_NO_FATAL_FAILURE(walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singlePreyView%1"),
         {
             { "back to the first slot",
                 { { 0, "preyCaption", Inactive }, { 2, "preyCaption", Locked }, { 0, "preyCaption", Inactive } } },
@@ -1056,7 +1104,7 @@ TEST_F(PreyViewsTest, ThePreyHelpAreaFollowsThePointerFromNeighbourToNeighbour)
                     { -1, "", Inactive } } },
             { "the empty pictures of an inactive and a locked slot",
                 { { 0, "noPrey", Reactivate }, { 2, "noPrey", Locked }, { 0, "noPrey", Reactivate } } },
-        });
+        }));
     Dialog.requestClose();
 }
 
@@ -1082,7 +1130,7 @@ TEST_F(PreyViewsTest, TheHuntingTaskHelpAreaFollowsThePointerFromNeighbourToNeig
     const QString Cancel = qtTrId("preyhuntingtask_hover_cancel_task");
     const QString RewardReroll = qtTrId("preyhuntingtask_hover_reward_reroll");
     const QString Claim = qtTrId("preyhuntingtask_hover_finish_task");
-    walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1"),
+    ASSERT_NO_FATAL_FAILURE(walkPointerPaths(*Dialog.dialogItem(), QStringLiteral("singleHuntingTaskView%1"),
         {
             { "back to the first slot",
                 { { 0, "huntingTaskCaption", Choosing }, { 2, "huntingTaskCaption", Exhausted },
@@ -1098,7 +1146,7 @@ TEST_F(PreyViewsTest, TheHuntingTaskHelpAreaFollowsThePointerFromNeighbourToNeig
             { "a disabled button from the help area",
                 { { 0, "huntingTaskCaption", Choosing }, { -1, "", Choosing }, { 0, "selectAll", SelectAll },
                     { -1, "", Choosing } } },
-        });
+        }));
     Dialog.requestClose();
 }
 
@@ -1153,13 +1201,14 @@ TEST_F(PreyViewsTest, HuntingTaskPricesShowInTheFormThatFitsAndRedWhenTooHigh)
     {
         int slot;
         const char* price;
-        const char* longest;
+        // Its forms, longest first, parted by "|".
+        const char* forms;
         qint64 gold;
         int wildcards;
         bool tooHigh;
     } Rows[] = {
-        { 0, "listRerollPrice", "1,234,567", 1234566, 0, true },
-        { 0, "listRerollPrice", "1,234,567", 1234567, 0, false },
+        { 0, "listRerollPrice", "1,234,567|1,234 k|1,234k|1 kk|1kk", 1234566, 0, true },
+        { 0, "listRerollPrice", "1,234,567|1,234 k|1,234k|1 kk|1kk", 1234567, 0, false },
         { 0, "selectAllPrice", "2", 0, 1, true },
         { 0, "selectAllPrice", "2", 0, 2, false },
         { 1, "cancelTaskPrice", "700", 699, 0, true },
@@ -1176,14 +1225,10 @@ TEST_F(PreyViewsTest, HuntingTaskPricesShowInTheFormThatFitsAndRedWhenTooHigh)
         QCoreApplication::processEvents();
         QQuickItem* pPrice = visibleInTask(Dialog, Row.slot, Row.price);
         ASSERT_NE(pPrice, nullptr);
-        const QString Text = pPrice->property("text").toString();
-        EXPECT_EQ(Text,
-            zarno::qmlcomponents::TTextHelperQmlService()
-                .formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-                    QString::fromLatin1(Row.longest).remove(QLatin1Char(',')).toLongLong()));
-        EXPECT_EQ(Text.split(QChar(0x9c)).first(), QString::fromLatin1(Row.longest));
         EXPECT_EQ(pPrice->property("elide").toInt(), int(Qt::ElideRight)) << "an elided label picks the form that fits";
         EXPECT_LE(pPrice->property("contentWidth").toReal(), pPrice->width());
+        ASSERT_NO_FATAL_FAILURE(
+            expectEachFormAtItsWidth(*pPrice, QString::fromUtf8(Row.forms).split(QLatin1Char('|'))));
         EXPECT_EQ(pPrice->property("color").value<QColor>(),
             gamewindowtest::styleColour(pPrice, Row.tooHigh ? "negativeTextColor" : "textColor"));
     }
@@ -1287,14 +1332,25 @@ TEST_F(PreyViewsTest, APreySlotsRerollPriceAndTimeShowTheFormThatFits)
     QQuickItem* pView
         = zarno::qmlcomponents::findItemOrDescendant(Dialog.dialogItem(), QStringLiteral("singlePreyView0"));
     ASSERT_NE(pView, nullptr);
-    for (const char* pName : { "listRerollPrice", "freeRerollTime" }) {
-        SCOPED_TRACE(pName);
-        QQuickItem* pLabel = visiblePart(pView, QString::fromLatin1(pName));
+    // The time fills its bar, which sets its width.
+    const struct
+    {
+        const char* name;
+        QStringList forms;
+        bool sizedByParent;
+    } Labels[] = {
+        { "listRerollPrice", { "1,234,567", "1,234 k", "1,234k", "1 kk", "1kk" }, false },
+        { "freeRerollTime", { "Less than one minute", "< 1 min" }, true },
+    };
+    for (const auto& Label : Labels) {
+        SCOPED_TRACE(Label.name);
+        QQuickItem* pLabel = visiblePart(pView, QString::fromLatin1(Label.name));
         ASSERT_NE(pLabel, nullptr);
-        EXPECT_GE(pLabel->property("text").toString().split(QChar(0x9c)).size(), 2) << "every form is offered";
         EXPECT_EQ(pLabel->property("elide").toInt(), int(Qt::ElideRight)) << "an elided label picks the form that fits";
         EXPECT_EQ(pLabel->property("textFormat").toInt(), int(Qt::PlainText));
         EXPECT_LE(pLabel->property("contentWidth").toReal(), pLabel->width());
+        ASSERT_NO_FATAL_FAILURE(
+            expectEachFormAtItsWidth(*pLabel, Label.forms, Label.sizedByParent ? pLabel->parentItem() : nullptr));
     }
     Dialog.requestClose();
 }

@@ -295,7 +295,7 @@ TEST_F(RewardWallDialogControllerTest, AReopenedPickDialogStartsFromZero)
 TEST_F(RewardWallDialogControllerTest, TypingMoreThanThePickCountSetsThePickCount)
 {
     TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
-    openPickDay(Pick, 5, { rewardObject(100) });
+    ASSERT_NO_FATAL_FAILURE(openPickDay(Pick, 5, { rewardObject(100) }));
     ASSERT_NE(Pick.dialogItem(), nullptr);
     QQuickItem* pField = nullptr;
     // The list makes its rows once it is laid out.
@@ -315,7 +315,7 @@ TEST_F(RewardWallDialogControllerTest, TypingMoreThanThePickCountSetsThePickCoun
 TEST_F(RewardWallDialogControllerTest, EveryObjectOfALongPickListCanBeReached)
 {
     TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
-    openPickDay(Pick, 3, rewardObjects(10));
+    ASSERT_NO_FATAL_FAILURE(openPickDay(Pick, 3, rewardObjects(10)));
     ASSERT_NE(Pick.dialogItem(), nullptr);
     m_Window.grabWindow();
     QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("objectList"));
@@ -327,7 +327,7 @@ TEST_F(RewardWallDialogControllerTest, EveryObjectOfALongPickListCanBeReached)
     EXPECT_TRUE(std::any_of(Bars.begin(), Bars.end(), [](const QQuickItem* pBar) {
         return pBar->isVisible() && pBar->property("orientation").toInt() == Qt::Vertical;
     })) << "no scroll bar in sight";
-    gamewindowtest::expectWheelScrollsUndraggableList(m_Window, pList);
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectWheelScrollsUndraggableList(m_Window, pList));
 
     testsupport::turnWheelOver(m_Window, *pList, -20);
     const QQuickItem* pLast = pickRowOf(pList, 109);
@@ -344,7 +344,7 @@ TEST_F(RewardWallDialogControllerTest, EveryObjectOfALongPickListCanBeReached)
 TEST_F(RewardWallDialogControllerTest, ARowMadeAgainShowsItsObjectsAmount)
 {
     TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
-    openPickDay(Pick, 10, rewardObjects(20));
+    ASSERT_NO_FATAL_FAILURE(openPickDay(Pick, 10, rewardObjects(20)));
     QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("objectList"));
     ASSERT_NE(pList, nullptr);
     const auto secondRowPart = [pList](const QString& Name) -> QQuickItem* {
@@ -383,7 +383,7 @@ TEST_F(RewardWallDialogControllerTest, ARowMadeAgainShowsItsObjectsAmount)
 TEST_F(RewardWallDialogControllerTest, TheOpenPickDialogFollowsTheFreeCapacity)
 {
     TDailyRewardPickItemsDialogController Pick(&m_Engine, m_Window.contentItem());
-    openPickDay(Pick, 1, { rewardObject(100) });
+    ASSERT_NO_FATAL_FAILURE(openPickDay(Pick, 1, { rewardObject(100) }));
     QQuickItem* pOk = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("okButton"));
     QQuickItem* pCapacity = zarno::qmlcomponents::findDescendantItem(Pick.dialogItem(), QStringLiteral("capacity"));
     ASSERT_TRUE(pOk != nullptr && pCapacity != nullptr);

@@ -225,7 +225,7 @@ protected:
 
 TEST_F(DragAndDropControllerTest, AReleaseOverAnAreaDropsWithTheModifiersHeldAtRelease)
 {
-    pressSource();
+    ASSERT_NO_FATAL_FAILURE(pressSource());
     const auto pPayload = plainPayload(100);
     m_pController->startDrag(item("source"), pPayload);
     EXPECT_TRUE(m_pController->isDragging());
@@ -367,7 +367,7 @@ TEST_F(DragAndDropControllerTest, WithoutAnAppearanceSourceTheDragWorksWithAnEmp
 
 TEST_F(DragAndDropControllerTest, AnAreaOrASourceDestroyedDuringTheDragIsForgotten)
 {
-    pressSource();
+    ASSERT_NO_FATAL_FAILURE(pressSource());
     m_pController->startDrag(item("source"), plainPayload(100));
     delete item("source");
     moveTo(QPointF(150, 50));

@@ -172,7 +172,7 @@ TEST_F(SidebarPanelsManagerTest, SavedOrderIsAppliedForEachNewSession)
 TEST_F(SidebarPanelsManagerTest, SwappedPanelsAreSavedAsFourNamesAfterTheSidebarSettles)
 {
     m_pPanels->connectToGameSession(m_pSession);
-    waitForPanelConfiguration();
+    ASSERT_NO_FATAL_FAILURE(waitForPanelConfiguration());
     QSignalSpy Saved(
         m_pSession->pSidebarOptions.get(), &zarno::config::TSidebarOptions::sidebarPanelsManagerOptionsChanged);
 
@@ -185,7 +185,7 @@ TEST_F(SidebarPanelsManagerTest, SwappedPanelsAreSavedAsFourNamesAfterTheSidebar
     QMetaObject::invokeMethod(pMinimap, "positionInSidebarChanged");
     EXPECT_EQ(Saved.count(), 0);
 
-    waitForPanelConfiguration();
+    ASSERT_NO_FATAL_FAILURE(waitForPanelConfiguration());
 
     EXPECT_EQ(Saved.count(), 1);
     EXPECT_EQ(savedPanelsOrder(),
@@ -199,7 +199,7 @@ TEST_F(SidebarPanelsManagerTest, SameSavedOrderInANewSessionChangesNothingVisibl
 {
     loadSavedPanelsOrder({ QStringLiteral("hitpointManabar"), QStringLiteral("buttons") });
     m_pPanels->connectToGameSession(m_pSession);
-    waitForPanelConfiguration();
+    ASSERT_NO_FATAL_FAILURE(waitForPanelConfiguration());
     const std::vector<TSidebarPanelControllerBase*> Before = shownOrder();
     const QJsonValue SavedBefore = savedPanelsOrder();
 
@@ -218,7 +218,7 @@ TEST_F(SidebarPanelsManagerTest, SessionEndReleasesTheCharactersOptions)
 
     m_pSession->pSidebarOptions->setSidebarPanelsManagerOptions({ 3, 2, 1, 0 });
     QMetaObject::invokeMethod(m_pPanels->minimapController()->panelQuickItem(), "positionInSidebarChanged");
-    waitForPanelConfiguration();
+    ASSERT_NO_FATAL_FAILURE(waitForPanelConfiguration());
 
     EXPECT_EQ(shownOrder(), Before);
     EXPECT_EQ(m_pSession->pSidebarOptions->getSidebarPanelsManagerOptions(), QList<uint32_t>({ 3, 2, 1, 0 }));

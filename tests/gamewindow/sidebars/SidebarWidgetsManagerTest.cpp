@@ -471,7 +471,7 @@ TEST_F(SidebarWidgetsManagerTest, AStoredLayoutEqualToTheShownOneRestoresNothing
 {
     startSession();
     toggle(SKILLS);
-    waitForLayoutSave();
+    ASSERT_NO_FATAL_FAILURE(waitForLayoutSave());
     m_Published.clear();
     QSignalSpy Hidden(m_pManager.get(), &TSidebarWidgetsManager::widgetHidden);
 
@@ -512,7 +512,7 @@ TEST_P(SidebarLayoutRestoreTest, TheCharactersLayoutComesBackAsFarAsItFits)
 
     EXPECT_EQ(shownWidgets(), GetParam().Shown);
     if (GetParam().SavedNext) {
-        waitForLayoutSave();
+        ASSERT_NO_FATAL_FAILURE(waitForLayoutSave());
         EXPECT_EQ(storedLayout().openWidgetsOrderPerSidebar, *GetParam().SavedNext);
         EXPECT_EQ(storedLayout().leftSidebarCount, GetParam().SavedLeftSidebarCount);
     }
@@ -541,12 +541,12 @@ TEST_F(SidebarWidgetsManagerTest, ClosingAWidgetSavesAtOnceMovingOneAHundredMill
     m_pSidebars->setNumberOfSidebars(ESidebarPosition::LEFT, 1);
     toggle(SKILLS, 0);
     toggle(SPELL_LIST, 0);
-    waitForLayoutSave();
+    ASSERT_NO_FATAL_FAILURE(waitForLayoutSave());
 
     // Moved: nothing saved until the sidebars have been still for 100 ms.
     m_pSidebars->onWidgetWantsToMoveToSidebar(100, shownWidget(QStringLiteral("skills")));
     EXPECT_EQ(storedLayout().openWidgetsOrderPerSidebar, (TSavedLists { { { SKILLS, 0 }, { SPELL_LIST, 0 } }, {} }));
-    waitForLayoutSave();
+    ASSERT_NO_FATAL_FAILURE(waitForLayoutSave());
     EXPECT_EQ(storedLayout().openWidgetsOrderPerSidebar, (TSavedLists { { { SPELL_LIST, 0 } }, { { SKILLS, 0 } } }));
 
     // Closed by the user: saved on the turn that deletes it.
@@ -565,14 +565,14 @@ TEST_F(SidebarWidgetsManagerTest, AContainerWaitingForItsPlaceIsNoPartOfTheLayou
     ASSERT_EQ(m_pContainers->containerControllers().at(3)->sidebarId(), NoSidebarId);
 
     toggle(SKILLS);
-    waitForLayoutSave();
+    ASSERT_NO_FATAL_FAILURE(waitForLayoutSave());
     EXPECT_EQ(storedLayout().openWidgetsOrderPerSidebar, (TSavedLists { { { SKILLS, 0 } } }));
 
     // A layout stored from outside: rebuilt with one sidebar; the waiting container gets a place in it.
     auto Stored = storedLayout();
     Stored.openWidgetsOrderPerSidebar = { { { SPELL_LIST, 0 } } };
     m_pSession->pSidebarOptions->setSidebarWidgetsManagerOptions(Stored);
-    waitForLayoutSave();
+    ASSERT_NO_FATAL_FAILURE(waitForLayoutSave());
     EXPECT_EQ(m_pSidebars->totalNumberOfSidebars(), 1u);
     EXPECT_EQ(shownWidgets().at(0), QStringList({ "spells", "container" }));
     EXPECT_EQ(storedLayout().openWidgetsOrderPerSidebar, TSavedLists({ { { SPELL_LIST, 0 }, { CONTAINER, 3 } } }));

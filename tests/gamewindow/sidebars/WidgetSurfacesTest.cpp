@@ -464,9 +464,9 @@ TEST_F(WidgetSurfacesTest, TheWheelScrollsTheWidgetsThatDoNotFollowADrag)
         pWidget->connectToGameSession(m_pSession);
         QQuickItem* pItem = pWidget->widgetQuickItem();
         pItem->setProperty("widgetHeight", pItem->property("minHeight"));
-        gamewindowtest::showWidgetInWindow(pItem, m_Window);
-        gamewindowtest::expectWheelScrollsUndraggableList(
-            m_Window, zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Case.pList)));
+        ASSERT_NO_FATAL_FAILURE(gamewindowtest::showWidgetInWindow(pItem, m_Window));
+        ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectWheelScrollsUndraggableList(
+            m_Window, zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Case.pList))));
     }
 }
 

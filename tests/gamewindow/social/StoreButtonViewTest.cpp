@@ -16,8 +16,8 @@ class StoreButtonViewTest : public gamewindowtest::TGlowButtonViewTest<TStoreBut
 protected:
     void SetUp() override
     {
-        showButton(QStringLiteral("qrc:/qml/StoreButton.qml"), QStringLiteral("storeButtonController"),
-            QStringLiteral("storeButtonGlow"));
+        ASSERT_NO_FATAL_FAILURE(showButton(QStringLiteral("qrc:/qml/StoreButton.qml"),
+            QStringLiteral("storeButtonController"), QStringLiteral("storeButtonGlow")));
     }
 };
 

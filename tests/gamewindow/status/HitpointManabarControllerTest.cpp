@@ -82,7 +82,7 @@ protected:
 
 TEST_F(HitpointManabarControllerTest, OnlyTheValuesThatChangedAreAnnouncedAndTheyOutliveTheSession)
 {
-    setPlayerValues(80, 100, 40, 60);
+    ASSERT_NO_FATAL_FAILURE(setPlayerValues(80, 100, 40, 60));
     m_Controller.connectToGameSession(m_pSession);
     EXPECT_EQ(m_Controller.currentHitpoints(), 80);
     EXPECT_EQ(m_Controller.maxHitpoints(), 100);
@@ -93,14 +93,14 @@ TEST_F(HitpointManabarControllerTest, OnlyTheValuesThatChangedAreAnnouncedAndThe
     QSignalSpy MaxHitpoints(&m_Controller, &THitpointManabarController::maxHitpointsChanged);
     QSignalSpy Mana(&m_Controller, &THitpointManabarController::currentManaChanged);
     QSignalSpy MaxMana(&m_Controller, &THitpointManabarController::maxManaChanged);
-    setPlayerValues(80, 100, 25, 60);
+    ASSERT_NO_FATAL_FAILURE(setPlayerValues(80, 100, 25, 60));
     EXPECT_EQ(m_Controller.currentMana(), 25);
     EXPECT_EQ((std::vector<int> { Hitpoints.count(), MaxHitpoints.count(), Mana.count(), MaxMana.count() }),
         (std::vector<int> { 0, 0, 1, 0 }));
 
     // Without a session nothing is read any more; the bars keep the last values.
     m_Controller.connectToGameSession(nullptr);
-    setPlayerValues(1, 2, 3, 4);
+    ASSERT_NO_FATAL_FAILURE(setPlayerValues(1, 2, 3, 4));
     EXPECT_EQ(m_Controller.currentHitpoints(), 80);
     EXPECT_EQ(m_Controller.currentMana(), 25);
     EXPECT_EQ(Hitpoints.count() + MaxHitpoints.count() + Mana.count() + MaxMana.count(), 1);
@@ -108,12 +108,12 @@ TEST_F(HitpointManabarControllerTest, OnlyTheValuesThatChangedAreAnnouncedAndThe
 
 TEST_F(HitpointManabarControllerTest, TheStatusPanelOptionShowsAndHidesThePanel)
 {
-    setOption(EClientOption::statusPanelEnabled, true);
+    ASSERT_NO_FATAL_FAILURE(setOption(EClientOption::statusPanelEnabled, true));
     THitpointManabarController Controller { m_pOptions };
     EXPECT_TRUE(Controller.visible());
     QSignalSpy Visibility(&Controller, &THitpointManabarController::visibilityChanged);
 
-    setOption(EClientOption::statusPanelEnabled, false);
+    ASSERT_NO_FATAL_FAILURE(setOption(EClientOption::statusPanelEnabled, false));
     EXPECT_FALSE(Controller.visible());
     EXPECT_EQ(Visibility.count(), 1);
 
@@ -126,8 +126,8 @@ TEST_F(HitpointManabarControllerTest, TheStatusPanelOptionShowsAndHidesThePanel)
 TEST_F(HitpointManabarControllerTest, TheMenuSwitchesTheStatusBarAndThisPanelAndNeedsASession)
 {
     zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
-    setOption(EClientOption::statusBarEnabled, false);
-    setOption(EClientOption::statusPanelEnabled, true);
+    ASSERT_NO_FATAL_FAILURE(setOption(EClientOption::statusBarEnabled, false));
+    ASSERT_NO_FATAL_FAILURE(setOption(EClientOption::statusPanelEnabled, true));
     m_pMenu->addEntry(QStringLiteral("earlier entry"));
 
     m_Controller.requestContextMenu();
@@ -165,7 +165,7 @@ TEST_F(HitpointManabarControllerTest, TheBarsFillByTheLimitedFractionAndShowTheC
     const TCase Cases[] = { { 150, 100, 1.0 }, { 50, 100, 0.5 }, { 1, 3, 1.0 / 3.0 }, { 20, 0, 0.0 }, { -5, 100, 0.0 },
         { 7, -1, 0.0 } };
 
-    setOption(EClientOption::statusPanelEnabled, true);
+    ASSERT_NO_FATAL_FAILURE(setOption(EClientOption::statusPanelEnabled, true));
     m_Controller.connectToGameSession(m_pSession);
     QQuickItem* pPanel = attachPanelItem();
     ASSERT_NE(pPanel, nullptr);
@@ -174,7 +174,7 @@ TEST_F(HitpointManabarControllerTest, TheBarsFillByTheLimitedFractionAndShowTheC
     ASSERT_NE(pManaBar, nullptr);
     ASSERT_NE(pHitpointsBar, nullptr);
     for (const TCase& Case : Cases) {
-        setPlayerValues(Case.Current, Case.Maximum, 10, 10);
+        ASSERT_NO_FATAL_FAILURE(setPlayerValues(Case.Current, Case.Maximum, 10, 10));
         auto* pTrack = pHitpointsBar->findChild<QQuickItem*>(QStringLiteral("energyBarTrack"));
         auto* pFill = pHitpointsBar->findChild<QQuickItem*>(QStringLiteral("energyBarFill"));
         auto* pValue = pHitpointsBar->findChild<QQuickItem*>(QStringLiteral("energyBarValue"));
@@ -188,7 +188,7 @@ TEST_F(HitpointManabarControllerTest, TheBarsFillByTheLimitedFractionAndShowTheC
     EXPECT_EQ(pHitpointsBar->findChild<QQuickItem*>(QStringLiteral("energyBarValue"))->width(), 42.0);
 
     EXPECT_TRUE(pPanel->isVisible());
-    setOption(EClientOption::statusPanelEnabled, false);
+    ASSERT_NO_FATAL_FAILURE(setOption(EClientOption::statusPanelEnabled, false));
     EXPECT_FALSE(pPanel->isVisible());
 }
 

@@ -110,7 +110,7 @@ TEST_F(PlayerInventoryAndStatusControllerTest, CapacityIsShownInWholeUnitsButZer
         m_pSession->pPlayerData->setFreeCapacity(Case.Free);
         m_pSession->pPlayerData->setTotalCapacity(Case.Total);
         m_pSession->pPlayerData->setBaseCapacity(Case.Base);
-        deliverPlayerData();
+        ASSERT_NO_FATAL_FAILURE(deliverPlayerData());
         EXPECT_EQ(m_Panel.capacity(), Case.Shown) << Case.Free;
         EXPECT_EQ(m_Panel.hasZeroCapacity(), Case.Zero) << Case.Free;
         EXPECT_EQ(m_Panel.hasCapacityBoost(), Case.Boost) << Case.Free;
@@ -121,7 +121,7 @@ TEST_F(PlayerInventoryAndStatusControllerTest, TacticsFromThePlayerDataAreSavedB
 {
     m_pSession->pPlayerData->setAttackMode(3);
     m_pSession->pPlayerData->setChaseMode(false);
-    deliverPlayerData();
+    ASSERT_NO_FATAL_FAILURE(deliverPlayerData());
     EXPECT_TRUE(m_Panel.combatDefensive());
     EXPECT_EQ(m_pSession->pSidebarOptions->getSidebarPanelsOptions().combatMode, 3);
     EXPECT_FALSE(m_pSession->pSidebarOptions->getSidebarPanelsOptions().chaseModeEnabled);
@@ -347,7 +347,7 @@ TEST_F(PlayerInventoryAndStatusControllerTest, BlessingsAndTheViewsMinimizedFlag
     EXPECT_EQ(m_Panel.blessingButtonColor(), QStringLiteral("grey"));
     m_pSession->pPlayerData->setBlessings({ 1 });
     m_pSession->pPlayerData->setBlessingCompletion(2);
-    deliverPlayerData();
+    ASSERT_NO_FATAL_FAILURE(deliverPlayerData());
     EXPECT_TRUE(m_Panel.adventurersBlessing());
     EXPECT_EQ(m_Panel.blessingButtonColor(), QStringLiteral("green"));
     EXPECT_TRUE(m_Panel.blessings().startsWith(QStringLiteral("inventory_blessing_tooltip(")));
@@ -375,7 +375,7 @@ TEST_F(PlayerInventoryAndStatusControllerTest, TheBlessingsButtonShowsThePicture
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.colour);
         m_pSession->pPlayerData->setBlessingCompletion(Case.completion);
-        deliverPlayerData();
+        ASSERT_NO_FATAL_FAILURE(deliverPlayerData());
         const QString Stem = QStringLiteral("/images/blessings/button-blessings-%1-").arg(QLatin1String(Case.colour));
         const QString Idle = pButton->property("sourceUp").toUrl().path();
         const QString Pressed = pButton->property("sourceDown").toUrl().path();

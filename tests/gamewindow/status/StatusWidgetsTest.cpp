@@ -98,7 +98,7 @@ protected:
     {
         ASSERT_NE(pWidget, nullptr);
         pWidget->setProperty("widgetHeight", Height);
-        gamewindowtest::showWidgetInWindow(pWidget, m_Window);
+        ASSERT_NO_FATAL_FAILURE(gamewindowtest::showWidgetInWindow(pWidget, m_Window));
     }
     void clickOn(const QQuickItem& Item)
     {
@@ -676,8 +676,8 @@ TEST_F(StatusWidgetsTest, SkillsRowsPastTheWidgetsEdgeShowABarAndScrollWithTheWh
     TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     EXPECT_EQ(Widget.widgetQuickItem()->property("initialHeight").toInt(), 200 + 19);
-    gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
-        m_Window, Widget.widgetQuickItem(), QStringLiteral("skillsScroller"), QStringLiteral("skillRow"));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectRowsPastTheEdgeAtTheFirstHeightToScroll(
+        m_Window, Widget.widgetQuickItem(), QStringLiteral("skillsScroller"), QStringLiteral("skillRow")));
 }
 
 TEST_F(StatusWidgetsTest, SkillsCriticalCaptionAndTheBoostButtonRow)

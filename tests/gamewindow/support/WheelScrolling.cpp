@@ -56,7 +56,7 @@ void expectRowsPastTheEdgeAtTheFirstHeightToScroll(
     ASSERT_NO_FATAL_FAILURE(showWidgetInWindow(pWidget, Window));
     QQuickItem* pFlickable = zarno::qmlcomponents::findDescendantItem(pWidget, FlickableName);
     ASSERT_NO_FATAL_FAILURE(expectScrollBarBesideRows(pFlickable, RowName));
-    expectWheelScrollsUndraggableList(Window, pFlickable);
+    ASSERT_NO_FATAL_FAILURE(expectWheelScrollsUndraggableList(Window, pFlickable));
 }
 
 } // namespace gamewindowtest

@@ -442,7 +442,7 @@ TEST_F(CharacterTradeDialogControllerTest, TheOverviewDrawsOutfitAndItemsAndTheC
         EXPECT_EQ(pDialog->property("pickingState").toString(), QStringLiteral("None"));
     };
     for (const TCase& Case : Cases) {
-        pick(Case);
+        ASSERT_NO_FATAL_FAILURE(pick(Case));
     }
 
     // Past 2^31 - 1 seconds (after January 2038) the picked ends stay unsigned.
@@ -454,7 +454,7 @@ TEST_F(CharacterTradeDialogControllerTest, TheOverviewDrawsOutfitAndItemsAndTheC
         { "after the latest end after 2038", QDate(2040, 3, 8), 23, 0, Later.addDays(7) },
     };
     for (const TCase& Case : LaterCases) {
-        pick(Case);
+        ASSERT_NO_FATAL_FAILURE(pick(Case));
     }
     m_Controller.closeDialog();
 }

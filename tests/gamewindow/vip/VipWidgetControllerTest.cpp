@@ -335,7 +335,7 @@ TEST_F(VipWidgetControllerTest, TheWheelScrollsTheList)
     }
     QQuickItem* pItem = m_pWidget->widgetQuickItem();
     pItem->setProperty("widgetHeight", pItem->property("minHeight"));
-    gamewindowtest::showWidgetInWindow(pItem, m_Window);
-    gamewindowtest::expectWheelScrollsUndraggableList(
-        m_Window, pItem->findChild<QQuickItem*>(QStringLiteral("vipRows")));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::showWidgetInWindow(pItem, m_Window));
+    ASSERT_NO_FATAL_FAILURE(gamewindowtest::expectWheelScrollsUndraggableList(
+        m_Window, pItem->findChild<QQuickItem*>(QStringLiteral("vipRows"))));
 }

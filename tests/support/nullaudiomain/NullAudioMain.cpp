@@ -1,3 +1,5 @@
+#include "shared/text/ClientLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +14,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleTest(&argc, argv);
+    // The client's locale, as the client sets it at start-up, whatever the machine's own.
+    zarno::shared::applyClientLocale();
     QApplication Application(argc, argv);
     return RUN_ALL_TESTS();
 }

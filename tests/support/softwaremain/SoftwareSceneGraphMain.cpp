@@ -1,4 +1,5 @@
 #include "config/QtRenderer.h"
+#include "shared/text/ClientLocale.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleTest(&argc, argv);
+    // The client's locale, as the client sets it at start-up, whatever the machine's own.
+    zarno::shared::applyClientLocale();
     QApplication Application(argc, argv);
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::config::activeRenderer = static_cast<int32_t>(zarno::config::EQtRenderer::SoftwareSceneGraph);
