@@ -169,7 +169,7 @@ TEST_F(CreateAccountDialogViewTest, TheWorldMarkFollowsTheSelectionAndBackRestor
 // The chosen world is marked as the other house lists mark a chosen row: in the selection colour, on its row alone.
 TEST_F(CreateAccountDialogViewTest, TheChosenWorldIsMarkedInTheSelectionColour)
 {
-    openWithTwoWorlds(true);
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
     click("changeWorldButton");
     QQuickItem* pTable = viewItem("worldTable");
     ASSERT_NE(pTable, nullptr);

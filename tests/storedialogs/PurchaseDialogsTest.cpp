@@ -99,7 +99,7 @@ TEST_F(PurchaseDialogsTest, ANewSuccessDuringTheConfirmationStartsTheDialogAfres
     QQuickItem* pAnimation = findItem(pView, "buttonAnimation");
     QObject* pPressedTimer = pView->findChild<QObject*>("pressedTimer");
     ASSERT_NE(pPressedTimer, nullptr);
-    pressKey(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(pressKey(Qt::Key_Return));
     ASSERT_TRUE(pPressedTimer->property("running").toBool());
 
     m_Success.showDialog("Bought a second lantern.");
@@ -109,7 +109,7 @@ TEST_F(PurchaseDialogsTest, ANewSuccessDuringTheConfirmationStartsTheDialogAfres
     EXPECT_EQ(pAnimation->property("source").toString(), "image://purchasecomplete-idle-animation/0");
 
     // The second text has a confirmation of its own, from its first frames, whose first lasts no time.
-    pressKey(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(pressKey(Qt::Key_Return));
     EXPECT_TRUE(pAnimation->property("source").toString().startsWith("image://purchasecomplete-pressed-animation/"));
     EXPECT_LE(pView->property("pressedFrame").toInt(), 1);
     EXPECT_TRUE(pPressedTimer->property("running").toBool());

@@ -695,22 +695,22 @@ TEST_F(OutfitDialogTest, OnlyALookWithAColourLayerOffersItsColourParts)
     };
     {
         SCOPED_TRACE("the look worn has a single layer");
-        expectColourParts(false);
+        ASSERT_NO_FATAL_FAILURE(expectColourParts(false));
     }
     {
         SCOPED_TRACE("a look with a colour layer chosen in the list");
         ASSERT_NO_FATAL_FAILURE(chooseLook(ColouredOutfit));
-        expectColourParts(true);
+        ASSERT_NO_FATAL_FAILURE(expectColourParts(true));
     }
     pDialog->setProperty("currentTab", QStringLiteral("mounts"));
     {
         SCOPED_TRACE("the mount ridden has a colour layer");
-        expectColourParts(true);
+        ASSERT_NO_FATAL_FAILURE(expectColourParts(true));
     }
     {
         SCOPED_TRACE("a mount of a single layer chosen in the list");
         ASSERT_NO_FATAL_FAILURE(chooseLook(TwoPatternOutfit));
-        expectColourParts(false);
+        ASSERT_NO_FATAL_FAILURE(expectColourParts(false));
     }
 }
 
