@@ -127,12 +127,14 @@ TEST_F(RegistrationTest, SoundHelperOutlivesTheEngine)
     EXPECT_EQ(pSound.data(), zarno::qmlcomponents::TSoundHelperService::instance().get());
 }
 
-// A run of its own (a process started afresh, which runs this test alone up to the check) takes 1 first.
+// A run of its own (a process started afresh, which runs this test alone up to the check) takes 1 first. The
+// process ends at once with its answer: what its documents leave for the end of a run is no business of the check
+// (and under the leak checker would change its exit code).
 TEST_F(RegistrationTest, TutorialMarkerNumbersStartAtOne)
 {
     const std::string Style = ::testing::GTEST_FLAG(death_test_style);
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(std::exit(valueOfDocument("TutorialHelper.nextUniqueTutorialMarkerID()").toInt() == 1 ? 0 : 1),
+    EXPECT_EXIT(std::_Exit(valueOfDocument("TutorialHelper.nextUniqueTutorialMarkerID()").toInt() == 1 ? 0 : 1),
         ::testing::ExitedWithCode(0), "");
     ::testing::GTEST_FLAG(death_test_style) = Style;
 }
