@@ -880,6 +880,17 @@ protected:
         pItem->setWidth(176);
         pItem->setProperty("widgetHeight", 300);
     }
+    // Stands the widget in the right sidebar and shows it; the named field of the widget, or null.
+    QQuickItem* showInRightSidebar(
+        zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling& Widget, const char* pField)
+    {
+        placeInRightSidebar(Widget);
+        auto* pFieldItem
+            = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QString::fromLatin1(pField));
+        Widget.showWidget();
+        settle();
+        return pFieldItem;
+    }
 
     // The item with the keyboard lies inside Item.
     bool holdsTheKeyboard(const QQuickItem* pItem) const
@@ -944,12 +955,9 @@ TEST_F(FocusWidgetsInGameWindowTest, ShowingAWidgetPutsTheKeyboardInItsFieldUnti
         SCOPED_TRACE(Row.name);
         ASSERT_TRUE(chatHasTheKeyboard());
         const auto pWidget = Row.open();
-        placeInRightSidebar(*pWidget);
         QQuickItem* pItem = pWidget->widgetQuickItem();
-        auto* pField = zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Row.field));
+        QQuickItem* pField = showInRightSidebar(*pWidget, Row.field);
         ASSERT_NE(pField, nullptr);
-        pWidget->showWidget();
-        settle();
 
         if (!Row.fieldShown) {
             EXPECT_FALSE(pWidget->hasFocus()) << "nothing to type into: the game keeps its keys";
@@ -1090,12 +1098,8 @@ TEST_F(QuestionOverFocusWidgetsTest, AQuestionHoldsTheKeyboardUntilItClosesAndTh
             ask();
         }
         const auto pWidget = Row.open();
-        placeInRightSidebar(*pWidget);
-        QQuickItem* pItem = pWidget->widgetQuickItem();
-        auto* pField = zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Row.field));
+        QQuickItem* pField = showInRightSidebar(*pWidget, Row.field);
         ASSERT_NE(pField, nullptr);
-        pWidget->showWidget();
-        settle();
         if (!Row.openedUnderTheQuestion) {
             ASSERT_TRUE(pField->hasActiveFocus());
             typeLetter('r');
