@@ -737,8 +737,8 @@ void TDepotSearchWidgetController::onDetailListChanged()
         m_StashList.setAppearanceTypes(StashTypes);
         Q_EMIT detailListDataChanged();
         if (!showDetailList()) {
-            takeFocus();
-            Q_EMIT requestWidgetControlToTakeFocus();
+            // Every answer of the server passes here; behind a dialog the field waits for it to close.
+            takeFocusIntoField();
         } else {
             handKeyboardBack();
         }
