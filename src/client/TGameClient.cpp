@@ -73,7 +73,7 @@
 #include "gamewindow/shell/TLinkCopyWarningDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
-#include "gamewindow/shell/TTargetSelectionController.h"
+#include "gamewindow/pointer/TTargetSelectionController.h"
 #include "gamewindow/shell/TTextCopyController.h"
 #include "gamewindow/sidebars/TSidebarController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"

@@ -1,9 +1,9 @@
-#include "gamewindow/shell/TTargetSelectionController.h"
+#include "gamewindow/pointer/TTargetSelectionController.h"
 
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/shell/TMouseCursorController.h"
-#include "gamewindow/shell/TTargetSelectionEventFilter.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
+#include "gamewindow/pointer/TTargetSelectionEventFilter.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionSimple.h"

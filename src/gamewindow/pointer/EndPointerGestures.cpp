@@ -1,9 +1,9 @@
-#include "gamewindow/shell/EndPointerGestures.h"
+#include "gamewindow/pointer/EndPointerGestures.h"
 
+#include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/pointer/TTargetSelectionController.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TLenshelpManager.h"
-#include "gamewindow/shell/TTargetSelectionController.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
