@@ -1191,6 +1191,10 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         }
         pSession->initialize(pMetaInfo);
         changePrimaryGameSession(pSession);
+        if (Kind != zarno::game::TGameSessionMetaInfo::GameserverKind && m_pGameSessionDisconnectReactionController) {
+            // What stays queued (a tutorial's live world) follows when the replay ends, however it ends.
+            m_pGameSessionDisconnectReactionController->watchReplay(!m_gameSessionQueue.empty());
+        }
         // A disconnection cuts the keyboard storage's delayed checks; each session brings them back.
         connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
