@@ -7,17 +7,24 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace zarno::qmlcomponents {
 
 namespace {
 
-// How many characters the key brings into a text edit: a line break, or the key's text when it is printable (what
-// the edit itself inserts). Tabs are left to the edit, which may hand them to the focus chain instead.
-int typedLengthOfKey(int Key, const QString& Text)
+// How many characters the key brings into a text edit: a line break, or the key's text when it is printable and
+// the key no shortcut (what the edit itself inserts). With Control, or Control and Shift, a key carries its letter
+// as text on some systems, and the edit takes it for a shortcut such as undo. Tabs are left to the edit, which may
+// hand them to the focus chain instead.
+int typedLengthOfKey(int Key, Qt::KeyboardModifiers Modifiers, const QString& Text)
 {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         return 1;
+    }
+    const Qt::KeyboardModifiers Held = Modifiers & ~Qt::KeypadModifier;
+    if (Held == Qt::ControlModifier || Held == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return 0;
     }
     return !Text.isEmpty() && Text.at(0).isPrint() ? Text.size() : 0;
 }
@@ -37,6 +44,8 @@ void TTextLengthLimit::setTarget(QQuickItem* pTarget)
         return;
     }
     disconnect(m_DocumentConnection);
+    disconnect(m_UndoStepConnection);
+    m_NewEditPending = false;
     m_pTarget = pTarget;
     m_pDocument = nullptr;
     if (m_pTarget) {
@@ -48,6 +57,8 @@ void TTextLengthLimit::setTarget(QQuickItem* pTarget)
     if (m_pDocument) {
         m_DocumentConnection
             = connect(m_pDocument, &QTextDocument::contentsChanged, this, &TTextLengthLimit::onContentsChanged);
+        m_UndoStepConnection
+            = connect(m_pDocument, &QTextDocument::undoCommandAdded, this, [this] { m_NewEditPending = true; });
     }
     m_AcceptedLength = textLength();
     Q_EMIT targetChanged();
@@ -66,11 +77,12 @@ bool TTextLengthLimit::refusesKey(int Key, int Modifiers, const QString& Text) c
     if (m_MaximumLength < 0 || !m_pTarget || m_pTarget->property("readOnly").toBool()) {
         return false;
     }
-    const QKeyEvent Event(QEvent::KeyPress, Key, static_cast<Qt::KeyboardModifiers>(Modifiers), Text);
+    const auto Held = static_cast<Qt::KeyboardModifiers>(Modifiers);
+    const QKeyEvent Event(QEvent::KeyPress, Key, Held, Text);
     if (Event.matches(QKeySequence::Paste)) {
         return room() <= 0;
     }
-    const int Typed = typedLengthOfKey(Key, Text);
+    const int Typed = typedLengthOfKey(Key, Held, Text);
     return Typed > 0 && Typed > room();
 }
 
@@ -80,11 +92,10 @@ void TTextLengthLimit::onContentsChanged()
         return;
     }
     const int Length = textLength();
-    // Only a new edit of the player is limited. A text set from outside arrives while the edit keeps no undo steps:
-    // it is shown whole. An undo leaves a step to redo, and brings back a text that was there before, which may be
-    // a longer one the server sent; a new edit always leaves none.
-    const bool PlayersEdit = m_pDocument->isUndoRedoEnabled() && m_pDocument->availableRedoSteps() == 0
-        && !m_pTarget->property("readOnly").toBool();
+    // Only a new edit of the player is limited, and each one adds a step to undo before its change is announced. A
+    // text set from outside adds none and is shown whole; an undo adds none either, and brings back a text that was
+    // there before, which may be a longer one the server sent.
+    const bool PlayersEdit = std::exchange(m_NewEditPending, false) && !m_pTarget->property("readOnly").toBool();
     const int Ceiling = std::max(m_MaximumLength, m_AcceptedLength);
     // The change that takes the excess back records the length it leaves.
     if (m_MaximumLength < 0 || !PlayersEdit || Length <= Ceiling || !takeBackBeforeCursor(Length - Ceiling)) {

@@ -50,6 +50,9 @@ private:
     QPointer<QQuickItem> m_pTarget;
     QPointer<QTextDocument> m_pDocument;
     QMetaObject::Connection m_DocumentConnection;
+    QMetaObject::Connection m_UndoStepConnection;
+    // Set when the document adds a step to undo: the change it announces next is a new edit.
+    bool m_NewEditPending = false;
     int m_MaximumLength = -1;
     // The length the last change left, the ceiling of a longer text set from outside.
     int m_AcceptedLength = 0;

@@ -261,7 +261,11 @@ TEST_F(TextMenuComponentsTest, AnUndoInALimitedTextAreaStepsOverWhatTheLimitRefu
 {
     using TAct = std::function<void(QQuickItem*)>;
     const auto type = [this](const char* pLetters) {
-        return [this, pLetters](QQuickItem*) { QTest::keyClicks(&m_Window, QLatin1String(pLetters)); };
+        return [this, pLetters](QQuickItem*) {
+            for (const char* pLetter = pLetters; *pLetter != '\0'; ++pLetter) {
+                QTest::keyClick(&m_Window, *pLetter);
+            }
+        };
     };
     const TAct PasteKey = [this](QQuickItem*) { QTest::keySequence(&m_Window, QKeySequence::Paste); };
     // What the client's text menu does.
@@ -299,18 +303,18 @@ TEST_F(TextMenuComponentsTest, AnUndoInALimitedTextAreaStepsOverWhatTheLimitRefu
                                                 "ZarnoTextArea { width: 300; height: 60; maximumLength: 10 }\n"));
         ASSERT_NE(pArea, nullptr);
         pArea->setProperty("text", QString::fromLatin1(Row.start));
-        EXPECT_EQ(pArea->property("text").toString(), Row.start) << "set from outside, it is shown whole";
+        EXPECT_EQ(pArea->property("text").toString().toStdString(), Row.start) << "set from outside, it is shown whole";
         pArea->forceActiveFocus();
         ASSERT_TRUE(pArea->hasActiveFocus());
         pArea->setProperty("cursorPosition", Row.cursor);
 
         Row.act(pArea);
-        EXPECT_EQ(pArea->property("text").toString(), Row.afterAct);
+        EXPECT_EQ(pArea->property("text").toString().toStdString(), Row.afterAct);
         QTest::keySequence(&m_Window, QKeySequence::Undo);
-        EXPECT_EQ(pArea->property("text").toString(), Row.afterUndo);
+        EXPECT_EQ(pArea->property("text").toString().toStdString(), Row.afterUndo);
         EXPECT_FALSE(pArea->property("canUndo").toBool()) << "one undo steps over the whole of it";
         QTest::keySequence(&m_Window, QKeySequence::Redo);
-        EXPECT_EQ(pArea->property("text").toString(), Row.afterRedo);
+        EXPECT_EQ(pArea->property("text").toString().toStdString(), Row.afterRedo);
     }
 }
 } // namespace
