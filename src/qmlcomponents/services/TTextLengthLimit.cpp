@@ -13,8 +13,8 @@ namespace zarno::qmlcomponents {
 
 namespace {
 
-// How many characters the key brings into a text edit: a line break, or the key's text when it is printable and
-// the key no shortcut (what the edit itself inserts). With Control, or Control and Shift, a key carries its letter
+// How many characters the key brings into a text edit: a line break, or the key's text when it is printable and the
+// key is no shortcut (what the edit itself inserts). With Control, or Control and Shift, a key carries its letter
 // as text on some systems, and the edit takes it for a shortcut such as undo. Tabs are left to the edit, which may
 // hand them to the focus chain instead.
 int typedLengthOfKey(int Key, Qt::KeyboardModifiers Modifiers, const QString& Text)
