@@ -81,8 +81,8 @@ ZarnoDialog {
                 Component.onCompleted: cursorPosition = length
                 Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.accept() })
                 Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.accept() })
-                // The server keeps no more than this; a longer description it sent stays whole.
-                maximumLength: Math.max(ZarnoStyle.maxDescriptionLength, dialog.vipDescription.length)
+                // The server keeps no more than this; a longer description it sent is shown whole.
+                maximumLength: ZarnoStyle.maxDescriptionLength
                 Connections {
                     target: dialog
                     function onVipDescriptionChanged() { description.cursorPosition = description.length }

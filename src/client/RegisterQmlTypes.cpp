@@ -61,6 +61,7 @@
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "qmlcomponents/services/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
+#include "qmlcomponents/services/TTextLengthLimit.h"
 #include "qmlcomponents/services/TTooltipAreaQuickItem.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
 #include "tutorial/TTutorialHelperQmlService.h"
@@ -227,6 +228,7 @@ void registerQmlTypes()
     registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");
+    registerCreatable<TTextLengthLimit>("TextLengthLimit");
     registerCreatable<TTutorialMarkerQuickItem>("ZarnoTutorialMarker");
     registerCreatable<zarno::store::TQmlStoreOfferQuantityConfiguration>("TOffer");
     registerCreatable<zarno::store::TQmlStoreVisualisation>("TOfferVisualisation");
