@@ -240,6 +240,10 @@ TEST_F(ImbuingDialogControllerTest, DataWithoutASlotLeavesNothingOfThePreviousOb
 
     protocol::GameserverMessageImbuingDialogRefresh Slotless;
     Slotless.set_object_type(assetgen::TAppearancesFileBuilder::CumulativeObject);
+    auto& Offered = *Slotless.add_available_imbuements();
+    Offered.set_id(22);
+    Offered.set_name("Ash Edge");
+    Offered.set_category("Ashen");
     m_pSession->handler().handleImbuingDialogRefreshMessage(Slotless);
 
     ASSERT_NE(m_Controller.dialogItem(), nullptr);
@@ -251,9 +255,16 @@ TEST_F(ImbuingDialogControllerTest, DataWithoutASlotLeavesNothingOfThePreviousOb
         EXPECT_EQ(pSlot->imageSource(), "/images/imbuing/imbuing-slot-locked.png") << pSlot->slotId();
     }
     EXPECT_EQ(m_Controller.existingImbuement(), nullptr);
+    EXPECT_EQ(m_Controller.imbuementCategories(), QStringList({ "Ashen" }));
+    EXPECT_EQ(current().name(), "Ash Edge");
+
+    // Nothing to clear and no slot to imbue: no question is asked.
     m_Controller.requestClearImbuement();
+    EXPECT_EQ(m_Controller.clearConfirmationDialog().dialogItem(), nullptr);
+    m_Controller.requestImbue(false);
+    EXPECT_EQ(m_Controller.imbueConfirmationDialog().dialogItem(), nullptr);
     EXPECT_TRUE(m_pSession->sends.cleared.empty());
-    EXPECT_TRUE(m_Controller.clearConfirmationDialog().dialogItem() == nullptr);
+    EXPECT_TRUE(m_pSession->sends.applied.empty());
 }
 
 TEST_F(ImbuingDialogControllerTest, CategoriesAreListedOnceAscendingAndPremiumImbuementsAreMarked)
