@@ -733,6 +733,7 @@ void TGameClient::createOptionsMenuDialog(QQuickItem* pDialogPlaceholder)
     m_pOptionsMenuDialogController = std::make_shared<TOptionsMenuDialogController>(clientOptions(), m_pFpsCounter,
         zarnoFileSystemHelper(), m_pEventFilterManager, appearanceInstanceFactory(), minimapTileDiskIO(),
         m_pMinimapTileStorage, pSpellInfoStorage, m_pQmlEngine, pDialogPlaceholder);
+    m_pOptionsMenuDialogController->setMinimapMarkerStorage(m_pMinimapMarkerStorage);
     auto* pDialog = m_pOptionsMenuDialogController.get();
     connect(pDialog, &TOptionsMenuDialogController::standAloneClientConfigImportRequest, this,
         &TGameClient::convertStandaloneClientConfig);
