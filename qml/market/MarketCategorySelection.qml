@@ -153,11 +153,19 @@ Item {
             // would read as chosen above an empty object list. Nothing is chosen until the player or the owner
             // chooses.
             onModelChanged: currentIndex = -1
+            // The chosen category stands in the selection colour, as the chosen row of every other list does.
             delegate: ZarnoText {
+                id: categoryRow
                 width: categoryList.width
                 text: modelData ? modelData.text : ""
                 color: ListView.isCurrentItem ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                 font.bold: ListView.isCurrentItem
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    visible: categoryRow.ListView.isCurrentItem
+                    color: ZarnoStyle.selectionBackgroundColor
+                }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {

@@ -263,6 +263,52 @@ TEST_F(PodiumAndMemorialDialogTest, ASecondMemorialReplacesTheOpenOne)
     EXPECT_FALSE(m_pMemorial->isDialogOnStack());
 }
 
+// Every figure of both tabs reads with thousands separators, as prices do elsewhere; small ones stay as they are.
+TEST_F(PodiumAndMemorialDialogTest, MemorialFiguresReadWithThousandsSeparators)
+{
+    zarno::game::TOutfitMemorialData Data;
+    Data.FullGoldenOutfitCost = 500000000;
+    Data.FullGoldenOutfitOwners = QStringList { "Mira Quell" };
+    Data.OneAddonGoldenOutfitCost = 2147483647;
+    Data.OneAddonGoldenOutfitOwners = QStringList { "Odo" };
+    Data.BaseGoldenOutfitCost = 999;
+    Data.BaseGoldenOutfitOwners = QStringList { "Tamsin" };
+    Data.FullTokenOutfitSilverToken = 12500;
+    Data.FullTokenOutfitGoldToken = 1000;
+    Data.FullTokenOutfitOwners = QStringList { "Mira Quell" };
+    Data.OneAddonTokenOutfitSilverToken = 30;
+    Data.OneAddonTokenOutfitGoldToken = 1000000;
+    Data.OneAddonTokenOutfitOwners = QStringList { "Odo" };
+    Data.BaseTokenOutfitSilverToken = 0;
+    Data.BaseTokenOutfitGoldToken = 45;
+    Data.BaseTokenOutfitOwners = QStringList { "Tamsin" };
+    Q_EMIT m_pSession->gameHandler().requestOpenOutfitMemorialDialog(Data);
+    ASSERT_NE(m_pMemorial->dialogItem(), nullptr);
+
+    const struct
+    {
+        bool tokenTab;
+        const char* pTextId;
+        const char* pFirst;
+        const char* pSecond;
+    } Cases[] = {
+        { false, "outfitmemorial_goldenoutfit_fulloutfit", "500,000,000", nullptr },
+        { false, "outfitmemorial_goldenoutfit_oneaddonoutfit", "2,147,483,647", nullptr },
+        { false, "outfitmemorial_goldenoutfit_baseoutfit", "999", nullptr },
+        { true, "outfitmemorial_tokenoutfit_fulloutfit", "12,500", "1,000" },
+        { true, "outfitmemorial_tokenoutfit_oneaddonoutfit", "30", "1,000,000" },
+        { true, "outfitmemorial_tokenoutfit_baseoutfit", "0", "45" },
+    };
+    for (const auto& Case : Cases) {
+        ASSERT_TRUE(m_pMemorial->dialogItem()->setProperty("tokenTab", Case.tokenTab));
+        QString Line = qtTrId(Case.pTextId).arg(QLatin1String(Case.pFirst));
+        if (Case.pSecond != nullptr) {
+            Line = Line.arg(QLatin1String(Case.pSecond));
+        }
+        EXPECT_TRUE(memorialText().contains(Line + "\n")) << Case.pTextId << ": " << qPrintable(memorialText());
+    }
+}
+
 } // namespace
 
 // The podium, an object look and a creature look are drawn scaled; with antialiasing on all are filtered smoothly.
