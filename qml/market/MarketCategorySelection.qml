@@ -156,7 +156,8 @@ Item {
             // The chosen category stands in the selection colour, as the chosen row of every other list does.
             delegate: ZarnoText {
                 id: categoryRow
-                width: categoryList.width
+                // Beside the bar, so that its handle does not lie over the chosen row's colour.
+                width: categoryList.width - (categoryBar.policy === ScrollBar.AlwaysOn ? categoryBar.width + 1 : 0)
                 text: modelData ? modelData.text : ""
                 color: ListView.isCurrentItem ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                 font.bold: ListView.isCurrentItem
@@ -175,7 +176,7 @@ Item {
                     }
                 }
             }
-            ScrollBar.vertical: ZarnoScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar { id: categoryBar }
         }
 
         Flow {

@@ -360,7 +360,7 @@ Column {
     ZarnoSpinBox { objectName: "atLeast"; from: 0; to: 59; value: 0 }
     ZarnoSpinBox { objectName: "atMost"; from: 0; to: 59; value: 59 }
 })")));
-    const QImage Frame = m_pView->grabWindow();
+    const QImage Frame = grabShownFrame();
     ASSERT_FALSE(Frame.isNull());
     const auto brightest = [&](const char* pBox, const char* pIndicator) {
         const QQuickItem* pSpinBox = m_pView->rootObject()->findChild<QQuickItem*>(QLatin1String(pBox));

@@ -48,7 +48,7 @@ Rectangle {
         }
     }
 })")));
-    const QImage Frame = m_pView->grabWindow();
+    const QImage Frame = grabShownFrame();
     ASSERT_FALSE(Frame.isNull());
     // A pixel of the frame (the middle of the left edge) and of the face (inside the frame, off the centre where
     // a picture would stand).
@@ -58,7 +58,7 @@ Rectangle {
         if (pButton == nullptr) {
             return QColor();
         }
-        const QPointF Local = Face ? QPointF(3.5, 3.5) : QPointF(0.5, pButton->height() / 2);
+        const QPointF Local = Face ? QPointF(3, 3) : QPointF(0, pButton->height() / 2);
         return QColor(Frame.pixel(pButton->mapToScene(Local).toPoint()));
     };
     const struct
