@@ -162,6 +162,7 @@ Item {
                 color: ListView.isCurrentItem ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                 font.bold: ListView.isCurrentItem
                 Rectangle {
+                    objectName: "categoryHighlight"
                     anchors.fill: parent
                     z: -1
                     visible: categoryRow.ListView.isCurrentItem

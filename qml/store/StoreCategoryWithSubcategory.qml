@@ -36,6 +36,7 @@ Column {
         // chosen was drawn black. The chosen category stands in the selection colour, as the chosen row of every
         // other list does.
         Rectangle {
+            objectName: "categoryHighlight"
             anchors.fill: parent
             z: -1
             visible: selected
