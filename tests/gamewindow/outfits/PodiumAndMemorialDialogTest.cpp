@@ -25,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -263,9 +264,31 @@ TEST_F(PodiumAndMemorialDialogTest, ASecondMemorialReplacesTheOpenOne)
     EXPECT_FALSE(m_pMemorial->isDialogOnStack());
 }
 
+// Gives the memorial's grade lines their places for the figures ("identifier(%1)" or "identifier(%1|%2)"), so that a
+// test sees what was filled in; every other identifier stays itself.
+class TMemorialTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char*, const char* pSourceText, const char*, int) const override
+    {
+        const QString Id = QString::fromLatin1(pSourceText);
+        if (Id.startsWith(QLatin1String("outfitmemorial_goldenoutfit_")) && Id.endsWith(QLatin1String("outfit"))) {
+            return Id + QStringLiteral("(%1)");
+        }
+        if (Id.startsWith(QLatin1String("outfitmemorial_tokenoutfit_")) && Id.endsWith(QLatin1String("outfit"))) {
+            return Id + QStringLiteral("(%1|%2)");
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Every figure of both tabs reads with thousands separators, as prices do elsewhere; small ones stay as they are.
 TEST_F(PodiumAndMemorialDialogTest, MemorialFiguresReadWithThousandsSeparators)
 {
+    // It leaves the application with the test.
+    TMemorialTextTranslator Texts;
+    QCoreApplication::installTranslator(&Texts);
     zarno::game::TOutfitMemorialData Data;
     Data.FullGoldenOutfitCost = 500000000;
     Data.FullGoldenOutfitOwners = QStringList { "Mira Quell" };
@@ -301,10 +324,10 @@ TEST_F(PodiumAndMemorialDialogTest, MemorialFiguresReadWithThousandsSeparators)
     };
     for (const auto& Case : Cases) {
         ASSERT_TRUE(m_pMemorial->dialogItem()->setProperty("tokenTab", Case.tokenTab));
-        QString Line = qtTrId(Case.pTextId).arg(QLatin1String(Case.pFirst));
-        if (Case.pSecond != nullptr) {
-            Line = Line.arg(QLatin1String(Case.pSecond));
-        }
+        const QString Line = QString::fromLatin1(Case.pTextId)
+            + (Case.pSecond != nullptr
+                    ? QStringLiteral("(%1|%2)").arg(QLatin1String(Case.pFirst), QLatin1String(Case.pSecond))
+                    : QStringLiteral("(%1)").arg(QLatin1String(Case.pFirst)));
         EXPECT_TRUE(memorialText().contains(Line + "\n")) << Case.pTextId << ": " << qPrintable(memorialText());
     }
 }
