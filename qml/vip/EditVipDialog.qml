@@ -51,6 +51,9 @@ ZarnoDialog {
                     objectName: "vipIcon-" + index
                     width: 22
                     height: 22
+                    // The icon at its own size inside a ring of the button's face, so that the chosen button's
+                    // colour shows around its icon as well as its frame.
+                    padding: 5
                     checkable: true
                     checked: index === dialog.vipIconID
                     iconSource: "image://vip-icons/" + index
