@@ -240,7 +240,7 @@ Item {
                                     Image {
                                         anchors.verticalCenter: parent.verticalCenter
                                         source: page.coinIcon(modelData)
-                                        visible: source !== ""
+                                        visible: source.toString() !== ""
                                     }
                                 }
                             }

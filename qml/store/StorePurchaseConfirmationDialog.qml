@@ -88,7 +88,7 @@ ZarnoDialog {
                     Image {
                         id: coin
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: source !== ""
+                        visible: source.toString() !== ""
                         source: !dialog.quantity || dialog.quantity.price === 0 ? ""
                               : ZarnoStyle.storeCurrencyIcon(dialog.quantity.currencyType)
                         MouseArea {

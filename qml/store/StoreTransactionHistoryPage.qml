@@ -59,7 +59,7 @@ Item {
                 Image {
                     objectName: "historyCurrency"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: source !== ""
+                    visible: source.toString() !== ""
                     source: modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND
                             || modelData.changeValue === 0 ? "" : ZarnoStyle.storeCurrencyIcon(modelData.currencyType)
                 }

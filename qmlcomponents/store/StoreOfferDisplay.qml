@@ -79,7 +79,7 @@ Rectangle {
                 }
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: modelData.price !== 0 && source !== ""
+                    visible: modelData.price !== 0 && source.toString() !== ""
                     source: ZarnoStyle.storeCurrencyIcon(modelData.currencyType)
                 }
             }

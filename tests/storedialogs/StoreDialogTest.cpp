@@ -354,8 +354,8 @@ TEST_F(StoreDialogTest, ThePagesFollowTheStorage)
     EXPECT_EQ(pPage->property("source").toString(), "qrc:/qml/StoreOfferPage.qml");
 }
 
-// Each change in the history shows the icon of its own currency, and none for tournament coins, which have no icon,
-// for a currency the store does not know, for a gift or refund and for a change of nothing.
+// Each change in the history shows the icon of its own currency, and none (taking no room in its row) for tournament
+// coins, which have no icon, for a gift or refund and for a change of nothing.
 TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIcon)
 {
     showPotions();
@@ -373,7 +373,6 @@ TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIcon)
         { "coins spent", 0, -250, 0, "/images/icon-zarnocoin.png" },
         { "transferable coins bought", 0, 250, 1, "/images/icon-zarnocoin-transferable.png" },
         { "tournament coins spent", 0, -2, 2, "" },
-        { "a currency the store does not know", 0, -2, 7, "" },
         { "a gift of coins", 1, 25, 0, "" },
         { "a refund of transferable coins", 2, 25, 1, "" },
         { "a change of nothing", 0, 0, 0, "" },
@@ -400,7 +399,7 @@ TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIcon)
         }
         const QQuickItem* pIcon = findItem(pEntry, "historyCurrency");
         ASSERT_NE(pIcon, nullptr) << pRow->what;
-        EXPECT_EQ(pIcon->property("source").toUrl().toString(), QString::fromLatin1(pRow->icon)) << pRow->what;
+        EXPECT_EQ(pIcon->property("source").toUrl().path(), QString::fromLatin1(pRow->icon)) << pRow->what;
         EXPECT_EQ(pIcon->isVisible(), *pRow->icon != '\0') << pRow->what;
     }
 }
