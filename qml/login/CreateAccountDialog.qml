@@ -375,7 +375,8 @@ ZarnoDialog {
             ZarnoText {
                 width: parent.width
                 wrapMode: Text.Wrap
-                textFormat: Text.RichText
+                // Styled, not rich: rich text in the small font draws its links' underline through the words.
+                textFormat: Text.StyledText
                 objectName: "challengeNotice"
                 font.pixelSize: ZarnoStyle.fontPixelSize - 2
                 text: qsTrId("create_account_dialog_google_recaptcha_text")
