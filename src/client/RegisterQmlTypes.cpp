@@ -178,7 +178,6 @@ void registerDocumentTypes()
 
 void registerQmlTypes()
 {
-    TTextHelperQmlService::applyHouseLinkColorToApplicationPalette();
     registerDocumentTypes();
 
     // In the order of the module's type table. The renderer items, the world map and its overlays, the light map,

@@ -2700,10 +2700,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         m_World.broadcast(TFakeServerMessage::transactionHistory(0, 2,
             { { 31, 1780000000, 0, -250, 0, "Ferryman's Lantern", true },
                 { 30, 1779900000, 0, 1500, 0, "Bought 1500 coins", false },
+                // Each change shows its own currency: transferable coins their coin, tournament coins none.
+                { 29, 1779850000, 0, 300, 1, "Bought 300 transferable coins", false },
+                { 28, 1779820000, 0, -2, 2, "Entry to the harbour tournament", false },
                 // The server's description holds the planted name: the page shows it as written.
-                { 29, 1779800000, 1, -90, 0, "Gift to " + GalleryCharacters[1].toLatin1(), true } })
+                { 27, 1779800000, 1, -90, 0, "Gift to " + GalleryCharacters[1].toLatin1(), true } })
                               .bytes());
-        ASSERT_TRUE(testsupport::waitUntil([&] { return pStore->transactionHistory().entries.size() == 3; }))
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pStore->transactionHistory().entries.size() == 5; }))
             << "the coin history did not arrive";
         snap(QStringLiteral("dialog-store-history"));
         Store.closeDialog();

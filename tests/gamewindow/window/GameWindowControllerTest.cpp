@@ -26,6 +26,7 @@
 #include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/pointer/TTargetSelectionController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TLenshelpManager.h"
@@ -46,11 +47,13 @@
 #include "protobuf/gameserver_progression.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
+#include "qmlcomponents/services/TTextHelperQmlService.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/QNetworkAccessManagerWrapper.h"
 #include "shared/platform/ICapsLockProbe.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TManualClock.h"
 #include "support/TScopedRaceTables.h"
@@ -61,6 +64,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -610,6 +614,35 @@ TEST_F(GameWindowControllerTest, StartScreenButtonsPublishTheirActionsAndLinksOn
     }
     EXPECT_EQ(std::dynamic_pointer_cast<zarno::input::TGameActionOpenUrl>(m_Published.actions[1])->url(),
         "file:///etc/passwd");
+}
+
+// The start screen's "forgot" line reads as a link: drawn in the house link colour and underlined, the pointing hand
+// while the pointer is over it and not after it left, and a click asks for the lost-account page.
+TEST_F(GameWindowControllerTest, TheForgottenPasswordLinkLooksAndActsAsALink)
+{
+    using zarno::gamewindow::TMouseCursorController;
+    auto pCursor = std::make_shared<TMouseCursorController>(&m_Engine, m_pOptions);
+    TMouseCursorController::setInstance(pCursor);
+    build();
+    QQuickItem* pLink = item("forgotLink");
+    ASSERT_NE(pLink, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([pLink] { return pLink->width() > 0.0; }));
+    EXPECT_EQ(pLink->property("color").value<QColor>(), zarno::qmlcomponents::TTextHelperQmlService::houseLinkColor());
+    EXPECT_TRUE(pLink->property("font").value<QFont>().underline());
+
+    testsupport::movePointerTo(m_Window, QPoint(2, 2));
+    EXPECT_NE(pCursor->currentCursorType(), TMouseCursorController::PointingHand);
+    testsupport::movePointerOnto(m_Window, *pLink);
+    EXPECT_EQ(pCursor->currentCursorType(), TMouseCursorController::PointingHand);
+    testsupport::movePointerTo(m_Window, QPoint(2, 2));
+    EXPECT_NE(pCursor->currentCursorType(), TMouseCursorController::PointingHand);
+
+    m_Published.actions.clear();
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pLink->mapToScene(QPointF(pLink->width() / 2, pLink->height() / 2)).toPoint());
+    EXPECT_EQ(m_Published.types(), std::vector<int> { zarno::input::GAMEACTION_OpenLostAccountUrl });
+    m_pController.reset();
+    TMouseCursorController::setInstance(nullptr);
 }
 
 TEST_F(GameWindowControllerTest, TheViewLogsInOnlyWithBothFieldsAndForgetsWhatIsNotToBeKept)

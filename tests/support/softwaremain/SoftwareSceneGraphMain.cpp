@@ -1,4 +1,5 @@
 #include "config/QtRenderer.h"
+#include "qmlcomponents/services/ApplicationLook.h"
 #include "shared/text/ClientLocale.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     // The client's locale, as the client sets it at start-up, whatever the machine's own.
     zarno::shared::applyClientLocale();
     QApplication Application(argc, argv);
+    // The client's look, as the client sets it at start-up.
+    zarno::qmlcomponents::applyClientLook();
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::config::activeRenderer = static_cast<int32_t>(zarno::config::EQtRenderer::SoftwareSceneGraph);
     return RUN_ALL_TESTS();
