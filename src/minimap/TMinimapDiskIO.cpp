@@ -84,10 +84,11 @@ void TMinimapDiskIO::saveTileNow(const std::shared_ptr<TMinimapTile>& pTile) con
     try {
         fileSystemHelper().writeMinimapColorImage(Coordinate, pTile->getColorImage(), MINIMAP_FILE_FLAG);
         fileSystemHelper().writeMinimapWaypointCostImage(Coordinate, pTile->getWaypointCostImage(), MINIMAP_FILE_FLAG);
+        noteWriteResult(tileWriteKey(Coordinate), nullptr);
     } catch (const std::exception& Error) {
         qCWarning(lcMinimap) << "Failed to write minimap tile at coordinate" << Coordinate.x << "," << Coordinate.y
                              << "," << Coordinate.z << "to disk due to:" << Error.what();
-        noteWriteError(Error.what());
+        noteWriteResult(tileWriteKey(Coordinate), Error.what());
     }
 }
 
@@ -117,26 +118,32 @@ void TMinimapDiskIO::saveMarkerFileContentNow(
         QByteArray Bytes(static_cast<int>(pContent->ByteSizeLong()), Qt::Uninitialized);
         pContent->SerializeToArray(Bytes.data(), Bytes.size());
         fileSystemHelper().writeMinimapMarkers(Bytes, MINIMAP_FILE_FLAG);
+        noteWriteResult(QStringLiteral("markers"), nullptr);
     } catch (const std::exception& Error) {
         qCWarning(lcMinimap) << "Failed to write minimap markers to disk due to:" << Error.what();
-        noteWriteError(Error.what());
+        noteWriteResult(QStringLiteral("markers"), Error.what());
     }
 }
 
-void TMinimapDiskIO::noteWriteError(const char* pError) const
+QString TMinimapDiskIO::tileWriteKey(const TMinimapTileID& Coordinate)
+{
+    return QStringLiteral("tile %1,%2,%3").arg(Coordinate.x).arg(Coordinate.y).arg(Coordinate.z);
+}
+
+void TMinimapDiskIO::noteWriteResult(const QString& Written, const char* pError) const
 {
     const QMutexLocker Lock(&m_WriteErrorMutex);
-    if (m_FirstWriteError.isEmpty()) {
-        m_FirstWriteError = QString::fromUtf8(pError);
+    if (pError == nullptr) {
+        m_UnmendedWriteErrors.erase(Written);
+    } else {
+        m_UnmendedWriteErrors.insert_or_assign(Written, QString::fromUtf8(pError));
     }
 }
 
-QString TMinimapDiskIO::takeFirstWriteError()
+QString TMinimapDiskIO::unmendedWriteError() const
 {
     const QMutexLocker Lock(&m_WriteErrorMutex);
-    QString Error;
-    std::swap(Error, m_FirstWriteError);
-    return Error;
+    return m_UnmendedWriteErrors.empty() ? QString() : m_UnmendedWriteErrors.begin()->second;
 }
 
 } // namespace zarno::minimap

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 namespace zarno::protobuf::minimap {
@@ -47,9 +48,10 @@ public:
     std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> loadMarkerFileContentNow() const;
     void saveMarkerFileContentNow(
         const std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>& pContent) const;
-    // The first error of a tile or marker write since the last call, empty when every write held: what tells the
-    // player that the minimap was saved asks it first.
-    QString takeFirstWriteError();
+    // The error of a tile or marker write that failed and was not done again since, empty when every file holds
+    // what was last handed over: what tells the player that the minimap was saved asks it first. A write that
+    // failed earlier counts too, since its file on disk is still not what the player has.
+    QString unmendedWriteError() const;
 
 Q_SIGNALS:
     void loadingMinimapTileSucceeded(TMinimapTile MinimapTile);
@@ -60,12 +62,14 @@ private:
     // Raises std::runtime_error without one, which the file work logs like any other disk failure.
     const zarno::shared::TZarnoFileSystemHelper& fileSystemHelper() const;
 
-    void noteWriteError(const char* pError) const;
+    static QString tileWriteKey(const TMinimapTileID& Coordinate);
+    // Without an error the write held, and an earlier failure of the same file is mended.
+    void noteWriteResult(const QString& Written, const char* pError) const;
 
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;
     // Written on the disk thread, taken on the GUI thread.
     mutable QMutex m_WriteErrorMutex;
-    mutable QString m_FirstWriteError;
+    mutable std::map<QString, QString> m_UnmendedWriteErrors;
 };
 
 } // namespace zarno::minimap

@@ -391,24 +391,20 @@ void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
 {
     guardedOptionsStep("export the minimap", [&] {
         try {
-            // Only this export's writes count: an error of an earlier save is forgotten first.
-            if (m_pMinimapDiskIO) {
-                m_pMinimapDiskIO->waitForAllDiskOperations();
-                m_pMinimapDiskIO->takeFirstWriteError();
-            }
             if (m_pMinimapTileStorage) {
                 m_pMinimapTileStorage->saveAllTilesToDisk();
             }
-            // An earlier write of the markers may have failed, and its error was just forgotten: they are written
-            // again, so that the archive holds the markers the player has.
+            // An earlier write of the markers may have failed: they are written again, so that the archive holds
+            // the markers the player has.
             if (m_pMinimapMarkerStorage) {
                 m_pMinimapMarkerStorage->saveMarkersChangedSinceRead();
             }
             // The tiles and markers just handed over are written on the disk thread: the archive waits for them,
-            // and packs nothing when one could not be written, since its file on disk is not what the player has.
+            // and packs nothing while a file could not be written, now or earlier (a tile let go from memory after
+            // its failed write is not written again), since its file on disk is not what the player has.
             if (m_pMinimapDiskIO) {
                 m_pMinimapDiskIO->waitForAllDiskOperations();
-                const QString WriteError = m_pMinimapDiskIO->takeFirstWriteError();
+                const QString WriteError = m_pMinimapDiskIO->unmendedWriteError();
                 if (!WriteError.isEmpty()) {
                     throw std::runtime_error(WriteError.toStdString());
                 }

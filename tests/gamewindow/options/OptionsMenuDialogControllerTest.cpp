@@ -553,6 +553,41 @@ TEST_F(OptionsMenuDialogControllerTest, AMinimapExportWhoseTilesCouldNotBeWritte
     EXPECT_FALSE(QFileInfo::exists(Archive));
 }
 
+// A tile whose write failed is let go from memory all the same, so no later save writes it again: until the player
+// explores it anew, every export says why it packs nothing, since the file on disk is not the tile the player had.
+TEST_F(OptionsMenuDialogControllerTest, AMinimapExportAfterATileWriteThatFailedEarlierSaysWhyUntilTheTileIsWritten)
+{
+    const zarno::worldmap::TWorldMapCoordinate Field(32100, 32200, 7);
+    const auto Tile = zarno::minimap::TMinimapTile::tileCoordinateOf(Field);
+    const QString TileFile = QFileInfo(m_pHelper->getMinimapColorImagePath(Tile, false)).fileName();
+    const QString Archive = m_Elsewhere.filePath(QStringLiteral("minimap.zip"));
+    const struct
+    {
+        const char* pWhat;
+        bool Refused;
+        bool ExploredAgain;
+        const char* pCaption;
+    } Cases[] = {
+        { "the tile's file is refused", true, true, "optionsmenu_file_export_error_caption" },
+        { "the disk takes files again, the tile is gone from memory", false, false,
+            "optionsmenu_file_export_error_caption" },
+        { "the tile is explored and written again", false, true, "optionsmenu_file_export_success_caption" },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pWhat);
+        m_pFiles->refusedName = Case.Refused ? TileFile : QString();
+        if (Case.ExploredAgain) {
+            exploreFieldOfATileWithoutFile(Field);
+        }
+        m_Dialog.requestExportMinimap(QUrl::fromLocalFile(Archive).toString());
+        EXPECT_EQ(fileResultCaption(), Case.pCaption);
+        EXPECT_EQ(QFileInfo::exists(Archive), !Case.Refused && Case.ExploredAgain);
+        m_Dialog.fileResultDialog().closeDialog();
+    }
+    const auto [Names, Found] = readOptionsZip(Archive, QByteArray());
+    EXPECT_TRUE(Names.contains(QStringLiteral("minimap/") + TileFile)) << Names.join(' ').toStdString();
+}
+
 // The disk was full at the last marker change, and the storage handed the markers over only once: the export
 // writes them again with the tiles, so that the archive holds the markers the player has, or it says why not.
 TEST_F(OptionsMenuDialogControllerTest, TheMinimapExportWritesAgainTheMarkersWhoseLastWriteFailed)
