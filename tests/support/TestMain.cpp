@@ -1,4 +1,5 @@
 #include "shared/text/ClientLocale.h"
+#include "support/TestStart.h"
 
 #include <gtest/gtest.h>
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     // The client's locale, as the client sets it at start-up, whatever the machine's own.
     zarno::shared::applyClientLocale();
     QApplication Application(argc, argv);
+    testsupport::startEveryTestWithThePointerOffEveryWindow();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "config/QtRenderer.h"
 #include "shared/text/ClientLocale.h"
+#include "support/TestStart.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     // The client's locale, as the client sets it at start-up, whatever the machine's own.
     zarno::shared::applyClientLocale();
     QApplication Application(argc, argv);
+    testsupport::startEveryTestWithThePointerOffEveryWindow();
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::config::activeRenderer = static_cast<int32_t>(zarno::config::EQtRenderer::SoftwareSceneGraph);
     return RUN_ALL_TESTS();
