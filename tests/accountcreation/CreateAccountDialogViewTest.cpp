@@ -336,7 +336,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
-        CreateAccountDialogViewTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CreateAccountDialogViewTest::SetUp());
     }
     void TearDown() override
     {
