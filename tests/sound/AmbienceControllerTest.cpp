@@ -58,7 +58,7 @@ protected:
         for (const char* pName : { "wind.wav", "owl.wav", "frog.wav", "fountain.wav", "falls.wav" }) {
             arrive(QString::fromLatin1(pName));
         }
-        ASSERT_NO_FATAL_FAILURE(waitForStoredSounds());
+        waitForStoredSounds();
     }
 
     zarno::sound::TSoundProtocolMessageHandler& handler()

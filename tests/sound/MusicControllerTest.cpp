@@ -42,7 +42,7 @@ protected:
             arrive(QString::fromLatin1(pName));
         }
         arrive(QStringLiteral("short.wav"), 100);
-        ASSERT_NO_FATAL_FAILURE(waitForStoredSounds());
+        waitForStoredSounds();
     }
 
     TSoundControllerMusic& music() { return controller().music(); }

@@ -109,7 +109,7 @@ protected:
         for (int Id = FirstBatchEffect; Id < FirstBatchEffect + BatchEffects; ++Id) {
             arrive(QStringLiteral("batch-%1.wav").arg(Id));
         }
-        ASSERT_NO_FATAL_FAILURE(waitForStoredSounds());
+        waitForStoredSounds();
     }
 };
 

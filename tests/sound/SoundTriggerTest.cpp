@@ -47,7 +47,7 @@ protected:
         arrive(QStringLiteral("march.wav"));
         controller();
         m_pHandler = std::make_unique<zarno::sound::TSoundProtocolMessageHandler>(m_pController);
-        ASSERT_NO_FATAL_FAILURE(waitForStoredSounds());
+        waitForStoredSounds();
     }
 
     std::unique_ptr<zarno::sound::TSoundProtocolMessageHandler> m_pHandler;
