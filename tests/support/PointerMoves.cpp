@@ -71,7 +71,13 @@ void movePointerOffEveryWindow()
     const QPoint Places[] = { Screen.bottomRight(), Screen.topRight(), Screen.bottomLeft(), Screen.topLeft(),
         Screen.bottomRight() + QPoint(Screen.width(), Screen.height()) };
     const QPoint* pFree = std::find_if(std::cbegin(Places), std::cend(Places), offEveryWindow);
-    QCursor::setPos(pFree != std::cend(Places) ? *pFree : Places[4]);
+    const QPoint Global = pFree != std::cend(Places) ? *pFree : Places[4];
+    QCursor::setPos(Global);
+    // Qt drops a move to where it last saw the pointer: a test's first move to the point where the last test left
+    // it would be no move at all. A move there, over a window never shown, is where Qt last saw it now.
+    QWindow Away;
+    Away.setGeometry(QRect(Global - QPoint(1, 1), QSize(3, 3)));
+    QTest::mouseMove(&Away, QPoint(1, 1));
     // The platform's leave of a window the pointer was over is handled here, not in the test.
     QCoreApplication::processEvents();
 }
