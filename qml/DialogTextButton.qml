@@ -6,6 +6,10 @@ Rectangle {
     id: button
 
     property alias text: label.text
+    // A double click is one click, as on the house buttons: a button whose page changes under it (the quest log's
+    // Back, which becomes its Close) would act twice. Buttons meant to be clicked again and again (page arrows)
+    // turn it off, and then each click of a double click counts.
+    property bool oneClickPerDoubleClick: true
     signal clicked()
 
     width: Math.max(80, label.implicitWidth + 2 * ZarnoStyle.marginUnrelated)
@@ -19,9 +23,11 @@ Rectangle {
         id: area
         anchors.fill: parent
         onClicked: button.clicked()
-        // A double click is one click, as on the house buttons: a button whose page changes under it (the quest
-        // log's Back, which becomes its Close) would act twice.
-        onDoubleClicked: {}
+        // A handled double click takes the place of its second click.
+        onDoubleClicked: {
+            if (!button.oneClickPerDoubleClick)
+                button.clicked()
+        }
         ZarnoPressSounds { pressed: area.pressed }
     }
 }

@@ -24,6 +24,9 @@ Item {
         property string text: ""
         property string tooltip: ""
         property bool active: true
+        // The remove button stays in place for the next sidebar, which the second click of a double click would
+        // close too: there a double click is one click. Each click of the add button opens one more.
+        property bool oneClickPerDoubleClick: false
 
         signal clicked()
 
@@ -47,9 +50,8 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: if (button.active) button.clicked()
-            // A double click is one click, as on the house buttons: the remove button stays in place for the next
-            // sidebar, which a second click would close too.
-            onDoubleClicked: {}
+            // A handled double click takes the place of its second click.
+            onDoubleClicked: if (button.active && !button.oneClickPerDoubleClick) button.clicked()
             // A button that cannot be used stays silent, as a disabled one does.
             ZarnoPressSounds { pressed: buttonArea.pressed && button.active }
             Tooltip {
@@ -80,6 +82,7 @@ Item {
         }
         SidebarManagerButton {
             objectName: "removeSidebarButton"
+            oneClickPerDoubleClick: true
             text: sidebarManager.removeSymbol
             active: sidebarManager.canRemove
             tooltip: active ? qsTrId("sidebar_manager_remove_tooltip")

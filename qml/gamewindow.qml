@@ -372,11 +372,19 @@ Item {
                         onClicked: gameWindow.controller.handleCreateNewAccount()
                     }
                 }
+                // A link of the start screen, drawn as the house draws its links: the link colour, underlined, the
+                // pointing hand while the pointer is over it.
                 ZarnoText {
                     objectName: "forgotLink"
                     text: qsTrId("login_forgot_email_or_password")
+                    color: TextHelper.linkColor
+                    font.underline: true
                     MouseArea {
+                        objectName: "forgotLinkArea"
                         anchors.fill: parent
+                        hoverEnabled: true
+                        onContainsMouseChanged: if (gameWindow.controller !== null)
+                                                    gameWindow.controller.linkHoverChanged(containsMouse)
                         onClicked: if (gameWindow.controller !== null)
                                        gameWindow.controller.forgotEMailAddressOrPasswordPressed()
                     }

@@ -138,19 +138,31 @@ QtObject {
     readonly property int tabOverlapFakeHeight: 2
     readonly property int chatTabWidth: 96
 
-    // The icons of the currency views by their currency's name: a price or balance shows in what it is paid.
-    readonly property var currencyIcons: ({
-        "GoldCoin": "/images/icon-goldcoin.png",
-        "BankGoldCoin": "/images/icon-goldcoin.png",
-        "GuildBankGoldCoin": "/images/icon-goldcoin.png",
-        "ZarnoCoin": "/images/icon-zarnocoin.png",
-        "ZarnoCoinTransferable": "/images/icon-zarnocoin-transferable.png",
-        "PreyHuntingTaskTokens": "/images/preyhuntingtask-tokens.png",
-        "PreyWildcards": "/images/icon-preywildcard.png",
-        "Slivers": "/images/icon-exalted-sliver.png",
-        "ExaltedCore": "/images/icon-exalted-core.png",
-        "Dust": "/images/icon-exalted-dust.png"
+    // The currencies by name, one entry each: the icon a price or balance shows in what it is paid, and the
+    // property of "storeAndResourceBalanceHelper" that counts it ("" for the coins, which its coin balance holds).
+    readonly property var currencies: ({
+        "GoldCoin": { icon: "/images/icon-goldcoin.png", balance: "totalGoldBalance" },
+        "BankGoldCoin": { icon: "/images/icon-goldcoin.png", balance: "bankGoldBalance" },
+        "GuildBankGoldCoin": { icon: "/images/icon-goldcoin.png", balance: "guildBankGoldBalance" },
+        "ZarnoCoin": { icon: "/images/icon-zarnocoin.png", balance: "" },
+        "ZarnoCoinTransferable": { icon: "/images/icon-zarnocoin-transferable.png", balance: "" },
+        "PreyHuntingTaskTokens": { icon: "/images/preyhuntingtask-tokens.png", balance: "preyHuntingTaskTokens" },
+        "PreyWildcards": { icon: "/images/icon-preywildcard.png", balance: "preyWildcards" },
+        "Slivers": { icon: "/images/icon-exalted-sliver.png", balance: "exaltedSliversCount" },
+        "ExaltedCore": { icon: "/images/icon-exalted-core.png", balance: "exaltedCoreCount" },
+        "Dust": { icon: "/images/icon-exalted-dust.png", balance: "exaltedDustBalance" }
     })
+    // The icon of a currency by its name; "" for a name without one.
+    function currencyIcon(Name) {
+        var Currency = currencies[Name]
+        return Currency !== undefined ? Currency.icon : ""
+    }
+    // The store's currencies by their number (0 coins, 1 transferable coins, 2 tournament coins): the tournament
+    // coins have no icon of their own, and a number the store does not know shows none either.
+    readonly property var storeCurrencyNames: ["ZarnoCoin", "ZarnoCoinTransferable"]
+    function storeCurrencyIcon(Currency) {
+        return Currency >= 0 && Currency < storeCurrencyNames.length ? currencyIcon(storeCurrencyNames[Currency]) : ""
+    }
 
     // The objects that stand for the currencies of the store and the exaltation forge, and the forge's object scale.
     readonly property int goldCoinId: 3031

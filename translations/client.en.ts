@@ -2120,8 +2120,8 @@ Known: %2</translation>
         <translation>The request was not sent: the address of the account creation service is not secure (https).</translation>
     </message>
     <message id="create_account_dialog_google_recaptcha_text">
-        <source>This page is protected by reCAPTCHA.</source>
-        <translation>This page is protected by reCAPTCHA.</translation>
+        <source>This page is protected by reCAPTCHA; the &lt;a href=&quot;https://www.example.invalid/legal/challenge-privacy&quot;&gt;privacy policy&lt;/a&gt; and the &lt;a href=&quot;https://www.example.invalid/legal/challenge-terms&quot;&gt;terms&lt;/a&gt; of the challenge apply.</source>
+        <translation>This page is protected by reCAPTCHA; the &lt;a href=&quot;https://www.example.invalid/legal/challenge-privacy&quot;&gt;privacy policy&lt;/a&gt; and the &lt;a href=&quot;https://www.example.invalid/legal/challenge-terms&quot;&gt;terms&lt;/a&gt; of the challenge apply.</translation>
     </message>
     <message id="create_account_dialog_hardcore_pvp_help">
         <source>Characters can attack each other without restriction and lose more when they die.</source>
@@ -2236,8 +2236,8 @@ Known: %2</translation>
         <translation>Suggest name</translation>
     </message>
     <message id="create_account_dialog_terms_and_services_which_is_long_text">
-        <source>I accept the terms of service and the privacy policy.</source>
-        <translation>I accept the terms of service and the privacy policy.</translation>
+        <source>I accept the &lt;a href=&quot;https://www.example.invalid/legal/terms-of-service&quot;&gt;terms of service&lt;/a&gt; and the &lt;a href=&quot;https://www.example.invalid/legal/privacy-policy&quot;&gt;privacy policy&lt;/a&gt;.</source>
+        <translation>I accept the &lt;a href=&quot;https://www.example.invalid/legal/terms-of-service&quot;&gt;terms of service&lt;/a&gt; and the &lt;a href=&quot;https://www.example.invalid/legal/privacy-policy&quot;&gt;privacy policy&lt;/a&gt;.</translation>
     </message>
     <message id="create_account_dialog_transfer_type_label">
         <source>Transfer type</source>

@@ -42,11 +42,12 @@ ZarnoSidebarWidget {
         contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+        ScrollBar.vertical: ZarnoScrollBar { id: lootAndWasteBar }
 
+        // Beside the bar the right-aligned figures keep a gap to its handle.
         Column {
             id: column
-            width: scroller.width - 8
+            width: scroller.width - (lootAndWasteBar.policy === ScrollBar.AlwaysOn ? lootAndWasteBar.width + 3 : 0)
             spacing: 2
 
             Repeater {

@@ -35,12 +35,13 @@ ZarnoSidebarWidget {
         clip: true
         spacing: 3
         model: lootTracker.trackedItems
-        ScrollBar.vertical: ScrollBar { policy: itemList.contentHeight > itemList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+        ScrollBar.vertical: ZarnoScrollBar { id: trackedItemBar }
 
         delegate: Column {
             id: trackedEntry
             readonly property var item: modelData
-            width: itemList.width - 8
+            // Beside the bar the names keep a gap to its handle.
+            width: itemList.width - (trackedItemBar.policy === ScrollBar.AlwaysOn ? trackedItemBar.width + 3 : 0)
             spacing: 1
 
             Item {

@@ -76,6 +76,10 @@ FocusScope {
         property url downSource
         property string tooltip: ""
         property bool checked: false
+        // Set on a button whose click changes what lies under it (the close button, which the next tab's channel
+        // then fills): a double click is one click there. Everywhere else each click of a double click counts, as a
+        // player stepping through tabs or volumes expects.
+        property bool oneClickPerDoubleClick: false
         property alias acceptedButtons: buttonMouse.acceptedButtons
         signal clicked(int button, int modifiers)
 
@@ -86,9 +90,11 @@ FocusScope {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: consoleButton.clicked(mouse.button, mouse.modifiers)
-            // A double click is one click, as on the house buttons: the second would act on whatever the first
-            // brought under the button (the next tab, for the close button).
-            onDoubleClicked: {}
+            // A handled double click takes the place of its second click.
+            onDoubleClicked: {
+                if (!consoleButton.oneClickPerDoubleClick)
+                    consoleButton.clicked(mouse.button, mouse.modifiers)
+            }
             // Other buttons than the left open menus and stay silent.
             ZarnoPressSounds { pressed: buttonMouse.pressed && (buttonMouse.pressedButtons & Qt.LeftButton) !== 0 }
             Tooltip {
@@ -308,6 +314,7 @@ FocusScope {
             ConsoleButton {
                 objectName: "chatCloseChannelButton"
                 visible: chat.chatChannelModel !== null && chat.chatChannelModel.canBeClosed
+                oneClickPerDoubleClick: true
                 upSource: "/images/console-buttonclose-up.png"
                 downSource: "/images/console-buttonclose-down.png"
                 tooltip: qsTrId("chat_close_channel_tooltip")

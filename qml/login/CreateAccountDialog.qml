@@ -19,6 +19,8 @@ ZarnoDialog {
     property bool recaptchaV2ViewAvailable: false
     property bool recaptchaV3ViewAvailable: false
     property bool startButtonProcessing: false
+    // The pointer is over a link of the form.
+    property bool pointerOverLink: false
     readonly property bool capsLock: controller ? controller.capsLock : false
     readonly property bool startPlayingProcessing: startButtonProcessing
         || (controller ? controller.asyncStartPlayingInProgress : false)
@@ -46,6 +48,14 @@ ZarnoDialog {
         onToggled: dialog.showPasswordAsPlainText = checked
     }
 
+    // The links of the terms and of the challenge notice show the pointing hand while the pointer is over them; a
+    // dialog that closes under the pointer gives it back.
+    function setPointingHand(enabled) {
+        pointerOverLink = enabled
+        if (typeof zarnoMouseCursorController !== "undefined" && zarnoMouseCursorController)
+            zarnoMouseCursorController.setPointingHand(enabled)
+    }
+    Component.onDestruction: if (pointerOverLink) setPointingHand(false)
     function markImage(valid) { return valid ? "qrc:/images/icon-yes.png" : "qrc:/images/icon-no.png" }
     function criterionTextId(key) { return "create_account_dialog_password_criterion_" + key.toLowerCase() }
     function goBackFromWorldSelection() {
@@ -228,11 +238,13 @@ ZarnoDialog {
                     }
                 }
                 ZarnoText {
+                    objectName: "termsText"
                     Layout.preferredWidth: 300
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
                     text: qsTrId("create_account_dialog_terms_and_services_which_is_long_text")
                     onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
+                    onLinkHovered: dialog.setPointingHand(link !== "")
                 }
                 Image {
                     source: dialog.markImage(controller && controller.termsAndServicesAccepted)
@@ -363,10 +375,13 @@ ZarnoDialog {
             ZarnoText {
                 width: parent.width
                 wrapMode: Text.Wrap
-                textFormat: Text.RichText
+                // Styled, not rich: rich text in the small font draws its links' underline through the words.
+                textFormat: Text.StyledText
+                objectName: "challengeNotice"
                 font.pixelSize: ZarnoStyle.fontPixelSize - 2
                 text: qsTrId("create_account_dialog_google_recaptcha_text")
                 onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
+                onLinkHovered: dialog.setPointingHand(link !== "")
             }
         }
 

@@ -153,11 +153,21 @@ Item {
             // would read as chosen above an empty object list. Nothing is chosen until the player or the owner
             // chooses.
             onModelChanged: currentIndex = -1
+            // The chosen category stands in the selection colour, as the chosen row of every other list does.
             delegate: ZarnoText {
-                width: categoryList.width
+                id: categoryRow
+                // Beside the bar, so that its handle does not lie over the chosen row's colour.
+                width: categoryList.width - (categoryBar.policy === ScrollBar.AlwaysOn ? categoryBar.width + 1 : 0)
                 text: modelData ? modelData.text : ""
                 color: ListView.isCurrentItem ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                 font.bold: ListView.isCurrentItem
+                Rectangle {
+                    objectName: "categoryHighlight"
+                    anchors.fill: parent
+                    z: -1
+                    visible: categoryRow.ListView.isCurrentItem
+                    color: ZarnoStyle.selectionBackgroundColor
+                }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
@@ -167,7 +177,7 @@ Item {
                     }
                 }
             }
-            ScrollBar.vertical: ZarnoScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar { id: categoryBar }
         }
 
         Flow {

@@ -211,6 +211,7 @@ ZarnoDialog {
                 spacing: ZarnoStyle.marginUnrelated
                 DialogTextButton {
                     objectName: "previousPageButton"
+                    oneClickPerDoubleClick: false
                     text: qsTrId("previous_page")
                     enabled: dialog.controller ? dialog.controller.queriedEntriesBegin > 0 : false
                     onClicked: if (enabled) dialog.controller.showNewsWithLowerIndex()
@@ -222,6 +223,7 @@ ZarnoDialog {
                 }
                 DialogTextButton {
                     objectName: "nextPageButton"
+                    oneClickPerDoubleClick: false
                     width: 100
                     text: qsTrId("next_page")
                     enabled: dialog.controller ? dialog.controller.queriedEntriesEnd < dialog.controller.maxEntryCount : false

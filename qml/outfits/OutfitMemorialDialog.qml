@@ -26,6 +26,8 @@ ZarnoDialog {
             text += qsTrId("outfitmemorial_list_entry").arg(owners[i]) + "\n"
         return text + "\n"
     }
+    // Prices read as every other price of the client does, with thousands separators.
+    function price(amount) { return TextHelper.formatNumberWithThousandSeparators(amount) }
     function goldenText() {
         var c = controller
         if (!c)
@@ -33,11 +35,11 @@ ZarnoDialog {
         if (c.fullGoldenOutfitOwners.length + c.oneAddonGoldenOutfitOwners.length + c.baseGoldenOutfitOwners.length === 0)
             return qsTrId("outfitmemorial_goldenoutfit_noowner")
         return qsTrId("outfitmemorial_goldenoutfit_header") + "\n\n"
-            + gradeText(qsTrId("outfitmemorial_goldenoutfit_fulloutfit").arg(c.fullGoldenOutfitCost),
+            + gradeText(qsTrId("outfitmemorial_goldenoutfit_fulloutfit").arg(price(c.fullGoldenOutfitCost)),
                         c.fullGoldenOutfitOwners)
-            + gradeText(qsTrId("outfitmemorial_goldenoutfit_oneaddonoutfit").arg(c.oneAddonGoldenOutfitCost),
+            + gradeText(qsTrId("outfitmemorial_goldenoutfit_oneaddonoutfit").arg(price(c.oneAddonGoldenOutfitCost)),
                         c.oneAddonGoldenOutfitOwners)
-            + gradeText(qsTrId("outfitmemorial_goldenoutfit_baseoutfit").arg(c.baseGoldenOutfitCost),
+            + gradeText(qsTrId("outfitmemorial_goldenoutfit_baseoutfit").arg(price(c.baseGoldenOutfitCost)),
                         c.baseGoldenOutfitOwners)
     }
     function tokenText() {
@@ -48,12 +50,12 @@ ZarnoDialog {
             return qsTrId("outfitmemorial_tokenoutfit_noowner")
         return qsTrId("outfitmemorial_tokenoutfit_header") + "\n\n"
             + gradeText(qsTrId("outfitmemorial_tokenoutfit_fulloutfit")
-                        .arg(c.fullTokenOutfitSilverToken).arg(c.fullTokenOutfitGoldToken), c.fullTokenOutfitOwners)
+                        .arg(price(c.fullTokenOutfitSilverToken)).arg(price(c.fullTokenOutfitGoldToken)), c.fullTokenOutfitOwners)
             + gradeText(qsTrId("outfitmemorial_tokenoutfit_oneaddonoutfit")
-                        .arg(c.oneAddonTokenOutfitSilverToken).arg(c.oneAddonTokenOutfitGoldToken),
+                        .arg(price(c.oneAddonTokenOutfitSilverToken)).arg(price(c.oneAddonTokenOutfitGoldToken)),
                         c.oneAddonTokenOutfitOwners)
             + gradeText(qsTrId("outfitmemorial_tokenoutfit_baseoutfit")
-                        .arg(c.baseTokenOutfitSilverToken).arg(c.baseTokenOutfitGoldToken), c.baseTokenOutfitOwners)
+                        .arg(price(c.baseTokenOutfitSilverToken)).arg(price(c.baseTokenOutfitGoldToken)), c.baseTokenOutfitOwners)
     }
 
     ColumnLayout {

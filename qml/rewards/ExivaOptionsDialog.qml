@@ -55,7 +55,7 @@ ZarnoDialog {
         property alias textEdit: edit
         spacing: ZarnoStyle.marginNarrow
 
-        onListTextChanged: { edit.showWhole(listText); edit.cursorPosition = edit.length }
+        onListTextChanged: { edit.text = listText; edit.cursorPosition = edit.length }
 
         // The heading belongs to the area: greyed, and disabled with it, while its check box is off.
         ZarnoText {
@@ -91,7 +91,7 @@ ZarnoDialog {
                     // The frame carries the dimming of the whole area.
                     opacity: 1
                     wrapMode: TextEdit.NoWrap
-                    Component.onCompleted: { showWhole(area.listText); cursorPosition = length }
+                    Component.onCompleted: { text = area.listText; cursorPosition = length }
                     maximumLength: area.maximumLength
                 }
             }

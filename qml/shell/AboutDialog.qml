@@ -10,8 +10,10 @@ ZarnoDialogFrameWithCaption {
 
     caption: qsTrId("aboutdialog_caption")
     width: 250
-    height: frame.implicitHeight + bottomSeparator.height + okButton.height + ZarnoStyle.captionHeight
-            + 5 * ZarnoStyle.marginUnrelated
+    // From the top: the border, the caption, the content's margin, the notes, a gap as wide as the one below the
+    // separator, the separator, that gap, the Ok button and the content's margin, which holds the bottom border.
+    height: border.width + ZarnoStyle.captionHeight + frame.implicitHeight + bottomSeparator.height + okButton.height
+            + 4 * ZarnoStyle.marginRelated
     anchors.centerIn: parent
     focus: true
 
@@ -73,6 +75,7 @@ ZarnoDialogFrameWithCaption {
     }
     ZarnoHorizontalSeparator {
         id: bottomSeparator
+        objectName: "bottomSeparator"
         anchors { left: parent.left; right: parent.right; bottom: okButton.top; bottomMargin: ZarnoStyle.marginRelated }
     }
     DialogTextButton {

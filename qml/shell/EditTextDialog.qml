@@ -108,8 +108,7 @@ ZarnoDialog {
 
                 // The limit holds for what the player types or pastes. A text to read is shown whole, and so is a
                 // text to edit that the server sent longer than the limit: the player may shorten it, not lengthen it.
-                maximumLength: dialog.editable && dialog.uiData.maximumEditTextLength >= 0
-                               ? Math.max(dialog.uiData.maximumEditTextLength, dialog.uiData.editText.length) : -1
+                maximumLength: dialog.editable ? dialog.uiData.maximumEditTextLength : -1
                 onTextChanged: placeCursorOnce()
                 onActiveFocusChanged: placeCursorOnce()
             }

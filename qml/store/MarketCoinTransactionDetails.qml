@@ -106,12 +106,12 @@ ZarnoDialog {
             }
             AmountCell {
                 text: dialog.amountText(controller ? controller.singleTransactionCoinBalanceChange : 0)
-                icon: "/images/icon-zarnocoin-transferable.png"
+                icon: ZarnoStyle.currencyIcon("ZarnoCoinTransferable")
             }
             ZarnoText { text: qsTrId("transaction_details_piece_price") }
             AmountCell {
                 text: dialog.amountText(controller ? controller.singleTransactionPiecePrice : 0)
-                icon: "/images/icon-goldcoin.png"
+                icon: ZarnoStyle.currencyIcon("GoldCoin")
             }
             ZarnoText {
                 objectName: "goldLabel"
@@ -121,7 +121,7 @@ ZarnoDialog {
             }
             AmountCell {
                 text: dialog.amountText(controller ? controller.singleTransactionGoldBalanceChange : 0)
-                icon: "/images/icon-goldcoin.png"
+                icon: ZarnoStyle.currencyIcon("GoldCoin")
             }
         }
     }
@@ -142,27 +142,27 @@ ZarnoDialog {
                 ZarnoText { text: qsTrId("transaction_details_total_offer") }
                 AmountCell {
                     text: dialog.amountText(controller ? controller.multiTransactionTotalCoins : 0)
-                    icon: "/images/icon-zarnocoin-transferable.png"
+                    icon: ZarnoStyle.currencyIcon("ZarnoCoinTransferable")
                 }
                 ZarnoText { text: qsTrId("transaction_details_piece_price") }
                 AmountCell {
                     text: dialog.amountText(controller ? controller.multiTransactionPiecePrice : 0)
-                    icon: "/images/icon-goldcoin.png"
+                    icon: ZarnoStyle.currencyIcon("GoldCoin")
                 }
                 ZarnoText { text: qsTrId("transaction_details_received_gold") }
                 AmountCell {
                     text: dialog.amountText(controller ? controller.multiTransactionReceivedGold : 0)
-                    icon: "/images/icon-goldcoin.png"
+                    icon: ZarnoStyle.currencyIcon("GoldCoin")
                 }
                 ZarnoText { text: qsTrId("transaction_details_sold_coins") }
                 AmountCell {
                     text: dialog.amountText(controller ? controller.multiTransactionSoldCoins : 0)
-                    icon: "/images/icon-zarnocoin-transferable.png"
+                    icon: ZarnoStyle.currencyIcon("ZarnoCoinTransferable")
                 }
                 ZarnoText { text: qsTrId("transaction_details_coins_remaining_market") }
                 AmountCell {
                     text: dialog.amountText(controller ? controller.multiTransactionCoinsReainingInMarket : 0)
-                    icon: "/images/icon-zarnocoin-transferable.png"
+                    icon: ZarnoStyle.currencyIcon("ZarnoCoinTransferable")
                 }
             }
             ZarnoText { font.bold: true; text: qsTrId("transaction_details_history_headline") }
@@ -202,7 +202,7 @@ ZarnoDialog {
                         Image {
                             objectName: "currencyIcon"
                             anchors.verticalCenter: parent.verticalCenter
-                            source: parent.parent.gold ? "/images/icon-goldcoin.png" : "/images/icon-zarnocoin-transferable.png"
+                            source: parent.parent.gold ? ZarnoStyle.currencyIcon("GoldCoin") : ZarnoStyle.currencyIcon("ZarnoCoinTransferable")
                         }
                         ZarnoText { text: dialog.amountText(modelData.balanceChange) }
                     }

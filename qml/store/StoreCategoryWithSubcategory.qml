@@ -33,12 +33,14 @@ Column {
         height: 22
         color: "transparent"
         // The highlight comes and goes rather than the colour turning transparent: a row left after being
-        // chosen was drawn black.
+        // chosen was drawn black. The chosen category stands in the selection colour, as the chosen row of every
+        // other list does.
         Rectangle {
+            objectName: "categoryHighlight"
             anchors.fill: parent
             z: -1
             visible: selected
-            color: ZarnoStyle.captionBackgroundColor
+            color: ZarnoStyle.selectionBackgroundColor
         }
         border.color: ZarnoStyle.dialogBorderColor
         Row {
@@ -63,6 +65,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 font.bold: button.selected
+                color: button.selected ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
                 text: button.entry ? button.entry.name : ""
             }
         }

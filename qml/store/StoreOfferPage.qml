@@ -56,8 +56,7 @@ Item {
     function coinIcon(Quantity) {
         if (Quantity.price === 0)
             return ""
-        return Quantity.currencyType === TOffer.ZARNO_COINS ? "/images/icon-zarnocoin.png"
-             : Quantity.currencyType === TOffer.TRUSTED_ZARNO_COINS ? "/images/icon-zarnocoin-transferable.png" : ""
+        return ZarnoStyle.storeCurrencyIcon(Quantity.currencyType)
     }
     function description() {
         if (!offer)
@@ -241,7 +240,7 @@ Item {
                                     Image {
                                         anchors.verticalCenter: parent.verticalCenter
                                         source: page.coinIcon(modelData)
-                                        visible: source !== ""
+                                        visible: source.toString() !== ""
                                     }
                                 }
                             }

@@ -88,11 +88,9 @@ ZarnoDialog {
                     Image {
                         id: coin
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: source !== ""
+                        visible: source.toString() !== ""
                         source: !dialog.quantity || dialog.quantity.price === 0 ? ""
-                              : dialog.quantity.currencyType === TOffer.ZARNO_COINS ? "/images/icon-zarnocoin.png"
-                              : dialog.quantity.currencyType === TOffer.TRUSTED_ZARNO_COINS
-                                ? "/images/icon-zarnocoin-transferable.png" : ""
+                              : ZarnoStyle.storeCurrencyIcon(dialog.quantity.currencyType)
                         MouseArea {
                             id: coinHover
                             anchors.fill: parent

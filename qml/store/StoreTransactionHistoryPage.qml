@@ -57,16 +57,16 @@ Item {
                 layoutDirection: Qt.RightToLeft
                 spacing: 3
                 Image {
+                    objectName: "historyCurrency"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: source !== ""
+                    visible: source.toString() !== ""
                     source: modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND
-                            || modelData.changeValue === 0 ? ""
-                          : modelData.currencyType === THistoryEntry.TRUSTED_ZARNO_COINS
-                            ? "/images/icon-zarnocoin-transferable.png" : "/images/icon-zarnocoin.png"
+                            || modelData.changeValue === 0 ? "" : ZarnoStyle.storeCurrencyIcon(modelData.currencyType)
                 }
                 ZarnoText { text: modelData.changeText; color: page.changeColor(modelData.transactionType) }
             }
             ZarnoText {
+                objectName: "historyDescription"
                 width: entries.width - 150 - 90 - 50
                 leftPadding: 8
                 elide: Text.ElideRight

@@ -51,6 +51,9 @@ ZarnoDialog {
                     objectName: "vipIcon-" + index
                     width: 22
                     height: 22
+                    // The icon at its own size inside a ring of the button's face, so that the chosen button's
+                    // colour shows around its icon as well as its frame.
+                    padding: 5
                     checkable: true
                     checked: index === dialog.vipIconID
                     iconSource: "image://vip-icons/" + index
@@ -81,8 +84,8 @@ ZarnoDialog {
                 Component.onCompleted: cursorPosition = length
                 Keys.onReturnPressed: DialogKeys.answer(event, function() { dialog.accept() })
                 Keys.onEnterPressed: DialogKeys.answer(event, function() { dialog.accept() })
-                // The server keeps no more than this; a longer description it sent stays whole.
-                maximumLength: Math.max(ZarnoStyle.maxDescriptionLength, dialog.vipDescription.length)
+                // The server keeps no more than this; a longer description it sent is shown whole.
+                maximumLength: ZarnoStyle.maxDescriptionLength
                 Connections {
                     target: dialog
                     function onVipDescriptionChanged() { description.cursorPosition = description.length }

@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// A small square button that shows a picture instead of a text; "tooltip" shows while hovered. A checkable one looks
-// pressed while checked, also while disabled. With "sourceUp" and "sourceDown" the two pictures are the whole button,
-// without frame.
+// A small square button that shows a picture instead of a text; "tooltip" shows while hovered. A checkable one wears
+// the checked look of the house push button while checked, also while disabled. With "sourceUp" and "sourceDown"
+// the two pictures are the whole button, without frame.
 Button {
     id: button
 
@@ -29,16 +29,14 @@ Button {
         // premium mark's tick), as the house push button keeps its blue.
         opacity: button.enabled || button.checked ? 1 : 0.5
     }
+    // Checked and pressed look as on the house push button: the selection's blue in the caption's light frame, so
+    // that the chosen one of a row of pictures stands out from its neighbours.
     background: Rectangle {
         visible: !button.pictureButton
-        color: button.enabled ? button.buttonColor : "grey"
+        color: !button.enabled ? (button.checked ? ZarnoStyle.buttonCheckedDisabledColor : "grey")
+             : button.down ? ZarnoStyle.buttonPressedColor
+             : button.checked ? ZarnoStyle.buttonCheckedColor : button.buttonColor
         border.color: button.down || button.checked ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
-        // Pressed or checked: the picture sinks by a pixel.
-        Rectangle {
-            anchors.fill: parent
-            visible: button.down || button.checked
-            color: "#40000000"
-        }
     }
     Tooltip {
         anchors.fill: parent

@@ -47,7 +47,9 @@ SpinBox {
             opacity: parent.enabled ? 1 : 0.5
         }
     }
-    down.indicator: StepButton { x: 0; sign: "-"; pressed: box.down.pressed }
+    // The minus sign rather than the hyphen: it stands on the plus's bar, as wide and as bright, where the thin
+    // hyphen fell between two pixel rows and read half as bright as a live sign should.
+    down.indicator: StepButton { x: 0; sign: "\u2212"; pressed: box.down.pressed }
     up.indicator: StepButton { x: box.width - width; sign: "+"; pressed: box.up.pressed }
     // Each step sounds as a button does.
     ZarnoPressSounds { pressed: box.down.pressed }

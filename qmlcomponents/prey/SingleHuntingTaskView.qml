@@ -164,7 +164,7 @@ PreyHuntingTaskSlotLayout {
             objectName: priceView.amountName + "Currency"
             width: 12
             height: 12
-            source: ZarnoStyle.currencyIcons[priceView.gold ? "GoldCoin" : "PreyWildcards"]
+            source: ZarnoStyle.currencyIcon(priceView.gold ? "GoldCoin" : "PreyWildcards")
         }
         ZarnoText {
             objectName: priceView.amountName

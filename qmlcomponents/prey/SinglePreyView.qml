@@ -359,7 +359,7 @@ Rectangle {
                         spacing: 2
                         Image {
                             objectName: "listRerollPriceCurrency"
-                            width: 12; height: 12; source: ZarnoStyle.currencyIcons["GoldCoin"]
+                            width: 12; height: 12; source: ZarnoStyle.currencyIcon("GoldCoin")
                         }
                         // The price's longest form that fits beside the coin, within the bar's width below.
                         ZarnoText {
@@ -423,7 +423,7 @@ Rectangle {
                 Image {
                     objectName: "choosePreyPriceCurrency"
                     width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter
-                    source: ZarnoStyle.currencyIcons["PreyWildcards"]
+                    source: ZarnoStyle.currencyIcon("PreyWildcards")
                 }
                 ZarnoText {
                     objectName: "choosePreyPrice"
@@ -450,7 +450,7 @@ Rectangle {
                 Image {
                     objectName: "bonusRerollPriceCurrency"
                     width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter
-                    source: ZarnoStyle.currencyIcons["PreyWildcards"]
+                    source: ZarnoStyle.currencyIcon("PreyWildcards")
                 }
                 ZarnoText {
                     objectName: "bonusRerollPrice"

@@ -79,10 +79,8 @@ Rectangle {
                 }
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: modelData.price !== 0 && source !== ""
-                    source: modelData.currencyType === TOffer.ZARNO_COINS ? "/images/icon-zarnocoin.png"
-                          : modelData.currencyType === TOffer.TRUSTED_ZARNO_COINS
-                            ? "/images/icon-zarnocoin-transferable.png" : ""
+                    visible: modelData.price !== 0 && source.toString() !== ""
+                    source: ZarnoStyle.storeCurrencyIcon(modelData.currencyType)
                 }
             }
         }

@@ -14,18 +14,11 @@ Item {
     readonly property var storeBalance: helper && helper.storeBalance !== undefined ? helper.storeBalance : null
     readonly property bool isCoinType: balanceType === "ZarnoCoin" || balanceType === "ZarnoCoinTransferable"
     readonly property bool isLong: balanceType === "ZarnoCoinLong"
-    // The helper's property of each plain balance.
-    readonly property var plainBalances: ({
-        "GoldCoin": "totalGoldBalance",
-        "BankGoldCoin": "bankGoldBalance",
-        "GuildBankGoldCoin": "guildBankGoldBalance",
-        "PreyHuntingTaskTokens": "preyHuntingTaskTokens",
-        "PreyWildcards": "preyWildcards",
-        "Slivers": "exaltedSliversCount",
-        "ExaltedCore": "exaltedCoreCount",
-        "Dust": "exaltedDustBalance"
-    })
-    readonly property var plainEntry: plainBalances[balanceType] !== undefined ? plainBalances[balanceType] : null
+    // The helper's property that counts a plain balance, from the house table of currencies; null for the coins
+    // and for a type the table does not know.
+    readonly property var plainEntry: ZarnoStyle.currencies[balanceType] !== undefined
+                                      && ZarnoStyle.currencies[balanceType].balance !== ""
+                                      ? ZarnoStyle.currencies[balanceType].balance : null
     readonly property bool shown: isLong || isCoinType
                                   || (plainEntry !== null
                                       && (balanceType !== "GuildBankGoldCoin" || (helper && helper.hasGuildBankGoldBalance)))
@@ -71,7 +64,7 @@ Item {
         }
         Image {
             anchors.verticalCenter: parent.verticalCenter
-            source: view.shown && !view.isLong ? ZarnoStyle.currencyIcons[view.balanceType] : ""
+            source: view.shown && !view.isLong ? ZarnoStyle.currencyIcon(view.balanceType) : ""
         }
     }
     MouseArea {
@@ -110,7 +103,7 @@ Item {
                 text: view.coinText("totalBalanceString", qsTrId("store_balance_updating"))
             }
             Image {
-                source: ZarnoStyle.currencyIcons["ZarnoCoin"]
+                source: ZarnoStyle.currencyIcon("ZarnoCoin")
                 anchors.verticalCenter: parent.verticalCenter
                 MouseArea {
                     id: coinHover
@@ -125,7 +118,7 @@ Item {
                 text: view.coinText("confirmedBalanceString", qsTrId("store_balance_updating"))
             }
             Image {
-                source: ZarnoStyle.currencyIcons["ZarnoCoinTransferable"]
+                source: ZarnoStyle.currencyIcon("ZarnoCoinTransferable")
                 anchors.verticalCenter: parent.verticalCenter
                 MouseArea {
                     id: transferableHover

@@ -16,13 +16,32 @@ Flickable {
     // Past this height the text scrolls.
     property real maximumHeight: Number.POSITIVE_INFINITY
     // Decided on the text at full width: the bar's room only makes it taller.
-    readonly property bool overflows: measure.height > maximumHeight
+    readonly property bool overflows: laidOut.overflows
     // For a dialog that takes its width from its text: the width of the text's longest line unwrapped, measured only
     // when asked (Qt's implicit width of a wrapped text is no such width: it does not break at the text's breaks).
     property bool measuresWidth: false
-    readonly property real textImplicitWidth: widthMeasure.implicitWidth
+    readonly property real textImplicitWidth: laidOut.longestLine
 
     signal linkActivated(string link)
+
+    // The one text item is laid out again on every change, in steps that each finish at once: unwrapped when the
+    // width of its longest line is asked, then at the full width to decide whether it scrolls, and at the bar's room
+    // when it does. Its width is set here, not bound, so that each step reads the layout of the width it set.
+    function layOut() {
+        if (!laidOut.ready)
+            return
+        if (measuresWidth) {
+            shownText.wrapMode = Text.NoWrap
+            laidOut.longestLine = shownText.implicitWidth
+            shownText.wrapMode = Text.Wrap
+        } else {
+            laidOut.longestLine = 0
+        }
+        shownText.width = width
+        laidOut.overflows = shownText.height > maximumHeight
+        if (laidOut.overflows)
+            shownText.width = width - bar.width - 2
+    }
 
     objectName: name + "Scroller"
     implicitHeight: Math.min(shownText.height, maximumHeight)
@@ -32,28 +51,27 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ZarnoScrollBar { id: bar; objectName: scroller.name + "Bar" }
 
+    onWidthChanged: layOut()
+    onMaximumHeightChanged: layOut()
+    onMeasuresWidthChanged: layOut()
+    Component.onCompleted: {
+        laidOut.ready = true
+        layOut()
+    }
+
+    QtObject {
+        id: laidOut
+        property bool ready: false
+        property bool overflows: false
+        property real longestLine: 0
+    }
     ZarnoText {
         id: shownText
         objectName: scroller.name
-        width: scroller.width - (scroller.overflows ? bar.width + 2 : 0)
         wrapMode: Text.Wrap
+        onTextChanged: scroller.layOut()
+        onTextFormatChanged: scroller.layOut()
         onLinkActivated: scroller.linkActivated(link)
-    }
-    ZarnoText {
-        id: measure
-        parent: scroller
-        visible: false
-        width: scroller.width
-        text: shownText.text
-        textFormat: shownText.textFormat
-        wrapMode: Text.Wrap
-    }
-    ZarnoText {
-        id: widthMeasure
-        parent: scroller
-        visible: false
-        text: scroller.measuresWidth ? shownText.text : ""
-        textFormat: shownText.textFormat
     }
     ZarnoWheelArea {
         objectName: scroller.name + "WheelArea"

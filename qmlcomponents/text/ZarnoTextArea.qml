@@ -10,11 +10,10 @@ TextArea {
 
     // The shared right-click menu (cut, copy, paste, delete, select all) once the game window published it.
     property bool contextMenuEnabled: true
-    // The most characters the player may bring in, -1 for no limit. What does not fit is taken back where it went in,
-    // just before the cursor (a paste keeps what fits), so the text after it is never cut. A longer text set from
-    // outside is not cut either once the caller raises the limit to its length.
+    // The most characters the player may bring in, -1 for no limit. A key that does not fit is refused, a paste
+    // keeps what fits, just before the cursor, so the text after it is never cut, and an undo steps over the whole
+    // of it. A text set from outside is shown whole, also past the limit: the player may shorten it, not lengthen it.
     property int maximumLength: -1
-    property int lengthBeforeChange: 0
     readonly property bool hasSelection: selectedText.length > 0
 
     // Disabled, the words dim as the other house controls do; the colours alone look ready for typing.
@@ -24,21 +23,17 @@ TextArea {
     textFormat: TextEdit.PlainText
     font.pixelSize: ZarnoStyle.fontPixelSize
     font.family: "Verdana"
-    // Sets a text from outside, shown whole whatever the limit.
-    function showWhole(newText) {
-        lengthBeforeChange = newText.length
-        text = newText
+
+    Keys.onPressed: {
+        menuArea.handleCopyKeys(event)
+        if (!event.accepted && lengthLimit.refusesKey(event.key, event.modifiers, event.text))
+            event.accepted = true
     }
 
-    Keys.onPressed: menuArea.handleCopyKeys(event)
-    onTextChanged: {
-        var overflow = length - Math.max(maximumLength, lengthBeforeChange)
-        lengthBeforeChange = length
-        if (maximumLength >= 0 && overflow > 0) {
-            var end = cursorPosition
-            remove(end - Math.min(overflow, end), end)
-        }
+    TextLengthLimit {
+        id: lengthLimit
+        target: area
+        maximumLength: area.maximumLength
     }
-
     ZarnoTextMenuArea { id: menuArea }
 }

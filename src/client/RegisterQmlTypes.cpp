@@ -61,6 +61,7 @@
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "qmlcomponents/services/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
+#include "qmlcomponents/services/TTextLengthLimit.h"
 #include "qmlcomponents/services/TTooltipAreaQuickItem.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
 #include "tutorial/TTutorialHelperQmlService.h"
@@ -177,7 +178,6 @@ void registerDocumentTypes()
 
 void registerQmlTypes()
 {
-    TTextHelperQmlService::applyHouseLinkColorToApplicationPalette();
     registerDocumentTypes();
 
     // In the order of the module's type table. The renderer items, the world map and its overlays, the light map,
@@ -227,6 +227,7 @@ void registerQmlTypes()
     registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");
+    registerCreatable<TTextLengthLimit>("TextLengthLimit");
     registerCreatable<TTutorialMarkerQuickItem>("ZarnoTutorialMarker");
     registerCreatable<zarno::store::TQmlStoreOfferQuantityConfiguration>("TOffer");
     registerCreatable<zarno::store::TQmlStoreVisualisation>("TOfferVisualisation");

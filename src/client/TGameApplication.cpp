@@ -18,6 +18,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/keyboard/HotkeyActionTable.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/services/ApplicationLook.h"
 #include "client/RegisterQmlTypes.h"
 #include "shared/BuildNumber.h"
 #include "shared/crash/ClientIdentity.h"
@@ -113,6 +114,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     setApplicationName(QStringLiteral("Zarno"));
     setOrganizationName(QStringLiteral("Halvorn GmbH"));
     setOrganizationDomain(QStringLiteral("example.invalid"));
+    // Before the first view: rich text reads its link colour from the palette as it reads its markup.
+    zarno::qmlcomponents::applyClientLook();
 
     ::shared::setUpLogging(m_pZarnoFileSystemHelper->getLogDirectory().filePath(QStringLiteral("client.log")));
     ::shared::setLogMessageHook(

@@ -73,7 +73,7 @@
 #include "gamewindow/shell/TLinkCopyWarningDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
-#include "gamewindow/shell/TTargetSelectionController.h"
+#include "gamewindow/pointer/TTargetSelectionController.h"
 #include "gamewindow/shell/TTextCopyController.h"
 #include "gamewindow/sidebars/TSidebarController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
@@ -733,6 +733,7 @@ void TGameClient::createOptionsMenuDialog(QQuickItem* pDialogPlaceholder)
     m_pOptionsMenuDialogController = std::make_shared<TOptionsMenuDialogController>(clientOptions(), m_pFpsCounter,
         zarnoFileSystemHelper(), m_pEventFilterManager, appearanceInstanceFactory(), minimapTileDiskIO(),
         m_pMinimapTileStorage, pSpellInfoStorage, m_pQmlEngine, pDialogPlaceholder);
+    m_pOptionsMenuDialogController->setMinimapMarkerStorage(m_pMinimapMarkerStorage);
     auto* pDialog = m_pOptionsMenuDialogController.get();
     connect(pDialog, &TOptionsMenuDialogController::standAloneClientConfigImportRequest, this,
         &TGameClient::convertStandaloneClientConfig);
@@ -1191,6 +1192,10 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         }
         pSession->initialize(pMetaInfo);
         changePrimaryGameSession(pSession);
+        if (Kind != zarno::game::TGameSessionMetaInfo::GameserverKind && m_pGameSessionDisconnectReactionController) {
+            // What stays queued (a tutorial's live world) follows when the replay ends, however it ends.
+            m_pGameSessionDisconnectReactionController->watchReplay(!m_gameSessionQueue.empty());
+        }
         // A disconnection cuts the keyboard storage's delayed checks; each session brings them back.
         connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);

@@ -20,7 +20,7 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "gamewindow/map/TCyclopediaMapDialogController.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/shell/TTextCopyController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "minimap/TMinimapDiskIOAsync.h"

@@ -145,11 +145,7 @@ void TImbuingProtocolMessageHandler::trackImbuements(bool Track)
 void TImbuingProtocolMessageHandler::handleImbuingDialogRefreshMessage(
     imbuingprotocol::GameserverMessageImbuingDialogRefresh ImbuingDialogRefreshMessage)
 {
-    // An object always has a slot; a dialog without one offers nothing to choose and is not shown.
-    if (ImbuingDialogRefreshMessage.slots_size() == 0) {
-        qCWarning(lcImbuing) << "imbuing dialog data without a slot ignored";
-        return;
-    }
+    // Data without a slot is stored and shown as well: an open dialog must not go on showing the previous object.
     try {
         storeImbuingDialogData(ImbuingDialogRefreshMessage);
     } catch (const std::exception& Error) {

@@ -63,6 +63,7 @@ bool TMinimapMarkerStorage::hasUnsavedChanges() const
 void TMinimapMarkerStorage::announceChange()
 {
     m_Unsaved = true;
+    m_ChangedSinceRead = true;
     Q_EMIT requestDelayedCallback();
     Q_EMIT markersChanged();
 }
@@ -70,12 +71,25 @@ void TMinimapMarkerStorage::announceChange()
 void TMinimapMarkerStorage::onDelayedCallback()
 {
     // Without a disk writer listening the changes stay unsaved rather than being reported as written.
-    if (!m_Unsaved
-        || !isSignalConnected(
-            QMetaMethod::fromSignal(&TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk))) {
+    if (!m_Unsaved || !hasDiskWriter()) {
         return;
     }
     saveMarkers();
+}
+
+bool TMinimapMarkerStorage::saveMarkersChangedSinceRead()
+{
+    if (!m_ChangedSinceRead || !hasDiskWriter()) {
+        return false;
+    }
+    saveMarkers();
+    return true;
+}
+
+bool TMinimapMarkerStorage::hasDiskWriter() const
+{
+    return isSignalConnected(
+        QMetaMethod::fromSignal(&TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk));
 }
 
 void TMinimapMarkerStorage::saveMarkers()
@@ -90,6 +104,7 @@ void TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile(
     const auto pMarkers = fromMinimapMarkerFileContent(Content);
     m_Markers.clear();
     m_Markers.insert(pMarkers->begin(), pMarkers->end());
+    m_ChangedSinceRead = false;
     Q_EMIT markersChanged();
 }
 

@@ -39,6 +39,10 @@ public:
     // Hands the whole marker set to saving; the file is written anew each time.
     virtual void saveMarkers();
     virtual bool hasUnsavedChanges() const;
+    // Hands the markers to saving again when they changed since the marker file was read, whatever became of the
+    // writes before: a write that failed is not tried again otherwise, and the file on disk then holds older
+    // markers. True when they were handed over.
+    virtual bool saveMarkersChangedSinceRead();
 
 Q_SIGNALS:
     // Asks the owner for one call of onDelayedCallback on a later pass of the event loop.
@@ -57,9 +61,11 @@ public Q_SLOTS:
 
 private:
     void announceChange();
+    bool hasDiskWriter() const;
 
     TMinimapMarkerMap m_Markers;
     bool m_Unsaved = false;
+    bool m_ChangedSinceRead = false;
 };
 
 } // namespace zarno::minimap

@@ -349,9 +349,8 @@ void TProtobufServerMessageTranslator::readBugReportsAllowed(GameserverMessageBu
 void TProtobufServerMessageTranslator::readDead(GameserverMessageDead& Message)
 {
     const quint8 DeathType = m_pDeviceReader->readUInt8();
-    if (const auto Checked = checkedEnumValue<DEATH_TYPE>(DeathType, DEATH_TYPE_IsValid)) {
-        Message.set_death_type(*Checked);
-    }
+    setOrKeepEnum(Message, &GameserverMessageDead::set_death_type, DEATH_TYPE_IsValid, DeathType,
+        GameserverMessageDead::kDeathTypeFieldNumber);
     // The fair-fight factor follows only a regular death; the wire byte decides, not what could be stored.
     if (DeathType == 0) {
         Message.set_fair_fight_factor(m_pDeviceReader->readUInt8());

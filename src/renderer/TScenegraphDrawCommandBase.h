@@ -21,6 +21,8 @@ public:
 
     // The id the next command built will take. Commands are built on the GUI thread only.
     static int nextScenegraphDrawCommandId() { return s_NextId; }
+    // Lets a test start the counter anywhere in its range, its top included.
+    static void setNextScenegraphDrawCommandId(int Id) { s_NextId = Id < 0 ? 0 : Id; }
 
 protected:
     TScenegraphDrawCommandBase(const TScenegraphDrawCommandBase& Other) = default;
@@ -29,6 +31,8 @@ protected:
     TScenegraphDrawCommandBase& operator=(const TScenegraphDrawCommandBase&) = delete;
 
 private:
+    static int takeNextId();
+
     static int s_NextId;
 
     int m_Id;

@@ -106,6 +106,15 @@ TEST(WebEngineStartConditions, OnlyRootWithTheSandboxOnKeepsTheWebViewFromStarti
         { "root with another switch only", true, "--no-sandboxing --disable-gpu", {}, false, false },
         { "root, sandbox off among the engine's switches", true, "--disable-gpu  --no-sandbox", {}, false, true },
         { "root, sandbox off on the command line", true, "", { "client", "--no-sandbox" }, false, true },
+        { "root, one dash among the engine's switches", true, "-no-sandbox", {}, false, true },
+        { "root, with a value among the engine's switches", true, "--disable-gpu --no-sandbox=1", {}, false, true },
+        { "root, one dash on the command line", true, "", { "client", "-no-sandbox" }, false, true },
+        { "root, with a value on the command line", true, "", { "client", "--no-sandbox=0" }, false, true },
+        { "root, a longer name with a value", true, "--no-sandboxing=1", { "client", "-no-sandboxed" }, false, false },
+        { "root, three dashes name no switch of the engine", true, "---no-sandbox", {}, false, false },
+        { "root, the words without dashes", true, "no-sandbox", { "client", "no-sandbox" }, false, false },
+        { "root, after the end of the switches", true, "", { "client", "--", "--no-sandbox" }, false, false },
+        { "root, a program named like the switch", true, "", { "--no-sandbox" }, false, false },
         { "root, sandbox off through the environment", true, "", {}, true, true },
     };
     for (const auto& Case : Cases) {

@@ -5,18 +5,25 @@
 
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
+#include "qmlcomponents/services/TTextHelperQmlService.h"
 #include "support/DisabledControlLook.h"
 #include "support/EventLoop.h"
 #include "support/StoreButtonGlowFrame.h"
+#include "support/TFakeBrowser.h"
 #include "support/ViewRows.h"
 #include "support/WindowTyping.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QQuickItem>
 #include <QResource>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTranslator>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -422,3 +429,93 @@ TEST_F(CreateAccountDialogViewTest, ALongNameMessageWrapsInANarrowHintUnderTheFi
     viewItem("emailField")->forceActiveFocus();
     EXPECT_FALSE(pHint->tooltipVisible()) << "the hint goes with the focus";
 }
+
+namespace {
+
+// The form with the English texts the client starts with.
+class CreateAccountDialogInEnglishTest : public CreateAccountDialogViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
+        QCoreApplication::installTranslator(&m_English);
+        CreateAccountDialogViewTest::SetUp();
+    }
+    void TearDown() override
+    {
+        CreateAccountDialogViewTest::TearDown();
+        QCoreApplication::removeTranslator(&m_English);
+    }
+
+    // The addresses of a rich text's links, in their order.
+    static std::vector<QString> linksOf(const QQuickItem* pText)
+    {
+        QTextDocument Document;
+        Document.setHtml(pText->property("text").toString());
+        std::vector<QString> Links;
+        for (QTextBlock Block = Document.begin(); Block.isValid(); Block = Block.next()) {
+            for (auto Fragment = Block.begin(); !Fragment.atEnd(); ++Fragment) {
+                const QString Link = Fragment.fragment().charFormat().anchorHref();
+                if (!Link.isEmpty() && (Links.empty() || Links.back() != Link)) {
+                    Links.push_back(Link);
+                }
+            }
+        }
+        return Links;
+    }
+
+    // How many pixels of the item, drawn in the window, are of the colour or within a small step of it.
+    int pixelsOfColourIn(const QImage& Window, const QQuickItem* pItem, const QColor& Colour) const
+    {
+        const QRect Area = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())).toAlignedRect();
+        int Count = 0;
+        for (int Y = std::max(0, Area.top()); Y <= std::min(Window.height() - 1, Area.bottom()); ++Y) {
+            for (int X = std::max(0, Area.left()); X <= std::min(Window.width() - 1, Area.right()); ++X) {
+                const QColor Pixel = Window.pixelColor(X, Y);
+                if (std::abs(Pixel.red() - Colour.red()) + std::abs(Pixel.green() - Colour.green())
+                        + std::abs(Pixel.blue() - Colour.blue())
+                    < 24) {
+                    ++Count;
+                }
+            }
+        }
+        return Count;
+    }
+
+    QTranslator m_English;
+};
+
+// The terms the player is asked to accept and the challenge's notice link to their pages, on our own web site, drawn
+// in the house link colour; a link opens its page in the system browser, and nothing but a web page is opened.
+TEST_F(CreateAccountDialogInEnglishTest, TheTermsAndTheChallengeNoticeOpenTheirPagesFromLinksInTheLinkColour)
+{
+    testsupport::TFakeBrowser Browser({ QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file") });
+    ASSERT_NO_FATAL_FAILURE(openWithTwoWorlds(true));
+    const QImage Window = m_Window.grabWindow();
+    const QColor LinkColour = zarno::qmlcomponents::TTextHelperQmlService::houseLinkColor();
+    for (const char* pName : { "termsText", "challengeNotice" }) {
+        QQuickItem* pText = viewItem(pName);
+        ASSERT_NE(pText, nullptr) << pName;
+        const auto Links = linksOf(pText);
+        ASSERT_EQ(Links.size(), 2u) << pName;
+        EXPECT_GT(pixelsOfColourIn(Window, pText, LinkColour), 10) << pName << " draws no link in the link colour";
+        for (const QString& Link : Links) {
+            const QUrl Address(Link);
+            EXPECT_EQ(Address.scheme(), "https") << pName;
+            EXPECT_EQ(Address.host(), "www.example.invalid") << pName;
+            Browser.urls.clear();
+            ASSERT_TRUE(QMetaObject::invokeMethod(pText, "linkActivated", Q_ARG(QString, Link)));
+            QCoreApplication::processEvents();
+            ASSERT_EQ(Browser.urls.size(), 1u) << Link.toStdString();
+            EXPECT_EQ(Browser.urls.front(), Address);
+        }
+    }
+    Browser.urls.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        viewItem("termsText"), "linkActivated", Q_ARG(QString, QStringLiteral("file:///etc/passwd"))));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Browser.urls.empty()) << "a local file is no web page";
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/services/TTextHelperQmlService.h"
 #include "shared/text/ClientLocale.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
@@ -15,8 +16,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -143,6 +146,11 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     auto pApplication = std::make_unique<TDialogFailingApplication>(Count, ArgumentPointers.data());
     TDialogFailingApplication& Application = *pApplication;
     EXPECT_TRUE(Application.packageIsUpToDate()) << "an unknown option does not stop the parser";
+    // Start-up gives the palette the house link colour, which rich text draws its links in.
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Link),
+        zarno::qmlcomponents::TTextHelperQmlService::houseLinkColor());
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::LinkVisited),
+        zarno::qmlcomponents::TTextHelperQmlService::houseLinkColor());
     // Start-up hands the input's action table to the options: an action-button hotkey names its bar and button.
     zarno::config::TZarnoHotkeyActionSetting ActionButton;
     ActionButton.action = QStringLiteral("TriggerActionButton_1.5");

@@ -26,8 +26,10 @@
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
+#include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "sessiondump/TSessiondumpPlayer.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "client/RegisterQmlTypes.h"
@@ -45,6 +47,7 @@
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TLogCapture.h"
+#include "support/TManualTickSource.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/TTestGameClient.h"
 
@@ -65,6 +68,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -113,10 +117,22 @@ public:
     using TGameClient::m_pExitDialog;
     using TGameClient::m_pTutorialOverlayController;
 
+    // The lost-connection countdowns in the order the reactions made them: login wait, ping, reconnect.
+    testsupport::TManualTickSource& reconnectTicks() const { return *m_Ticks.at(2); }
+
 protected:
     bool probeAudioDevice() override { return false; }
     bool isFirstStart() const override { return true; }
     bool startLauncherProcess(const QStringList&) override { return true; }
+    // The countdowns run only as far as a test drives them.
+    std::function<std::shared_ptr<zarno::gamewindow::TWaitDialogTickSource>()>
+    waitDialogTickSourceFactory() const override
+    {
+        return [this] {
+            m_Ticks.push_back(std::make_shared<testsupport::TManualTickSource>());
+            return m_Ticks.back();
+        };
+    }
     void startLoadingAssets() override
     {
         for (const char* pSheet : { "sheet-small.png", "sheet-large-a.png", "sheet-large-b.png" }) {
@@ -131,6 +147,9 @@ protected:
             std::make_shared<::shared::TReadOnlyMemoryBlob>(assetgen::TAppearancesFileBuilder::starter().bytes()));
         m_pAssetManager = std::make_shared<TReplayAssetManager>();
     }
+
+private:
+    mutable std::vector<std::shared_ptr<testsupport::TManualTickSource>> m_Ticks;
 };
 
 // As the application ends: the window stops drawing before the client goes, so that no frame of the render thread
@@ -248,8 +267,8 @@ TTutorialOverlayScene tutorialOverlayScene(QQuickWindow& Window)
             }
         } else if (pItem->property("animationType").toString() != QLatin1String("none")
             && pItem->property("sourcePoint").isValid()) {
-            // The pointer's arrow hangs from its tip, its label stands 30 units east of the tip; both labels are
-            // measured, whichever the demonstration shows now.
+            // The pointer's arrow hangs from its tip, its label stands 30 units east of the tip and goes with it
+            // all the way (the drag's label while it moves); both labels are measured, whichever shows now.
             auto* pLabel = pItem->findChild<QQuickItem*>(QStringLiteral("hint"));
             const QFontMetricsF Metrics(pLabel != nullptr ? pLabel->property("font").value<QFont>() : QFont());
             const qreal LabelWidth = qMax(Metrics.horizontalAdvance(qtTrId("tutorial_mouse_hint_drag")),
@@ -259,13 +278,25 @@ TTutorialOverlayScene tutorialOverlayScene(QQuickWindow& Window)
             for (int Step = 0; Step <= 16; ++Step) {
                 const QPointF Tip = pItem->mapToScene(From + (To - From) * Step / 16.0);
                 Scene.pointerWay.push_back(QRectF(Tip, QSizeF(16, 24)));
-                if (Step == 0 || Step == 16) {
-                    Scene.pointerWay.push_back(QRectF(Tip + QPointF(30, 0), QSizeF(LabelWidth, Metrics.height())));
-                }
+                Scene.pointerWay.push_back(QRectF(Tip + QPointF(30, 0), QSizeF(LabelWidth, Metrics.height())));
             }
         }
     }
     return Scene;
+}
+
+// Where the name over a creature stands in the scene, as its heads-up display draws it; empty while none shows it.
+QRectF creatureNameInScene(QQuickWindow& Window, const QString& Name)
+{
+    const auto NameItems
+        = zarno::qmlcomponents::findDescendantItems(Window.contentItem(), QStringLiteral("creatureName"));
+    for (QQuickItem* pNameItem : NameItems) {
+        QQuickItem* pHud = pNameItem->parentItem();
+        if (pHud != nullptr && pHud->property("name").toString() == Name && pNameItem->isVisible()) {
+            return pNameItem->mapRectToScene(QRectF(0, 0, pNameItem->width(), pNameItem->height()));
+        }
+    }
+    return QRectF();
 }
 
 } // namespace
@@ -457,7 +488,7 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
     testsupport::TFakeHttpResponse Recording;
     Recording.body = TSessiondumpDemo::tutorialRecording();
     Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
-    // The move asked for: the object lying west of the player onto the field north-west of the player.
+    // The move asked for: the object lying two fields north-west of the player onto the field east of it.
     const int FromX = TSessiondumpDemo::LooseObjectX;
     const int FromY = TSessiondumpDemo::LooseObjectY;
     const int ToX = TSessiondumpDemo::CentreX - 1;
@@ -676,6 +707,21 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
         Overlay = tutorialOverlayScene(Window);
         return Overlay.boxes.size() == 2 && !Overlay.pointerWay.empty();
     })) << "the staged move shows " << Overlay.boxes.size() << " boxes, the pointer " << Overlay.pointerWay.size();
+    // Nothing of the demonstration covers the character's name or figure: neither the pointer nor its label on any
+    // step of its way.
+    QRectF Name;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        Name = creatureNameInScene(Window, Newcomer);
+        return !Name.isEmpty();
+    })) << "no name shows over the character";
+    const QRectF Figure = pMap->mapRectToScene(QRectF(7 * 32, 5 * 32, 32, 32));
+    for (const QRectF& Pointer : Overlay.pointerWay) {
+        EXPECT_FALSE(Pointer.intersects(Name))
+            << "the pointer or its label at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width()
+            << " covers the name at " << Name.x() << ", " << Name.y() << ", " << Name.width() << " x " << Name.height();
+        EXPECT_FALSE(Pointer.intersects(Figure))
+            << "the pointer or its label covers the character at " << Pointer.x() << ", " << Pointer.y();
+    }
     for (const auto& [Owner, Box] : Overlay.boxes) {
         SCOPED_TRACE(testing::Message() << "box of marker " << Owner << " at " << Box.x() << ", " << Box.y() << ", "
                                         << Box.width() << " x " << Box.height());
@@ -686,7 +732,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
             EXPECT_FALSE(Box.intersects(Pointer))
                 << "it covers the pointer at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width();
         }
-        EXPECT_FALSE(Box.intersects(FigureAndName)) << "it covers the character";
+        EXPECT_FALSE(Box.intersects(FigureAndName) || Box.intersects(Name)) << "it covers the character";
         EXPECT_TRUE(VisibleMap.contains(Box)) << "it leaves the map";
     }
     // The boxes say what to do, in words of their own beside the pointer's short labels.
@@ -782,6 +828,15 @@ TEST(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollo
     const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
     ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
 
+    // Whenever the dialog stack changes, from the first frames on: the failed recording's box is never on it.
+    testsupport::TLogCapture Log;
+    const auto* pFailureBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    int FailureBoxShown = 0;
+    QObject::connect(zarno::gamewindow::TDialogStackController::instance().get(),
+        &zarno::gamewindow::TDialogStackController::dialogVisible, pClient.get(),
+        [&] { FailureBoxShown += pFailureBox->isDialogOnStack() || pFailureBox->dialogItem() != nullptr ? 1 : 0; });
+    QObject::connect(&Window, &QQuickWindow::afterAnimating, pClient.get(),
+        [&] { FailureBoxShown += pFailureBox->dialogItem() != nullptr ? 1 : 0; });
     Q_EMIT pClient->m_pGameWindowController->loginRequested(
         QStringLiteral("tamsin@example.org"), QStringLiteral("rushes-by-the-weir"));
     std::shared_ptr<zarno::game::TGameserverGameSession> pLive;
@@ -797,14 +852,112 @@ TEST(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollo
     EXPECT_GE(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
     EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's overlay stayed";
     EXPECT_EQ(pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
-    // Nothing of the failed recording stays over the live world: its failure box, whose OK would call up the
-    // character list over the game, went when the live world took over.
-    const auto* pFailureBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    // Nothing of the failed recording shows over the live world, not even for a frame: the failure is the log's,
+    // and a box, whose OK would call up the character list over the game, would stand over the world's start.
+    EXPECT_EQ(FailureBoxShown, 0) << "the failed recording's box showed over the live world";
     EXPECT_EQ(pFailureBox->dialogItem(), nullptr) << "the failed recording's box stays over the live world";
     EXPECT_FALSE(pFailureBox->isDialogOnStack());
+    EXPECT_TRUE(Log.contains(QStringLiteral("The replay stopped"))) << "the recording's failure was not logged";
     LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
         << "the live world's game screen did not follow";
     EXPECT_EQ(pClient->m_pAuthenticationProcessController->characterSelectionController()->dialogItem(), nullptr);
+}
+
+// A new character whose world refuses every connection once the tutorial has played to its end: the world gets the
+// nine automatic attempts, each after its countdown, that any other character gets, then the failure box. No
+// character list runs under them, so the box waits past the list's 30 s auto-close, and its OK shows the list of the
+// account that is still logged in, without a second login at the service.
+TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTimesAndKeepsTheLogin)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Marrowfen");
+    const QString SessionKey = QStringLiteral("key-of-marrowfen");
+    const QString Newcomer = QStringLiteral("Brina Holloway");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
+    // The reply names the world's addresses; the world then refuses every connection to them.
+    LiveWorld.stopListening();
+    LiveWorld.stopListeningUnprotected();
+    testsupport::TFakeHttpResponse Recording;
+    Recording.body = TSessiondumpDemo::tutorialRecording();
+    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    // No condition holds the replay: it plays to its end and reports the finished tutorial on the way.
+    testsupport::TFakeHttpResponse Hints;
+    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                    "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                    "actions": {"700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]}})";
+    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+
+    testsupport::TTemporaryBaseDirectory Base;
+    writeLoginConfig(Base, Service, true);
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
+    ASSERT_NO_FATAL_FAILURE(
+        startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
+    int RefusedLiveSessions = 0;
+    QObject::connect(pClient.get(), &zarno::client::TGameClient::currentGamesessionDisconnected, pClient.get(),
+        [&](const std::shared_ptr<zarno::game::IGameSession>& pSession) {
+            RefusedLiveSessions += std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pSession) ? 1 : 0;
+        });
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(
+                       pClient->primaryGameSession())
+                != nullptr;
+        },
+        10000))
+        << "the login of a lone tutorial character queued no tutorial";
+    auto& Machine = *pClient->m_pAuthenticationProcessController;
+    const auto pSelection = Machine.characterSelectionController();
+    auto& Reaction = *pClient->m_pGameSessionDisconnectReactionController;
+    auto* pBox = Reaction.connectionLostDialog();
+    auto& Ticks = pClient->reconnectTicks();
+    for (int Attempt = 1; Attempt <= 9; ++Attempt) {
+        SCOPED_TRACE(Attempt);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Ticks.isTicking() || pBox->dialogItem() != nullptr; }, 15000))
+            << "no countdown after the tutorial; live sessions refused: " << RefusedLiveSessions;
+        ASSERT_EQ(pBox->dialogItem(), nullptr) << "the failure was reported after " << Attempt - 1 << " retries";
+        EXPECT_EQ(Reaction.reconnectAttempts(), Attempt);
+        // Nothing of the list runs under the countdown: no auto-close that would end the login 30 s in.
+        EXPECT_EQ(pSelection->dialogItem(), nullptr);
+        EXPECT_FALSE(pSelection->autoCloseTimer().isActive());
+        Ticks.fireAll();
+    }
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pBox->dialogItem() != nullptr && pClient->primaryGameSession() == nullptr; }, 15000));
+    EXPECT_EQ(RefusedLiveSessions, 10) << "the world was not asked ten times";
+    EXPECT_FALSE(Ticks.isTicking()) << "a tenth countdown";
+    EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), qtTrId("connection_failed_caption"));
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")), 1);
+
+    // Thirty seconds pass with the box open: a list timer running now would fire.
+    if (pSelection->autoCloseTimer().isActive()) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(pSelection.get(), "onAutocloseTimer"));
+    }
+    EXPECT_NE(pBox->dialogItem(), nullptr);
+    EXPECT_TRUE(Machine.isAuthenticated()) << "the login ended under the box";
+    EXPECT_EQ(Machine.getLoginCredentials().SessionKey, SessionKey);
+
+    QTest::keyClick(&Window, Qt::Key_Return);
+
+    EXPECT_EQ(pBox->dialogItem(), nullptr) << "the box did not take Return";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+        << "the box's OK showed no character list";
+    EXPECT_EQ(pSelection->characterList().size(), 1);
+    EXPECT_TRUE(pSelection->autoCloseTimer().isActive());
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
+    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the finished tutorial began again";
 }

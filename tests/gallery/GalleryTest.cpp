@@ -414,12 +414,16 @@ QByteArray galleryPlayerSkills(quint16 MagicLevel = 5)
     return Skills.bytes();
 }
 
+// The spell whose cooldown the action bar's picture shows. Its icon is a light one, so that the shaded sector reads
+// plainly against the part of the icon that is clear again (over a deep blue icon it reads under 2:1).
+constexpr quint16 GalleryCooldownSpell = 271;
+
 // The player's basic data: a premium knight who learned a few spells of his vocation and of every vocation. The
 // player flag opens the reward wall and keeps capacity warnings away.
 QByteArray galleryPlayerBasics(bool PlayerFlag = true)
 {
-    // 175 stands on the bottom action bar, where its cooldown shows over a spell the player can cast.
-    const quint16 LearnedSpells[] = { 10, 11, 20, 29, 42, 61, 76, 81, 175 };
+    // 175 and 271 stand on the bottom action bar; the cooldown shows over 271, a spell the player can cast.
+    const quint16 LearnedSpells[] = { 10, 11, 20, 29, 42, 61, 76, 81, 175, GalleryCooldownSpell };
     testsupport::TFakeServerMessage Basic(159);
     Basic.boolean(true).u32(0).u8(1).boolean(PlayerFlag).u16(static_cast<quint16>(std::size(LearnedSpells)));
     for (const quint16 Spell : LearnedSpells) {
@@ -1821,9 +1825,11 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     {
         const auto& Buttons = m_pClient->actionBarManager(0)->actionBars().front()->buttons();
         const auto Found = std::find_if(Buttons.begin(), Buttons.end(), [](const auto& pButton) {
-            return pButton->type() == zarno::gamewindow::TActionButtonController::SPELL && pButton->isEnabled();
+            return pButton->type() == zarno::gamewindow::TActionButtonController::SPELL
+                && pButton->spell() == GalleryCooldownSpell;
         });
-        ASSERT_NE(Found, Buttons.end()) << "the bottom bar holds no spell the player can cast";
+        ASSERT_NE(Found, Buttons.end()) << "the bottom bar does not hold the cooling spell";
+        ASSERT_TRUE((*Found)->isEnabled()) << "the player cannot cast the cooling spell";
         const zarno::gamewindow::TActionButtonController& Button = **Found;
         const quint8 Group = zarno::game::staticSpellInfoTable().at(Button.spell()).primaryGroup;
         m_World.broadcast(testsupport::TFakeServerMessage(165).u8(Group).u32(3000).bytes());
@@ -2694,10 +2700,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         m_World.broadcast(TFakeServerMessage::transactionHistory(0, 2,
             { { 31, 1780000000, 0, -250, 0, "Ferryman's Lantern", true },
                 { 30, 1779900000, 0, 1500, 0, "Bought 1500 coins", false },
+                // Each change shows its own currency: transferable coins their coin, tournament coins none.
+                { 29, 1779850000, 0, 300, 1, "Bought 300 transferable coins", false },
+                { 28, 1779820000, 0, -2, 2, "Entry to the harbour tournament", false },
                 // The server's description holds the planted name: the page shows it as written.
-                { 29, 1779800000, 1, -90, 0, "Gift to " + GalleryCharacters[1].toLatin1(), true } })
+                { 27, 1779800000, 1, -90, 0, "Gift to " + GalleryCharacters[1].toLatin1(), true } })
                               .bytes());
-        ASSERT_TRUE(testsupport::waitUntil([&] { return pStore->transactionHistory().entries.size() == 3; }))
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pStore->transactionHistory().entries.size() == 5; }))
             << "the coin history did not arrive";
         snap(QStringLiteral("dialog-store-history"));
         Store.closeDialog();

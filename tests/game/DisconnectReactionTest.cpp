@@ -404,4 +404,62 @@ TEST_F(DisconnectReactionTest, ExpectedEndsPassWithoutABoxAndOnlyAQuitOfTheClien
     }
 }
 
+// How a replay ends, whether the queue holds a live world behind it, and what the player meets then.
+struct TReplayEnd
+{
+    const char* name;
+    bool fails;
+    bool liveWorldFollows;
+    bool showsFailureBox;
+    int characterListRequests;
+};
+
+class ReplayEndTest : public DisconnectReactionTest, public ::testing::WithParamInterface<TReplayEnd>
+{
+};
+
+// A replay is never reconnected; when it ends, by its last packet or by a failure, the world behind it in the queue
+// takes over with no box and no character list in its way, and gets its own nine attempts. A replay with nothing
+// behind it still reports its failure, and its plain end returns to the list.
+TEST_P(ReplayEndTest, AReplayThatEndsHandsTheQueuedWorldItsOwnAttempts)
+{
+    const TReplayEnd& Case = GetParam();
+    QSignalSpy Selections(m_pReaction.get(), &TGameSessionDisconnectReactionController::characterSelectionRequested);
+    TLiveGameSession Replay(TLiveGameSession::TParts { m_pClock, m_pOptions });
+    Replay.initialize();
+    // As the client starts a recording.
+    m_pReaction->setReconnectAttempts(10);
+    m_pReaction->connectToGameSession(Replay.pSession);
+    m_pReaction->watchReplay(Case.liveWorldFollows);
+    if (Case.fails) {
+        Q_EMIT Replay.pSession->connectionError(QStringLiteral(
+            "Error transferring https://recordings.zarno.example/tour.session - server replied: Not Found"));
+    } else {
+        Q_EMIT Replay.pSession->disconnected();
+    }
+    EXPECT_FALSE(reconnectTicks().isTicking()) << "the replay was reconnected";
+    EXPECT_EQ(isShown(m_pReaction->connectionLostDialog()), Case.showsFailureBox);
+    EXPECT_EQ(Selections.count(), Case.characterListRequests);
+    EXPECT_EQ(m_pReaction->reconnectAttempts(), 0) << "the replay's count stayed for the next world";
+    if (!Case.liveWorldFollows) {
+        m_pReaction->connectToGameSession(nullptr);
+        Replay.pSession->stop();
+        return;
+    }
+
+    // The world that follows refuses: its first failure counts down to the next attempt.
+    startSession(true);
+    Replay.pSession->stop();
+    ASSERT_TRUE(updateUntil([&] { return reconnectTicks().isTicking(); })) << "the world after the replay got no retry";
+    EXPECT_EQ(m_pReaction->reconnectAttempts(), 1);
+    EXPECT_FALSE(isShown(m_pReaction->connectionLostDialog()));
+    EXPECT_EQ(Selections.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DisconnectReaction, ReplayEndTest,
+    ::testing::Values(TReplayEnd { "endsBeforeTheWorld", false, true, false, 0 },
+        TReplayEnd { "failsBeforeTheWorld", true, true, false, 0 }, TReplayEnd { "endsAlone", false, false, false, 1 },
+        TReplayEnd { "failsAlone", true, false, true, 0 }),
+    [](const ::testing::TestParamInfo<TReplayEnd>& Info) { return std::string(Info.param.name); });
+
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(ImbuingProtocolMessageHandlerTest, AnUpgradeTierIsKeptOnlyWhenTheServerSe
     }
 }
 
-TEST_F(ImbuingProtocolMessageHandlerTest, DialogDataWithoutASlotIsIgnored)
+TEST_F(ImbuingProtocolMessageHandlerTest, DialogDataWithoutASlotReplacesThePreviousObjectsData)
 {
     protocol::GameserverMessageImbuingDialogRefresh Kept;
     Kept.set_object_type(TAppearancesFileBuilder::PlainObject);
@@ -175,10 +175,11 @@ TEST_F(ImbuingProtocolMessageHandlerTest, DialogDataWithoutASlotIsIgnored)
     emberWard(*Slotless.add_available_imbuements());
     m_Handler.handleImbuingDialogRefreshMessage(Slotless);
 
-    EXPECT_EQ(Data.count(), 0);
-    EXPECT_EQ(Show.count(), 0);
-    EXPECT_EQ(m_pStorage->imbuedItemTypeId(), TAppearancesFileBuilder::PlainObject);
-    EXPECT_TRUE(m_pStorage->availableImbuements().isEmpty());
+    EXPECT_EQ(Data.count(), 1);
+    EXPECT_EQ(Show.count(), 1);
+    EXPECT_EQ(m_pStorage->imbuedItemTypeId(), TAppearancesFileBuilder::UpgradeableObject);
+    EXPECT_TRUE(m_pStorage->slotData().isEmpty());
+    ASSERT_EQ(m_pStorage->availableImbuements().size(), 1);
 }
 
 TEST_F(ImbuingProtocolMessageHandlerTest, OnlyTheImbuingResultTextsReachTheDialog)

@@ -122,4 +122,33 @@ TEST(MinimapMarkerFileConversionTest, StorageLoadsAndSavesThroughTheConversion)
     EXPECT_FALSE(Storage.hasUnsavedChanges());
 }
 
+// What the file holds as read is not written back; markers changed since, whose earlier write may have failed, are
+// handed over again each time they are asked for, and never to nobody.
+TEST(MinimapMarkerFileConversionTest, OnlyMarkersChangedSinceTheFileWasReadAreWrittenAgain)
+{
+    zarno::minimap::TMinimapMarkerStorage Storage;
+    TMinimapMarker Marker;
+    Marker.coordinate = TWorldMapCoordinate(32100, 32200, 7);
+    Storage.setMarker(Marker);
+    EXPECT_FALSE(Storage.saveMarkersChangedSinceRead()) << "no disk writer listens";
+    EXPECT_TRUE(Storage.hasUnsavedChanges());
+
+    int Handed = 0;
+    QObject::connect(&Storage, &zarno::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
+        [&Handed](const std::shared_ptr<MinimapMarkerFileContent>& pContent) {
+            EXPECT_EQ(pContent->markers_size(), 1);
+            ++Handed;
+        });
+    Storage.onDelayedCallback();
+    EXPECT_EQ(Handed, 1);
+    EXPECT_TRUE(Storage.saveMarkersChangedSinceRead());
+    EXPECT_TRUE(Storage.saveMarkersChangedSinceRead());
+    EXPECT_EQ(Handed, 3);
+
+    const TMinimapMarkerMap Read { { Marker.coordinate, std::make_shared<TMinimapMarker>(Marker) } };
+    Storage.setMarkersFromMinimapMarkerFile(*zarno::minimap::toMinimapMarkerFileContent(Read));
+    EXPECT_FALSE(Storage.saveMarkersChangedSinceRead());
+    EXPECT_EQ(Handed, 3);
+}
+
 } // namespace

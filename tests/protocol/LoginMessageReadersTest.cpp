@@ -96,9 +96,11 @@ TEST(LoginMessageReaders, DeadReadsTheFairFightFactorOnlyAfterARegularDeath)
     EXPECT_FALSE(WithBlessing.has_fair_fight_factor());
     EXPECT_TRUE(WithBlessing.applicable_for_subsequent_blessing());
 
-    // A kind the enumeration does not declare is dropped, not stored, and aborts nothing.
+    // A kind the enumeration does not declare is kept as sent among the unknown fields, and aborts nothing.
     const auto Undeclared = readWhole<GameserverMessageDead>(QByteArray::fromHex("280700"));
     EXPECT_FALSE(Undeclared.has_death_type());
+    EXPECT_EQ(
+        rawEnumValue(Undeclared, false, Undeclared.death_type(), GameserverMessageDead::kDeathTypeFieldNumber), 7);
     EXPECT_FALSE(Undeclared.has_fair_fight_factor());
     EXPECT_FALSE(Undeclared.applicable_for_subsequent_blessing());
 }

@@ -5,9 +5,11 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/DisabledControlLook.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -325,6 +327,58 @@ Column {
             const qreal Opacity = testsupport::opacityUpTo(Signs.first());
             EXPECT_TRUE(Live ? Opacity == 1.0 : Opacity <= 0.5) << Indicator << " sign drawn at " << Opacity;
         }
+    }
+}
+
+// The brightest grey of the pixels a step button draws inside its frame.
+int brightestSignPixel(const QImage& Frame, const QQuickItem* pButton)
+{
+    const QRect Area = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()))
+                           .toAlignedRect()
+                           .adjusted(1, 1, -1, -1)
+                           .intersected(Frame.rect());
+    int Brightest = 0;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+        for (int X = Area.left(); X <= Area.right(); ++X) {
+            Brightest = std::max(Brightest, qGray(Frame.pixel(X, Y)));
+        }
+    }
+    return Brightest;
+}
+
+// As the player sees them: a live "-" shines as brightly as the "+" beside it, and a step the box cannot take reads
+// plainly dimmer than a live one, the minus as much as the plus.
+TEST_F(HouseControlsDisabledLookTest, ALiveStepSignShinesAsBrightlyAsItsNeighbourAndADimmedOneReadsDimmer)
+{
+    ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("SpinBoxPixels.qml"), QStringLiteral(R"(
+import QtQuick 2.15
+import com.halvorn.qmlcomponents 1.0
+Column {
+    width: 200; height: 100
+    spacing: 4
+    ZarnoSpinBox { objectName: "between"; from: 0; to: 23; value: 20 }
+    ZarnoSpinBox { objectName: "atLeast"; from: 0; to: 59; value: 0 }
+    ZarnoSpinBox { objectName: "atMost"; from: 0; to: 59; value: 59 }
+})")));
+    const QImage Frame = grabShownFrame();
+    ASSERT_FALSE(Frame.isNull());
+    const auto brightest = [&](const char* pBox, const char* pIndicator) {
+        const QQuickItem* pSpinBox = m_pView->rootObject()->findChild<QQuickItem*>(QLatin1String(pBox));
+        const auto* pStep = pSpinBox != nullptr ? pSpinBox->property(pIndicator).value<QObject*>() : nullptr;
+        const auto* pButton = pStep != nullptr ? pStep->property("indicator").value<QQuickItem*>() : nullptr;
+        EXPECT_NE(pButton, nullptr) << pBox << " " << pIndicator;
+        return pButton != nullptr ? brightestSignPixel(Frame, pButton) : -1;
+    };
+    const int LivePlus = brightest("between", "up");
+    const int LiveMinus = brightest("between", "down");
+    const int DimmedMinus = brightest("atLeast", "down");
+    const int DimmedPlus = brightest("atMost", "up");
+    EXPECT_GE(LivePlus, 200) << "the live plus is faint";
+    EXPECT_GE(LiveMinus, LivePlus * 9 / 10)
+        << "the live minus reads " << LiveMinus << " beside the plus's " << LivePlus;
+    for (const auto& [pName, Dimmed] : { std::pair { "minus", DimmedMinus }, std::pair { "plus", DimmedPlus } }) {
+        EXPECT_LE(Dimmed, LivePlus * 7 / 10)
+            << "the dimmed " << pName << " reads " << Dimmed << " against the live " << LivePlus;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "TQmlViewTest.h"
 
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace qmlcomponentstest {
@@ -22,6 +24,27 @@ void TQmlViewTest::showDocument(const QString& FileName, const QString& Text, EW
     } else {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
     }
+}
+
+QImage TQmlViewTest::grabShownFrame()
+{
+    if (!m_pView) {
+        ADD_FAILURE() << "no document is shown";
+        return {};
+    }
+    QSignalSpy Swapped(m_pView.get(), &QQuickWindow::frameSwapped);
+    m_pView->update();
+    if (!Swapped.wait(5000)) {
+        ADD_FAILURE() << "no frame was swapped";
+    }
+    QImage Frame = m_pView->grabWindow();
+    // The software scene graph grabs from its backing store, which the off-screen platform only shows through the
+    // screen.
+    if (Frame.isNull() && m_pView->screen() != nullptr) {
+        Frame = m_pView->screen()->grabWindow(m_pView->winId()).toImage();
+    }
+    EXPECT_FALSE(Frame.isNull()) << "nothing was drawn";
+    return Frame;
 }
 
 } // namespace qmlcomponentstest

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQuickView>
 
 #include <memory>
@@ -21,6 +22,8 @@ protected:
     // Writes the document, shows it at the screen's top left corner and waits until the window is exposed or, for
     // tests of keyboard and focus, active. Fails the test when the document does not load.
     void showDocument(const QString& FileName, const QString& Text, EWindowWait Wait = EWindowWait::Exposed);
+    // The shown window's pixels after a fresh frame; null (and a test failure) when none was drawn.
+    QImage grabShownFrame();
 
     TQmlDocumentFixture m_Documents;
     std::unique_ptr<QQuickView> m_pView;

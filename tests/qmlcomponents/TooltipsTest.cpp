@@ -34,6 +34,13 @@ Item {
         positionCallback: function() { return anchor }
         delegate: Component { Rectangle { width: 150; height: 40 } }
     }
+    // A tooltip whose text makes its size a fraction of a pixel, as a text's measured width does.
+    ManualTooltipArea {
+        objectName: "fractional"; x: 310; y: 0; width: 80; height: 100
+        property point anchor: Qt.point(0, 0)
+        positionCallback: function() { return anchor }
+        delegate: Component { Rectangle { width: 150.6; height: 40.4; border.width: 1 } }
+    }
 })";
 
 class TooltipsTest : public qmlcomponentstest::TQmlViewTest
@@ -135,6 +142,39 @@ TEST_F(TooltipsTest, TooltipStaysInsideTheWindowOnEverySide)
         ASSERT_NE(pManual->tooltipItem(), nullptr);
         EXPECT_EQ(pManual->tooltipItem()->position(), Row.expected) << Row.anchor.x() << "," << Row.anchor.y();
     }
+}
+
+// A tooltip a fraction of a pixel wider or higher than whole pixels still ends inside the window: its last column and
+// row, where its border lies, are drawn.
+TEST_F(TooltipsTest, ATooltipOfAFractionalSizeEndsInsideTheWindow)
+{
+    auto* pFractional = area<TManualTooltipAreaQuickItem>("fractional");
+    ASSERT_NE(pFractional, nullptr);
+    const QPoint Origin = m_pView->mapToGlobal(QPoint(0, 0));
+    const struct
+    {
+        const char* name;
+        QPoint anchor;
+        bool above;
+    } Cases[] = {
+        { "at the right edge", QPoint(390, 100), false },
+        { "at the bottom edge", QPoint(100, 295), false },
+        { "in the bottom right corner", QPoint(399, 299), false },
+        { "above, at the right edge", QPoint(395, 100), true },
+    };
+    for (const auto& Case : Cases) {
+        pFractional->hideTooltip();
+        pFractional->setProperty("anchor", QPointF(Origin + Case.anchor));
+        pFractional->setShowAbovePosition(Case.above);
+        pFractional->showTooltip();
+        const QQuickItem* pTooltip = pFractional->tooltipItem();
+        ASSERT_NE(pTooltip, nullptr) << Case.name;
+        EXPECT_LE(pTooltip->x() + pTooltip->width(), m_pView->width()) << Case.name;
+        EXPECT_LE(pTooltip->y() + pTooltip->height(), m_pView->height()) << Case.name;
+        EXPECT_GE(pTooltip->x(), 0) << Case.name;
+        EXPECT_GE(pTooltip->y(), 0) << Case.name;
+    }
+    pFractional->hideTooltip();
 }
 
 TEST_F(TooltipsTest, NewDelegateHidesTheShownTooltipFirst)

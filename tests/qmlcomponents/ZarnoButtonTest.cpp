@@ -179,6 +179,31 @@ TEST_F(ZarnoButtonTest, AButtonDisabledUnderARestingPointerKeepsThePointer)
     EXPECT_TRUE(tipShownAfterRest("enabledButton"));
 }
 
+// A button disabled and hidden in the same turn under a resting pointer (a server answer that disables it and
+// switches its page) is under no pointer any more, whether it or its row is hidden: its tooltip stays away after
+// the rest. Shown again there, it is under the pointer at once.
+TEST_F(ZarnoButtonTest, AButtonHiddenUnderARestingPointerShowsNoTooltip)
+{
+    for (const char* Hidden : { "enabledButton", "row" }) {
+        SCOPED_TRACE(Hidden);
+        QQuickItem* pButton = item("enabledButton");
+        pButton->setEnabled(true);
+        moveAway();
+        moveMouseOnto(pButton);
+        ASSERT_TRUE(pButton->property("hovered").toBool());
+
+        pButton->setEnabled(false);
+        item(Hidden)->setVisible(false);
+        ASSERT_TRUE(testsupport::renderNextFrame(*m_pView));
+        EXPECT_FALSE(pButton->property("pointerOver").toBool());
+        EXPECT_FALSE(tipShownAfterRest("enabledButton"));
+
+        item(Hidden)->setVisible(true);
+        EXPECT_TRUE(pButton->property("pointerOver").toBool());
+        EXPECT_TRUE(tipShownAfterRest("enabledButton"));
+    }
+}
+
 // The watch lets go of a window when the button leaves it: here the window goes while the button lives on.
 TEST_F(ZarnoButtonTest, ADisabledButtonFollowsThePointerIntoAnotherWindowAndBackAfterItWent)
 {

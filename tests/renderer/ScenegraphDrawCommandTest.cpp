@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using zarno::renderer::ESpriteHighlight;
@@ -104,6 +106,35 @@ TEST(ScenegraphDrawCommands, AReusedSpriteCommandIsANewPlainCommandAndCopiesOnly
         EXPECT_EQ(static_cast<const TNumberedSprite*>(Command.sprite())->number, Case.NextSprite);
         EXPECT_EQ(Command.sprite() == pOldIdentifier, Case.IdentifierKept);
     }
+}
+
+// The world map takes thousands of ids a frame: after the top of the range the ids start over at 0, and commands
+// built, or reused, one after another still differ.
+TEST(ScenegraphDrawCommands, IdsStartOverAtZeroAfterTheTopOfTheirRange)
+{
+    using zarno::renderer::TScenegraphDrawCommandBase;
+    const int Top = std::numeric_limits<int>::max();
+    const int Before = TScenegraphDrawCommandBase::nextScenegraphDrawCommandId();
+    TScenegraphDrawCommandBase::setNextScenegraphDrawCommandId(Top - 1);
+
+    const TSpriteScenegraphDrawCommand A = spriteCommand(1);
+    TSpriteScenegraphDrawCommand B = spriteCommand(1);
+    const TSpriteScenegraphDrawCommand C = spriteCommand(1);
+    EXPECT_EQ(A.id(), Top - 1);
+    EXPECT_EQ(B.id(), Top);
+    EXPECT_EQ(C.id(), 0);
+    EXPECT_FALSE(B.isEqual(C));
+    EXPECT_FALSE(C.isEqual(A));
+
+    TScenegraphDrawCommandBase::setNextScenegraphDrawCommandId(Top);
+    const TNumberedSprite Next(2);
+    B.reuseFor(&Next, QRect(0, 0, 32, 32));
+    EXPECT_EQ(B.id(), Top) << "a reused command takes an id as a built one does";
+    B.reuseFor(&Next, QRect(0, 0, 32, 32));
+    EXPECT_EQ(B.id(), 0);
+    EXPECT_EQ(TScenegraphDrawCommandBase::nextScenegraphDrawCommandId(), 1);
+
+    TScenegraphDrawCommandBase::setNextScenegraphDrawCommandId(Before);
 }
 
 } // namespace

@@ -351,6 +351,10 @@ TEST_F(SidebarManagerTest, TheButtonColumnOpensAndClosesSidebarsOfItsSide)
     QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pRemove->mapToScene(QPointF(pRemove->width() / 2, pRemove->height() / 2)).toPoint());
     EXPECT_EQ(sidebarIds(*m_pManager).size(), 2U);
+    // Each click on the add button opens one more: a double click opens two.
+    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pAdd->mapToScene(QPointF(pAdd->width() / 2, pAdd->height() / 2)).toPoint());
+    EXPECT_EQ(sidebarIds(*m_pManager).size(), 4U);
     QQuickItem* pLenshelp = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("sidebarManagerLenshelp"));
     ASSERT_NE(pLenshelp, nullptr);
     EXPECT_EQ(pLenshelp->property("caption").toString(), QStringLiteral("sidebar_manager_lenshelp_caption"));

@@ -15,6 +15,7 @@
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
 #include "player/TPlayerData.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/net/QmlNetworkPictures.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "store/TQmlStoreOffer.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QQuickItem>
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -350,6 +352,56 @@ TEST_F(StoreDialogTest, ThePagesFollowTheStorage)
     EXPECT_EQ(m_pHandler->requestsStartingWith("history page").join(" | "), "history page 2 of 26 | history page 0 of 26");
     // The page keeps the offers page until a page asks for the history; a category brings the offers back.
     EXPECT_EQ(pPage->property("source").toString(), "qrc:/qml/StoreOfferPage.qml");
+}
+
+// Each change in the history shows the icon of its own currency, and none (taking no room in its row) for tournament
+// coins, which have no icon, for a gift or refund and for a change of nothing.
+TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIcon)
+{
+    showPotions();
+    QQuickItem* pView = m_Store.dialogItem();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(findItem(pView, "historyButton"), "clicked"));
+    const struct
+    {
+        const char* what;
+        quint8 kind;
+        qint64 amount;
+        int currency;
+        const char* icon;
+    } Rows[] = {
+        { "coins spent", 0, -250, 0, "/images/icon-zarnocoin.png" },
+        { "transferable coins bought", 0, 250, 1, "/images/icon-zarnocoin-transferable.png" },
+        { "tournament coins spent", 0, -2, 2, "" },
+        { "a gift of coins", 1, 25, 0, "" },
+        { "a refund of transferable coins", 2, 25, 1, "" },
+        { "a change of nothing", 0, 0, 0, "" },
+    };
+    zarno::store::TStoreTransactionHistory History;
+    History.numberOfPages = 1;
+    int Id = 0;
+    for (const auto& Row : Rows) {
+        History.entries.push_back({ ++Id, 1780000000, Row.kind, Row.amount, QString::fromLatin1(Row.what), Row.currency,
+            false });
+    }
+    m_pStorage->setTransactionHistory(History);
+    QCoreApplication::processEvents();
+    QQuickItem* pList = findItem(pView, "historyEntries");
+    ASSERT_NE(pList, nullptr);
+    const auto Shown = zarno::qmlcomponents::findDescendantItems(pList, QStringLiteral("historyEntry"));
+    ASSERT_EQ(Shown.size(), static_cast<int>(std::size(Rows)));
+    for (QQuickItem* pEntry : Shown) {
+        const auto* pRow = &Rows[0];
+        for (const auto& Row : Rows) {
+            if (findItem(pEntry, "historyDescription")->property("text").toString() == QLatin1String(Row.what)) {
+                pRow = &Row;
+            }
+        }
+        const QQuickItem* pIcon = findItem(pEntry, "historyCurrency");
+        ASSERT_NE(pIcon, nullptr) << pRow->what;
+        EXPECT_EQ(pIcon->property("source").toUrl().path(), QString::fromLatin1(pRow->icon)) << pRow->what;
+        EXPECT_EQ(pIcon->isVisible(), *pRow->icon != '\0') << pRow->what;
+    }
 }
 
 // Hovering the struck price of a quantity on sale tells the discount and how long the sale still runs.

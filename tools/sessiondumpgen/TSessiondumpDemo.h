@@ -22,9 +22,10 @@ public:
     static constexpr int CreatureY = CentreY + 1;
     static constexpr int CreatureEndX = CentreX + 3;
     // Where the tutorial recording leaves a plain object lying on the grass, for the player to move, and the field
-    // north-west of the player where the recorded move puts it.
+    // north-west of the player, east of the object, where the recorded move puts it. Both lie on the row above the
+    // player's name, so that the label the demonstrating pointer draws to its right passes above the name.
     static constexpr int LooseObjectX = CentreX - 2;
-    static constexpr int LooseObjectY = CentreY - 1;
+    static constexpr int LooseObjectY = CentreY - 2;
     static constexpr int LooseObjectTargetX = CentreX - 1;
     static constexpr int LooseObjectTargetY = CentreY - 2;
     // The open sky at noon: full intensity, white (the last of the 216 web-safe colours).

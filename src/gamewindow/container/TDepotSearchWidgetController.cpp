@@ -16,8 +16,8 @@
 #include "shared/text/NumberSearchTexts.h"
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TDragAndDropController.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/GameActionSelection.h"
@@ -737,8 +737,8 @@ void TDepotSearchWidgetController::onDetailListChanged()
         m_StashList.setAppearanceTypes(StashTypes);
         Q_EMIT detailListDataChanged();
         if (!showDetailList()) {
-            takeFocus();
-            Q_EMIT requestWidgetControlToTakeFocus();
+            // Every answer of the server passes here; behind a dialog the field waits for it to close.
+            takeFocusIntoField();
         } else {
             handKeyboardBack();
         }

@@ -281,6 +281,11 @@ void TImbuingDialogController::requestImbue(bool UseProtectionCharm)
     if (!m_pGameSession || !m_CurrentImbuement || isImbuingPlaceholder(*m_CurrentImbuement)) {
         return;
     }
+    // Without a slot there is nothing to imbue, so nothing to confirm.
+    const auto pStorage = imbuingStorage();
+    if (!pStorage || m_SelectedSlot >= pStorage->slotData().size()) {
+        return;
+    }
     m_UseProtectionCharm = UseProtectionCharm;
     const TImbuementData& Imbuement = *m_CurrentImbuement;
     const int Percent = UseProtectionCharm ? 100 : qRound(Imbuement.successRate * 100.0);
@@ -386,13 +391,11 @@ void TImbuingDialogController::refreshFromStorage(const zarno::imbuing::TImbuing
 {
     updateImbuementSlots();
     const QList<TImbuementSlot>& Slots = Storage.slotData();
-    if (m_SelectedSlot < Slots.size()) {
-        const TImbuementSlot& Slot = Slots.at(m_SelectedSlot);
-        if (Slot.isEmpty) {
-            showAvailableImbuements();
-        } else {
-            showExistingImbuement(Slot);
-        }
+    // An object without a slot is shown as with an empty one, so that nothing of the previous object stays.
+    if (m_SelectedSlot >= Slots.size() || Slots.at(m_SelectedSlot).isEmpty) {
+        showAvailableImbuements();
+    } else {
+        showExistingImbuement(Slots.at(m_SelectedSlot));
     }
     Q_EMIT imbuingQmlDataChanged();
 }

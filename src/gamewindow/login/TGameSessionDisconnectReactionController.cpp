@@ -104,6 +104,8 @@ void TGameSessionDisconnectReactionController::connectToGameSession(
     m_pPingTimeoutDialog->closeDialog();
     m_ConnectionManager.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_WatchingReplay = false;
+    m_ReplayHandsOver = false;
     if (!m_pGameSession) {
         return;
     }
@@ -177,6 +179,12 @@ void TGameSessionDisconnectReactionController::onWorldEntered()
     m_QuitRequested = false;
 }
 
+void TGameSessionDisconnectReactionController::watchReplay(bool LiveSessionFollows)
+{
+    m_WatchingReplay = true;
+    m_ReplayHandsOver = LiveSessionFollows;
+}
+
 void TGameSessionDisconnectReactionController::onDeadMessage()
 {
     applySessionEnd(DeathSessionEnd);
@@ -219,6 +227,14 @@ void TGameSessionDisconnectReactionController::applySessionEnd(int Reason)
 void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDescription)
 {
     runGuardedDisconnectReaction("a connection error", [&] {
+        if (m_WatchingReplay && m_ReplayHandsOver) {
+            // The replay's own failure (its session logs it) is no failure of the world that follows from the
+            // queue: a box now would stand over that world's first frames, and its OK would call up the list.
+            m_ReconnectAttempts = 0;
+            m_ReturnToCharacterSelection = false;
+            showStartScreen();
+            return;
+        }
         if (!m_LoginChallengeReceived && m_ReconnectAttempts < MaximumReconnectAttempts) {
             ++m_ReconnectAttempts;
             // Another attempt follows: the character list, whose auto-close would end the login under the
@@ -336,7 +352,14 @@ void TGameSessionDisconnectReactionController::giveUpAfterPingTimeout()
 void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 {
     runGuardedDisconnectReaction("a disconnection", [this] {
-        if (m_ReturnToCharacterSelection) {
+        if (m_WatchingReplay) {
+            // The count beyond the limit only kept the replay itself from being reconnected: the live world
+            // after it gets its own attempts.
+            m_ReconnectAttempts = 0;
+        }
+        // A replay handing over to the queued world does not call up the list: the queue is its way on, and the
+        // list's auto-close would end the login under that world's attempts.
+        if (m_ReturnToCharacterSelection && !m_ReplayHandsOver) {
             returnToCharacterSelection();
         }
         m_pPingTimeoutDialog->closeDialog();

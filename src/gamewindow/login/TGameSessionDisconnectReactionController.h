@@ -59,6 +59,9 @@ public:
     void clearSessionEndExpected() { m_SessionEndExpected = false; }
     bool isReturnToCharacterSelectionSet() const { return m_ReturnToCharacterSelection; }
     bool isLoginSuccessful() const { return m_LoginSuccessful; }
+    // The watched session is a replay; with LiveSessionFollows the queue holds the session its end hands over to.
+    // Cleared with the next session.
+    void watchReplay(bool LiveSessionFollows);
 
     TMessageDialogController* loginErrorDialog() const { return m_pLoginErrorDialog.get(); }
     TMessageDialogController* connectionLostDialog() const { return m_pConnectionLostDialog.get(); }
@@ -101,6 +104,7 @@ private:
     void giveUpAfterPingTimeout();
     void onClientTooOldAnswered(EMessageDialogButtonIdentifier ButtonIdentifier);
     void applySessionEnd(int Reason);
+    bool endReplay();
 
     std::shared_ptr<TMessageDialogController> m_pLoginErrorDialog;
     std::shared_ptr<TMessageDialogController> m_pConnectionLostDialog;
@@ -117,6 +121,8 @@ private:
     bool m_SessionEndExpected = false;
     bool m_ReturnToCharacterSelection = true;
     bool m_QuitRequested = false;
+    bool m_WatchingReplay = false;
+    bool m_ReplayHandsOver = false;
 };
 
 } // namespace zarno::gamewindow

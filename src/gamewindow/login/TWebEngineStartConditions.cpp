@@ -10,7 +10,28 @@ namespace zarno::gamewindow {
 
 namespace {
 
-const QLatin1String NoSandboxSwitch("--no-sandbox");
+const QLatin1String NoSandboxSwitchName("no-sandbox");
+
+// The engine's reading of a switch: one or two leading dashes, the name, and an optional "=value" that does not
+// change whether the switch is there. A lone "--" ends the switches.
+bool switchesHoldNoSandbox(const QStringList& Tokens)
+{
+    for (const QString& Token : Tokens) {
+        if (Token == QLatin1String("--")) {
+            return false;
+        }
+        if (!Token.startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        const int NameStart = Token.startsWith(QLatin1String("--")) ? 2 : 1;
+        const int ValueStart = Token.indexOf(QLatin1Char('='), NameStart);
+        const int NameLength = (ValueStart < 0 ? Token.size() : ValueStart) - NameStart;
+        if (Token.midRef(NameStart, NameLength) == NoSandboxSwitchName) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -28,10 +49,14 @@ TWebEngineStartConditions TWebEngineStartConditions::ofThisProcess()
 
 bool TWebEngineStartConditions::webViewCanStart() const
 {
-    if (!runsAsRoot || sandboxDisabledByEnvironment || arguments.contains(NoSandboxSwitch)) {
+    if (!runsAsRoot || sandboxDisabledByEnvironment) {
         return true;
     }
-    return QString::fromLocal8Bit(chromiumFlags).split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(NoSandboxSwitch);
+    // The first argument is the program itself.
+    if (switchesHoldNoSandbox(arguments.mid(1))) {
+        return true;
+    }
+    return switchesHoldNoSandbox(QString::fromLocal8Bit(chromiumFlags).split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 } // namespace zarno::gamewindow

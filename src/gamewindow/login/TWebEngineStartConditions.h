@@ -10,7 +10,8 @@ namespace zarno::gamewindow {
 struct TWebEngineStartConditions
 {
     bool runsAsRoot = false;
-    // The engine's own switches: QTWEBENGINE_CHROMIUM_FLAGS, and the program's arguments, which it reads as well.
+    // The engine's own switches: QTWEBENGINE_CHROMIUM_FLAGS, and the program's arguments, which it reads as well
+    // (the program's name first).
     QByteArray chromiumFlags;
     QStringList arguments;
     // QTWEBENGINE_DISABLE_SANDBOX is set.

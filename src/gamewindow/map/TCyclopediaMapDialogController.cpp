@@ -14,7 +14,7 @@
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gameactions/actions/client/TGameActionContextMenu.h"
 #include "gameactions/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "worldmap/TGameActionCyclopediaMapSelectionItem.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/news/TNewsDialogController.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionOpenUrl.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"

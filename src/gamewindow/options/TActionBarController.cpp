@@ -27,7 +27,7 @@
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 #include "gamewindow/status/TPassiveAbilityListDataModelSortFilterProxy.h"
 #include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
 #include "gameactions/EGameActionType.h"

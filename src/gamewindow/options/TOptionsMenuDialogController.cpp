@@ -19,6 +19,7 @@
 #include "gameactions/actions/features/TGameActionOpenNewsDialog.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "minimap/TMinimapDiskIO.h"
+#include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "sessioninterface/IGameSession.h"
 #include "shared/io/EDirectory.h"
@@ -154,6 +155,12 @@ bool TOptionsMenuDialogController::showAdvancedOptions() const
 QString TOptionsMenuDialogController::currentFrameRate() const
 {
     return QString::number(m_CurrentFrameRate, 'f', 2);
+}
+
+void TOptionsMenuDialogController::setMinimapMarkerStorage(
+    std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMarkerStorage)
+{
+    m_pMinimapMarkerStorage = std::move(pMarkerStorage);
 }
 
 void TOptionsMenuDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
@@ -392,8 +399,13 @@ void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
             if (m_pMinimapTileStorage) {
                 m_pMinimapTileStorage->saveAllTilesToDisk();
             }
-            // The tiles just handed over are written on the disk thread: the archive waits for them, and packs
-            // nothing when one could not be written, since its file on disk is not what the player explored.
+            // An earlier write of the markers may have failed, and its error was just forgotten: they are written
+            // again, so that the archive holds the markers the player has.
+            if (m_pMinimapMarkerStorage) {
+                m_pMinimapMarkerStorage->saveMarkersChangedSinceRead();
+            }
+            // The tiles and markers just handed over are written on the disk thread: the archive waits for them,
+            // and packs nothing when one could not be written, since its file on disk is not what the player has.
             if (m_pMinimapDiskIO) {
                 m_pMinimapDiskIO->waitForAllDiskOperations();
                 const QString WriteError = m_pMinimapDiskIO->takeFirstWriteError();

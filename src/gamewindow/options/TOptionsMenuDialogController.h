@@ -45,6 +45,7 @@ class TEventFilterManager;
 } // namespace zarno::input
 namespace zarno::minimap {
 class TMinimapDiskIO;
+class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace zarno::minimap
 namespace zarno::shared {
@@ -152,6 +153,8 @@ public:
 
     // The client core hands over the primary session (also none) whenever it changes; the dialog closes first.
     void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
+    // The markers the minimap export writes again with the tiles.
+    void setMinimapMarkerStorage(std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMarkerStorage);
     // Once per rendered frame.
     void refreshFrameRate();
     void closeDialog() override;
@@ -230,6 +233,7 @@ private:
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<zarno::minimap::TMinimapDiskIO> m_pMinimapDiskIO;
     std::shared_ptr<zarno::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
     TMessageDialogController m_RuleViolationDialog;
     TMessageDialogController m_RestartDialog;

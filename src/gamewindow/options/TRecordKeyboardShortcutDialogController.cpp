@@ -1,6 +1,7 @@
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 
 #include "config/hotkeys/NormalizeBacktabKeyText.h"
+#include "gamewindow/shell/TDialogStackController.h"
 #include "input/keyboard/TEventFilterManager.h"
 
 #include <QUrl>
@@ -42,7 +43,13 @@ TRecordKeyboardShortcutDialogController::TRecordKeyboardShortcutDialogController
     }
 }
 
-TRecordKeyboardShortcutDialogController::~TRecordKeyboardShortcutDialogController() = default;
+TRecordKeyboardShortcutDialogController::~TRecordKeyboardShortcutDialogController()
+{
+    // The base's teardown refreshes the stack, whose signal must not reach this part of the object any more; the
+    // keys go back to the game.
+    disconnect(m_StackConnection);
+    setRecording(false);
+}
 
 QString TRecordKeyboardShortcutDialogController::keySequenceText() const
 {
@@ -70,8 +77,14 @@ void TRecordKeyboardShortcutDialogController::showDialog(bool ChatModeOn, bool O
     m_OpeningKeySequence = CurrentKeySequence;
     // A fresh view reads the new constant properties.
     closeDialog();
-    setRecording(true);
+    m_Open = true;
+    // Every change of the stack may cover the dialog or uncover it.
+    if (const auto pStack = TDialogStackController::instance()) {
+        m_StackConnection = connect(pStack.get(), &TDialogStackController::dialogVisible, this,
+            &TRecordKeyboardShortcutDialogController::followStack);
+    }
     showDialogWithView();
+    followStack();
 }
 
 void TRecordKeyboardShortcutDialogController::onKeySequenceEntered(QKeySequence NewKeySequence)
@@ -113,20 +126,30 @@ void TRecordKeyboardShortcutDialogController::finish(const QKeySequence* pSelect
     if (pSelected != nullptr) {
         Q_EMIT keySequenceSelected(*pSelected);
     }
-    setRecording(false);
     closeDialog();
 }
 
 void TRecordKeyboardShortcutDialogController::closeDialog()
 {
-    if (m_Recording) {
-        setRecording(false);
-    }
+    m_Open = false;
+    disconnect(m_StackConnection);
+    setRecording(false);
     TDialogControllerBase::closeDialog();
+}
+
+void TRecordKeyboardShortcutDialogController::followStack()
+{
+    // Only the dialog on top answers keys: while another one covers this dialog, its keys are that dialog's.
+    const auto pStack = TDialogStackController::instance();
+    const bool OnTop = !pStack || (!pStack->dialogs().empty() && pStack->dialogs().back() == this);
+    setRecording(m_Open && OnTop);
 }
 
 void TRecordKeyboardShortcutDialogController::setRecording(bool Recording)
 {
+    if (Recording == m_Recording) {
+        return;
+    }
     m_Recording = Recording;
     if (m_pEventFilterManager) {
         m_pEventFilterManager->setRecordingKeyboardShortcut(Recording);

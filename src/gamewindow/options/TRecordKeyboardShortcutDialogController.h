@@ -66,6 +66,8 @@ protected:
 private:
     using TDialogControllerBase::showDialog;
     void setRecording(bool Recording);
+    // Records while the dialog is open and on top of the dialog stack.
+    void followStack();
     void finish(const QKeySequence* pSelected);
 
     QList<QKeySequence> m_ReservedKeySequences;
@@ -78,6 +80,9 @@ private:
     std::set<QKeySequence> m_OccupiedKeys;
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
     bool m_Recording = false;
+    // Shown through showDialog and not yet closed.
+    bool m_Open = false;
+    QMetaObject::Connection m_StackConnection;
 };
 
 } // namespace zarno::gamewindow

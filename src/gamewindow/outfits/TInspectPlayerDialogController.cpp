@@ -6,7 +6,7 @@
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/shell/TDialogControllerBase.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/EndPointerGestures.h"
+#include "gamewindow/pointer/EndPointerGestures.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "actionhandlers/handlers/TOpenWebsiteGameActionHandler.h"
 #include "qmlcomponents/ComponentCreation.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/shell/TLenshelpManager.h"
 
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionShowLenshelp.h"

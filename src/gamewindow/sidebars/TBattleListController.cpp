@@ -7,7 +7,7 @@
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionContextMenu.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 
 #include "config/widgets/TSidebarOptions.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/sidebars/EWidgetType.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "sessioninterface/IGameSession.h"

@@ -137,6 +137,11 @@ void TSidebarWidgetControllerWithFocusHandling::takeKeyboardBackAfterDialogs()
     if (widgetQuickItem() == nullptr || !widgetQuickItem()->isVisible()) {
         return;
     }
+    takeFocusIntoField();
+}
+
+void TSidebarWidgetControllerWithFocusHandling::takeFocusIntoField()
+{
     takeFocus();
     askFieldToTakeKeyboard();
 }

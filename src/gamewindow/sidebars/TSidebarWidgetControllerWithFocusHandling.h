@@ -31,6 +31,11 @@ public:
     void hideWidget() override;
     void showWidget() override;
 
+protected:
+    // Takes the focus and asks the view to put the keyboard into its field; while a dialog holds the keyboard the
+    // field waits for the last one to close instead.
+    void takeFocusIntoField();
+
 Q_SIGNALS:
     void focusChanged();
     void requestWidgetControlToTakeFocus();

@@ -1,7 +1,7 @@
 #include "gamewindow/status/TMinimapQuickItem.h"
 
 #include "config/QtRenderer.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "minimap/TMinimapRenderProvider.h"
 #include "minimap/TMinimapTileImage.h"
 #include "minimap/TMinimapVisibleArea.h"

@@ -5,7 +5,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/store/THirelingConfigurationDialogController.h"
 #include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
 #include "gamewindow/store/TStorePurchaseConfirmationDialogController.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/tutorial/TTutorialOverlayMouseFilterController.h"
 #include "gamewindow/tutorial/TTutorialOverlayMouseTrailAnimationController.h"
 #include "gameactions/actions/client/TGameActionAddHintAtTutorialMarker.h"

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zarno::qmlcomponents {
 
@@ -107,8 +108,10 @@ bool TManualTooltipAreaQuickItem::calculateTooltipPositionAndReturnsIfItContains
         return true;
     }
     const QPoint Anchor = tooltipAnchorInWindow();
-    const int Width = static_cast<int>(m_pTooltipItem->width());
-    const int Height = static_cast<int>(m_pTooltipItem->height());
+    // Rounded up: a tooltip a fraction of a pixel wider than its whole pixels, as a measured text makes it, would
+    // otherwise end past the window's edge and lose its border there.
+    const int Width = static_cast<int>(std::ceil(m_pTooltipItem->width()));
+    const int Height = static_cast<int>(std::ceil(m_pTooltipItem->height()));
     // Kept inside the window on every side, so that the last rows of a tooltip near the bottom edge stay in sight;
     // one higher than the window starts at its top.
     const int X = std::max(std::min(Anchor.x(), window()->width() - Width), 0);

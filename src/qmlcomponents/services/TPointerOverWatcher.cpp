@@ -98,10 +98,13 @@ void TPointerOverWatcher::setTarget(QQuickItem* pTarget)
         return;
     }
     disconnect(m_WindowConnection);
+    disconnect(m_VisibleConnection);
     m_pTarget = pTarget;
     if (m_pTarget) {
         m_WindowConnection
             = connect(m_pTarget, &QQuickItem::windowChanged, this, &TPointerOverWatcher::onTargetWindowChanged);
+        m_VisibleConnection
+            = connect(m_pTarget, &QQuickItem::visibleChanged, this, &TPointerOverWatcher::onTargetVisibleChanged);
     }
     updateWatchedWindow();
     Q_EMIT targetChanged();
@@ -138,6 +141,13 @@ void TPointerOverWatcher::onTargetWindowChanged(QQuickWindow* pWindow)
 {
     // The signal's window, not the target's: the target may be in its destructor.
     watchWindow(m_Active ? pWindow : nullptr);
+}
+
+// A target hidden under a resting pointer (its page switched away) no longer lies under it, and no move comes to
+// say so; shown again, it may lie under the pointer at once.
+void TPointerOverWatcher::onTargetVisibleChanged()
+{
+    setPointerOver(m_pWatchedWindow != nullptr && m_pTarget && pointerRestsOnTarget());
 }
 
 void TPointerOverWatcher::updateWatchedWindow()

@@ -40,6 +40,7 @@ Q_SIGNALS:
 
 private:
     void onTargetWindowChanged(QQuickWindow* pWindow);
+    void onTargetVisibleChanged();
     // Watches the target's window while active, else nothing; forgets the pointer when it stops watching, and starts
     // from where it rests when it begins.
     void updateWatchedWindow();
@@ -54,6 +55,7 @@ private:
     // reference count.
     QQuickWindow* m_pWatchedWindow = nullptr;
     QMetaObject::Connection m_WindowConnection;
+    QMetaObject::Connection m_VisibleConnection;
     bool m_Active = false;
     bool m_PointerOver = false;
 };

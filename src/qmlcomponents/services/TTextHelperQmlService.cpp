@@ -8,8 +8,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QStringList>
 
 #include <cstdlib>
@@ -44,14 +42,6 @@ TTextHelperQmlService::~TTextHelperQmlService() = default;
 QColor TTextHelperQmlService::houseLinkColor()
 {
     return QColor(0x7f, 0xb2, 0xff);
-}
-
-void TTextHelperQmlService::applyHouseLinkColorToApplicationPalette()
-{
-    QPalette Palette = QGuiApplication::palette();
-    Palette.setColor(QPalette::Link, houseLinkColor());
-    Palette.setColor(QPalette::LinkVisited, houseLinkColor());
-    QGuiApplication::setPalette(Palette);
 }
 
 QColor TTextHelperQmlService::linkColor() const

@@ -23,9 +23,6 @@ public:
     // The one colour of links in every text of the client: light enough to read on the dialogs' greys at 4.5:1, and
     // still the blue a player takes for a link (rich text underlines it too).
     static QColor houseLinkColor();
-    // Rich text takes the colour of its links from the application palette as it reads its markup, so the palette
-    // carries the house link colour before the first view is made.
-    static void applyHouseLinkColorToApplicationPalette();
     QColor linkColor() const;
 
     Q_INVOKABLE QString formatNumberWithThousandSeparators(qlonglong Number) const;

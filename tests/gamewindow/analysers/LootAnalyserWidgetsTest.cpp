@@ -98,6 +98,31 @@ public:
     std::shared_ptr<zarno::cyclopedia::TItemTrackingStorage> pTracking;
 };
 
+// Every text of a widget's scrolled content ends at least Gap pixels left of the handle of its vertical scroll bar,
+// which must be in sight: a figure right-aligned against the handle reads as a part of it.
+void expectTextsClearOfTheScrollHandle(QQuickItem* pWidget, qreal Gap)
+{
+    const QList<QQuickItem*> Bars = zarno::qmlcomponents::findDescendantItemsOfClass(pWidget, { "QQuickScrollBar" });
+    ASSERT_EQ(Bars.size(), 1) << "the widget shows no scroll bar";
+    const QQuickItem* pBar = Bars.first();
+    ASSERT_TRUE(pBar->isVisible() && pBar->opacity() > 0) << "the scroll bar is not in sight";
+    const auto* pHandle = pBar->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(pHandle, nullptr);
+    const qreal HandleLeft = pHandle->mapToScene(QPointF(0, 0)).x();
+    QQuickItem* pContent = pBar->parentItem();
+    int Texts = 0;
+    for (const QQuickItem* pText : zarno::qmlcomponents::findDescendantItemsOfClass(pContent, { "QQuickText" })) {
+        if (!pText->isVisible() || pText->property("text").toString().isEmpty()) {
+            continue;
+        }
+        ++Texts;
+        const qreal Right = pText->mapToScene(QPointF(pText->width(), 0)).x();
+        EXPECT_LE(Right + Gap, HandleLeft) << "\"" << qPrintable(pText->property("text").toString()) << "\" ends at "
+                                           << Right << ", the handle starts at " << HandleLeft;
+    }
+    EXPECT_GT(Texts, 0) << "no text to measure";
+}
+
 class LootAnalyserWidgetsTest : public ::testing::Test
 {
 protected:
@@ -367,6 +392,26 @@ TEST_F(LootAnalyserWidgetsTest, TheItemCountsAreOutlinedOnTheirObjects)
     }
 }
 
+// A widget lower than its figures shows its scroll bar; the right-aligned figures keep a gap to its handle.
+TEST_F(LootAnalyserWidgetsTest, TheFiguresKeepAGapToTheScrollHandle)
+{
+    auto& Storage = *m_pSession->pGainWaste;
+    Storage.update(LootAnalyserStart);
+    Storage.addLootedItem(m_pSession->coins(TAppearancesFileBuilder::PlatinumCoin, 45));
+    Storage.addWastedItem(m_pSession->coins(TAppearancesFileBuilder::GoldCoin, 7));
+    m_Window.resize(300, 300);
+    for (const auto Kind : { TLootAndWasteWidgetController::Loot, TLootAndWasteWidgetController::Waste }) {
+        SCOPED_TRACE(Kind);
+        TLootAndWasteWidgetController Widget(Kind, m_Window.contentItem(), &m_Engine);
+        Widget.connectToGameSession(m_pSession);
+        ASSERT_TRUE(testsupport::waitUntil([&Widget] { return Widget.itemModel().rowCount() == 1; }));
+        Widget.widgetQuickItem()->setParentItem(m_Window.contentItem());
+        Widget.widgetQuickItem()->setSize(QSizeF(180, 70));
+        m_Window.grabWindow();
+        ASSERT_NO_FATAL_FAILURE(expectTextsClearOfTheScrollHandle(Widget.widgetQuickItem(), 2));
+    }
+}
+
 TEST_F(LootAnalyserWidgetsTest, TheWasteWidgetUsesItsOwnTextsOptionsAndAMirroredGauge)
 {
     TLootAndWasteWidgetController Waste(TLootAndWasteWidgetController::Waste, m_Window.contentItem(), &m_Engine);
@@ -522,6 +567,20 @@ TEST_F(LootTrackerWidgetTest, TheDropsNameTheirCountInItsLongForm)
         = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("dropCount"));
     ASSERT_NE(pCount, nullptr);
     EXPECT_EQ(pCount->property("text").toString(), QStringLiteral("loottracker_drops(1,500)"));
+}
+
+// More tracked items than the widget's height holds: the names and counts keep a gap to the scroll bar's handle.
+TEST_F(LootTrackerWidgetTest, TheRowsKeepAGapToTheScrollHandle)
+{
+    m_pSession->pPremium->setPremiumTime(true, 0);
+    ASSERT_NO_FATAL_FAILURE(trackObjects(4));
+    m_Window.resize(300, 300);
+    TLootTrackingWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    Widget.widgetQuickItem()->setParentItem(m_Window.contentItem());
+    Widget.widgetQuickItem()->setSize(QSizeF(180, 160));
+    m_Window.grabWindow();
+    ASSERT_NO_FATAL_FAILURE(expectTextsClearOfTheScrollHandle(Widget.widgetQuickItem(), 2));
 }
 
 TEST_F(LootTrackerWidgetTest, TheAutomaticValueTakesWholeNumbersOfAtMostNineDigits)

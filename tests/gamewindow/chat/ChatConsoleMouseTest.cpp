@@ -434,6 +434,40 @@ TEST_F(ChatConsoleMouseTest, ADoubleClickOnTheCloseButtonClosesOneChannel)
     EXPECT_EQ(Left, std::vector<quint32> { 5 });
 }
 
+// The tab arrows and the volume button stay what they were after a click: each click of a double click counts, so
+// two quick clicks scroll by two tabs and step the volume twice.
+TEST_F(ChatConsoleMouseTest, EachClickOfADoubleClickOnTheTabArrowsAndTheVolumeCounts)
+{
+    for (quint32 Id = 5; Id < 13; ++Id) {
+        m_pSession->pStorage->openChannelById(
+            Id, QStringLiteral("Guild hall %1").arg(Id), false, {}, {}, m_pClock->dateTime);
+    }
+    QQuickItem* pList = child("chatTabList");
+    ASSERT_TRUE(testsupport::waitUntil([pList] { return pList->property("count").toInt() == 10; }));
+    // The list and the buttons' row are placed on the next polish.
+    m_Window.grabWindow();
+    ASSERT_LT(pList->width(), 10 * tabWidth() - 2 * tabWidth()) << "room to scroll by two tabs";
+
+    const struct
+    {
+        const char* button;
+        qreal contentX;
+    } Arrows[] = { { "chatScrollRightButton", 2 * tabWidth() }, { "chatScrollLeftButton", 0 } };
+    for (const auto& Arrow : Arrows) {
+        SCOPED_TRACE(Arrow.button);
+        QQuickItem* pArrow = child(Arrow.button);
+        ASSERT_NE(pArrow, nullptr);
+        ASSERT_TRUE(pArrow->isVisible() && pArrow->isEnabled());
+        QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pArrow));
+        EXPECT_EQ(pList->property("contentX").toReal(), Arrow.contentX);
+    }
+
+    QQuickItem* pVolume = child("chatSpeechVolumeButton");
+    ASSERT_NE(pVolume, nullptr);
+    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pVolume));
+    EXPECT_EQ(m_pChat->property("currentSpeechVolume").toInt(), -1) << "say, yell, whisper";
+}
+
 // A dialog that opens while a tab is dragged ends the drag: released over the secondary area, the tab drops nothing
 // under the dialog, and goes back to its place.
 TEST_F(ChatConsoleMouseTest, ATabDraggedWhenADialogOpensDropsNothingUnderIt)

@@ -4,8 +4,8 @@
 
 #include "ClientStageDir.h"
 #include "client/RegisterQmlTypes.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TMouseCursorController.h"
 
 #include <gtest/gtest.h>
 

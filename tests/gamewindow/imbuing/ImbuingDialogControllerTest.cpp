@@ -19,6 +19,7 @@
 #include "player/TPlayerData.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "protobuf/gameclient_progression.pb.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "shared/text/RichTextMarkup.h"
@@ -226,6 +227,44 @@ TEST_F(ImbuingDialogControllerTest, TwoSlotsShowThreeButtonsTheThirdLockedAndThe
     open({ TImbuementSlot(), occupiedSlot(Ward, 500, 100) }, { Ward });
     open({ TImbuementSlot(), occupiedSlot(Ward, 400, 100) }, { Ward });
     EXPECT_EQ(slotObjects(m_Controller), Slots);
+}
+
+// The server's data for another object without a slot replaces the open dialog's object: nothing of the previous
+// object stays to be chosen or cleared.
+TEST_F(ImbuingDialogControllerTest, DataWithoutASlotLeavesNothingOfThePreviousObjectInTheOpenDialog)
+{
+    const TImbuementData Ward = imbuement(21, "Ember Ward", "Warding");
+    open({ occupiedSlot(Ward, 600, 100), TImbuementSlot() }, { Ward });
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    ASSERT_NE(m_Controller.existingImbuement(), nullptr);
+
+    protocol::GameserverMessageImbuingDialogRefresh Slotless;
+    Slotless.set_object_type(assetgen::TAppearancesFileBuilder::CumulativeObject);
+    auto& Offered = *Slotless.add_available_imbuements();
+    Offered.set_id(22);
+    Offered.set_name("Ash Edge");
+    Offered.set_category("Ashen");
+    m_pSession->handler().handleImbuingDialogRefreshMessage(Slotless);
+
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    EXPECT_EQ(m_Controller.imbuedItemObjectID(), assetgen::TAppearancesFileBuilder::CumulativeObject);
+    const auto Slots = slotObjects(m_Controller);
+    ASSERT_EQ(Slots.size(), 3);
+    for (const auto* pSlot : Slots) {
+        EXPECT_FALSE(pSlot->isAvailableForImbuement()) << pSlot->slotId();
+        EXPECT_EQ(pSlot->imageSource(), "/images/imbuing/imbuing-slot-locked.png") << pSlot->slotId();
+    }
+    EXPECT_EQ(m_Controller.existingImbuement(), nullptr);
+    EXPECT_EQ(m_Controller.imbuementCategories(), QStringList({ "Ashen" }));
+    EXPECT_EQ(current().name(), "Ash Edge");
+
+    // Nothing to clear and no slot to imbue: no question is asked.
+    m_Controller.requestClearImbuement();
+    EXPECT_EQ(m_Controller.clearConfirmationDialog().dialogItem(), nullptr);
+    m_Controller.requestImbue(false);
+    EXPECT_EQ(m_Controller.imbueConfirmationDialog().dialogItem(), nullptr);
+    EXPECT_TRUE(m_pSession->sends.cleared.empty());
+    EXPECT_TRUE(m_pSession->sends.applied.empty());
 }
 
 TEST_F(ImbuingDialogControllerTest, CategoriesAreListedOnceAscendingAndPremiumImbuementsAreMarked)

@@ -268,6 +268,49 @@ TEST_F(CharacterSelectionControllerTest, TheShownDialogClosesItselfWithoutInputA
     EXPECT_FALSE(Controller.serverSaveTimer().isActive());
 }
 
+// The controller lives for the whole run. A server save that passed while no list was shown counts only against
+// the reply the list already held: a fresh login reply tells the rewards as they are after it (here the reward
+// was collected again on another computer).
+TEST_F(CharacterSelectionControllerTest, AServerSaveWhileTheListWasClosedCountsOnlyAgainstTheReplyItHeld)
+{
+    const int Collected = 0;
+    const int NotCollected = 1;
+    const struct
+    {
+        const char* pWhat;
+        bool FreshReply;
+        int FreshLevel;
+        int Shown;
+    } Cases[] = {
+        { "the list shown again with the reply from before the save", false, 0, NotCollected },
+        { "a fresh reply like the one before", true, 5, Collected },
+        { "a fresh reply with news", true, 6, Collected },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pWhat);
+        QDateTime Now(QDate(2027, 3, 9), QTime(9, 0), QTimeZone("Europe/Berlin"));
+        TCharacterSelectionController Controller(&m_Engine, m_Window.contentItem(), m_pOptions);
+        Controller.setCurrentTimeSource([&Now] { return Now; });
+        Controller.setCharacters({ selectionCharacter("Velmora", 5, Collected) }, selectionWorlds());
+        Controller.showCharacterSelection();
+        QMetaObject::invokeMethod(&Controller, "checkServerSave");
+        Controller.closeCharacterSelection();
+
+        // Ten o'clock in Berlin passes with the list closed.
+        Now = Now.addSecs(2 * 3600);
+        if (Case.FreshReply) {
+            Controller.setCharacters({ selectionCharacter("Velmora", Case.FreshLevel, Collected) }, selectionWorlds());
+        }
+        Controller.showCharacterSelection();
+        QMetaObject::invokeMethod(&Controller, "checkServerSave");
+        ASSERT_EQ(Controller.characterList().size(), 1);
+        EXPECT_EQ(
+            static_cast<TCharacterInformationModelData*>(Controller.characterList().at(0))->dailyRewardStateValue(),
+            Case.Shown);
+        Controller.closeCharacterSelection();
+    }
+}
+
 TEST_F(CharacterSelectionControllerTest, FewerThanThreePremiumMessagesAdvertiseNothing)
 {
     std::map<quint8, std::shared_ptr<zarno::game::TPremiumMessage>> Messages;

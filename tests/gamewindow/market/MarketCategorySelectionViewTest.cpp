@@ -1,4 +1,6 @@
+#include "StyleColour.h"
 #include "support/TStagedViewTest.h"
+#include "support/ViewRows.h"
 
 #include <gtest/gtest.h>
 
@@ -83,5 +85,78 @@ TEST_F(MarketCategorySelectionViewTest, NoCategoryLooksChosenUntilOneIsChosen)
         EXPECT_EQ(categoryList()->property("currentIndex").toInt(), 1) << Later;
         EXPECT_EQ(pRoot->property("selections").toInt(), 1) << Later;
         EXPECT_EQ(pRoot->property("lastCategory").toInt(), 3) << Later;
+    }
+}
+
+// The chosen category stands in the selection colour, as the chosen row of every other list does; no other row does.
+TEST_F(MarketCategorySelectionViewTest, TheChosenCategoryStandsInTheSelectionColour)
+{
+    QQuickItem* pRoot = load(false);
+    ASSERT_NE(pRoot, nullptr);
+    QQuickItem* pList = categoryList();
+    ASSERT_NE(pList, nullptr);
+    const QString Highlight = QStringLiteral("categoryHighlight");
+    EXPECT_EQ(testsupport::viewRowsShowing(pList, 3, Highlight), QList<int> {});
+    QQuickItem* pSelection = pRoot->findChild<QQuickItem*>(QStringLiteral("selection"));
+    for (const int Row : { 1, 2 }) {
+        SCOPED_TRACE(Row);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pSelection, "selectCategoryAndFilter", Q_ARG(QVariant, Row)));
+        ASSERT_EQ(testsupport::viewRowsShowing(pList, 3, Highlight), QList<int> { Row });
+        QQuickItem* pMark = zarno::qmlcomponents::findDescendantItem(testsupport::viewRowItem(pList, Row), Highlight);
+        EXPECT_EQ(
+            pMark->property("color").value<QColor>(), gamewindowtest::styleColour(pMark, "selectionBackgroundColor"));
+    }
+}
+
+// The store's navigation marks its chosen category, and a chosen subcategory, in the selection colour too.
+TEST_F(MarketCategorySelectionViewTest, TheStoresChosenCategoryStandsInTheSelectionColour)
+{
+    QQmlComponent Component(&m_Engine);
+    Component.setData(QByteArray(R"(
+        import QtQuick 2.15
+        import "qrc:/qml"
+        StoreCategoryWithSubcategory {
+            id: group
+            property QtObject dayPasses: QtObject {
+                property string name: "Day Passes"
+                property var imageIdentifiers: []
+            }
+            controller: QtObject {
+                property string selectedCategoryName: ""
+                property var dynamicallyLoadedImageManager: null
+                function selectCategory(Name) { selectedCategoryName = Name }
+            }
+            category: QtObject {
+                property string name: "Ferry Passes"
+                property var imageIdentifiers: []
+                property var subcategoryList: [group.dayPasses]
+            }
+        })"),
+        QUrl(QStringLiteral("qrc:/qml/StoreCategoryViewTest.qml")));
+    std::unique_ptr<QQuickItem> pGroup(qobject_cast<QQuickItem*>(Component.create(m_Engine.rootContext())));
+    ASSERT_NE(pGroup, nullptr) << Component.errorString().toStdString();
+    pGroup->setParentItem(m_Window.contentItem());
+    auto* pController = pGroup->property("controller").value<QObject*>();
+    ASSERT_NE(pController, nullptr);
+    // The buttons of the group that show the highlight, by their names.
+    const auto highlighted = [&pGroup] {
+        QStringList Names;
+        for (QQuickItem* pMark :
+            zarno::qmlcomponents::findDescendantItems(pGroup.get(), QStringLiteral("categoryHighlight"))) {
+            if (pMark->isVisible()) {
+                const QVariant Entry = pMark->parentItem()->property("entry");
+                const auto* pEntry = Entry.value<QObject*>();
+                Names.append(pEntry != nullptr ? pEntry->property("name").toString() : QStringLiteral("?"));
+                EXPECT_EQ(pMark->property("color").value<QColor>(),
+                    gamewindowtest::styleColour(pMark, "selectionBackgroundColor"));
+            }
+        }
+        return Names;
+    };
+    EXPECT_EQ(highlighted(), QStringList {});
+    for (const char* pName : { "Ferry Passes", "Day Passes" }) {
+        SCOPED_TRACE(pName);
+        pController->setProperty("selectedCategoryName", QString::fromLatin1(pName));
+        EXPECT_EQ(highlighted(), QStringList { QString::fromLatin1(pName) });
     }
 }

@@ -160,6 +160,35 @@ TEST_F(NewsDialogTest, TwentyFiveEntriesArePagedByTensAndTheViewShowsThreeOfThre
     EXPECT_EQ(pDialog->queriedEntriesBegin(), 0u);
 }
 
+// The page buttons stay where they are while the pages change: each click of a double click turns a page.
+TEST_F(NewsDialogTest, ADoubleClickOnAPageButtonTurnsTwoPages)
+{
+    QQmlEngine Engine;
+    auto pDialog = makeDialog(&Engine);
+    hold(newsDocument("SUPPORT", 45));
+    m_Window.resize(800, 700);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    pDialog->showDialog();
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    m_Window.grabWindow();
+
+    const struct
+    {
+        const char* button;
+        uint begin;
+    } Clicks[] = { { "nextPageButton", 20 }, { "nextPageButton", 40 }, { "previousPageButton", 20 } };
+    for (const auto& Click : Clicks) {
+        SCOPED_TRACE(Click.button);
+        auto* pButton = pDialog->dialogItem()->findChild<QQuickItem*>(Click.button);
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_TRUE(pButton->isEnabled());
+        QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
+        EXPECT_EQ(pDialog->queriedEntriesBegin(), Click.begin);
+    }
+}
+
 // A read headline stands in the style's caption colour, an unread one in white.
 TEST_F(NewsDialogTest, ReadHeadlinesTakeTheCaptionColourAndUnreadOnesWhite)
 {

@@ -91,6 +91,44 @@ TEST_F(ActionButtonControllerTest, ARepeatedTimeStampEmitsNothing)
     EXPECT_EQ(Percent.count() + Text.count(), Before);
 }
 
+// Clearing a button takes its percent and text away, so the next frame shows the new assignment's cooldown as a
+// button that never counted down would, also when that frame comes at the same moment as the last one (two frames
+// within a millisecond, or a clock that stands still).
+TEST_F(ActionButtonControllerTest, AReassignedButtonShowsItsCooldownAtTheNextFrameEvenAtTheSameMoment)
+{
+    const qint64 Now = 50000;
+    const struct
+    {
+        const char* pWhat;
+        qint64 EndBefore;
+        qint64 EndAfter;
+    } Cases[] = {
+        { "the same cooldown given again", Now + 600, Now + 600 },
+        { "another cooldown", Now + 600, Now + 300 },
+        { "a cooldown after one that ended", Now - 10, Now + 600 },
+        { "none after one that ended", Now - 10, Now - 10 },
+    };
+    const zarno::game::ESpell Spell = TTooltipSpellStorage::spellId();
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pWhat);
+        TActionButtonController Button { &m_Spells, &m_Abilities, 1, 5 };
+        Button.setSpellAction(Spell, QString());
+        Button.setCooldown(1000, Case.EndBefore);
+        Button.updateCooldownProgress(Now);
+
+        Button.setSpellAction(Spell, QString());
+        Button.setCooldown(1000, Case.EndAfter);
+        Button.updateCooldownProgress(Now);
+
+        TActionButtonController Fresh { &m_Spells, &m_Abilities, 1, 6 };
+        Fresh.setSpellAction(Spell, QString());
+        Fresh.setCooldown(1000, Case.EndAfter);
+        Fresh.updateCooldownProgress(Now);
+        EXPECT_EQ(Button.cooldownRemainingPercent(), Fresh.cooldownRemainingPercent());
+        EXPECT_EQ(Button.cooldownText(), Fresh.cooldownText());
+    }
+}
+
 TEST_F(ActionButtonControllerTest, CounterShowsWhatIsLeft)
 {
     m_Button.setPassiveAbilityAction(1, TActionButtonController::COUNTER_COOLDOWN);

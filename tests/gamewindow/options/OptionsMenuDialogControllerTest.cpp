@@ -11,6 +11,7 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "minimap/TMinimapDiskIO.h"
+#include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/io/TFileSystemHelper.h"
@@ -45,8 +46,8 @@ using zarno::gamewindow::TOptionsMenuDialogController;
 
 namespace {
 
-// Counts the marker reloads the import asks for. Tiles handed over for saving are written only when someone waits
-// for the disk work, as a disk thread that has not come round to them yet would leave them.
+// Counts the marker reloads the import asks for. Tiles and markers handed over for saving are written only when
+// someone waits for the disk work, as a disk thread that has not come round to them yet would leave them.
 class TOptionsMenuMinimapDiskIO : public zarno::minimap::TMinimapDiskIO
 {
 public:
@@ -58,8 +59,9 @@ public:
     }
     void loadMinimapMarkerFileContentFromDiskIfPossible() override { ++markerReloads; }
     void saveMinimapMarkerFileContentToDiskIfPossible(
-        std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>) override
+        std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> pContent) override
     {
+        pendingMarkerSaves.push_back(std::move(pContent));
     }
     bool waitForAllDiskOperations() override
     {
@@ -67,11 +69,16 @@ public:
             saveTileNow(pTile);
         }
         pendingSaves.clear();
+        for (const auto& pContent : pendingMarkerSaves) {
+            saveMarkerFileContentNow(pContent);
+        }
+        pendingMarkerSaves.clear();
         return true;
     }
 
     int markerReloads = 0;
     std::vector<std::shared_ptr<zarno::minimap::TMinimapTile>> pendingSaves;
+    std::vector<std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>> pendingMarkerSaves;
 };
 
 // Writes as the real helper does, but refuses the files of one name as a full disk would: the file on disk stays
@@ -544,6 +551,51 @@ TEST_F(OptionsMenuDialogControllerTest, AMinimapExportWhoseTilesCouldNotBeWritte
     EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_error_caption");
     EXPECT_TRUE(m_Dialog.fileResultDialog().dialogItem()->property("message").toString().contains("minimap"));
     EXPECT_FALSE(QFileInfo::exists(Archive));
+}
+
+// The disk was full at the last marker change, and the storage handed the markers over only once: the export
+// writes them again with the tiles, so that the archive holds the markers the player has, or it says why not.
+TEST_F(OptionsMenuDialogControllerTest, TheMinimapExportWritesAgainTheMarkersWhoseLastWriteFailed)
+{
+    const auto pMarkers = std::make_shared<zarno::minimap::TMinimapMarkerStorage>();
+    QObject::connect(pMarkers.get(), &zarno::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
+        m_pDiskIO.get(), &TOptionsMenuMinimapDiskIO::saveMinimapMarkerFileContentToDiskIfPossible);
+    m_Dialog.setMinimapMarkerStorage(pMarkers);
+    const QString MarkerFile = QDir(m_Base.baseDirectory()).filePath(QStringLiteral("minimap/minimapmarkers.bin"));
+
+    m_pFiles->refusedName = QStringLiteral("minimapmarkers.bin");
+    zarno::minimap::TMinimapMarker Marker;
+    Marker.coordinate = zarno::worldmap::TWorldMapCoordinate(32100, 32200, 7);
+    Marker.symbolId = 3;
+    Marker.text = QStringLiteral("cave below Ashen Ford");
+    pMarkers->setMarker(Marker);
+    pMarkers->onDelayedCallback();
+    m_pDiskIO->waitForAllDiskOperations();
+    ASSERT_FALSE(QFileInfo::exists(MarkerFile));
+    ASSERT_FALSE(pMarkers->hasUnsavedChanges()) << "handed over once, as the change's own save does";
+
+    const QString Archive = m_Elsewhere.filePath(QStringLiteral("minimap.zip"));
+    const struct
+    {
+        const char* pWhat;
+        bool DiskFull;
+        const char* pCaption;
+    } Cases[] = {
+        { "the disk is still full", true, "optionsmenu_file_export_error_caption" },
+        { "the disk has room again", false, "optionsmenu_file_export_success_caption" },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pWhat);
+        m_pFiles->refusedName = Case.DiskFull ? QStringLiteral("minimapmarkers.bin") : QString();
+        m_Dialog.requestExportMinimap(QUrl::fromLocalFile(Archive).toString());
+        EXPECT_EQ(fileResultCaption(), Case.pCaption);
+        EXPECT_EQ(QFileInfo::exists(Archive), !Case.DiskFull);
+        EXPECT_EQ(QFileInfo::exists(MarkerFile), !Case.DiskFull);
+        m_Dialog.fileResultDialog().closeDialog();
+    }
+    const auto [Names, HoldsMarker] = readOptionsZip(Archive, "cave below Ashen Ford");
+    EXPECT_TRUE(Names.contains("minimap/minimapmarkers.bin")) << Names.join(' ').toStdString();
+    EXPECT_TRUE(HoldsMarker);
 }
 
 TEST_F(OptionsMenuDialogControllerTest, ImportsAskFirstAndReportWhatTheyChanged)

@@ -25,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -261,6 +262,74 @@ TEST_F(PodiumAndMemorialDialogTest, ASecondMemorialReplacesTheOpenOne)
 
     m_pMemorial->requestClose();
     EXPECT_FALSE(m_pMemorial->isDialogOnStack());
+}
+
+// Gives the memorial's grade lines their places for the figures ("identifier(%1)" or "identifier(%1|%2)"), so that a
+// test sees what was filled in; every other identifier stays itself.
+class TMemorialTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char*, const char* pSourceText, const char*, int) const override
+    {
+        const QString Id = QString::fromLatin1(pSourceText);
+        if (Id.startsWith(QLatin1String("outfitmemorial_goldenoutfit_")) && Id.endsWith(QLatin1String("outfit"))) {
+            return Id + QStringLiteral("(%1)");
+        }
+        if (Id.startsWith(QLatin1String("outfitmemorial_tokenoutfit_")) && Id.endsWith(QLatin1String("outfit"))) {
+            return Id + QStringLiteral("(%1|%2)");
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Every figure of both tabs reads with thousands separators, as prices do elsewhere; small ones stay as they are.
+TEST_F(PodiumAndMemorialDialogTest, MemorialFiguresReadWithThousandsSeparators)
+{
+    // It leaves the application with the test.
+    TMemorialTextTranslator Texts;
+    QCoreApplication::installTranslator(&Texts);
+    zarno::game::TOutfitMemorialData Data;
+    Data.FullGoldenOutfitCost = 500000000;
+    Data.FullGoldenOutfitOwners = QStringList { "Mira Quell" };
+    Data.OneAddonGoldenOutfitCost = 2147483647;
+    Data.OneAddonGoldenOutfitOwners = QStringList { "Odo" };
+    Data.BaseGoldenOutfitCost = 999;
+    Data.BaseGoldenOutfitOwners = QStringList { "Tamsin" };
+    Data.FullTokenOutfitSilverToken = 12500;
+    Data.FullTokenOutfitGoldToken = 1000;
+    Data.FullTokenOutfitOwners = QStringList { "Mira Quell" };
+    Data.OneAddonTokenOutfitSilverToken = 30;
+    Data.OneAddonTokenOutfitGoldToken = 1000000;
+    Data.OneAddonTokenOutfitOwners = QStringList { "Odo" };
+    Data.BaseTokenOutfitSilverToken = 0;
+    Data.BaseTokenOutfitGoldToken = 45;
+    Data.BaseTokenOutfitOwners = QStringList { "Tamsin" };
+    Q_EMIT m_pSession->gameHandler().requestOpenOutfitMemorialDialog(Data);
+    ASSERT_NE(m_pMemorial->dialogItem(), nullptr);
+
+    const struct
+    {
+        bool tokenTab;
+        const char* pTextId;
+        const char* pFirst;
+        const char* pSecond;
+    } Cases[] = {
+        { false, "outfitmemorial_goldenoutfit_fulloutfit", "500,000,000", nullptr },
+        { false, "outfitmemorial_goldenoutfit_oneaddonoutfit", "2,147,483,647", nullptr },
+        { false, "outfitmemorial_goldenoutfit_baseoutfit", "999", nullptr },
+        { true, "outfitmemorial_tokenoutfit_fulloutfit", "12,500", "1,000" },
+        { true, "outfitmemorial_tokenoutfit_oneaddonoutfit", "30", "1,000,000" },
+        { true, "outfitmemorial_tokenoutfit_baseoutfit", "0", "45" },
+    };
+    for (const auto& Case : Cases) {
+        ASSERT_TRUE(m_pMemorial->dialogItem()->setProperty("tokenTab", Case.tokenTab));
+        const QString Line = QString::fromLatin1(Case.pTextId)
+            + (Case.pSecond != nullptr
+                    ? QStringLiteral("(%1|%2)").arg(QLatin1String(Case.pFirst), QLatin1String(Case.pSecond))
+                    : QStringLiteral("(%1)").arg(QLatin1String(Case.pFirst)));
+        EXPECT_TRUE(memorialText().contains(Line + "\n")) << Case.pTextId << ": " << qPrintable(memorialText());
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QStringList>
 #include <QTest>
 
@@ -115,4 +116,33 @@ TEST_F(AboutDialogTest, TheLabelsStandOnTheLineOfTheirButtonsWords)
         ASSERT_NE(pWords, nullptr) << Button;
         EXPECT_NEAR(testsupport::sceneBaseline(pLabel), testsupport::sceneBaseline(pWords), 0.5) << Label;
     }
+}
+
+// The notes, the separator and the Ok button follow each other at the dialog's small margin: no empty band opens
+// between the notes and the separator, and the button ends inside the dialog.
+TEST_F(AboutDialogTest, TheSeparatorFollowsTheNotesAtTheGapThatLeadsToTheButton)
+{
+    m_Window.resize(800, 700);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Controller.showDialog();
+    QQuickItem* pDialog = m_Controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    testsupport::processEventsFor(0);
+    const auto sceneRect = [pDialog](const char* pName) {
+        const auto* pItem = pDialog->findChild<QQuickItem*>(QLatin1String(pName));
+        EXPECT_NE(pItem, nullptr) << pName;
+        return pItem != nullptr ? pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())) : QRectF();
+    };
+    const QRectF Notes = sceneRect("aboutFrame");
+    const QRectF Separator = sceneRect("bottomSeparator");
+    const QRectF Ok = sceneRect("okButton");
+    const QRectF Whole = pDialog->mapRectToScene(QRectF(0, 0, pDialog->width(), pDialog->height()));
+    const qreal AboveSeparator = Separator.top() - Notes.bottom();
+    const qreal BelowSeparator = Ok.top() - Separator.bottom();
+    EXPECT_GE(AboveSeparator, 3) << "the separator touches the notes";
+    EXPECT_LE(AboveSeparator, 8) << "an empty band of " << AboveSeparator << " px lies above the separator";
+    EXPECT_EQ(AboveSeparator, BelowSeparator);
+    EXPECT_LE(Ok.bottom(), Whole.bottom() - 2) << "the Ok button reaches the dialog's border";
+    EXPECT_GE(Ok.bottom(), Whole.bottom() - 8) << "an empty band lies below the Ok button";
 }

@@ -358,4 +358,34 @@ TEST_F(MessageDialogControllerTest, TheBoxIsAsWideAsItsLongestLine)
     }
 }
 
+// The box lays its text out in the one item that shows it, whatever the format and whether it scrolls: no hidden
+// copies measure it.
+TEST_F(MessageDialogControllerTest, TheMessageIsLaidOutInTheOneItemThatShowsIt)
+{
+    QStringList Lines;
+    for (int Line = 1; Line <= 200; ++Line) {
+        Lines << QStringLiteral("Line %1 of the harbour's notice.").arg(Line);
+    }
+    const struct
+    {
+        const char* what;
+        TMessageDialogController::EMessageDialogTextFormat format;
+        QString message;
+    } Rows[] = {
+        { "a short plain text", TMessageDialogController::PLAIN_TEXT, QStringLiteral("The tide is out.") },
+        { "a long plain text", TMessageDialogController::PLAIN_TEXT, Lines.join('\n') },
+        { "a long rich text", TMessageDialogController::RICH_TEXT, Lines.join(QStringLiteral("<br>")) },
+    };
+    for (const auto& Row : Rows) {
+        m_pController->setMessageDialogTextFormat(Row.format);
+        m_pController->showMessage("Notice", Row.message, zarno::gamewindow::okMessageDialogButtons());
+        QQuickItem* pDialog = m_pController->dialogItem();
+        ASSERT_NE(pDialog, nullptr) << Row.what;
+        const auto Texts = zarno::qmlcomponents::findDescendantItemsOfClass(pDialog, { QStringLiteral("QQuickText") });
+        const auto Copies = std::count_if(Texts.begin(), Texts.end(),
+            [&Row](QQuickItem* pText) { return pText->property("text").toString() == Row.message; });
+        EXPECT_EQ(Copies, 1) << Row.what;
+    }
+}
+
 } // namespace

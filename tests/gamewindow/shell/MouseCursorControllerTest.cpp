@@ -1,6 +1,6 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/objects/TGameActionSmartClick.h"

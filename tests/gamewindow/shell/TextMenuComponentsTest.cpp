@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -252,4 +254,67 @@ TEST_F(TextMenuComponentsTest, AFullTextAreaRefusesWhatIsTypedWithoutCuttingItsE
     }
 }
 
+// A text area with a limit, as a book or a letter has one: what went in is refused or cut back in the same edit, so an
+// undo brings back the text as it was before and a redo the text as the limit left it, never the refused part and
+// never a text cut at its end. Each row starts from a text set from outside, with the cursor placed, and acts.
+TEST_F(TextMenuComponentsTest, AnUndoInALimitedTextAreaStepsOverWhatTheLimitRefused)
+{
+    using TAct = std::function<void(QQuickItem*)>;
+    const auto type = [this](const char* pLetters) {
+        return [this, pLetters](QQuickItem*) {
+            for (const char* pLetter = pLetters; *pLetter != '\0'; ++pLetter) {
+                QTest::keyClick(&m_Window, *pLetter);
+            }
+        };
+    };
+    const TAct PasteKey = [this](QQuickItem*) { QTest::keySequence(&m_Window, QKeySequence::Paste); };
+    // What the client's text menu does.
+    const TAct PasteFromMenu = [](QQuickItem* pArea) { QMetaObject::invokeMethod(pArea, "paste"); };
+    const TAct Backspace = [this](QQuickItem*) { QTest::keyClick(&m_Window, Qt::Key_Backspace); };
+    const TAct Return = [this](QQuickItem*) { QTest::keyClick(&m_Window, Qt::Key_Return); };
+    const struct
+    {
+        const char* name;
+        const char* start;
+        int cursor;
+        TAct act;
+        const char* afterAct;
+        const char* afterUndo;
+        const char* afterRedo;
+    } Rows[] = {
+        { "a letter typed into a full text", "abc dddddd", 4, type("x"), "abc dddddd", "abc dddddd", "abc dddddd" },
+        { "the second of two letters where one fits", "abc ddddd", 4, type("xy"), "abc xddddd", "abc ddddd",
+            "abc xddddd" },
+        { "a line break into a full text", "abc dddddd", 4, Return, "abc dddddd", "abc dddddd", "abc dddddd" },
+        { "a paste by key keeps what fits", "abc dddd", 4, PasteKey, "abc [pdddd", "abc dddd", "abc [pdddd" },
+        { "a paste from the menu keeps what fits", "abc dddd", 4, PasteFromMenu, "abc [pdddd", "abc dddd",
+            "abc [pdddd" },
+        { "a text sent longer than the limit is shortened, not lengthened", "abc dddddd ee", 13,
+            [&](QQuickItem* pArea) {
+                Backspace(pArea);
+                type("x")(pArea);
+            },
+            "abc dddddd e", "abc dddddd ee", "abc dddddd e" },
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("[paste]"));
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.name);
+        QQuickItem* pArea = show(QStringLiteral("import QtQuick 2.15\nimport com.halvorn.qmlcomponents 1.0\n"
+                                                "ZarnoTextArea { width: 300; height: 60; maximumLength: 10 }\n"));
+        ASSERT_NE(pArea, nullptr);
+        pArea->setProperty("text", QString::fromLatin1(Row.start));
+        EXPECT_EQ(pArea->property("text").toString().toStdString(), Row.start) << "set from outside, it is shown whole";
+        pArea->forceActiveFocus();
+        ASSERT_TRUE(pArea->hasActiveFocus());
+        pArea->setProperty("cursorPosition", Row.cursor);
+
+        Row.act(pArea);
+        EXPECT_EQ(pArea->property("text").toString().toStdString(), Row.afterAct);
+        QTest::keySequence(&m_Window, QKeySequence::Undo);
+        EXPECT_EQ(pArea->property("text").toString().toStdString(), Row.afterUndo);
+        EXPECT_FALSE(pArea->property("canUndo").toBool()) << "one undo steps over the whole of it";
+        QTest::keySequence(&m_Window, QKeySequence::Redo);
+        EXPECT_EQ(pArea->property("text").toString().toStdString(), Row.afterRedo);
+    }
+}
 } // namespace

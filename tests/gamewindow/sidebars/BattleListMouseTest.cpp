@@ -6,7 +6,7 @@
 #include "creatures/TBattleListGameActionProvider.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/sidebars/TBattleListController.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "gameactions/EGameActionType.h"

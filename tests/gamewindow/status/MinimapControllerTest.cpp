@@ -6,7 +6,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/status/TMinimapController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"

@@ -4,7 +4,7 @@
 #include "ClientStageDir.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/status/TStateQMLInfo.h"
 #include "gameactions/EGameActionType.h"

@@ -7,6 +7,9 @@
 #include "client/RegisterQmlTypes.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "container/TDepotSearchDetailListStorage.h"
+#include "container/TObjectCountStorage.h"
 #include "cyclopedia/RaceTables.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
@@ -14,37 +17,54 @@
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "gameactions/actions/client/TGameActionOpenUrl.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/client/TGameActionToggleWidget.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
 #include "gamewindow/container/TDepotSearchWidgetController.h"
+#include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
+#include "gamewindow/pointer/TTargetSelectionController.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/shell/TLenshelpManager.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gamewindow/shell/TTargetSelectionController.h"
+#include "gamewindow/shell/TServerModalDialogController.h"
+#include "gamewindow/shell/TWaitDialogController.h"
+#include "gamewindow/shell/TWaitDialogTickSource.h"
+#include "gamewindow/sidebars/TSidebarManager.h"
+#include "gamewindow/sidebars/TSidebarWidgetsManager.h"
 #include "gamewindow/trade/TNPCTradeController.h"
+#include "gamewindow/window/TDeathDialogController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TKeyEventHandler.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "input/keyboard/TRecordKeyboardShortcutHandler.h"
 #include "news/TEventQMLEntry.h"
+#include "protobuf/gameserver_progression.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
+#include "qmlcomponents/services/TTextHelperQmlService.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/QNetworkAccessManagerWrapper.h"
 #include "shared/platform/ICapsLockProbe.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TManualClock.h"
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -195,8 +215,9 @@ protected:
     std::shared_ptr<TWindowTestCapsLock> m_pCapsLock = std::make_shared<TWindowTestCapsLock>();
     std::shared_ptr<zarno::game::TGameActionRouter> m_pRouter = std::make_shared<zarno::game::TGameActionRouter>();
     std::shared_ptr<zarno::input::TEventFilterManager> m_pFilterManager
-        = std::make_shared<zarno::input::TEventFilterManager>(
-            nullptr, std::make_shared<zarno::input::TKeyEventHandler>(nullptr), nullptr);
+        = std::make_shared<zarno::input::TEventFilterManager>(nullptr,
+            std::make_shared<zarno::input::TKeyEventHandler>(nullptr),
+            std::make_shared<zarno::input::TRecordKeyboardShortcutHandler>());
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     TWindowActionRecorder m_Published;
@@ -595,6 +616,35 @@ TEST_F(GameWindowControllerTest, StartScreenButtonsPublishTheirActionsAndLinksOn
         "file:///etc/passwd");
 }
 
+// The start screen's "forgot" line reads as a link: drawn in the house link colour and underlined, the pointing hand
+// while the pointer is over it and not after it left, and a click asks for the lost-account page.
+TEST_F(GameWindowControllerTest, TheForgottenPasswordLinkLooksAndActsAsALink)
+{
+    using zarno::gamewindow::TMouseCursorController;
+    auto pCursor = std::make_shared<TMouseCursorController>(&m_Engine, m_pOptions);
+    TMouseCursorController::setInstance(pCursor);
+    build();
+    QQuickItem* pLink = item("forgotLink");
+    ASSERT_NE(pLink, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([pLink] { return pLink->width() > 0.0; }));
+    EXPECT_EQ(pLink->property("color").value<QColor>(), zarno::qmlcomponents::TTextHelperQmlService::houseLinkColor());
+    EXPECT_TRUE(pLink->property("font").value<QFont>().underline());
+
+    testsupport::movePointerTo(m_Window, QPoint(2, 2));
+    EXPECT_NE(pCursor->currentCursorType(), TMouseCursorController::PointingHand);
+    testsupport::movePointerOnto(m_Window, *pLink);
+    EXPECT_EQ(pCursor->currentCursorType(), TMouseCursorController::PointingHand);
+    testsupport::movePointerTo(m_Window, QPoint(2, 2));
+    EXPECT_NE(pCursor->currentCursorType(), TMouseCursorController::PointingHand);
+
+    m_Published.actions.clear();
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        pLink->mapToScene(QPointF(pLink->width() / 2, pLink->height() / 2)).toPoint());
+    EXPECT_EQ(m_Published.types(), std::vector<int> { zarno::input::GAMEACTION_OpenLostAccountUrl });
+    m_pController.reset();
+    TMouseCursorController::setInstance(nullptr);
+}
+
 TEST_F(GameWindowControllerTest, TheViewLogsInOnlyWithBothFieldsAndForgetsWhatIsNotToBeKept)
 {
     using zarno::config::EClientOption;
@@ -813,16 +863,38 @@ TEST_F(GameWindowControllerTest, ADraggedObjectIsDrawnBesideThePointer)
         QStringLiteral("AppearanceInstanceGenericStorageManager"), QVariant::fromValue<QObject*>(nullptr));
 }
 
-// The widget session with the boss tracker storage the boss tracker reads.
+// The widget session with the boss tracker storage the boss tracker reads, and the container handler whose depot
+// search answers open the depot search and fill its result.
 class TFocusWidgetsTestSession : public gamewindowtest::TWidgetTestSession
 {
 public:
     using TWidgetTestSession::TWidgetTestSession;
 
     std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override { return pBosses; }
+    std::shared_ptr<zarno::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override
+    {
+        return pDepotSearchResult;
+    }
+    std::shared_ptr<zarno::container::TContainerProtocolMessageHandler>
+    getContainerProtocolMessageHandler() const override
+    {
+        return pContainerHandler;
+    }
+
+    // The server's answer to a depot search: the widget opens, or shows its search face again.
+    void answerDepotSearch() const
+    {
+        pContainerHandler->handleDepotSearchResultMessage(
+            zarno::protobuf::protocol::GameserverMessageDepotSearchResult());
+    }
 
     std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> pBosses
         = std::make_shared<zarno::bossbestiary::TBossTrackerStorage>();
+    std::shared_ptr<zarno::container::TDepotSearchDetailListStorage> pDepotSearchResult
+        = std::make_shared<zarno::container::TDepotSearchDetailListStorage>();
+    std::shared_ptr<zarno::container::TContainerProtocolMessageHandler> pContainerHandler
+        = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(nullptr, nullptr,
+            std::make_shared<zarno::container::TObjectCountStorage>(), pDepotSearchResult, nullptr, nullptr, nullptr);
 };
 
 // The sidebar widgets with a text field, in a sidebar of the game screen whose chat holds the keyboard as the client
@@ -847,7 +919,84 @@ protected:
         Boss.name = QStringLiteral("Reed Hag");
         m_pSession->pBosses->setBossEntries({ Boss });
     }
-    void TearDown() override { m_pController.reset(); }
+    void TearDown() override
+    {
+        m_pWidgets.reset();
+        m_pSidebars.reset();
+        m_pController.reset();
+    }
+
+    // The sidebars and the manager of their widgets over the game screen, as the client builds them, with the
+    // session whose handlers ask for the trade and depot widgets.
+    void buildSidebarWidgets()
+    {
+        m_pSidebars = std::make_shared<zarno::gamewindow::TSidebarManager>(&m_Engine, item("rightSidebarPlaceholder"),
+            item("rightSidebarManager"), item("leftSidebarPlaceholder"), item("leftSidebarManager"));
+        m_pWidgets = std::make_unique<zarno::gamewindow::TSidebarWidgetsManager>(m_pSidebars, nullptr,
+            std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), m_pFilterManager, m_pOptions, m_pHelper,
+            nullptr, item("dialogPlaceholder"));
+        m_pWidgets->setGameSession(m_pSession);
+        settle();
+    }
+    // The widgets as the server and the button bar open them; each returns the open widget and lets its view settle.
+    zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling* openNpcTrade()
+    {
+        showNameFilter(true);
+        Q_EMIT m_pSession->pNPCTradeHandler->requestOpenNPCTradeWidget();
+        settle();
+        return m_pWidgets->npcTradeController();
+    }
+    zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling* openDepotSearch()
+    {
+        m_pSession->answerDepotSearch();
+        settle();
+        return m_pWidgets->depotSearchWidgetController();
+    }
+    zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling* openBossTracker()
+    {
+        m_pWidgets->handleGameAction(
+            std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSS_COOLDOWNS));
+        settle();
+        return shownBossTracker(item("rightSidebarPlaceholder"));
+    }
+    // The boss tracker the sidebars below the item show; null when none does.
+    zarno::gamewindow::TBossTrackerWidgetController* shownBossTracker(QQuickItem* pItem) const
+    {
+        if (pItem == nullptr) {
+            return nullptr;
+        }
+        if (auto* pWidget = qobject_cast<zarno::gamewindow::TBossTrackerWidgetController*>(
+                pItem->property("widgetController").value<QObject*>())) {
+            return pWidget;
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (auto* pWidget = shownBossTracker(pChild)) {
+                return pWidget;
+            }
+        }
+        return nullptr;
+    }
+    // Closes whichever of the three is open, as the server and the button bar do.
+    void closeWidgets()
+    {
+        Q_EMIT m_pSession->pNPCTradeHandler->requestCloseNPCTradeWidget();
+        Q_EMIT m_pSession->pContainerHandler->requestCloseDepotSearchWidget();
+        if (shownBossTracker(item("rightSidebarPlaceholder")) != nullptr) {
+            openBossTracker();
+        }
+        settle();
+    }
+    // A click into the widget's field, the way a field the widget does not fill itself gets the keyboard.
+    QQuickItem* clickIntoField(zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling& Widget, const char* pField)
+    {
+        auto* pFieldItem
+            = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QString::fromLatin1(pField));
+        if (pFieldItem != nullptr) {
+            pFieldItem->forceActiveFocus(Qt::MouseFocusReason);
+            settle();
+        }
+        return pFieldItem;
+    }
 
     void settle()
     {
@@ -905,6 +1054,8 @@ protected:
     }
 
     std::shared_ptr<TFocusWidgetsTestSession> m_pSession = std::make_shared<TFocusWidgetsTestSession>(m_pClock);
+    std::shared_ptr<zarno::gamewindow::TSidebarManager> m_pSidebars;
+    std::unique_ptr<zarno::gamewindow::TSidebarWidgetsManager> m_pWidgets;
 };
 
 // Given a focus widget opened in a sidebar, its text field gets the keyboard and typing reaches it; when the field
@@ -992,39 +1143,35 @@ TEST_F(FocusWidgetsInGameWindowTest, ShowingAWidgetPutsTheKeyboardInItsFieldUnti
     }
 }
 
-// Given the depot search's field with the keyboard, when the server opens the NPC trade, then the trade's field takes
-// the keyboard and keeps it: the depot search lets go without handing it to the chat, and the walking keys stay off.
+// Given the NPC trade's field with the keyboard, when the server answers a depot search, then the depot search
+// opens with the keyboard in its field and keeps it: the NPC trade lets go without handing it to the chat, and the
+// walking keys stay off. Both open as the client opens them, through the sidebar widgets' manager.
 TEST_F(FocusWidgetsInGameWindowTest, AWidgetOpenedWhileAnotherHoldsTheKeyboardTakesItFromThatWidget)
 {
-    QQuickItem* pGameWindow = m_pController->gameWindowItem();
-    zarno::gamewindow::TDepotSearchWidgetController DepotSearch(
-        std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), m_pFilterManager, m_pOptions, pGameWindow,
-        &m_Engine);
-    placeInRightSidebar(DepotSearch);
-    DepotSearch.showWidget();
-    settle();
-    ASSERT_TRUE(DepotSearch.hasFocus());
-    showNameFilter(true);
-    zarno::gamewindow::TNPCTradeController NpcTrade(pGameWindow, &m_Engine, m_pFilterManager, m_pOptions);
-    NpcTrade.connectToGameSession(m_pSession);
-    placeInRightSidebar(NpcTrade);
+    ASSERT_NO_FATAL_FAILURE(buildSidebarWidgets());
+    auto* pNpcTrade = openNpcTrade();
+    ASSERT_NE(pNpcTrade, nullptr);
+    EXPECT_FALSE(pNpcTrade->hasFocus()) << "the trade opens without taking the keyboard";
+    ASSERT_NE(clickIntoField(*pNpcTrade, "nameFilter"), nullptr);
+    ASSERT_TRUE(pNpcTrade->hasFocus());
 
-    NpcTrade.showWidget();
-    settle();
-    auto* pField = zarno::qmlcomponents::findDescendantItem(NpcTrade.widgetQuickItem(), QStringLiteral("nameFilter"));
+    auto* pDepotSearch = openDepotSearch();
+    ASSERT_NE(pDepotSearch, nullptr);
+    auto* pField
+        = zarno::qmlcomponents::findDescendantItem(pDepotSearch->widgetQuickItem(), QStringLiteral("searchTextField"));
     ASSERT_NE(pField, nullptr);
     EXPECT_TRUE(pField->hasActiveFocus());
-    EXPECT_TRUE(NpcTrade.hasFocus());
-    EXPECT_FALSE(DepotSearch.hasFocus());
+    EXPECT_TRUE(pDepotSearch->hasFocus());
+    EXPECT_FALSE(pNpcTrade->hasFocus());
     EXPECT_FALSE(chatHasTheKeyboard());
     EXPECT_FALSE(m_pFilterManager->isKeyEventHandlerInstalled()) << "typed letters do not walk";
 
-    NpcTrade.hideWidget();
-    settle();
+    closeWidgets();
     EXPECT_TRUE(chatHasTheKeyboard());
 }
 
-// A question (a server's dialog, a trade's warning) over a sidebar field, with the client's one dialog stack.
+// A question (a server's dialog, a trade's warning) over a sidebar field, with the client's one dialog stack and the
+// client's sidebar widgets.
 class QuestionOverFocusWidgetsTest : public FocusWidgetsInGameWindowTest
 {
 protected:
@@ -1032,8 +1179,12 @@ protected:
     {
         FocusWidgetsInGameWindowTest::SetUp();
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
+        ASSERT_NO_FATAL_FAILURE(buildSidebarWidgets());
         m_pQuestion = std::make_unique<zarno::gamewindow::TMessageDialogController>(
             &m_Engine, item("dialogPlaceholder"), nullptr);
+        m_pQuestion->m_CloseOnButtonClick = true;
+        QObject::connect(
+            m_pQuestion.get(), &zarno::gamewindow::TMessageDialogController::acceptClicked, [this] { ++m_Answers; });
     }
     void TearDown() override
     {
@@ -1048,62 +1199,71 @@ protected:
             zarno::gamewindow::yesNoMessageDialogButtons());
         settle();
     }
+    void pressReturn()
+    {
+        QKeyEvent Press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(&m_Window, &Press);
+        settle();
+    }
 
     std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
         = std::make_shared<zarno::gamewindow::TDialogStackController>(m_pFilterManager);
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pQuestion;
+    int m_Answers = 0;
 };
 
-// Given a widget's field with the keyboard, or a widget the server opens while a question is up, then the question
-// holds the keyboard (neither the chat nor the field takes a letter) until it closes, and the field has it after.
+// Given a widget's field with the keyboard, a widget the server opens while a question is up, or a depot search
+// answer that arrives while a question covers the search field, then the question holds the keyboard (neither the
+// chat nor the field takes a letter) and Return answers it; after it the field has the keyboard again, or the chat
+// when the widget never asked for it. The widgets open as the client opens them, through the widgets' manager.
 TEST_F(QuestionOverFocusWidgetsTest, AQuestionHoldsTheKeyboardUntilItClosesAndTheFieldTakesItBack)
 {
     using zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling;
-    QQuickItem* pGameWindow = m_pController->gameWindowItem();
-    const auto depotSearch = [&]() -> std::unique_ptr<TSidebarWidgetControllerWithFocusHandling> {
-        return std::make_unique<zarno::gamewindow::TDepotSearchWidgetController>(
-            std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), m_pFilterManager, m_pOptions, pGameWindow,
-            &m_Engine);
-    };
-    const auto npcTrade = [&]() -> std::unique_ptr<TSidebarWidgetControllerWithFocusHandling> {
-        showNameFilter(true);
-        auto pWidget = std::make_unique<zarno::gamewindow::TNPCTradeController>(
-            pGameWindow, &m_Engine, m_pFilterManager, m_pOptions);
-        pWidget->connectToGameSession(m_pSession);
-        return pWidget;
-    };
-    const auto bossTracker = [&]() -> std::unique_ptr<TSidebarWidgetControllerWithFocusHandling> {
-        auto pWidget = std::make_unique<zarno::gamewindow::TBossTrackerWidgetController>(
-            pGameWindow, &m_Engine, m_pFilterManager);
-        pWidget->connectToGameSession(m_pSession);
-        return pWidget;
-    };
+    enum EWhen { FieldFirst, OpenedUnderTheQuestion, SearchAnsweredUnderTheQuestion };
     const struct
     {
         const char* name;
         const char* field;
-        bool openedUnderTheQuestion;
-        std::function<std::unique_ptr<TSidebarWidgetControllerWithFocusHandling>()> open;
+        EWhen when;
+        // The widget puts the keyboard into its field itself; the others get it by a click.
+        bool fillsItsField;
+        std::function<TSidebarWidgetControllerWithFocusHandling*()> open;
     } Rows[] = {
-        { "a question over the depot search's field", "searchTextField", false, depotSearch },
-        { "a question over the NPC trade's field", "nameFilter", false, npcTrade },
-        { "a question over the boss tracker's field", "bossSearchField", false, bossTracker },
-        { "the NPC trade opened under a question", "nameFilter", true, npcTrade },
-        { "the depot search opened under a question", "searchTextField", true, depotSearch },
+        { "a question over the depot search's field", "searchTextField", FieldFirst, true,
+            [this] { return openDepotSearch(); } },
+        { "a question over the NPC trade's field", "nameFilter", FieldFirst, false, [this] { return openNpcTrade(); } },
+        { "a question over the boss tracker's field", "bossSearchField", FieldFirst, false,
+            [this] { return openBossTracker(); } },
+        { "the NPC trade opened under a question", "nameFilter", OpenedUnderTheQuestion, false,
+            [this] { return openNpcTrade(); } },
+        { "the depot search opened under a question", "searchTextField", OpenedUnderTheQuestion, true,
+            [this] { return openDepotSearch(); } },
+        { "a depot search answer under a question over the search field", "searchTextField",
+            SearchAnsweredUnderTheQuestion, true, [this] { return openDepotSearch(); } },
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.name);
         ASSERT_TRUE(chatHasTheKeyboard());
-        if (Row.openedUnderTheQuestion) {
+        m_Answers = 0;
+        if (Row.when == OpenedUnderTheQuestion) {
             ask();
         }
-        const auto pWidget = Row.open();
-        QQuickItem* pField = showInRightSidebar(*pWidget, Row.field);
+        TSidebarWidgetControllerWithFocusHandling* pWidget = Row.open();
+        ASSERT_NE(pWidget, nullptr);
+        auto* pField
+            = zarno::qmlcomponents::findDescendantItem(pWidget->widgetQuickItem(), QString::fromLatin1(Row.field));
         ASSERT_NE(pField, nullptr);
-        if (!Row.openedUnderTheQuestion) {
+        if (Row.when != OpenedUnderTheQuestion) {
+            if (!Row.fillsItsField) {
+                clickIntoField(*pWidget, Row.field);
+            }
             ASSERT_TRUE(pField->hasActiveFocus());
             typeLetter('r');
             ask();
+        }
+        if (Row.when == SearchAnsweredUnderTheQuestion) {
+            m_pSession->answerDepotSearch();
+            settle();
         }
 
         EXPECT_TRUE(holdsTheKeyboard(m_pQuestion->dialogItem()));
@@ -1113,16 +1273,20 @@ TEST_F(QuestionOverFocusWidgetsTest, AQuestionHoldsTheKeyboardUntilItClosesAndTh
         settle();
         EXPECT_TRUE(holdsTheKeyboard(m_pQuestion->dialogItem())) << "a letter leaves the keyboard where it is";
 
-        m_pQuestion->closeDialog();
-        settle();
-        EXPECT_TRUE(pField->hasActiveFocus());
-        EXPECT_TRUE(pWidget->hasFocus());
-        EXPECT_FALSE(chatHasTheKeyboard());
-        typeLetter('e');
-        EXPECT_EQ(pField->property("text").toString(), QString::fromLatin1(Row.openedUnderTheQuestion ? "e" : "re"));
+        pressReturn();
+        EXPECT_EQ(m_Answers, 1) << "Return answers the question";
+        EXPECT_EQ(m_pQuestion->dialogItem(), nullptr) << "the answer closed it";
+        const bool FieldAfter = Row.when != OpenedUnderTheQuestion || Row.fillsItsField;
+        EXPECT_EQ(pField->hasActiveFocus(), FieldAfter);
+        EXPECT_EQ(pWidget->hasFocus(), FieldAfter);
+        EXPECT_EQ(chatHasTheKeyboard(), !FieldAfter);
+        if (FieldAfter) {
+            typeLetter('e');
+            EXPECT_EQ(pField->property("text").toString(),
+                QString::fromLatin1(Row.when == OpenedUnderTheQuestion ? "e" : "re"));
+        }
 
-        pWidget->hideWidget();
-        settle();
+        closeWidgets();
         EXPECT_TRUE(chatHasTheKeyboard());
     }
 }
@@ -1291,6 +1455,129 @@ TEST_F(DialogOverGesturesTest, AnObjectNeverLandsWhereADialogThatOpenedMidDragCo
         EXPECT_EQ(m_Answers, 1);
         m_pBox->closeDialog();
     }
+}
+
+// Given lens help on, when a box opens, then lens help ends with the box's opening: one click on the box's button
+// answers it.
+TEST_F(DialogOverGesturesTest, OneClickOnADialogThatOpenedInLensHelpAnswersIt)
+{
+    zarno::qmlcomponents::TLenshelpManager Lenshelp(&m_Engine, m_pController->gameWindowItem());
+    Lenshelp.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ActivateLenshelp));
+    ASSERT_TRUE(zarno::qmlcomponents::TLenshelpManager::isLenshelpModeActive());
+
+    showBox();
+    EXPECT_FALSE(zarno::qmlcomponents::TLenshelpManager::isLenshelpModeActive());
+    const QPoint Button = okButtonCentre();
+    ASSERT_FALSE(Button.isNull());
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_Answers, 1);
+}
+
+// The hotkey recording dialog open on the game screen, as the options open it, with a key recorded already.
+class DialogOverRecordingTest : public DialogOverGesturesTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogOverGesturesTest::SetUp();
+        m_pRecorder = std::make_unique<zarno::gamewindow::TRecordKeyboardShortcutDialogController>(
+            m_pFilterManager, &m_Engine, item("dialogPlaceholder"));
+        m_pRecorder->showDialog(false, false, QKeySequence(Qt::Key_F2), QStringLiteral("Cast a light"), {});
+        m_Window.grabWindow();
+        pressKey(Qt::Key_F3);
+        ASSERT_EQ(m_pRecorder->keySequence(), QKeySequence(Qt::Key_F3));
+    }
+    void TearDown() override
+    {
+        m_pRecorder.reset();
+        DialogOverGesturesTest::TearDown();
+    }
+
+    void pressKey(int Key)
+    {
+        QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Press);
+        QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Release);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<zarno::gamewindow::TRecordKeyboardShortcutDialogController> m_pRecorder;
+};
+
+// Given the recording dialog with F3 recorded, when a box shows over it (the death box, a server's dialog, the
+// countdown of a lost connection), then the box answers Return and Escape as its own keys, the recorded key stays F3,
+// and once the box is gone the next key is recorded again.
+TEST_F(DialogOverRecordingTest, ABoxOverTheRecordingDialogAnswersItsKeysAndTheRecordingGoesOnAfterIt)
+{
+    using zarno::gamewindow::TDialogControllerBase;
+    zarno::gamewindow::TDeathDialogController Death(&m_Engine, item("dialogPlaceholder"));
+    zarno::gamewindow::TServerModalDialogController ServerDialog(&m_Engine, item("dialogPlaceholder"), nullptr);
+    zarno::gamewindow::TWaitDialogController Countdown(
+        &m_Engine, item("dialogPlaceholder"), nullptr, std::make_shared<zarno::gamewindow::TWaitDialogTickSource>());
+    const auto askServer = [&] {
+        zarno::game::TServerModalDialogData Data;
+        Data.DialogIdentifier = 12;
+        Data.Title = QStringLiteral("Ferryman");
+        Data.Text = QStringLiteral("Cross the river?");
+        Data.Buttons = { { 1, QStringLiteral("Yes") }, { 2, QStringLiteral("No") } };
+        Data.DefaultEnterButton = 0;
+        Data.DefaultEscapeButton = 1;
+        ServerDialog.onOpenModalDialog(Data);
+        return static_cast<TDialogControllerBase*>(&ServerDialog);
+    };
+    const struct
+    {
+        const char* name;
+        int key;
+        std::function<TDialogControllerBase*()> show;
+        // Emitted by the box when that key answered it.
+        const char* answer;
+    } Rows[] = {
+        { "Return on the death box re-enters the world", Qt::Key_Return,
+            [&] {
+                Death.showDeadMessage(0, 0, false);
+                return static_cast<TDialogControllerBase*>(&Death);
+            },
+            SIGNAL(acceptClicked(bool)) },
+        { "Escape on the death box logs out", Qt::Key_Escape,
+            [&] {
+                Death.showDeadMessage(0, 0, false);
+                return static_cast<TDialogControllerBase*>(&Death);
+            },
+            SIGNAL(discardClicked(bool)) },
+        { "Return on a server's dialog", Qt::Key_Return, askServer, SIGNAL(dialogClosed()) },
+        { "Escape on a server's dialog", Qt::Key_Escape, askServer, SIGNAL(dialogClosed()) },
+        { "Escape on the countdown of a lost connection", Qt::Key_Escape,
+            [&] {
+                Countdown.showWaitDialogForSeconds(
+                    QStringLiteral("Connection lost"), QStringLiteral("Waiting"), QStringLiteral("%1"), 30);
+                return static_cast<TDialogControllerBase*>(&Countdown);
+            },
+            SIGNAL(waitAborted()) },
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.name);
+        TDialogControllerBase* pBox = Row.show();
+        m_Window.grabWindow();
+        ASSERT_NE(pBox->dialogItem(), nullptr);
+        QSignalSpy Answered(pBox, Row.answer);
+
+        pressKey(Row.key);
+        EXPECT_EQ(Answered.count(), 1) << "the box answers its key";
+        EXPECT_EQ(pBox->dialogItem(), nullptr) << "the answer closed the box";
+        EXPECT_EQ(m_pRecorder->keySequence(), QKeySequence(Qt::Key_F3)) << "the box's key is not the hotkey";
+        ASSERT_NE(m_pRecorder->dialogItem(), nullptr);
+        EXPECT_TRUE(m_pRecorder->dialogItem()->isVisible());
+
+        pressKey(Qt::Key_F5);
+        EXPECT_EQ(m_pRecorder->keySequence(), QKeySequence(Qt::Key_F5)) << "the recording goes on";
+        pressKey(Qt::Key_F3);
+    }
+    m_pRecorder->onCancelButtonClicked();
+    EXPECT_FALSE(m_pFilterManager->isRecorderInstalled());
 }
 
 } // namespace

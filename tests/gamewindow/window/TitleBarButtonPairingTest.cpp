@@ -1,5 +1,5 @@
 #include "gamewindow/window/TTitleBarButtonPairing.h"
-#include "gamewindow/shell/TWindowsNativeEventFilter.h"
+#include "gamewindow/pointer/TWindowsNativeEventFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "qmlcomponents/services/ApplicationLook.h"
 #include "shared/text/ClientLocale.h"
 #include "support/TestStart.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     // The client's locale, as the client sets it at start-up, whatever the machine's own.
     zarno::shared::applyClientLocale();
     QApplication Application(argc, argv);
+    // The client's look, as the client sets it at start-up.
+    zarno::qmlcomponents::applyClientLook();
     testsupport::startEveryTestWithThePointerOffEveryWindow();
     return RUN_ALL_TESTS();
 }

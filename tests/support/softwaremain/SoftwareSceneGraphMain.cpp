@@ -1,4 +1,5 @@
 #include "config/QtRenderer.h"
+#include "qmlcomponents/services/ApplicationLook.h"
 #include "shared/text/ClientLocale.h"
 #include "support/TestStart.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     // The client's locale, as the client sets it at start-up, whatever the machine's own.
     zarno::shared::applyClientLocale();
     QApplication Application(argc, argv);
+    // The client's look, as the client sets it at start-up.
+    zarno::qmlcomponents::applyClientLook();
     testsupport::startEveryTestWithThePointerOffEveryWindow();
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::config::activeRenderer = static_cast<int32_t>(zarno::config::EQtRenderer::SoftwareSceneGraph);

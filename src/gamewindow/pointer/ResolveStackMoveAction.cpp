@@ -1,4 +1,4 @@
-#include "gamewindow/shell/ResolveStackMoveAction.h"
+#include "gamewindow/pointer/ResolveStackMoveAction.h"
 
 #include "gameactions/contexts/IGameActionContext.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/shell/TDragAndDropControllerEventFilter.h"
+#include "gamewindow/pointer/TDragAndDropControllerEventFilter.h"
 
 #include "gamewindow/GamewindowLogging.h"
 #include "qmlcomponents/QuickItemSearch.h"

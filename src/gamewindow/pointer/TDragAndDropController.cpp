@@ -1,4 +1,4 @@
-#include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 
 #include "appearances/EAppearanceKind.h"
 #include "appearances/instances/TAppearanceInstance.h"
@@ -7,8 +7,8 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstanceTypeID.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/TDragAndDropControllerEventFilter.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TDragAndDropControllerEventFilter.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gameactions/contexts/TDecoItemKitObjectApperanceTypeGameActionContext.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TLiquidObjectApperanceTypeGameActionContext.h"

@@ -1,9 +1,9 @@
-#include "gamewindow/shell/TTargetSelectionController.h"
+#include "gamewindow/pointer/TTargetSelectionController.h"
 
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/shell/TMouseCursorController.h"
-#include "gamewindow/shell/TTargetSelectionEventFilter.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
+#include "gamewindow/pointer/TTargetSelectionEventFilter.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
@@ -74,6 +74,7 @@ void TTargetSelectionController::startTargetSelection()
 
 void TTargetSelectionController::cancelTargetSelection()
 {
+    // Two finishing events before the queued end arrives, or a dialog after the end, end the selection once.
     if (m_Selecting) {
         endTargetSelection();
     }
@@ -82,10 +83,7 @@ void TTargetSelectionController::cancelTargetSelection()
 void TTargetSelectionController::onTargetSelectionFinished()
 {
     try {
-        // Two finishing events before the queued end arrives end the selection once.
-        if (m_Selecting) {
-            endTargetSelection();
-        }
+        cancelTargetSelection();
     } catch (const std::exception& Error) {
         qCCritical(lcGamewindow) << "Ending the target selection failed:" << Error.what();
     }

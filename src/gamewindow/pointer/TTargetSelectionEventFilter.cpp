@@ -1,4 +1,4 @@
-#include "gamewindow/shell/TTargetSelectionEventFilter.h"
+#include "gamewindow/pointer/TTargetSelectionEventFilter.h"
 
 #include "gamewindow/GamewindowLogging.h"
 #include "qmlcomponents/QuickItemSearch.h"

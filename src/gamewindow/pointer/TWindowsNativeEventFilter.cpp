@@ -1,7 +1,7 @@
-#include "gamewindow/shell/TWindowsNativeEventFilter.h"
+#include "gamewindow/pointer/TWindowsNativeEventFilter.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
-#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/TWindowsNativeEventFilter.h"
+#include "gamewindow/pointer/TWindowsNativeEventFilter.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/objects/TGameActionSmartClick.h"

@@ -1,8 +1,9 @@
-#include "gamewindow/shell/EndPointerGestures.h"
+#include "gamewindow/pointer/EndPointerGestures.h"
 
+#include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/pointer/TTargetSelectionController.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TDragAndDropController.h"
-#include "gamewindow/shell/TTargetSelectionController.h"
+#include "gamewindow/shell/TLenshelpManager.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -15,6 +16,10 @@ void endPointerGesturesForDialog(QQmlEngine* pQmlEngine, QQuickWindow* pWindow)
 {
     if (const auto pContextMenu = TContextMenuController::instance()) {
         pContextMenu->onRequestClose();
+    }
+    // Lens help would take the first click on the dialog only to end itself.
+    if (zarno::qmlcomponents::TLenshelpManager* pLenshelp = zarno::qmlcomponents::TLenshelpManager::current()) {
+        pLenshelp->disableLenshelp();
     }
     QQmlContext* pContext = pQmlEngine != nullptr ? pQmlEngine->rootContext() : nullptr;
     // The selection ends first: its end action brings back a dialog that hid itself for the pick, which the
