@@ -343,7 +343,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
-        CreateAccountDialogViewTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CreateAccountDialogViewTest::SetUp());
     }
     void TearDown() override
     {
@@ -440,7 +440,7 @@ protected:
     {
         ASSERT_TRUE(m_English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
         QCoreApplication::installTranslator(&m_English);
-        CreateAccountDialogViewTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CreateAccountDialogViewTest::SetUp());
     }
     void TearDown() override
     {

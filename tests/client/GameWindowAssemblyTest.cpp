@@ -796,7 +796,7 @@ class SessionSlotsTest : public GameWindowAssemblyTest
 protected:
     void SetUp() override
     {
-        GameWindowAssemblyTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(GameWindowAssemblyTest::SetUp());
         m_Client.showGameWindow();
         m_Window.contentItem()->setProperty("windowTitleExtension", "Aldric Venn");
         for (const char* Name :
@@ -1061,7 +1061,8 @@ TEST_F(SessionSlotsTest, ASessionGoneBeforeTheGameViewsTurnLeavesTheStartScreen)
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onPlayerCreatureAddedToCreatureStorage",
         Q_ARG(std::weak_ptr<zarno::creatures::TCreature>, pPlayer)));
     m_Client.changePrimaryGameSession(nullptr);
-    testsupport::processEventsFor(50);
+    // The game view's turn is a call the client queued with the player's arrival.
+    ASSERT_TRUE(testsupport::deliverPostedSoFar());
     EXPECT_EQ(m_Client.m_pGameWindowController->gameWindowState(), "");
 
     // The next session's player is taken in as ever.
@@ -1105,7 +1106,7 @@ TEST_F(SessionSlotsTest, WithFrameRateTrackingThePlayersMovesReachTheFrameDropLo
             Q_ARG(std::weak_ptr<zarno::creatures::TCreature>, pPlayer)));
     };
 
-    addPlayer();
+    ASSERT_NO_FATAL_FAILURE(addPlayer());
     EXPECT_FALSE(QObject::disconnect(pPlayer.get(), &TCreature::positionWasUpdated, nullptr, nullptr));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onFpsTrackingActiveChanged", Q_ARG(bool, true)));
@@ -1121,10 +1122,10 @@ TEST_F(SessionSlotsTest, TheDeathBoxOpensOnTheFifthFrameAfterTheDeathMessage)
 
     Death.onRequestOpenDeathDialog(zarno::gamewindow::TDeathDialogController::UNFAIR_FIGHT, 70, false);
     for (int Frame = 1; Frame < 5; ++Frame) {
-        frame();
+        ASSERT_NO_FATAL_FAILURE(frame());
         EXPECT_EQ(Death.dialogItem(), nullptr) << Frame;
     }
-    frame();
+    ASSERT_NO_FATAL_FAILURE(frame());
 
     ASSERT_NE(Death.dialogItem(), nullptr);
     EXPECT_EQ(Death.frameCountdown(), -1);

@@ -139,7 +139,7 @@ protected:
 TEST_F(StagedClientTest, FirstStartLogsWritesOptionsAndClosesCleanly)
 {
     // Options nobody knows and stray values are no reason to stop.
-    startClient({ "--an-option-nobody-knows", "stray", "--help", "--package-is-up-to-date" });
+    ASSERT_NO_FATAL_FAILURE(startClient({ "--an-option-nobody-knows", "stray", "--help", "--package-is-up-to-date" }));
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     EXPECT_TRUE(markerHeld()) << "other programs see that a client runs";
     EXPECT_TRUE(QFile::exists(path("conf/clientoptions.json"))) << "written once at start-up";
@@ -171,7 +171,7 @@ TEST_F(StagedClientTest, OnlyTheStartWithoutAnOptionsFileIsTheFirst)
 {
     for (const bool First : { true, false }) {
         QFile::remove(path("log/client.log"));
-        startClient({ "--package-is-up-to-date" });
+        ASSERT_NO_FATAL_FAILURE(startClient({ "--package-is-up-to-date" }));
         ASSERT_TRUE(waitForLog("Client window loaded")) << output();
         EXPECT_EQ(log().contains("First start of the client"), First) << log().toStdString();
         EXPECT_EQ(log().contains("Options file found"), !First) << log().toStdString();
@@ -182,7 +182,7 @@ TEST_F(StagedClientTest, OnlyTheStartWithoutAnOptionsFileIsTheFirst)
 TEST_F(StagedClientTest, MissingGraphicsResourceStopsStartup)
 {
     ASSERT_TRUE(QFile::remove(path("bin/graphics_resources.rcc")));
-    startClient();
+    ASSERT_NO_FATAL_FAILURE(startClient());
     ASSERT_TRUE(m_Process.waitForFinished(30000));
     EXPECT_EQ(m_Process.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(m_Process.exitCode(), 0);
@@ -201,7 +201,7 @@ TEST_F(StagedClientTest, UserConfigValuesOutOfBoundsAreClampedAndWrittenBack)
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
         File.write("[NETWORK]\nmaxConcurrentDownloads=0\n[GRAPHICS]\nqsgAtlasWidth=100\n");
     }
-    startClient();
+    ASSERT_NO_FATAL_FAILURE(startClient());
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     // A user file replaces the embedded copy: the missing height takes the compiled default.
     EXPECT_TRUE(log().contains("atlas 512 x 2048")) << log().toStdString();
@@ -214,20 +214,20 @@ TEST_F(StagedClientTest, UserConfigValuesOutOfBoundsAreClampedAndWrittenBack)
 
 TEST_F(StagedClientTest, StoredGeometryIsRestoredAndOffScreenGeometryCorrected)
 {
-    startClient();
+    ASSERT_NO_FATAL_FAILURE(startClient());
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     ASSERT_EQ(closeClient(), 0);
 
     ASSERT_NO_FATAL_FAILURE(storeWindowPosition(40, 30, 1100, 750));
     QFile::remove(path("log/client.log"));
-    startClient();
+    ASSERT_NO_FATAL_FAILURE(startClient());
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     EXPECT_TRUE(log().contains("Client window loaded at QRect(40,30 1100x750)")) << log().toStdString();
     ASSERT_EQ(closeClient(), 0);
 
     ASSERT_NO_FATAL_FAILURE(storeWindowPosition(-5000, -4000, 1100, 750));
     QFile::remove(path("log/client.log"));
-    startClient();
+    ASSERT_NO_FATAL_FAILURE(startClient());
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     EXPECT_TRUE(log().contains("Client window loaded at QRect(20,20 1100x750)")) << log().toStdString();
     ASSERT_EQ(closeClient(), 0);
@@ -239,7 +239,7 @@ TEST_F(StagedClientTest, ErrorBeforeTheWindowIsShownOnceTheClientExists)
 {
     // An options file that cannot be written: the save at start-up fails before any window exists.
     ASSERT_TRUE(QDir(m_Root.path()).mkpath("conf/clientoptions.json"));
-    startClient();
+    ASSERT_NO_FATAL_FAILURE(startClient());
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     ASSERT_EQ(closeClient(), 0);
 
@@ -273,7 +273,8 @@ TEST_F(StagedClientTest, AFirstStartAsRootOffersNoWebViewAndRunsOn)
             + "\naccountCreationClientServicesRecaptchaV3Content=" + Service.scorePageUrl().toEncoded() + "\n");
     }
     // The sandbox as a player's machine has it: on.
-    startClient({ "--package-is-up-to-date" }, { "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_DISABLE_SANDBOX" });
+    ASSERT_NO_FATAL_FAILURE(
+        startClient({ "--package-is-up-to-date" }, { "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_DISABLE_SANDBOX" }));
     ASSERT_TRUE(waitForLog("The account creation's web views cannot start while the client runs as root"))
         << output() << log().toStdString();
     EXPECT_GE(Service.requests(testsupport::TFakeAccountCreationService::Status).size(), 2)

@@ -52,7 +52,7 @@ class CharacterInfoTabTest : public cyclopediatabstest::TCyclopediaTabFixture
 protected:
     static void SetUpTestSuite()
     {
-        cyclopediatabstest::TCyclopediaTabFixture::SetUpTestSuite();
+        ASSERT_NO_FATAL_FAILURE(cyclopediatabstest::TCyclopediaTabFixture::SetUpTestSuite());
         protocol::registerProtocolMetaTypes();
     }
 

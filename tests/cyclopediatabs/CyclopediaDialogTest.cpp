@@ -403,7 +403,7 @@ TEST_F(CyclopediaDialogTest, DeathClosesAndKeepsTheHistoryWhileCloseAndTheCloseA
         m_Dialog.requestTabSwitch(Tab::BossSlots);
         ASSERT_TRUE(m_Dialog.backPossible());
     };
-    remember();
+    ASSERT_NO_FATAL_FAILURE(remember());
     QSignalSpy Closed(&m_Dialog, &TCyclopediaDialogController::dialogClosed);
     m_pSession->pHandler->handleDeadMessage(zarno::protobuf::protocol::GameserverMessageDead());
     EXPECT_EQ(Closed.count(), 1);

@@ -185,6 +185,7 @@
 #include "starterdata/TStarterResourceWriter.h"
 #include "support/EventLoop.h"
 #include "support/FakeLoginReply.h"
+#include "support/NextFrame.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
 #include "support/TFakeHttpServer.h"
@@ -804,30 +805,25 @@ protected:
         int beside = 0;
     };
 
-    // Enters the game, sends the ambient light (intensity, web-safe colour) and the player's light, and returns the
-    // brightness of the two fields in the first frame that satisfies Wanted (or the last one after the wait).
-    TLitFrame enterUnderAmbientLight(
-        quint8 Intensity, quint8 Colour, const std::function<bool(const TLitFrame&)>& Wanted)
+    // Enters the game, sends the ambient light (intensity, web-safe colour) and the player's light, and gives in Lit
+    // the brightness of the two fields in the first frame that satisfies Wanted (or the last one after the wait).
+    void enterUnderAmbientLight(
+        quint8 Intensity, quint8 Colour, const std::function<bool(const TLitFrame&)>& Wanted, TLitFrame& Lit)
     {
         m_pClient->clientOptions()->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
         std::shared_ptr<zarno::game::IGameSession> pSession;
-        enterTheGame(pSession);
-        if (HasFatalFailure()) {
-            return {};
-        }
+        ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
         m_World.broadcast(testsupport::TFakeServerMessage(130).u8(Intensity).u8(Colour).bytes()
             + testsupport::TFakeServerMessage(141).u32(EndToEndPlayerId).u8(3).u8(215).bytes());
-        return litFrame(Wanted);
+        ASSERT_NO_FATAL_FAILURE(litFrame(Wanted, Lit));
     }
 
-    TLitFrame litFrame(const std::function<bool(const TLitFrame&)>& Wanted)
+    // Gives in Lit the brightness of the two fields in the first frame that satisfies Wanted (or the last one after
+    // the wait).
+    void litFrame(const std::function<bool(const TLitFrame&)>& Wanted, TLitFrame& Lit)
     {
         QQuickItem* pMap = worldMapItem();
-        TLitFrame Lit;
-        if (pMap == nullptr) {
-            ADD_FAILURE() << "no world map";
-            return Lit;
-        }
+        ASSERT_NE(pMap, nullptr) << "no world map";
         testsupport::waitUntil(
             [&] {
                 m_Frame = m_Window.grabWindow();
@@ -839,7 +835,6 @@ protected:
                 return Wanted(Lit);
             },
             10000);
-        return Lit;
     }
 
     // Along the row through the middle of the marked ground, from the middle of the field west of it into its own:
@@ -903,16 +898,19 @@ protected:
 
 TEST_F(LightEndToEndTest, AtNightOnlyTheLitFieldsStayBrightAndWithoutLightEffectsTheMapIsAsBrightAsByDay)
 {
-    const TLitFrame Night = enterUnderAmbientLight(0, 215, [this](const TLitFrame& Lit) {
-        return Lit.far > 0 && Lit.far * 4 < m_Ground && Lit.beside > 2 * Lit.far;
-    });
+    TLitFrame Night;
+    ASSERT_NO_FATAL_FAILURE(enterUnderAmbientLight(
+        0, 215,
+        [this](const TLitFrame& Lit) { return Lit.far > 0 && Lit.far * 4 < m_Ground && Lit.beside > 2 * Lit.far; },
+        Night));
     EXPECT_LT(Night.far * 4, m_Ground) << "the unlit ground at night against the ground's own colour";
     EXPECT_GT(Night.beside, 2 * Night.far) << "the player's light beside him against the dark";
     EXPECT_LT(Night.beside, m_Ground);
 
     m_pClient->clientOptions()->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, false);
-    const TLitFrame Off
-        = litFrame([this](const TLitFrame& Lit) { return Lit.far == m_Ground && Lit.beside == m_Ground; });
+    TLitFrame Off;
+    ASSERT_NO_FATAL_FAILURE(
+        litFrame([this](const TLitFrame& Lit) { return Lit.far == m_Ground && Lit.beside == m_Ground; }, Off));
     EXPECT_EQ(Off.far, m_Ground);
     EXPECT_EQ(Off.beside, m_Ground);
 }
@@ -920,9 +918,10 @@ TEST_F(LightEndToEndTest, AtNightOnlyTheLitFieldsStayBrightAndWithoutLightEffect
 TEST_F(LightEndToEndTest, AWhiteDaylightOfFullIntensityLeavesTheMapBright)
 {
     // Drifting cloud shadows darken open sky by a quarter at most.
-    const TLitFrame Day = enterUnderAmbientLight(255, 215, [this](const TLitFrame& Lit) {
-        return Lit.far * 10 > m_Ground * 7 && Lit.beside * 10 > m_Ground * 7;
-    });
+    TLitFrame Day;
+    ASSERT_NO_FATAL_FAILURE(enterUnderAmbientLight(
+        255, 215,
+        [this](const TLitFrame& Lit) { return Lit.far * 10 > m_Ground * 7 && Lit.beside * 10 > m_Ground * 7; }, Day));
     EXPECT_GT(Day.far * 10, m_Ground * 7);
     EXPECT_GT(Day.beside * 10, m_Ground * 7);
     EXPECT_LE(Day.far, m_Ground);
@@ -1107,7 +1106,7 @@ protected:
     void SetUp() override
     {
         m_AudioDevice = true;
-        GameScreenEndToEndTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(GameScreenEndToEndTest::SetUp());
     }
 };
 
@@ -2033,7 +2032,8 @@ TEST_F(GameScreenEndToEndTest, TheConnectionLostBoxOverTheStartScreenTakesTheKey
         return pBox->dialogItem() != nullptr && m_pClient->primaryGameSession() == nullptr
             && m_pClient->m_pGameWindowController->gameWindowState().isEmpty();
     })) << "no connection-lost box over the start screen";
-    testsupport::processEventsFor(50);
+    // A later move of the keyboard (a queued call, the next frame's focus) has come once the next frame is drawn.
+    ASSERT_TRUE(testsupport::renderNextFrame(m_Window));
     const QQuickItem* pFocused = m_Window.activeFocusItem();
     EXPECT_TRUE(pFocused != nullptr && (pFocused == pBox->dialogItem() || pBox->dialogItem()->isAncestorOf(pFocused)))
         << "the keyboard is with " << (pFocused != nullptr ? pFocused->objectName().toStdString() : "nobody");

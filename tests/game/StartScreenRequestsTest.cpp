@@ -289,12 +289,12 @@ TEST_F(StartScreenRequests, TimerAsksAgainOnceTheCacheIsStale)
     // test says so, on the manual clock's time.
     const auto tick = [&Uploader] { ASSERT_TRUE(QMetaObject::invokeMethod(&Uploader.getUpdateTimer(), "timeout")); };
     m_pClock->now = m_pClock->now.addSecs(599);
-    tick();
+    ASSERT_NO_FATAL_FAILURE(tick());
     EXPECT_EQ(Received.count(), 2) << "the cache answers at once";
     EXPECT_EQ(requestCount(), 1);
 
     m_pClock->now = m_pClock->now.addSecs(2);
-    tick();
+    ASSERT_NO_FATAL_FAILURE(tick());
     ASSERT_TRUE(testsupport::waitUntil([&Received] { return Received.count() == 3; }));
     EXPECT_EQ(requestCount(), 2);
 }

@@ -145,6 +145,9 @@ TEST_F(MinimapDiskIO, EveryFileOfARefusedTileIsKeptBesideItself)
         EXPECT_TRUE(DiskIO.waitForAllDiskOperations());
         EXPECT_NE(Base.readFile(ColourFile), Originals.first());
         EXPECT_TRUE(Base.exists(CostFile));
+        if (!Case.costs.isEmpty()) {
+            EXPECT_NE(Base.readFile(CostFile), Case.costs) << "the damaged cost file is still in place";
+        }
         EXPECT_EQ(keptCopies(), Originals);
     }
 }

@@ -42,7 +42,7 @@ class PressSoundsTest : public qmlcomponentstest::TQmlViewTest
 protected:
     static void SetUpTestSuite()
     {
-        TQmlViewTest::SetUpTestSuite();
+        ASSERT_NO_FATAL_FAILURE(TQmlViewTest::SetUpTestSuite());
         // The views' picture buttons take their size from their pictures, which come with the graphics resource file.
         QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
     }

@@ -53,7 +53,7 @@ class GemInventoryModelsTest : public SkillWheelTextsTest
 protected:
     void SetUp() override
     {
-        SkillWheelTextsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SkillWheelTextsTest::SetUp());
         m_Proxy.setSourceModel(&m_Gems);
     }
 

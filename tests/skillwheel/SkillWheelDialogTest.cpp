@@ -32,7 +32,7 @@ class SkillWheelDialogTest : public SkillWheelViewTest
 protected:
     void SetUp() override
     {
-        SkillWheelViewTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SkillWheelViewTest::SetUp());
         m_pPremium->setPremiumTime(true, 0);
         m_pDialog = std::make_unique<TSkillWheelDialogController>(
             QStringLiteral("https://planner.zarno.example/wheel?code="), &m_Engine, m_Window.contentItem());

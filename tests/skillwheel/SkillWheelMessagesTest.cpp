@@ -85,7 +85,7 @@ class SkillWheelMessagesTest : public SkillWheelTextsTest
 protected:
     void SetUp() override
     {
-        SkillWheelTextsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SkillWheelTextsTest::SetUp());
         auto pSeen = m_pCreatures->createCreature(SeenCreature);
         pSeen->setName(QStringLiteral("Maren Quillfeather"));
         m_pCreatures->addCreature(pSeen);

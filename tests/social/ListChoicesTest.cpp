@@ -414,22 +414,27 @@ TEST_F(ListChoicesTest, AChoiceStaysWithItsEntryAndLeavesWithIt)
         ASSERT_GE(modelOf(pList)->rowCount(), 3);
         const QVariantList NoneLit;
         const QVariantList PickedLit { Case.picked };
-        const auto actedFor = [&] { return Case.action ? Case.action() : QVariant(); };
+        // What the case's action acts on now, against Wanted; the action's own steps may stop the test.
+        const auto expectActedFor = [&](const QVariant& Wanted, const char* pWhen) {
+            const QVariant Acted = Case.action ? Case.action() : QVariant();
+            ASSERT_FALSE(HasFatalFailure()) << pWhen;
+            EXPECT_EQ(Acted, Wanted) << pWhen;
+        };
         const QVariant PickedAction = Case.action ? Case.picked : Nothing;
 
         EXPECT_EQ(litEntries(pList, Case.keyRole), NoneLit) << "before any pick";
-        EXPECT_EQ(actedFor(), Nothing) << "before any pick";
+        ASSERT_NO_FATAL_FAILURE(expectActedFor(Nothing, "before any pick"));
 
         ASSERT_NO_FATAL_FAILURE(clickEntry(pList, Case.keyRole, Case.picked, Case.clickX));
         const int PickedRow = rowOf(pList, Case.keyRole, Case.picked);
         EXPECT_EQ(litEntries(pList, Case.keyRole), PickedLit) << "after the pick";
-        EXPECT_EQ(actedFor(), PickedAction) << "after the pick";
+        ASSERT_NO_FATAL_FAILURE(expectActedFor(PickedAction, "after the pick"));
 
         Case.move();
         settle();
         EXPECT_NE(rowOf(pList, Case.keyRole, Case.picked), PickedRow) << "the change moves the picked entry";
         EXPECT_EQ(litEntries(pList, Case.keyRole), Case.kept ? PickedLit : NoneLit) << "after the move";
-        EXPECT_EQ(actedFor(), Case.kept ? PickedAction : Nothing) << "after the move";
+        ASSERT_NO_FATAL_FAILURE(expectActedFor(Case.kept ? PickedAction : Nothing, "after the move"));
 
         if (!Case.kept) {
             ASSERT_NO_FATAL_FAILURE(clickEntry(pList, Case.keyRole, Case.picked, Case.clickX));
@@ -438,7 +443,7 @@ TEST_F(ListChoicesTest, AChoiceStaysWithItsEntryAndLeavesWithIt)
         settle();
         EXPECT_EQ(rowOf(pList, Case.keyRole, Case.picked), -1) << "the change takes the picked entry out";
         EXPECT_EQ(litEntries(pList, Case.keyRole), NoneLit) << "after the entry left";
-        EXPECT_EQ(actedFor(), Nothing) << "after the entry left";
+        ASSERT_NO_FATAL_FAILURE(expectActedFor(Nothing, "after the entry left"));
     }
 }
 

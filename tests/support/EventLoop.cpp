@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QMetaObject>
+#include <QObject>
 #include <QThread>
 
 namespace testsupport {
@@ -19,6 +21,16 @@ bool waitUntil(const std::function<bool()>& Condition, int TimeoutMs)
         QThread::msleep(1);
     }
     return true;
+}
+
+bool deliverPostedSoFar(int TimeoutMs)
+{
+    // Posted events of one thread are delivered in the order they were posted, so a call queued now comes after all.
+    QObject Marker;
+    bool Delivered = false;
+    QMetaObject::invokeMethod(
+        &Marker, [&Delivered] { Delivered = true; }, Qt::QueuedConnection);
+    return waitUntil([&Delivered] { return Delivered; }, TimeoutMs);
 }
 
 void processEventsFor(int Milliseconds)

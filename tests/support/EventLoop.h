@@ -9,6 +9,10 @@ namespace testsupport {
 // engine) names its own, longer timeout.
 bool waitUntil(const std::function<bool()>& Condition, int TimeoutMs = 5000);
 
+// Runs the event loop until every event and queued call posted before this one has been delivered (a zero-time
+// single shot is such a call); returns whether that happened in time. What they were to do has then been done.
+bool deliverPostedSoFar(int TimeoutMs = 5000);
+
 // Runs the event loop for a while, including deferred deletions; 0 handles what is pending once.
 void processEventsFor(int Milliseconds);
 

@@ -7,9 +7,15 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
+#include <iterator>
 
 namespace testsupport {
 
@@ -46,6 +52,35 @@ private:
 };
 
 } // namespace
+
+void movePointerOffEveryWindow()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr
+        || QGuiApplication::primaryScreen() == nullptr) {
+        return;
+    }
+    const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+    const QWindowList Windows = QGuiApplication::topLevelWindows();
+    const auto offEveryWindow = [&Windows](const QPoint& Point) {
+        return std::none_of(Windows.cbegin(), Windows.cend(), [&Point](const QWindow* pWindow) {
+            return pWindow->isVisible() && pWindow->frameGeometry().contains(Point);
+        });
+    };
+    // Past the screen's edge is the last choice: an X server keeps the pointer on the screen, the off-screen
+    // platform does not.
+    const QPoint Places[] = { Screen.bottomRight(), Screen.topRight(), Screen.bottomLeft(), Screen.topLeft(),
+        Screen.bottomRight() + QPoint(Screen.width(), Screen.height()) };
+    const QPoint* pFree = std::find_if(std::cbegin(Places), std::cend(Places), offEveryWindow);
+    const QPoint Global = pFree != std::cend(Places) ? *pFree : Places[4];
+    QCursor::setPos(Global);
+    // Qt drops a move to where it last saw the pointer: a test's first move to the point where the last test left
+    // it would be no move at all. A move there, over a window never shown, is where Qt last saw it now.
+    QWindow Away;
+    Away.setGeometry(QRect(Global - QPoint(1, 1), QSize(3, 3)));
+    QTest::mouseMove(&Away, QPoint(1, 1));
+    // The platform's leave of a window the pointer was over is handled here, not in the test.
+    QCoreApplication::processEvents();
+}
 
 void movePointerTo(QWindow& Window, const QPoint& Position)
 {

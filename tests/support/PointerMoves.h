@@ -15,6 +15,10 @@ namespace testsupport {
 // take the pointer back to where it was.
 void movePointerTo(QWindow& Window, const QPoint& Position);
 
+// Puts the pointer on a corner of the screen that no shown window of the program covers, so that no window has it:
+// a window shown afterwards in the middle of the screen does not open under it either.
+void movePointerOffEveryWindow();
+
 // Moves the mouse onto the item's centre.
 inline void movePointerOnto(QWindow& Window, const QQuickItem& Item)
 {

@@ -331,7 +331,7 @@ class CharacterSelectionViewTest : public CharacterSelectionControllerTest
 protected:
     void SetUp() override
     {
-        CharacterSelectionControllerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CharacterSelectionControllerTest::SetUp());
         m_pOptions->setBoolOption(EClientOption::characterSelectionShowHidden, false);
         m_pOptions->setIntOption(EClientOption::characterSelectionSortColumn, 1);
         m_pOptions->setBoolOption(EClientOption::characterSelectionSortAscendingOrder, true);

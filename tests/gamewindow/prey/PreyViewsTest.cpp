@@ -272,6 +272,14 @@ protected:
         const qreal Own = Sizer.width();
         const qreal Margins = Sizer.width() - Label.width();
         const QFontMetricsF Metrics(Label.property("font").value<QFont>());
+        // Forms that differ by a narrow space can come within a pixel of each other in a fallback font: a width then
+        // fits both, and the label's choice tells nothing.
+        for (int Index = 1; Index < Forms.size(); ++Index) {
+            ASSERT_GE(Metrics.horizontalAdvance(Forms[Index - 1]) - Metrics.horizontalAdvance(Forms[Index]), 2.0)
+                << "this machine's font draws \"" << Forms[Index - 1].toStdString() << "\" and \""
+                << Forms[Index].toStdString() << "\" within two pixels of each other: the label's width cannot tell "
+                << "them apart";
+        }
         for (const QString& Form : Forms) {
             Sizer.setWidth(std::ceil(Metrics.horizontalAdvance(Form)) + 1.5 + Margins);
             EXPECT_EQ(shownForm(Label, Forms), Form) << Label.width() << " px";

@@ -1297,7 +1297,7 @@ class DialogOverGesturesTest : public GameWindowControllerTest
 protected:
     void SetUp() override
     {
-        GameWindowControllerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(GameWindowControllerTest::SetUp());
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         build();
         m_pController->showGameScreen();
@@ -1377,6 +1377,32 @@ TEST_F(DialogOverGesturesTest, AClickOnADialogThatOpenedOverTheCrosshairReachesT
         << "the selection ended once";
 }
 
+// Takes the payload of each drop on the map, as the client's map controller does before it moves the object, and
+// keeps what it found: what the drop handed on to the game.
+class TMapDropTaker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TMapDropTaker(zarno::gamewindow::TDragAndDropController& Drag)
+        : m_Drag(Drag)
+    {
+    }
+
+    std::vector<std::shared_ptr<zarno::input::TGameActionMoveObject>> moved;
+
+public Q_SLOTS:
+    void take(int, int)
+    {
+        if (auto pMove = m_Drag.takeDraggedPayload()) {
+            moved.push_back(std::move(pMove));
+        }
+    }
+
+private:
+    zarno::gamewindow::TDragAndDropController& m_Drag;
+};
+
 // Given an object dragged over the map, when a box opens (while the button is held, or after the release but before
 // its drop arrived), then the object lands nowhere, and the box answers its own button.
 TEST_F(DialogOverGesturesTest, AnObjectNeverLandsWhereADialogThatOpenedMidDragCoversIt)
@@ -1386,6 +1412,8 @@ TEST_F(DialogOverGesturesTest, AnObjectNeverLandsWhereADialogThatOpenedMidDragCo
     QQuickItem* pMap = item("mapWindow");
     ASSERT_NE(pMap, nullptr);
     QSignalSpy Dropped(pMap, SIGNAL(mapWindowDragDropped(int, int)));
+    TMapDropTaker Taker(*pDrag);
+    ASSERT_TRUE(QObject::connect(pMap, SIGNAL(mapWindowDragDropped(int, int)), &Taker, SLOT(take(int, int))));
     const struct
     {
         const char* name;
@@ -1397,6 +1425,7 @@ TEST_F(DialogOverGesturesTest, AnObjectNeverLandsWhereADialogThatOpenedMidDragCo
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.name);
         Dropped.clear();
+        Taker.moved.clear();
         m_Answers = 0;
         pDrag->startDrag(item("mapWindowMouseArea"),
             std::make_shared<zarno::input::TGameActionMoveObject>(
@@ -1417,9 +1446,9 @@ TEST_F(DialogOverGesturesTest, AnObjectNeverLandsWhereADialogThatOpenedMidDragCo
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(pDrag->takeDraggedPayload(), nullptr) << "nothing is left to move";
-        if (!Row.releasedBeforeTheBox) {
-            EXPECT_EQ(Dropped.count(), 0);
-        }
+        // The drop released before the box still arrives, and finds nothing to move.
+        EXPECT_EQ(Dropped.count(), Row.releasedBeforeTheBox ? 1 : 0);
+        EXPECT_TRUE(Taker.moved.empty()) << "a drop handed the object on to the game";
 
         QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
         QCoreApplication::processEvents();
@@ -1552,3 +1581,5 @@ TEST_F(DialogOverRecordingTest, ABoxOverTheRecordingDialogAnswersItsKeysAndTheRe
 }
 
 } // namespace
+
+#include "GameWindowControllerTest.moc"

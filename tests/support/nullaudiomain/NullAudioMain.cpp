@@ -1,5 +1,6 @@
 #include "qmlcomponents/services/ApplicationLook.h"
 #include "shared/text/ClientLocale.h"
+#include "support/TestStart.h"
 
 #include <gtest/gtest.h>
 
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
     QApplication Application(argc, argv);
     // The client's look, as the client sets it at start-up.
     zarno::qmlcomponents::applyClientLook();
+    testsupport::startEveryTestWithThePointerOffEveryWindow();
     return RUN_ALL_TESTS();
 }

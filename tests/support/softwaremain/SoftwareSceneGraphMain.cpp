@@ -1,6 +1,7 @@
 #include "config/QtRenderer.h"
 #include "qmlcomponents/services/ApplicationLook.h"
 #include "shared/text/ClientLocale.h"
+#include "support/TestStart.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication Application(argc, argv);
     // The client's look, as the client sets it at start-up.
     zarno::qmlcomponents::applyClientLook();
+    testsupport::startEveryTestWithThePointerOffEveryWindow();
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::config::activeRenderer = static_cast<int32_t>(zarno::config::EQtRenderer::SoftwareSceneGraph);
     return RUN_ALL_TESTS();
