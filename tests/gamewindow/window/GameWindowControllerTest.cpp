@@ -904,7 +904,7 @@ class FocusWidgetsInGameWindowTest : public GameWindowControllerTest
 protected:
     void SetUp() override
     {
-        GameWindowControllerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(GameWindowControllerTest::SetUp());
         build();
         QObject::connect(m_pFilterManager.get(), &zarno::input::TEventFilterManager::requestDialogFocus,
             m_pController.get(), &TGameWindowController::onRequestReleaseFocusFromChatInput);
@@ -1177,7 +1177,7 @@ class QuestionOverFocusWidgetsTest : public FocusWidgetsInGameWindowTest
 protected:
     void SetUp() override
     {
-        FocusWidgetsInGameWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(FocusWidgetsInGameWindowTest::SetUp());
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         ASSERT_NO_FATAL_FAILURE(buildSidebarWidgets());
         m_pQuestion = std::make_unique<zarno::gamewindow::TMessageDialogController>(
@@ -1481,7 +1481,7 @@ class DialogOverRecordingTest : public DialogOverGesturesTest
 protected:
     void SetUp() override
     {
-        DialogOverGesturesTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DialogOverGesturesTest::SetUp());
         m_pRecorder = std::make_unique<zarno::gamewindow::TRecordKeyboardShortcutDialogController>(
             m_pFilterManager, &m_Engine, item("dialogPlaceholder"));
         m_pRecorder->showDialog(false, false, QKeySequence(Qt::Key_F2), QStringLiteral("Cast a light"), {});
