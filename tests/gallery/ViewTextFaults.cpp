@@ -2,6 +2,8 @@
 
 #include "ViewMarkupFaults.h"
 
+#include "support/NextFrame.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,7 +11,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -160,12 +161,7 @@ QImage pictureWithoutTexts(const TShownView& View)
             pWindow = pText->window();
         }
     }
-    QImage Picture = pWindow != nullptr ? pWindow->grabWindow() : QImage();
-    // The software scene graph draws into its backing store, which the off-screen platform shows only through the
-    // screen.
-    if (Picture.isNull() && pWindow != nullptr && pWindow->screen() != nullptr) {
-        Picture = pWindow->screen()->grabWindow(pWindow->winId()).toImage();
-    }
+    const QImage Picture = pWindow != nullptr ? testsupport::grabShownWindow(*pWindow) : QImage();
     for (const auto& [pText, Opacity] : Hidden) {
         pText->setOpacity(Opacity);
     }

@@ -1,7 +1,7 @@
 #include "TQmlViewTest.h"
 
-#include <QScreen>
-#include <QSignalSpy>
+#include "support/NextFrame.h"
+
 #include <QTest>
 
 namespace qmlcomponentstest {
@@ -32,17 +32,10 @@ QImage TQmlViewTest::grabShownFrame()
         ADD_FAILURE() << "no document is shown";
         return {};
     }
-    QSignalSpy Swapped(m_pView.get(), &QQuickWindow::frameSwapped);
-    m_pView->update();
-    if (!Swapped.wait(5000)) {
+    if (!testsupport::renderNextFrame(*m_pView)) {
         ADD_FAILURE() << "no frame was swapped";
     }
-    QImage Frame = m_pView->grabWindow();
-    // The software scene graph grabs from its backing store, which the off-screen platform only shows through the
-    // screen.
-    if (Frame.isNull() && m_pView->screen() != nullptr) {
-        Frame = m_pView->screen()->grabWindow(m_pView->winId()).toImage();
-    }
+    QImage Frame = testsupport::grabShownWindow(*m_pView);
     EXPECT_FALSE(Frame.isNull()) << "nothing was drawn";
     return Frame;
 }

@@ -104,7 +104,6 @@ private:
     void giveUpAfterPingTimeout();
     void onClientTooOldAnswered(EMessageDialogButtonIdentifier ButtonIdentifier);
     void applySessionEnd(int Reason);
-    bool endReplay();
 
     std::shared_ptr<TMessageDialogController> m_pLoginErrorDialog;
     std::shared_ptr<TMessageDialogController> m_pConnectionLostDialog;

@@ -1,6 +1,8 @@
 #include "ClientStageDir.h"
 #include "support/scene/TSceneWindowHarness.h"
 
+#include "support/NextFrame.h"
+
 #include "qmlcomponents/scenegraph/TSpriteResolver.h"
 #include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 
@@ -9,7 +11,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QResource>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,16 +83,9 @@ QImage TSceneWindowHarness::grabFrame()
         ADD_FAILURE() << "the window was never exposed";
         return {};
     }
-    QSignalSpy Swapped(&m_Window, &QQuickWindow::frameSwapped);
-    m_Window.update();
-    if (!Swapped.wait(5000))
+    if (!testsupport::renderNextFrame(m_Window))
         ADD_FAILURE() << "no frame was swapped";
-    QImage Frame = m_Window.grabWindow();
-    // The software scene graph grabs from its backing store, which the off-screen platform only shows through
-    // the screen.
-    if (Frame.isNull() && m_Window.screen())
-        Frame = m_Window.screen()->grabWindow(m_Window.winId()).toImage();
-    return Frame;
+    return testsupport::grabShownWindow(m_Window);
 }
 
 int TSceneWindowHarness::renderUntilIdle(int Limit)
