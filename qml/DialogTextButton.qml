@@ -6,9 +6,9 @@ Rectangle {
     id: button
 
     property alias text: label.text
-    // A double click is one click, as on the house buttons: a button whose page changes under it (the quest log's
-    // Back, which becomes its Close) would act twice. Buttons meant to be clicked again and again (page arrows)
-    // turn it off, and then each click of a double click counts.
+    // A double click is one click, as on the house buttons: a button that opens a dialog or whose page changes
+    // under it (the quest log's Back, which becomes its Close) would act twice. A button that steps (the page
+    // arrows) turns it off, and then each click of a double click counts.
     property bool oneClickPerDoubleClick: true
     signal clicked()
 

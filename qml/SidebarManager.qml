@@ -24,9 +24,10 @@ Item {
         property string text: ""
         property string tooltip: ""
         property bool active: true
-        // The remove button stays in place for the next sidebar, which the second click of a double click would
-        // close too: there a double click is one click. Each click of the add button opens one more.
-        property bool oneClickPerDoubleClick: false
+        // A double click is one click: the remove button stays in place for the next sidebar, which the second
+        // click would close too. A button that steps (the add button, each click of which opens one more sidebar)
+        // turns it off, and then each click of a double click counts.
+        property bool oneClickPerDoubleClick: true
 
         signal clicked()
 
@@ -75,6 +76,7 @@ Item {
 
         SidebarManagerButton {
             objectName: "addSidebarButton"
+            oneClickPerDoubleClick: false
             text: sidebarManager.addSymbol
             active: sidebarManager.canAdd
             tooltip: active ? qsTrId("sidebar_manager_add_tooltip") : qsTrId("sidebar_manager_add_not_possible_tooltip")
@@ -82,7 +84,6 @@ Item {
         }
         SidebarManagerButton {
             objectName: "removeSidebarButton"
-            oneClickPerDoubleClick: true
             text: sidebarManager.removeSymbol
             active: sidebarManager.canRemove
             tooltip: active ? qsTrId("sidebar_manager_remove_tooltip")

@@ -76,10 +76,10 @@ FocusScope {
         property url downSource
         property string tooltip: ""
         property bool checked: false
-        // Set on a button whose click changes what lies under it (the close button, which the next tab's channel
-        // then fills): a double click is one click there. Everywhere else each click of a double click counts, as a
-        // player stepping through tabs or volumes expects.
-        property bool oneClickPerDoubleClick: false
+        // A double click is one click: a button that opens a dialog or toggles would act twice, and the close
+        // button would close the tab that takes the closed one's place. A button that steps (the tab arrows, the
+        // volume) turns it off, and then each click of a double click counts.
+        property bool oneClickPerDoubleClick: true
         property alias acceptedButtons: buttonMouse.acceptedButtons
         signal clicked(int button, int modifiers)
 
@@ -130,6 +130,8 @@ FocusScope {
 
             anchors { left: parent.left; top: parent.top }
             visible: !tabList.atXBeginning
+            // Each click scrolls by one more tab.
+            oneClickPerDoubleClick: false
             upSource: chat.tabScrollPicture("left", highlight, "up")
             downSource: chat.tabScrollPicture("left", highlight, "down")
             tooltip: qsTrId("chat_move_channels_right_tooltip")
@@ -301,6 +303,7 @@ FocusScope {
 
                 opacity: tabList.atXEnd ? 0 : 1
                 enabled: !tabList.atXEnd
+                oneClickPerDoubleClick: false
                 upSource: chat.tabScrollPicture("right", highlight, "up")
                 downSource: chat.tabScrollPicture("right", highlight, "down")
                 tooltip: qsTrId("chat_move_channels_left_tooltip")
@@ -314,7 +317,6 @@ FocusScope {
             ConsoleButton {
                 objectName: "chatCloseChannelButton"
                 visible: chat.chatChannelModel !== null && chat.chatChannelModel.canBeClosed
-                oneClickPerDoubleClick: true
                 upSource: "/images/console-buttonclose-up.png"
                 downSource: "/images/console-buttonclose-down.png"
                 tooltip: qsTrId("chat_close_channel_tooltip")
@@ -525,6 +527,8 @@ FocusScope {
 
                 Layout.alignment: Qt.AlignVCenter
                 visible: chat.writesToLocalChat
+                // Each click steps the volume once more.
+                oneClickPerDoubleClick: false
                 upSource: "/images/icon-speech-say.png"
                 downSource: upSource
                 tooltip: qsTrId("chat_adjust_speech_volume_tooltip")

@@ -12,7 +12,8 @@ TextArea {
     property bool contextMenuEnabled: true
     // The most characters the player may bring in, -1 for no limit. A key that does not fit is refused, a paste
     // keeps what fits, just before the cursor, so the text after it is never cut, and an undo steps over the whole
-    // of it. A text set from outside is shown whole, also past the limit: the player may shorten it, not lengthen it.
+    // of it. A text set from outside is shown whole, also past the limit: the player may shorten it, not lengthen it,
+    // and what replaces all of it is held to the limit.
     property int maximumLength: -1
     readonly property bool hasSelection: selectedText.length > 0
 

@@ -204,6 +204,44 @@ TEST_F(ZarnoButtonTest, AButtonHiddenUnderARestingPointerShowsNoTooltip)
     }
 }
 
+// A button disabled and covered in the same turn under a resting pointer (a server answer that disables it and opens
+// a dialog over it), in either order, lies under no pointer any more: its tooltip stays away after the rest.
+TEST_F(ZarnoButtonTest, AButtonDisabledAndCoveredUnderARestingPointerShowsNoTooltip)
+{
+    QQuickItem* pButton = item("enabledButton");
+    QQuickItem* pShield = item("shield");
+    for (const bool CoveredFirst : { false, true }) {
+        SCOPED_TRACE(CoveredFirst ? "covered, then disabled" : "disabled, then covered");
+        pShield->setVisible(false);
+        pButton->setEnabled(true);
+        moveAway();
+        moveMouseOnto(pButton);
+        ASSERT_TRUE(pButton->property("hovered").toBool());
+
+        if (CoveredFirst) {
+            pShield->setVisible(true);
+            pButton->setEnabled(false);
+        } else {
+            pButton->setEnabled(false);
+            pShield->setVisible(true);
+        }
+        ASSERT_TRUE(testsupport::renderNextFrame(*m_pView));
+        EXPECT_FALSE(pButton->property("pointerOver").toBool());
+        EXPECT_FALSE(tipShownAfterRest("enabledButton"));
+    }
+
+    // Covered while its tooltip shows, a disabled button's tooltip goes with the frame that shows the cover.
+    pShield->setVisible(false);
+    moveAway();
+    moveMouseOnto(pButton);
+    ASSERT_TRUE(tipShownAfterRest("enabledButton"));
+    pShield->setVisible(true);
+    ASSERT_TRUE(testsupport::renderNextFrame(*m_pView));
+    EXPECT_FALSE(pButton->property("pointerOver").toBool());
+    EXPECT_FALSE(tipOf("enabledButton")->tooltipVisible());
+    EXPECT_FALSE(tipShownAfterRest("enabledButton"));
+}
+
 // The watch lets go of a window when the button leaves it: here the window goes while the button lives on.
 TEST_F(ZarnoButtonTest, ADisabledButtonFollowsThePointerIntoAnotherWindowAndBackAfterItWent)
 {

@@ -125,7 +125,8 @@ bool TPointerOverWatcher::eventFilter(QObject* pWatched, QEvent* pEvent)
     try {
         if (pWatched == m_pWatchedWindow && m_pWatchedWindow != nullptr && m_pTarget) {
             if (pEvent->type() == QEvent::MouseMove) {
-                setPointerOver(isOverTarget(static_cast<QMouseEvent*>(pEvent)->windowPos()));
+                m_PointerPosition = static_cast<QMouseEvent*>(pEvent)->windowPos();
+                setPointerOver(isOverTarget(m_PointerPosition));
             } else if (pEvent->type() == QEvent::Leave) {
                 setPointerOver(false);
             }
@@ -163,20 +164,41 @@ void TPointerOverWatcher::watchWindow(QQuickWindow* pWanted)
     if (m_pWatchedWindow != nullptr) {
         m_pWatchedWindow->removeEventFilter(this);
     }
+    disconnect(m_FrameConnection);
     m_pWatchedWindow = pWanted;
     if (m_pWatchedWindow != nullptr) {
         m_pWatchedWindow->installEventFilter(this);
+        m_FrameConnection
+            = connect(m_pWatchedWindow, &QQuickWindow::afterAnimating, this, &TPointerOverWatcher::onWindowFrame);
     }
     setPointerOver(m_pWatchedWindow != nullptr && pointerRestsOnTarget());
 }
 
+// Something shown over the target under a resting pointer (a dialog that opens) takes the pointer from it, and no
+// move comes to say so; the frame that shows it does. Only a pointer over the target is looked at again, where it
+// was last seen: elsewhere a move still comes before the pointer reaches the target.
+void TPointerOverWatcher::onWindowFrame()
+{
+    try {
+        if (m_PointerOver && m_pWatchedWindow != nullptr && m_pTarget) {
+            setPointerOver(isOverTarget(m_PointerPosition));
+        }
+    } catch (const std::exception& Error) {
+        qCWarning(lcQmlComponents) << "The pointer over an item could not be followed:" << Error.what();
+    }
+}
+
 // A pointer already resting on the target when the watch begins counts at once: no move comes to say so, and the
 // window's next frame takes the hover from an item just disabled under it.
-bool TPointerOverWatcher::pointerRestsOnTarget() const
+bool TPointerOverWatcher::pointerRestsOnTarget()
 {
     const QPoint Global = QCursor::pos();
     const QRect WindowArea(m_pWatchedWindow->mapToGlobal(QPoint(0, 0)), m_pWatchedWindow->size());
-    return WindowArea.contains(Global) && isOverTarget(m_pWatchedWindow->mapFromGlobal(Global));
+    if (!WindowArea.contains(Global)) {
+        return false;
+    }
+    m_PointerPosition = m_pWatchedWindow->mapFromGlobal(Global);
+    return isOverTarget(m_PointerPosition);
 }
 
 void TPointerOverWatcher::setPointerOver(bool PointerOver)

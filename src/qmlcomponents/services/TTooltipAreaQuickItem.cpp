@@ -200,7 +200,8 @@ void TTooltipAreaQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
     TManualTooltipAreaQuickItem::hoverLeaveEvent(pEvent);
     pEvent->ignore();
     // An area disabled under a resting pointer loses its hover with the window's next frame, yet the pointer is
-    // still over it: the watch of the disabled area answers from then on.
+    // still over it: the watch of the disabled area answers from then on. A cover shown in the same turn takes the
+    // hover too, and the watch sees it with that frame.
     if (!(m_DisabledPointer.active() && m_DisabledPointer.pointerOver())) {
         internalHideTooltip(false);
         m_DelayTimer.stop();

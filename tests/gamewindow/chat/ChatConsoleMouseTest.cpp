@@ -99,6 +99,8 @@ public:
     }
     std::weak_ptr<zarno::creatures::TCreature> getPlayerCreature() const override { return pPlayer; }
     std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
+    // An optional-PvP world, where the exiva options button is enabled.
+    int getWorldType() const override { return 1; }
 
     std::shared_ptr<zarno::creatures::TCreature> pPlayer = std::make_shared<zarno::creatures::TCreature>(1);
     std::shared_ptr<zarno::game::TPlayerData> pPlayerData = std::make_shared<zarno::game::TPlayerData>();
@@ -432,6 +434,53 @@ TEST_F(ChatConsoleMouseTest, ADoubleClickOnTheCloseButtonClosesOneChannel)
     EXPECT_FALSE(isOpen(pTrade));
     EXPECT_TRUE(isOpen(pHelp)) << "the tab that moved into its place stays";
     EXPECT_EQ(Left, std::vector<quint32> { 5 });
+}
+
+// A button that opens a dialog or toggles a state acts once for a double click: the server hears one channel-list
+// request, the server messages are switched on and stay on, and the ignore list and the exiva options are asked for
+// once each.
+TEST_F(ChatConsoleMouseTest, ADoubleClickOnAButtonThatOpensOrTogglesActsOnce)
+{
+    zarno::chat::TChatGameActionHandler Handler(m_pSession->pStorage, nullptr, m_pOptions, m_pClock);
+    QObject::connect(m_pConsole.get(), &TChatController::publishGameAction, &Handler,
+        &zarno::chat::TChatGameActionHandler::handleGameAction);
+    int ListRequests = 0;
+    QObject::connect(&Handler, &zarno::chat::TChatGameActionHandler::sendGetChanneList,
+        [&ListRequests](const zarno::protobuf::protocol::GameclientMessageGetChannels&) { ++ListRequests; });
+    const auto pTrade
+        = m_pSession->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, m_pClock->dateTime);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return child("chatTabList")->property("count").toInt() == 3; }));
+    m_pConsole->tabModel()->onMakeChannelWithChatChannelIdentifierCurrent(pTrade->identifier());
+    ASSERT_FALSE(pTrade->isSubscribedToServerLog());
+    // The buttons' row places the buttons shown for the channel on the next polish.
+    m_Window.grabWindow();
+
+    const struct
+    {
+        const char* button;
+        int action;
+    } Buttons[] = {
+        { "chatOpenChannelButton", zarno::input::GAMEACTION_GetChatChannelList },
+        { "chatServerMessagesButton", zarno::input::GAMEACTION_ShowServerMessages },
+        { "chatIgnoreListButton", zarno::input::GAMEACTION_ShowIgnoreList },
+        { "chatExivaOptionsButton", zarno::input::GAMEACTION_ShowExivaOptions },
+    };
+    for (const auto& Button : Buttons) {
+        SCOPED_TRACE(Button.button);
+        QQuickItem* pButton = child(Button.button);
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_TRUE(pButton->isVisible() && pButton->isEnabled());
+        m_Published.clear();
+        QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pButton));
+        std::vector<int> Types;
+        for (const auto& pAction : m_Published) {
+            Types.push_back(pAction->type());
+        }
+        EXPECT_EQ(Types, std::vector<int> { Button.action });
+    }
+    EXPECT_EQ(ListRequests, 1);
+    EXPECT_TRUE(pTrade->isSubscribedToServerLog()) << "switched on, not on and off again";
+    EXPECT_TRUE(child("chatServerMessagesButton")->property("checked").toBool());
 }
 
 // The tab arrows and the volume button stay what they were after a click: each click of a double click counts, so

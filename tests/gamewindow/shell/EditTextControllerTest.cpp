@@ -32,6 +32,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using zarno::gamewindow::TEditTextController;
@@ -318,6 +319,31 @@ TEST_F(EditTextControllerTest, AFullTextRefusesWhatDoesNotFitAndNeverCutsItsEnd)
     EXPECT_EQ(pArea->property("text").toString(), Full);
     QTest::keyClick(&m_Window, Qt::Key_Backspace);
     EXPECT_EQ(pArea->property("text").toString(), Full.chopped(1));
+}
+
+// A letter the server sent longer than its limit, once shortened below it, takes letters and Tabs up to the limit
+// and no further; a Tab typed into a full letter is refused as a letter is.
+TEST_F(EditTextControllerTest, ALetterSentPastItsLimitTakesTypingUpToTheLimitOnceShortened)
+{
+    m_Window.show();
+    m_Window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+    const QString Sent = QStringLiteral("Ledger of the old mill");
+    const int Limit = Sent.size() - 2;
+    m_Controller.showEditTextDialog(
+        17, Sent, static_cast<size_t>(Limit), editTextObject(101, editTextWritable), "", false, "");
+    QQuickItem* pArea = viewChild("editArea");
+    ASSERT_NE(pArea, nullptr);
+    ASSERT_TRUE(pArea->hasActiveFocus());
+    ASSERT_EQ(pArea->property("text").toString(), Sent);
+    ASSERT_EQ(pArea->property("cursorPosition").toInt(), Sent.size());
+    for (int Removed = 0; Removed < 5; ++Removed) {
+        QTest::keyClick(&m_Window, Qt::Key_Backspace);
+    }
+    for (const char Typed : std::string("xy\tz\tw")) {
+        QTest::keyClick(&m_Window, Typed);
+    }
+    EXPECT_EQ(pArea->property("text").toString(), Sent.chopped(5) + "xy\t");
 }
 
 // The text of a letter or a book is the module's text area: a right click opens the client's text menu with what

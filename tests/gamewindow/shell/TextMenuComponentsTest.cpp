@@ -254,6 +254,59 @@ TEST_F(TextMenuComponentsTest, AFullTextAreaRefusesWhatIsTypedWithoutCuttingItsE
     }
 }
 
+// A text the server sent longer than the limit, once shortened below it, takes letters and Tabs up to the limit of
+// its dialog and no further: the limit is the one the server keeps, not the length of what it sent.
+TEST_F(TextMenuComponentsTest, ADialogsTextSentPastItsLimitTakesTypingUpToTheLimitOnceShortened)
+{
+    using TSend = std::function<void(QQuickItem*, const QString&)>;
+    const TSend SetText = [](QQuickItem* pDialog, const QString& Text) {
+        zarno::qmlcomponents::findDescendantItem(pDialog, QLatin1String("commentField"))->setProperty("text", Text);
+    };
+    const struct
+    {
+        const char* document;
+        const char* text;
+        int limit;
+        TSend send;
+    } Dialogs[] = {
+        { "BugReportDialog {}", "commentField", 1024, SetText },
+        { "EditVipDialog {}", "description", 128,
+            [](QQuickItem* pDialog, const QString& Text) { pDialog->setProperty("vipDescription", Text); } },
+        { "ExivaOptionsDialog { controller: QtObject { property bool allowEveryone: false; "
+          "property bool allowGuild: true; property bool allowParty: true; property bool allowVIPs: false; property "
+          "bool allowCharacterWhitelist: true; property bool allowGuildWhitelist: false; property string "
+          "characterWhitelist: \"\"; property string guildWhitelist: \"\" } }",
+            "names", 2200,
+            [](QQuickItem* pDialog, const QString& Text) {
+                pDialog->property("controller").value<QObject*>()->setProperty("characterWhitelist", Text);
+            } },
+    };
+    for (const auto& Dialog : Dialogs) {
+        SCOPED_TRACE(Dialog.document);
+        QQuickItem* pDialog
+            = show(QStringLiteral("import QtQuick 2.15\nimport \"qrc:/qml\"\n%1\n").arg(Dialog.document));
+        ASSERT_NE(pDialog, nullptr);
+        QQuickItem* pText = zarno::qmlcomponents::findDescendantItem(pDialog, QLatin1String(Dialog.text));
+        ASSERT_NE(pText, nullptr);
+        QString Sent;
+        for (int Index = 0; Sent.size() < Dialog.limit + 2; ++Index) {
+            Sent += QChar('a' + Index % 26);
+        }
+        Dialog.send(pDialog, Sent);
+        ASSERT_EQ(pText->property("text").toString(), Sent) << "sent past the limit, it is shown whole";
+        pText->forceActiveFocus();
+        ASSERT_TRUE(pText->hasActiveFocus());
+        pText->setProperty("cursorPosition", Sent.size());
+        for (int Removed = 0; Removed < 5; ++Removed) {
+            QTest::keyClick(&m_Window, Qt::Key_Backspace);
+        }
+        for (const char Typed : std::string("xy\tz\tw")) {
+            QTest::keyClick(&m_Window, Typed);
+        }
+        EXPECT_EQ(pText->property("text").toString(), Sent.chopped(5) + "xy\t");
+    }
+}
+
 // A text area with a limit, as a book or a letter has one: what went in is refused or cut back in the same edit, so an
 // undo brings back the text as it was before and a redo the text as the limit left it, never the refused part and
 // never a text cut at its end. Each row starts from a text set from outside, with the cursor placed, and acts.
@@ -272,6 +325,11 @@ TEST_F(TextMenuComponentsTest, AnUndoInALimitedTextAreaStepsOverWhatTheLimitRefu
     const TAct PasteFromMenu = [](QQuickItem* pArea) { QMetaObject::invokeMethod(pArea, "paste"); };
     const TAct Backspace = [this](QQuickItem*) { QTest::keyClick(&m_Window, Qt::Key_Backspace); };
     const TAct Return = [this](QQuickItem*) { QTest::keyClick(&m_Window, Qt::Key_Return); };
+    const TAct PasteOverAll = [this](QQuickItem*) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("PQRSTUVWXYZ1234"));
+        QTest::keySequence(&m_Window, QKeySequence::SelectAll);
+        QTest::keySequence(&m_Window, QKeySequence::Paste);
+    };
     const struct
     {
         const char* name;
@@ -286,6 +344,15 @@ TEST_F(TextMenuComponentsTest, AnUndoInALimitedTextAreaStepsOverWhatTheLimitRefu
         { "the second of two letters where one fits", "abc ddddd", 4, type("xy"), "abc xddddd", "abc ddddd",
             "abc xddddd" },
         { "a line break into a full text", "abc dddddd", 4, Return, "abc dddddd", "abc dddddd", "abc dddddd" },
+        { "a Tab into a full text", "abc dddddd", 4, type("\t"), "abc dddddd", "abc dddddd", "abc dddddd" },
+        { "a back Tab and a keypad digit with Control into a full text", "abc dddddd", 4,
+            [this](QQuickItem*) {
+                QTest::sendKeyEvent(QTest::Click, &m_Window, Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
+                QTest::keyClick(&m_Window, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
+            },
+            "abc dddddd", "abc dddddd", "abc dddddd" },
+        { "Tabs after letters, where they fit and where not", "abcdef", 6, type("g\th\tij\tk"), "abcdefg\th\t",
+            "abcdef", "abcdefg\th\t" },
         { "a paste by key keeps what fits", "abc dddd", 4, PasteKey, "abc [pdddd", "abc dddd", "abc [pdddd" },
         { "a paste from the menu keeps what fits", "abc dddd", 4, PasteFromMenu, "abc [pdddd", "abc dddd",
             "abc [pdddd" },
@@ -295,10 +362,12 @@ TEST_F(TextMenuComponentsTest, AnUndoInALimitedTextAreaStepsOverWhatTheLimitRefu
                 type("x")(pArea);
             },
             "abc dddddd e", "abc dddddd ee", "abc dddddd e" },
+        { "a paste over the whole of a longer text sent is held to the limit", "abcdefghijklmno", 15, PasteOverAll,
+            "PQRSTUVWXY", "abcdefghijklmno", "PQRSTUVWXY" },
     };
-    QGuiApplication::clipboard()->setText(QStringLiteral("[paste]"));
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("[paste]"));
         QQuickItem* pArea = show(QStringLiteral("import QtQuick 2.15\nimport com.halvorn.qmlcomponents 1.0\n"
                                                 "ZarnoTextArea { width: 300; height: 60; maximumLength: 10 }\n"));
         ASSERT_NE(pArea, nullptr);
