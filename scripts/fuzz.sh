@@ -61,7 +61,9 @@ run_target() {
     done < "$folder/options"
   fi
   # Frames reach 64 KiB, so inputs must be able to hold a whole one; a target's options (read last) may raise it.
-  LSAN_OPTIONS="suppressions=$suppressions" taskset -c "$core" \
+  # Allocation stacks are unwound in full: Qt keeps no frame pointers, and the suppression of its JSON reader's leak
+  # (cmake/sanitize/lsan.supp) must see the reader's frame.
+  ASAN_OPTIONS="fast_unwind_on_malloc=0" LSAN_OPTIONS="suppressions=$suppressions" taskset -c "$core" \
     "$build/tests/fuzz/$target/${target}_fuzz" "$work" "$folder/corpus" \
     -max_total_time="$seconds" -max_len=70000 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-findings/$target-" "${extra[@]}" > "$build/fuzz-logs/$target.log" 2>&1

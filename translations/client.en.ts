@@ -4455,6 +4455,10 @@ Base: %2%</translation>
         <source>Export Failed</source>
         <translation>Export Failed</translation>
     </message>
+    <message id="optionsmenu_file_export_minimap_not_written_text">
+        <source>The minimap could not be saved to disk, so it was not exported. Make room on the disk, or make sure that the minimap folder may be written to, then export again.</source>
+        <translation>The minimap could not be saved to disk, so it was not exported. Make room on the disk, or make sure that the minimap folder may be written to, then export again.</translation>
+    </message>
     <message id="optionsmenu_file_export_tutorial_text">
         <source>The options cannot be exported during the tutorial. Export them once the tutorial is over.</source>
         <translation>The options cannot be exported during the tutorial. Export them once the tutorial is over.</translation>

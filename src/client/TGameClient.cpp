@@ -117,6 +117,7 @@
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
+#include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "minimap/TOlderMinimapImporter.h"
 #include "news/TEventsStorage.h"
@@ -2368,9 +2369,17 @@ void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
 
 void TGameClient::saveAndWaitForDiskWork()
 {
-    // The explored map and the news copy are written before the client goes; nothing else waits for them.
+    // The explored map, the markers and the news copy are written before the client goes; nothing else waits for
+    // them. Tiles whose write failed earlier go first, so that a newer state of one lands after them, and the markers
+    // are handed over again, since a write of theirs that failed is not tried again otherwise.
+    if (m_pMinimapTileDiskIO) {
+        m_pMinimapTileDiskIO->saveAgainTheTilesNotWritten();
+    }
     if (m_pMinimapTileStorage) {
         m_pMinimapTileStorage->saveAllTilesToDisk();
+    }
+    if (m_pMinimapMarkerStorage) {
+        m_pMinimapMarkerStorage->saveMarkersChangedSinceRead();
     }
     if (m_pNewsStorage) {
         m_pNewsStorage->saveToDisk();

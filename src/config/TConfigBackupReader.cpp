@@ -216,6 +216,7 @@ bool TConfigBackupReader::isAllowed(const QString& Name, bool IsSymbolicLink) co
 
 void TConfigBackupReader::extractTo(const QDir& BaseDirectory)
 {
+    m_WrittenEntryNames.clear();
     // Decide every target before writing the first one.
     std::vector<std::pair<const TEntry*, QString>> Targets;
     for (const TEntry& Entry : m_Entries) {
@@ -235,6 +236,7 @@ void TConfigBackupReader::extractTo(const QDir& BaseDirectory)
         }
         try {
             m_pFileSystemHelper->writeFile(TargetPath, pEntry->data);
+            m_WrittenEntryNames.append(pEntry->name);
         } catch (const std::runtime_error& Error) {
             throw TConfigBackupException(
                 qtTrId("configbackup_write_file_failed").arg(pEntry->name, QString::fromStdString(Error.what())));
@@ -253,6 +255,11 @@ bool TConfigBackupReader::containsConfiguration() const
         }
     }
     return false;
+}
+
+QStringList TConfigBackupReader::writtenEntryNames() const
+{
+    return m_WrittenEntryNames;
 }
 
 QStringList TConfigBackupReader::entryNames() const

@@ -53,6 +53,9 @@ public:
     virtual bool containsConfiguration() const;
     // Entry names as found in the archive, cleaned.
     virtual QStringList entryNames() const;
+    // The names of the entries the last extraction wrote, in the order written; a failed extraction keeps those
+    // written before it.
+    virtual QStringList writtenEntryNames() const;
 
 private:
     struct TEntry
@@ -69,6 +72,7 @@ private:
     std::shared_ptr<::shared::TFileSystemHelper> m_pFileSystemHelper;
     std::vector<TEntry> m_Entries;
     QStringList m_AllowedFolders;
+    QStringList m_WrittenEntryNames;
 };
 
 } // namespace zarno::config

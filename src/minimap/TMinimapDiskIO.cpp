@@ -4,14 +4,18 @@
 #include "protobuf/minimap.pb.h"
 #include "shared/io/DamagedFiles.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/io/ZarnoFileNames.h"
+#include "shared/io/ZarnoResourceHelpers.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <iterator>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace zarno::minimap {
 
@@ -55,6 +59,14 @@ const zarno::shared::TZarnoFileSystemHelper& TMinimapDiskIO::fileSystemHelper() 
 std::shared_ptr<TMinimapTile> TMinimapDiskIO::loadTileNow(
     const zarno::worldmap::TWorldMapCoordinate& TileCoordinate) const
 {
+    {
+        const QMutexLocker Lock(&m_UnwrittenMutex);
+        const auto Kept = m_TilesNotWritten.find(TileCoordinate);
+        if (Kept != m_TilesNotWritten.end()) {
+            return std::make_shared<TMinimapTile>(
+                TileCoordinate, Kept->second->getColorImage(), Kept->second->getWaypointCostImage());
+        }
+    }
     QStringList Paths;
     try {
         Paths = QStringList { fileSystemHelper().getMinimapColorImagePath(TileCoordinate, MINIMAP_FILE_FLAG),
@@ -81,14 +93,22 @@ std::shared_ptr<TMinimapTile> TMinimapDiskIO::loadTileNow(
 void TMinimapDiskIO::saveTileNow(const std::shared_ptr<TMinimapTile>& pTile) const
 {
     const TMinimapTileID Coordinate = pTile->getCoordinate();
+    bool Written = false;
     try {
         fileSystemHelper().writeMinimapColorImage(Coordinate, pTile->getColorImage(), MINIMAP_FILE_FLAG);
         fileSystemHelper().writeMinimapWaypointCostImage(Coordinate, pTile->getWaypointCostImage(), MINIMAP_FILE_FLAG);
-        noteWriteResult(tileWriteKey(Coordinate), nullptr);
+        Written = true;
     } catch (const std::exception& Error) {
         qCWarning(lcMinimap) << "Failed to write minimap tile at coordinate" << Coordinate.x << "," << Coordinate.y
                              << "," << Coordinate.z << "to disk due to:" << Error.what();
-        noteWriteResult(tileWriteKey(Coordinate), Error.what());
+    }
+    // The storage has let go of the tile: kept here, it is what a later load of it reads and what a later save
+    // writes again, until a write holds.
+    const QMutexLocker Lock(&m_UnwrittenMutex);
+    if (Written) {
+        m_TilesNotWritten.erase(Coordinate);
+    } else {
+        m_TilesNotWritten.insert_or_assign(Coordinate, pTile);
     }
 }
 
@@ -104,6 +124,9 @@ std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> TMinimapDisk
                                  << Bytes.size() << "bytes";
             zarno::shared::keepCopyOfDamagedFile(fileSystemHelper().getMinimapMarkersPath(MINIMAP_FILE_FLAG));
         }
+        // The storage takes these markers in place of its own, so what it holds is what the file holds.
+        const QMutexLocker Lock(&m_UnwrittenMutex);
+        m_MarkersNotWritten = false;
         return pContent;
     } catch (const std::exception& Error) {
         qCDebug(lcMinimap) << "Did not load any minimap markers from disk due to:" << Error.what();
@@ -118,32 +141,56 @@ void TMinimapDiskIO::saveMarkerFileContentNow(
         QByteArray Bytes(static_cast<int>(pContent->ByteSizeLong()), Qt::Uninitialized);
         pContent->SerializeToArray(Bytes.data(), Bytes.size());
         fileSystemHelper().writeMinimapMarkers(Bytes, MINIMAP_FILE_FLAG);
-        noteWriteResult(QStringLiteral("markers"), nullptr);
+        const QMutexLocker Lock(&m_UnwrittenMutex);
+        m_MarkersNotWritten = false;
     } catch (const std::exception& Error) {
         qCWarning(lcMinimap) << "Failed to write minimap markers to disk due to:" << Error.what();
-        noteWriteResult(QStringLiteral("markers"), Error.what());
+        // The marker storage holds every marker and hands them over again.
+        const QMutexLocker Lock(&m_UnwrittenMutex);
+        m_MarkersNotWritten = true;
     }
 }
 
-QString TMinimapDiskIO::tileWriteKey(const TMinimapTileID& Coordinate)
+void TMinimapDiskIO::saveAgainTheTilesNotWritten()
 {
-    return QStringLiteral("tile %1,%2,%3").arg(Coordinate.x).arg(Coordinate.y).arg(Coordinate.z);
-}
-
-void TMinimapDiskIO::noteWriteResult(const QString& Written, const char* pError) const
-{
-    const QMutexLocker Lock(&m_WriteErrorMutex);
-    if (pError == nullptr) {
-        m_UnmendedWriteErrors.erase(Written);
-    } else {
-        m_UnmendedWriteErrors.insert_or_assign(Written, QString::fromUtf8(pError));
+    std::vector<std::shared_ptr<TMinimapTile>> Tiles;
+    {
+        const QMutexLocker Lock(&m_UnwrittenMutex);
+        for (const auto& Entry : m_TilesNotWritten) {
+            Tiles.push_back(Entry.second);
+        }
+    }
+    for (const auto& pTile : Tiles) {
+        saveTileToFileSystemIfPossible(pTile);
     }
 }
 
-QString TMinimapDiskIO::unmendedWriteError() const
+QStringList TMinimapDiskIO::filesNotWritten() const
 {
-    const QMutexLocker Lock(&m_WriteErrorMutex);
-    return m_UnmendedWriteErrors.empty() ? QString() : m_UnmendedWriteErrors.begin()->second;
+    const QMutexLocker Lock(&m_UnwrittenMutex);
+    QStringList Names;
+    for (const auto& Entry : m_TilesNotWritten) {
+        Names << zarno::shared::getMinimapColorImageFileName(Entry.first)
+              << zarno::shared::getMinimapWaypointCostImageFileName(Entry.first);
+    }
+    if (m_MarkersNotWritten) {
+        Names << zarno::shared::MINIMAP_MARKERS_FILE_NAME;
+    }
+    Names.sort();
+    return Names;
+}
+
+void TMinimapDiskIO::forgetWritesReplacedBy(const QStringList& FileNames)
+{
+    const QMutexLocker Lock(&m_UnwrittenMutex);
+    for (auto It = m_TilesNotWritten.begin(); It != m_TilesNotWritten.end();) {
+        const bool Replaced = FileNames.contains(zarno::shared::getMinimapColorImageFileName(It->first))
+            || FileNames.contains(zarno::shared::getMinimapWaypointCostImageFileName(It->first));
+        It = Replaced ? m_TilesNotWritten.erase(It) : std::next(It);
+    }
+    if (FileNames.contains(zarno::shared::MINIMAP_MARKERS_FILE_NAME)) {
+        m_MarkersNotWritten = false;
+    }
 }
 
 } // namespace zarno::minimap

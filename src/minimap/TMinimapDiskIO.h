@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -41,17 +42,24 @@ public:
     virtual bool waitForAllDiskOperations() = 0;
 
     // Both images of the tile, loaded and not changed; empty when either file is absent, unreadable or not a
-    // tile image.
+    // tile image. A tile whose write failed is read from memory instead: its files hold less than it does.
     std::shared_ptr<TMinimapTile> loadTileNow(const zarno::worldmap::TWorldMapCoordinate& TileCoordinate) const;
+    // A tile whose write fails is kept in memory until a later write of that tile holds.
     void saveTileNow(const std::shared_ptr<TMinimapTile>& pTile) const;
     // An absent file reads as an empty content; empty only when the file could not be read.
     std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> loadMarkerFileContentNow() const;
     void saveMarkerFileContentNow(
         const std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>& pContent) const;
-    // The error of a tile or marker write that failed and was not done again since, empty when every file holds
-    // what was last handed over: what tells the player that the minimap was saved asks it first. A write that
-    // failed earlier counts too, since its file on disk is still not what the player has.
-    QString unmendedWriteError() const;
+
+    // Hands every tile kept after a failed write to saving again. Asked before the tiles held elsewhere are handed
+    // over, so that a newer state of the same tile is written after it.
+    void saveAgainTheTilesNotWritten();
+    // The names of the minimap files whose last write failed and was not done again since, in name order: their
+    // files on disk are not what the player has. Empty when every write held.
+    QStringList filesNotWritten() const;
+    // The files of these names were replaced by others (an import): their failed writes no longer stand, and a
+    // tile kept for them is dropped, so that it is not written over what replaced it.
+    void forgetWritesReplacedBy(const QStringList& FileNames);
 
 Q_SIGNALS:
     void loadingMinimapTileSucceeded(TMinimapTile MinimapTile);
@@ -62,14 +70,11 @@ private:
     // Raises std::runtime_error without one, which the file work logs like any other disk failure.
     const zarno::shared::TZarnoFileSystemHelper& fileSystemHelper() const;
 
-    static QString tileWriteKey(const TMinimapTileID& Coordinate);
-    // Without an error the write held, and an earlier failure of the same file is mended.
-    void noteWriteResult(const QString& Written, const char* pError) const;
-
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;
-    // Written on the disk thread, taken on the GUI thread.
-    mutable QMutex m_WriteErrorMutex;
-    mutable std::map<QString, QString> m_UnmendedWriteErrors;
+    // Written on the disk thread, read and changed on the GUI thread.
+    mutable QMutex m_UnwrittenMutex;
+    mutable std::map<TMinimapTileID, std::shared_ptr<TMinimapTile>> m_TilesNotWritten;
+    mutable bool m_MarkersNotWritten = false;
 };
 
 } // namespace zarno::minimap

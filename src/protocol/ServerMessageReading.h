@@ -3,6 +3,9 @@
 #include "protobuf/UnknownEnumValue.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
+#include <cstdint>
+#include <limits>
+
 // Small helpers that the server translator's reader files share. Included by those source files only.
 
 namespace zarno::protocol {
@@ -27,24 +30,17 @@ template <typename TRecord, typename TEnvelope> TRecord& addPayload(TEnvelope& E
     return *Envelope.MutableExtension(TRecord::payload);
 }
 
-// Stores a wire number through an enumeration setter (set_ or add_) only when the enumeration declares it. The
-// generated setters assert on undeclared values, so such a number is consumed and the field left absent; readers
-// that branch on the value branch on the wire number, not on what could be stored.
+// Stores a wire number through an enumeration setter (set_ or add_) when the enumeration declares it. The generated
+// setters assert on undeclared values and the enumerations are closed, so such a number leaves the field absent (an
+// add_ adds nothing) and is kept among the record's unknown fields under the field's number, as a parse would keep
+// it: recordings write it back as it came, and the handler of a field whose unknown values it must refuse still sees
+// them (rawEnumValue). Readers that branch on the value branch on the wire number, not on what could be stored.
 template <typename TRecord, typename TEnum>
-void setEnum(TRecord& Record, void (TRecord::*Setter)(TEnum), bool (*IsValid)(int), int Value)
+void setOrKeepEnum(
+    TRecord& Record, void (TRecord::*Setter)(TEnum), bool (*IsValid)(int), std::int64_t Value, int FieldNumber)
 {
-    if (IsValid(Value)) {
-        (Record.*Setter)(static_cast<TEnum>(Value));
-    }
-}
-
-// As setEnum, but a number the enumeration does not declare is kept among the record's unknown fields under the
-// field's number, as a parse would keep it: the handler of a field whose unknown values it must refuse still sees
-// them (rawEnumValue).
-template <typename TRecord, typename TEnum>
-void setOrKeepEnum(TRecord& Record, void (TRecord::*Setter)(TEnum), bool (*IsValid)(int), int Value, int FieldNumber)
-{
-    if (IsValid(Value)) {
+    const bool FitsTheField = Value >= std::numeric_limits<int>::min() && Value <= std::numeric_limits<int>::max();
+    if (FitsTheField && IsValid(static_cast<int>(Value))) {
         (Record.*Setter)(static_cast<TEnum>(Value));
     } else {
         zarno::protobuf::protocol::appendUnknownVarint(*Record.mutable_unknown_fields(), FieldNumber, Value);

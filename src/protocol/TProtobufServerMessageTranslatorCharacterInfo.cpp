@@ -145,8 +145,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(Charac
     Statistics.set_free_capacity(Reader.readUInt32());
     for (quint8 Count = Reader.readUInt8(); Count > 0; --Count) {
         auto& Skill = *Statistics.add_skills();
-        setEnum(
-            Skill, &CharacterInfoSkill::set_skill_type, EProtocolCharacterInfoSkillType_IsValid, Reader.readUInt8());
+        setOrKeepEnum(Skill, &CharacterInfoSkill::set_skill_type, EProtocolCharacterInfoSkillType_IsValid,
+            Reader.readUInt8(), CharacterInfoSkill::kSkillTypeFieldNumber);
         readSkill(*Skill.mutable_skill());
     }
     for (quint8 Count = Reader.readUInt8(); Count > 0; --Count) {
@@ -320,9 +320,9 @@ void TProtobufServerMessageTranslator::readCharacterInfoStorePurchases(Character
     const quint8 Jobs = Reader.readUInt8();
     reserveCharacterInfoEntries(*Purchases.mutable_hireling_jobs(), Jobs, Reader, CharacterInfoHirelingJobEntrySize);
     for (quint8 Index = 0; Index < Jobs; ++Index) {
-        // An undeclared job is consumed and not listed.
-        setEnum(Purchases, &CharacterInfoStorePurchases::add_hireling_jobs, EProtocolHirelingJob_IsValid,
-            Reader.readUInt8());
+        // An undeclared job is not listed, but kept as it came.
+        setOrKeepEnum(Purchases, &CharacterInfoStorePurchases::add_hireling_jobs, EProtocolHirelingJob_IsValid,
+            Reader.readUInt8(), CharacterInfoStorePurchases::kHirelingJobsFieldNumber);
     }
     const quint8 HirelingOutfits = Reader.readUInt8();
     reserveCharacterInfoEntries(

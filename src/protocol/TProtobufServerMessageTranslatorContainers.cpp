@@ -122,15 +122,15 @@ void TProtobufServerMessageTranslator::readDeleteInContainer(GameserverMessageDe
 
 void TProtobufServerMessageTranslator::readSetInventory(GameserverMessageSetInventory& Message)
 {
-    setEnum(
-        Message, &GameserverMessageSetInventory::set_slot, EInventoryPosition_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageSetInventory::set_slot, EInventoryPosition_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageSetInventory::kSlotFieldNumber);
     readObject(*Message.mutable_object(), 0);
 }
 
 void TProtobufServerMessageTranslator::readDeleteInventory(GameserverMessageDeleteInventory& Message)
 {
-    setEnum(
-        Message, &GameserverMessageDeleteInventory::set_slot, EInventoryPosition_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageDeleteInventory::set_slot, EInventoryPosition_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageDeleteInventory::kSlotFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readInspectionList(GameserverMessageInspectionList& Message)

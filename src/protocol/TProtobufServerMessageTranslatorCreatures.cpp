@@ -144,14 +144,16 @@ void TProtobufServerMessageTranslator::readCreatureSkull(GameserverMessageCreatu
 {
     auto& Creature = *Message.mutable_creature_data();
     readCreatureIdentifier(Creature);
-    setEnum(Creature, &CreatureData::set_player_killer_flag, EPlayerKillerFlag_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Creature, &CreatureData::set_player_killer_flag, EPlayerKillerFlag_IsValid,
+        m_pDeviceReader->readUInt8(), CreatureData::kPlayerKillerFlagFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readCreatureParty(GameserverMessageCreatureParty& Message)
 {
     auto& Creature = *Message.mutable_creature_data();
     readCreatureIdentifier(Creature);
-    setEnum(Creature, &CreatureData::set_party_flag, EPartyFlag_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Creature, &CreatureData::set_party_flag, EPartyFlag_IsValid, m_pDeviceReader->readUInt8(),
+        CreatureData::kPartyFlagFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readCreatureUnpass(GameserverMessageCreatureUnpass& Message)
@@ -179,7 +181,8 @@ void TProtobufServerMessageTranslator::readCreatureType(GameserverMessageCreatur
 {
     Message.set_creature_id(m_pDeviceReader->readUInt32());
     const quint8 Type = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageCreatureType::set_creature_type, ECreatureType_IsValid, Type);
+    setOrKeepEnum(Message, &GameserverMessageCreatureType::set_creature_type, ECreatureType_IsValid, Type,
+        GameserverMessageCreatureType::kCreatureTypeFieldNumber);
     if (Type == PlayerSummonCreatureType) {
         Message.set_summoner_id(m_pDeviceReader->readUInt32());
     }

@@ -164,8 +164,8 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(GameserverMessageCy
                 auto& Race = *SubArea.add_monster_races();
                 Race.set_race_id(m_pDeviceReader->readUInt16());
                 Race.set_is_known(m_pDeviceReader->readBool());
-                setEnum(Race, &CyclopediaMapMonsterRace::set_occurrence, EProtocolMonsterOccurrence_IsValid,
-                    m_pDeviceReader->readUInt8());
+                setOrKeepEnum(Race, &CyclopediaMapMonsterRace::set_occurrence, EProtocolMonsterOccurrence_IsValid,
+                    m_pDeviceReader->readUInt8(), CyclopediaMapMonsterRace::kOccurrenceFieldNumber);
             }
         }
         break;
@@ -317,7 +317,8 @@ void TProtobufServerMessageTranslator::readCyclopediaHouseActionResult(
 {
     Message.set_house_id(m_pDeviceReader->readUInt32());
     const quint8 Action = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageCyclopediaHouseActionResult::set_action, EHouseAction_IsValid, Action);
+    setOrKeepEnum(Message, &GameserverMessageCyclopediaHouseActionResult::set_action, EHouseAction_IsValid, Action,
+        GameserverMessageCyclopediaHouseActionResult::kActionFieldNumber);
     const quint8 Result = m_pDeviceReader->readUInt8();
     Message.set_error_code(Result);
     if (Action == BidHouseAction && Result == 0) {

@@ -122,7 +122,7 @@ void TProtobufServerMessageTranslator::readDailyRewardBasic(GameserverMessageDai
 void TProtobufServerMessageTranslator::readDailyReward(DailyReward& Reward)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Reward, &DailyReward::set_type, EDailyRewardType_IsValid, Kind);
+    setOrKeepEnum(Reward, &DailyReward::set_type, EDailyRewardType_IsValid, Kind, DailyReward::kTypeFieldNumber);
     if (Kind == RewardPickObjects) {
         Reward.set_pick_count(m_pDeviceReader->readUInt8());
         for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {

@@ -110,7 +110,8 @@ void TProtobufServerMessageTranslator::readObjectDetails(AppearanceInstance& Obj
             Socket.mutable_outfit()->clear_outfit_id();
         }
         readOutfitData(*Socket.mutable_mount(), true, false, false);
-        setEnum(Socket, &ShowOffSocketObject::set_direction, ECreatureDirection_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Socket, &ShowOffSocketObject::set_direction, ECreatureDirection_IsValid,
+            m_pDeviceReader->readUInt8(), ShowOffSocketObject::kDirectionFieldNumber);
         Socket.set_show_socket(m_pDeviceReader->readBool());
     } else if (In(TAppearanceTypeSets::Upgradeable)) {
         Object.MutableExtension(UpgradeableObject::payload)->set_upgrade_tier(m_pDeviceReader->readUInt8());
@@ -138,7 +139,8 @@ void TProtobufServerMessageTranslator::readCreature(CreatureData& Creature, quin
     Creature.set_id(m_pDeviceReader->readUInt32());
     if (Marker == FullCreatureMarker) {
         const quint8 Type = m_pDeviceReader->readUInt8();
-        setEnum(Creature, &CreatureData::set_creature_type, ECreatureType_IsValid, Type);
+        setOrKeepEnum(Creature, &CreatureData::set_creature_type, ECreatureType_IsValid, Type,
+            CreatureData::kCreatureTypeFieldNumber);
         if (Type == PlayerSummonCreatureType) {
             Creature.set_master_id(m_pDeviceReader->readUInt32());
         }
@@ -163,21 +165,25 @@ void TProtobufServerMessageTranslator::readCreature(CreatureData& Creature, quin
         for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
             readCreatureIcon(*Creature.add_other_icons());
         }
-        setEnum(
-            Creature, &CreatureData::set_player_killer_flag, EPlayerKillerFlag_IsValid, m_pDeviceReader->readUInt8());
-        setEnum(Creature, &CreatureData::set_party_flag, EPartyFlag_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Creature, &CreatureData::set_player_killer_flag, EPlayerKillerFlag_IsValid,
+            m_pDeviceReader->readUInt8(), CreatureData::kPlayerKillerFlagFieldNumber);
+        setOrKeepEnum(Creature, &CreatureData::set_party_flag, EPartyFlag_IsValid, m_pDeviceReader->readUInt8(),
+            CreatureData::kPartyFlagFieldNumber);
         if (Marker == FullCreatureMarker) {
-            setEnum(Creature, &CreatureData::set_guild_flag, EGuildFlag_IsValid, m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Creature, &CreatureData::set_guild_flag, EGuildFlag_IsValid, m_pDeviceReader->readUInt8(),
+                CreatureData::kGuildFlagFieldNumber);
         }
         const quint8 Type = m_pDeviceReader->readUInt8();
-        setEnum(Creature, &CreatureData::set_creature_type, ECreatureType_IsValid, Type);
+        setOrKeepEnum(Creature, &CreatureData::set_creature_type, ECreatureType_IsValid, Type,
+            CreatureData::kCreatureTypeFieldNumber);
         if (Type == PlayerSummonCreatureType) {
             Creature.set_master_id(m_pDeviceReader->readUInt32());
         } else if (Type == PlayerCreatureType) {
             setOrKeepEnum(Creature, &CreatureData::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8() % 10,
                 CreatureData::kVocationFieldNumber);
         }
-        setEnum(Creature, &CreatureData::set_npc_speech_flag, ENpcSpeechFlag_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Creature, &CreatureData::set_npc_speech_flag, ENpcSpeechFlag_IsValid,
+            m_pDeviceReader->readUInt8(), CreatureData::kNpcSpeechFlagFieldNumber);
         Creature.set_mark_color(m_pDeviceReader->readUInt8());
         Creature.set_inspection_state(m_pDeviceReader->readUInt8());
     }

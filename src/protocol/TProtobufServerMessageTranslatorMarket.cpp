@@ -184,7 +184,8 @@ void TProtobufServerMessageTranslator::readMarketBrowse(GameserverMessageMarketB
 void TProtobufServerMessageTranslator::readClientTalk(GameclientMessageTalk& Message)
 {
     const quint8 Mode = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameclientMessageTalk::set_mode, EChatmessageMode_IsValid, Mode);
+    setOrKeepEnum(Message, &GameclientMessageTalk::set_mode, EChatmessageMode_IsValid, Mode,
+        GameclientMessageTalk::kModeFieldNumber);
     if (Mode == PrivateToTalk || Mode == GamemasterPrivateToTalk) {
         Message.set_receiver(readString());
     } else if (Mode == ChannelTalk || Mode == GamemasterChannelTalk) {
@@ -196,7 +197,8 @@ void TProtobufServerMessageTranslator::readClientTalk(GameclientMessageTalk& Mes
 void TProtobufServerMessageTranslator::readClientMarketBrowse(GameclientMessageMarketBrowse& Message)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameclientMessageMarketBrowse::set_browse_type, EMarketBrowseType_IsValid, Kind);
+    setOrKeepEnum(Message, &GameclientMessageMarketBrowse::set_browse_type, EMarketBrowseType_IsValid, Kind,
+        GameclientMessageMarketBrowse::kBrowseTypeFieldNumber);
     if (Kind == SingleObjectBrowse) {
         readAppearanceTypeUpgradeable(*Message.mutable_object());
     }
@@ -204,7 +206,8 @@ void TProtobufServerMessageTranslator::readClientMarketBrowse(GameclientMessageM
 
 void TProtobufServerMessageTranslator::readClientMarketCreate(GameclientMessageMarketCreate& Message)
 {
-    setEnum(Message, &GameclientMessageMarketCreate::set_offer_type, EOfferType_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameclientMessageMarketCreate::set_offer_type, EOfferType_IsValid,
+        m_pDeviceReader->readUInt8(), GameclientMessageMarketCreate::kOfferTypeFieldNumber);
     readAppearanceTypeUpgradeable(*Message.mutable_object());
     Message.set_amount(m_pDeviceReader->readUInt16());
     Message.set_piece_price(m_pDeviceReader->readUInt64());

@@ -77,8 +77,8 @@ void TProtobufServerMessageTranslator::readShowOffSocketConfiguration(ShowOffSoc
     Target.set_stack_position(m_pDeviceReader->readUInt8());
     Configuration.set_show_socket(m_pDeviceReader->readBool());
     Configuration.set_show_outfit(m_pDeviceReader->readBool());
-    setEnum(Configuration, &ShowOffSocketConfiguration::set_direction, ECreatureDirection_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Configuration, &ShowOffSocketConfiguration::set_direction, ECreatureDirection_IsValid,
+        m_pDeviceReader->readUInt8(), ShowOffSocketConfiguration::kDirectionFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readNameAndOutfit(NameAndOutfit& Creature)

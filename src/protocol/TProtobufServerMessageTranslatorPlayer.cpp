@@ -119,8 +119,8 @@ void TProtobufServerMessageTranslator::readScreenshotEvent(GameserverMessageScre
 
 void TProtobufServerMessageTranslator::readSnapBack(GameserverMessageSnapBack& Message)
 {
-    setEnum(
-        Message, &GameserverMessageSnapBack::set_direction, ECreatureDirection_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageSnapBack::set_direction, ECreatureDirection_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageSnapBack::kDirectionFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readPvpSituations(GameserverMessagePvpSituations& Message)
@@ -135,10 +135,8 @@ void TProtobufServerMessageTranslator::readGemAtelierGemRevealed(GameserverMessa
 
 void TProtobufServerMessageTranslator::readSwitchPreset(GameserverMessageSwitchPreset& Message)
 {
-    const quint32 Vocation = m_pDeviceReader->readUInt32();
-    if (Vocation <= static_cast<quint32>(EVocation_MAX)) {
-        setEnum(Message, &GameserverMessageSwitchPreset::set_vocation, EVocation_IsValid, static_cast<int>(Vocation));
-    }
+    setOrKeepEnum(Message, &GameserverMessageSwitchPreset::set_vocation, EVocation_IsValid,
+        m_pDeviceReader->readUInt32(), GameserverMessageSwitchPreset::kVocationFieldNumber);
 }
 
 void TProtobufServerMessageTranslator::readClearTarget(GameserverMessageClearTarget& Message)
@@ -169,8 +167,8 @@ void TProtobufServerMessageTranslator::readSpellDelay(GameserverMessageSpellDela
 
 void TProtobufServerMessageTranslator::readSpellGroupDelay(GameserverMessageSpellGroupDelay& Message)
 {
-    setEnum(
-        Message, &GameserverMessageSpellGroupDelay::set_spell_group, SPELL_GROUP_IsValid, m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageSpellGroupDelay::set_spell_group, SPELL_GROUP_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageSpellGroupDelay::kSpellGroupFieldNumber);
     Message.set_delay_ms(m_pDeviceReader->readUInt32());
 }
 
@@ -304,7 +302,8 @@ void TProtobufServerMessageTranslator::readBlessingsDialog(GameserverMessageBles
 {
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Blessing = *Message.add_blessings();
-        setEnum(Blessing, &BlessingCount::set_blessing, EBlessing_IsValid, m_pDeviceReader->readUInt16());
+        setOrKeepEnum(Blessing, &BlessingCount::set_blessing, EBlessing_IsValid, m_pDeviceReader->readUInt16(),
+            BlessingCount::kBlessingFieldNumber);
         Blessing.set_charges(m_pDeviceReader->readUInt8());
         Blessing.set_charges_from_store(m_pDeviceReader->readUInt8());
     }

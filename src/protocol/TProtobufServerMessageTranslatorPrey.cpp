@@ -225,8 +225,8 @@ void TProtobufServerMessageTranslator::readImbuementDurations(GameserverMessageI
 {
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Item = *Message.add_items();
-        setEnum(
-            Item, &ImbueableItemInfo::set_inventory_position, EInventoryPosition_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Item, &ImbueableItemInfo::set_inventory_position, EInventoryPosition_IsValid,
+            m_pDeviceReader->readUInt8(), ImbueableItemInfo::kInventoryPositionFieldNumber);
         readObject(*Item.mutable_object(), 0);
         for (quint8 Slots = m_pDeviceReader->readUInt8(); Slots > 0; --Slots) {
             auto& Slot = *Item.add_slots();

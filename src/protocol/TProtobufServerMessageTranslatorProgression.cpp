@@ -110,8 +110,8 @@ void TProtobufServerMessageTranslator::readBosstiary(GameserverMessageBosstiary&
         auto& Entry = *Message.add_entries();
         readProgressionBossDetail(*m_pDeviceReader, *Entry.mutable_boss());
         Entry.set_kills(m_pDeviceReader->readUInt32());
-        setEnum(
-            Entry, &BosstiaryEntry::set_unlock_grade, EProtocolBossUnlockGrade_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Entry, &BosstiaryEntry::set_unlock_grade, EProtocolBossUnlockGrade_IsValid,
+            m_pDeviceReader->readUInt8(), BosstiaryEntry::kUnlockGradeFieldNumber);
         Entry.set_tracked(m_pDeviceReader->readBool());
     }
 }
@@ -134,8 +134,8 @@ void TProtobufServerMessageTranslator::readBossSlots(GameserverMessageBossSlots&
 
 void TProtobufServerMessageTranslator::readPassiveAbilityData(GameserverMessagePassiveAbilityData& Message)
 {
-    setEnum(Message, &GameserverMessagePassiveAbilityData::set_ability, PASSIVE_ABILITY_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessagePassiveAbilityData::set_ability, PASSIVE_ABILITY_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessagePassiveAbilityData::kAbilityFieldNumber);
     const quint8 Kind = m_pDeviceReader->readUInt8();
     setOrKeepEnum(Message, &GameserverMessagePassiveAbilityData::set_data_type, PASSIVE_ABILITY_DATA_TYPE_IsValid, Kind,
         GameserverMessagePassiveAbilityData::kDataTypeFieldNumber);
@@ -177,7 +177,8 @@ void TProtobufServerMessageTranslator::readSkillWheel(GameserverMessageSkillWhee
         setOrKeepEnum(Gem, &zarno::protobuf::protocol::Gem::set_domain_affinity, EProtocolGemDomainAffinity_IsValid,
             m_pDeviceReader->readUInt8(), zarno::protobuf::protocol::Gem::kDomainAffinityFieldNumber);
         const quint8 Quality = m_pDeviceReader->readUInt8();
-        setEnum(Gem, &zarno::protobuf::protocol::Gem::set_quality, EGemQualityLevel_IsValid, Quality);
+        setOrKeepEnum(Gem, &zarno::protobuf::protocol::Gem::set_quality, EGemQualityLevel_IsValid, Quality,
+            zarno::protobuf::protocol::Gem::kQualityFieldNumber);
         Gem.set_modifier_1(m_pDeviceReader->readUInt8());
         if (Quality == GemRegular || Quality == GemGreater) {
             Gem.set_modifier_2(m_pDeviceReader->readUInt8());

@@ -262,7 +262,8 @@ void TProtobufServerMessageTranslator::readHighscores(GameserverMessageHighscore
 void TProtobufServerMessageTranslator::readTeamFinderTeamLeader(GameserverMessageTeamFinderTeamLeader& Message)
 {
     const quint8 Info = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageTeamFinderTeamLeader::set_info_type, TEAM_FINDER_SEVER_INFO_IsValid, Info);
+    setOrKeepEnum(Message, &GameserverMessageTeamFinderTeamLeader::set_info_type, TEAM_FINDER_SEVER_INFO_IsValid, Info,
+        GameserverMessageTeamFinderTeamLeader::kInfoTypeFieldNumber);
     if (Info != 0) {
         return;
     }
@@ -272,15 +273,18 @@ void TProtobufServerMessageTranslator::readTeamFinderTeamLeader(GameserverMessag
         Member.set_character_id(m_pDeviceReader->readUInt32());
         Member.set_character_name(readString());
         Member.set_level(m_pDeviceReader->readUInt16());
-        setEnum(Member, &TeamFinderMember::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8());
-        setEnum(Member, &TeamFinderMember::set_status, ETeamFinderStatus_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Member, &TeamFinderMember::set_vocation, EVocation_IsValid, m_pDeviceReader->readUInt8(),
+            TeamFinderMember::kVocationFieldNumber);
+        setOrKeepEnum(Member, &TeamFinderMember::set_status, ETeamFinderStatus_IsValid, m_pDeviceReader->readUInt8(),
+            TeamFinderMember::kStatusFieldNumber);
     }
 }
 
 void TProtobufServerMessageTranslator::readTeamFinderTeamMember(GameserverMessageTeamFinderTeamMember& Message)
 {
     const quint8 Info = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageTeamFinderTeamMember::set_info_type, TEAM_FINDER_SEVER_INFO_IsValid, Info);
+    setOrKeepEnum(Message, &GameserverMessageTeamFinderTeamMember::set_info_type, TEAM_FINDER_SEVER_INFO_IsValid, Info,
+        GameserverMessageTeamFinderTeamMember::kInfoTypeFieldNumber);
     if (Info != 0) {
         return;
     }
@@ -289,7 +293,8 @@ void TProtobufServerMessageTranslator::readTeamFinderTeamMember(GameserverMessag
         Team.set_team_id(m_pDeviceReader->readUInt32());
         Team.set_leader_name(readString());
         readTeamFinderSettings(*Team.mutable_settings());
-        setEnum(Team, &TeamFinderTeam::set_status, ETeamFinderStatus_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Team, &TeamFinderTeam::set_status, ETeamFinderStatus_IsValid, m_pDeviceReader->readUInt8(),
+            TeamFinderTeam::kStatusFieldNumber);
     }
 }
 
@@ -303,7 +308,8 @@ void TProtobufServerMessageTranslator::readTeamFinderSettings(TeamFinderSettings
     Settings.set_start_time(m_pDeviceReader->readUInt32());
     auto& Activity = *Settings.mutable_activity();
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Activity, &TeamFinderActivity::set_activity_type, EProtocolTeamFinderActivity_IsValid, Kind);
+    setOrKeepEnum(Activity, &TeamFinderActivity::set_activity_type, EProtocolTeamFinderActivity_IsValid, Kind,
+        TeamFinderActivity::kActivityTypeFieldNumber);
     if (Kind == TeamActivityBoss) {
         Activity.set_boss_race_id(m_pDeviceReader->readUInt16());
     } else if (Kind == TeamActivityHunt) {

@@ -157,7 +157,8 @@ void TProtobufServerMessageTranslator::readRequestPurchaseData(GameserverMessage
 {
     Message.set_offer_id(m_pDeviceReader->readUInt32());
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageRequestPurchaseData::set_offer_type, EStoreOfferType_IsValid, Kind);
+    setOrKeepEnum(Message, &GameserverMessageRequestPurchaseData::set_offer_type, EStoreOfferType_IsValid, Kind,
+        GameserverMessageRequestPurchaseData::kOfferTypeFieldNumber);
     if (Kind == PurchaseWorldChange) {
         auto& Transfer = *Message.mutable_world_transfer();
         Transfer.set_express_world_transfer(m_pDeviceReader->readBool());

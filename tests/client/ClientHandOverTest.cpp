@@ -8,11 +8,18 @@
 #include "game/session/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
-#include "sessiondump/TGameActionSessiondumpStart.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
+#include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "sessiondump/TGameActionSessiondumpStart.h"
 #include "shared/crash/TCrashHandler.h"
 #include "shared/crash/TCrashReportData.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
+#include "support/EventLoop.h"
 #include "support/TManualClock.h"
+#include "support/TTemporaryBaseDirectory.h"
 #include "support/TTestGameClient.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +27,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
+
+#include <stdexcept>
 
 namespace {
 
@@ -68,6 +77,38 @@ protected:
             std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>()));
         return createdSessions.back();
     }
+};
+
+// Refuses every write while the disk is full, as a full disk does: the file on disk stays as it was.
+class TFullDiskFileSystemHelper : public ::shared::TFileSystemHelper
+{
+public:
+    void writeFile(const QString& Path, const QByteArray& Data) override
+    {
+        if (full) {
+            throw std::runtime_error(
+                QStringLiteral("I/O error on file '%1': %2").arg(Path, QStringLiteral("No space left.")).toStdString());
+        }
+        TFileSystemHelper::writeFile(Path, Data);
+    }
+
+    bool full = false;
+};
+
+// The client over a base directory of its own, with no launcher, audio device or asset files.
+class TClosingTestClient : public testsupport::TTestGameClient
+{
+public:
+    explicit TClosingTestClient(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper)
+        : TTestGameClient(
+            nullptr, nullptr, std::move(pHelper), std::make_shared<zarno::config::TClientOptions>(), nullptr)
+    {
+    }
+
+protected:
+    bool probeAudioDevice() override { return false; }
+    void startLoadingAssets() override { }
+    bool startLauncherProcess(const QStringList&) override { return true; }
 };
 
 class ClientHandOverTest : public ::testing::Test
@@ -124,6 +165,50 @@ TEST_F(ClientHandOverTest, ClosingLetsGoOfThePrimarySession)
     EXPECT_EQ(m_Closing.count(), 1);
     EXPECT_EQ(m_Client.primaryGameSession(), nullptr);
     EXPECT_EQ(pSession->mapDataStorageCalls, (std::vector<bool> { false, true }));
+}
+
+// What the disk refused during play is written as the client closes, once the disk takes files again: a tile let
+// go after its failed write, and the markers, whose failed write nothing else hands over again.
+TEST(ClientClosing, TheTilesAndMarkersWhoseWritesFailedAreWrittenAtClose)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    const auto pFiles = std::make_shared<TFullDiskFileSystemHelper>();
+    TClosingTestClient Client(std::make_shared<zarno::shared::TZarnoFileSystemHelper>(Base.baseDirectory(), pFiles));
+    QSignalSpy Closing(&Client, &zarno::client::TGameClient::clientReadyToClose);
+    Client.start(0);
+    // The marker file's content of the start is in before the player sets a marker.
+    Client.minimapTileDiskIO()->waitForAllDiskOperations();
+    testsupport::processEventsFor(0);
+
+    pFiles->full = true;
+    const zarno::worldmap::TWorldMapCoordinate Field(32100, 32200, 7);
+    const auto Tile = zarno::minimap::TMinimapTile::tileCoordinateOf(Field);
+    const auto pTiles = Client.minimapTileStorage();
+    pTiles->setFieldData(Field, QColor(Qt::green), 90, false, false);
+    Client.minimapTileDiskIO()->waitForAllDiskOperations();
+    testsupport::processEventsFor(0);
+    ASSERT_TRUE(pTiles->getTiles().at(Tile)->isLoaded()) << "no file: the tile in memory is all there is";
+    // The player walks far away: the tile is let go, and its write fails.
+    pTiles->updateVisibleArea(
+        zarno::worldmap::TWorldMapCoordinate(20000, 20000, 7), zarno::worldmap::TWorldMapExtent(100, 100, 1));
+    zarno::minimap::TMinimapMarker Marker;
+    Marker.coordinate = Field;
+    Marker.symbolId = 4;
+    Marker.text = QStringLiteral("Mossy Well");
+    Client.minimapMarkerStorage()->setMarker(Marker);
+    ASSERT_TRUE(testsupport::deliverPostedSoFar());
+    Client.minimapTileDiskIO()->waitForAllDiskOperations();
+    const QString TileFile = QStringLiteral("minimap/Minimap_Color_32000_32000_7.png");
+    const QString MarkerFile = QStringLiteral("minimap/minimapmarkers.bin");
+    ASSERT_FALSE(Base.exists(TileFile));
+    ASSERT_FALSE(Base.exists(MarkerFile));
+    ASSERT_FALSE(Client.minimapMarkerStorage()->hasUnsavedChanges()) << "handed over once, as the change's save does";
+
+    pFiles->full = false;
+    Client.onExitClientRequested();
+    EXPECT_EQ(Closing.count(), 1);
+    EXPECT_TRUE(Base.exists(TileFile));
+    EXPECT_TRUE(Base.readFile(MarkerFile).contains("Mossy Well"));
 }
 
 TEST_F(ClientHandOverTest, LauncherRequests)

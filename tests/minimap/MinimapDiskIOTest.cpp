@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using zarno::minimap::TMinimapDiskIO;
@@ -150,6 +152,96 @@ TEST_F(MinimapDiskIO, EveryFileOfARefusedTileIsKeptBesideItself)
         }
         EXPECT_EQ(keptCopies(), Originals);
     }
+}
+
+// Refuses every write while the disk is full, as a full disk does: the file on disk stays as it was.
+class TFullDiskFileSystemHelper : public ::shared::TFileSystemHelper
+{
+public:
+    void writeFile(const QString& Path, const QByteArray& Data) override
+    {
+        if (full) {
+            throw std::runtime_error("I/O error on file: No space left.");
+        }
+        TFileSystemHelper::writeFile(Path, Data);
+    }
+
+    bool full = true;
+};
+
+class MinimapDiskIOOnAFullDisk : public MinimapDiskIO
+{
+protected:
+    std::shared_ptr<TFullDiskFileSystemHelper> m_pDisk = std::make_shared<TFullDiskFileSystemHelper>();
+    TMinimapDiskIOAsync m_FullDiskIO { std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        m_Base.baseDirectory(), m_pDisk) };
+    QSignalSpy m_FullLoaded { &m_FullDiskIO, &TMinimapDiskIO::loadingMinimapTileSucceeded };
+};
+
+// The tile storage let go of a tile whose write then failed: the disk I/O keeps it, reads it back from memory for
+// a later load (its files hold less), and writes it again on request until a write holds.
+TEST_F(MinimapDiskIOOnAFullDisk, ATileWhoseWriteFailedIsKeptAndWrittenAgainUntilAWriteHolds)
+{
+    const QString ColourFile = QStringLiteral("Minimap_Color_32000_31744_7.png");
+    const QString CostFile = QStringLiteral("Minimap_WaypointCost_32000_31744_7.png");
+    m_FullDiskIO.saveTileToFileSystemIfPossible(changedTile(5));
+    ASSERT_TRUE(m_FullDiskIO.waitForAllDiskOperations());
+    EXPECT_EQ(m_FullDiskIO.filesNotWritten(), (QStringList { ColourFile, CostFile }));
+
+    m_FullDiskIO.loadTileFromFileSystemIfItExists(TileCoordinate);
+    waitFor(m_FullLoaded);
+    ASSERT_EQ(m_FullLoaded.count(), 1);
+    const auto FromMemory = m_FullLoaded.at(0).at(0).value<TMinimapTile>();
+    EXPECT_TRUE(FromMemory.isLoaded());
+    EXPECT_FALSE(FromMemory.isChanged());
+    EXPECT_EQ(FromMemory.getColorImage(), changedTile(5)->getColorImage());
+
+    m_FullDiskIO.saveAgainTheTilesNotWritten();
+    ASSERT_TRUE(m_FullDiskIO.waitForAllDiskOperations());
+    EXPECT_EQ(m_FullDiskIO.filesNotWritten().size(), 2) << "the disk is still full";
+    EXPECT_FALSE(m_Base.exists(QStringLiteral("minimap/") + ColourFile));
+
+    m_pDisk->full = false;
+    m_FullDiskIO.saveAgainTheTilesNotWritten();
+    ASSERT_TRUE(m_FullDiskIO.waitForAllDiskOperations());
+    EXPECT_TRUE(m_FullDiskIO.filesNotWritten().isEmpty());
+    const auto pColours = m_pFiles->readMinimapColorImage(TileCoordinate, false);
+    ASSERT_TRUE(pColours);
+    EXPECT_EQ(*pColours, changedTile(5)->getColorImage());
+}
+
+// Files replaced by others (an import) void their failed writes, and a tile kept for them is not written over
+// them; a marker file read whole does the same for the markers, since the storage then holds what it holds.
+TEST_F(MinimapDiskIOOnAFullDisk, ReplacedOrReadFilesVoidTheirFailedWrites)
+{
+    const TWorldMapCoordinate Other(32256, 31744, 7);
+    auto pOther = std::make_shared<TMinimapTile>(Other);
+    pOther->setColorIndex(Other, 9);
+    m_FullDiskIO.saveTileToFileSystemIfPossible(changedTile(5));
+    m_FullDiskIO.saveTileToFileSystemIfPossible(pOther);
+    m_FullDiskIO.saveMinimapMarkerFileContentToDiskIfPossible(std::make_shared<MinimapMarkerFileContent>());
+    ASSERT_TRUE(m_FullDiskIO.waitForAllDiskOperations());
+    ASSERT_EQ(m_FullDiskIO.filesNotWritten().size(), 5);
+
+    m_FullDiskIO.forgetWritesReplacedBy({ QStringLiteral("Minimap_WaypointCost_32000_31744_7.png"),
+        QStringLiteral("minimapmarkers.bin"), QStringLiteral("notes.txt") });
+    EXPECT_EQ(m_FullDiskIO.filesNotWritten(),
+        (QStringList { QStringLiteral("Minimap_Color_32256_31744_7.png"),
+            QStringLiteral("Minimap_WaypointCost_32256_31744_7.png") }));
+    m_pDisk->full = false;
+    m_FullDiskIO.saveAgainTheTilesNotWritten();
+    ASSERT_TRUE(m_FullDiskIO.waitForAllDiskOperations());
+    EXPECT_TRUE(m_Base.exists(QStringLiteral("minimap/Minimap_Color_32256_31744_7.png")));
+    EXPECT_FALSE(m_Base.exists(QStringLiteral("minimap/Minimap_Color_32000_31744_7.png")));
+
+    m_pDisk->full = true;
+    m_FullDiskIO.saveMinimapMarkerFileContentToDiskIfPossible(std::make_shared<MinimapMarkerFileContent>());
+    ASSERT_TRUE(m_FullDiskIO.waitForAllDiskOperations());
+    ASSERT_EQ(m_FullDiskIO.filesNotWritten(), QStringList { QStringLiteral("minimapmarkers.bin") });
+    QSignalSpy MarkersLoaded(&m_FullDiskIO, &TMinimapDiskIO::loadingMinimapMarkersSucceeded);
+    m_FullDiskIO.loadMinimapMarkerFileContentFromDiskIfPossible();
+    waitFor(MarkersLoaded);
+    EXPECT_TRUE(m_FullDiskIO.filesNotWritten().isEmpty());
 }
 
 // The marker storage wired as the client wires it: one delayed callback per pass of the event loop.

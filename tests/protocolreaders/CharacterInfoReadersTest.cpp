@@ -131,8 +131,10 @@ TEST(CharacterInfoReaders, BaseInformationAndStatistics)
                     Sword.mutable_skill()->set_base_value(80);
                     Sword.mutable_skill()->set_loyalty_value(85);
                     Sword.mutable_skill()->set_progress(3.0F);
-                    // Skill type 2 is no value: the entry is kept without it.
+                    // Skill type 2 is no value: the entry keeps it as it came.
                     auto& Undeclared = *S.add_skills();
+                    appendUnknownVarint(
+                        *Undeclared.mutable_unknown_fields(), CharacterInfoSkill::kSkillTypeFieldNumber, 2);
                     Undeclared.mutable_skill()->set_value(10);
                     Undeclared.mutable_skill()->set_base_value(11);
                     Undeclared.mutable_skill()->set_loyalty_value(12);
@@ -311,7 +313,7 @@ TEST(CharacterInfoReaders, ItemsOutfitsAndStorePurchases)
                     characterInfoColours(*Looks.mutable_mount_colors(), 10, 11, 12, 13);
                 }),
             1 },
-        { "store purchases: an undeclared hireling job is not listed",
+        { "store purchases: an undeclared hireling job is not listed but kept as it came",
             wireBytes("DA 08 00 10000000 20000000 01 0500'Spark' 02 03 01 05 01 02 03 00 01 07 01 0400'Maid' 01"
                       " 0100 6400 0500'Chair' 04 EE"),
             characterInfo(8,
@@ -329,6 +331,8 @@ TEST(CharacterInfoReaders, ItemsOutfitsAndStorePurchases)
                     P.set_hirelings(2);
                     P.add_hireling_jobs(BANKER);
                     P.add_hireling_jobs(TRADER);
+                    appendUnknownVarint(
+                        *P.mutable_unknown_fields(), CharacterInfoStorePurchases::kHirelingJobsFieldNumber, 7);
                     auto& Outfit = *P.add_hireling_outfits();
                     Outfit.set_name("Maid");
                     Outfit.set_count(1);

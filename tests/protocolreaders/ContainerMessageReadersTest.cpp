@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/map.pb.h"
@@ -114,8 +115,12 @@ TEST(ContainerMessageReaders, ContainersAndInventory)
         { "delete inventory", wireBytes("79 02"),
             expectedEnvelope<GameserverMessageDeleteInventory>(
                 121, [](auto& M) { M.set_slot(INVENTORY_POSITION_NECK); }) },
-        { "delete inventory slot named by no value", wireBytes("79 C8"),
-            expectedEnvelope<GameserverMessageDeleteInventory>(121, [](auto&) {}) },
+        { "delete inventory slot named by no value: kept as it came", wireBytes("79 C8"),
+            expectedEnvelope<GameserverMessageDeleteInventory>(121,
+                [](auto& M) {
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageDeleteInventory::kSlotFieldNumber, 200);
+                }) },
     });
 }
 

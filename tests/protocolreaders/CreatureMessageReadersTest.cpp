@@ -61,9 +61,13 @@ TEST(CreatureMessageReaders, EachMessageFillsOnlyWhatItChanges)
                     identify(*M.mutable_creature_data(), 7);
                     M.mutable_creature_data()->set_player_killer_flag(PLAYER_KILLER_FLAG_PLAYERKILLER);
                 }) },
-        { "skull byte named by no value is consumed and left out", wireBytes("90 07000000 2A"),
-            expectedEnvelope<GameserverMessageCreatureSkull>(
-                144, [](auto& M) { identify(*M.mutable_creature_data(), 7); }) },
+        { "skull byte named by no value is kept as it came", wireBytes("90 07000000 2A"),
+            expectedEnvelope<GameserverMessageCreatureSkull>(144,
+                [](auto& M) {
+                    identify(*M.mutable_creature_data(), 7);
+                    appendUnknownVarint(*M.mutable_creature_data()->mutable_unknown_fields(),
+                        CreatureData::kPlayerKillerFlagFieldNumber, 42);
+                }) },
         { "party", wireBytes("91 07000000 0B"),
             expectedEnvelope<GameserverMessageCreatureParty>(145,
                 [](auto& M) {
@@ -104,6 +108,31 @@ TEST(CreatureMessageReaders, EachMessageFillsOnlyWhatItChanges)
                     M.set_summoner_id(10);
                 }),
             1 },
+        // Recordings keep these envelopes: a type byte the enumeration lacks stays with the record, and only the
+        // player-summon byte is followed by a summoner.
+        { "type 4: kept as it came, nothing follows", wireBytes("95 07000000 04 EE"),
+            expectedEnvelope<GameserverMessageCreatureType>(149,
+                [](auto& M) {
+                    M.set_creature_id(7);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageCreatureType::kCreatureTypeFieldNumber, 4);
+                }),
+            1 },
+        { "type 255: kept as it came", wireBytes("95 07000000 FF EE"),
+            expectedEnvelope<GameserverMessageCreatureType>(149,
+                [](auto& M) {
+                    M.set_creature_id(7);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageCreatureType::kCreatureTypeFieldNumber, 255);
+                }),
+            1 },
+        { "party byte named by no value is kept as it came", wireBytes("91 07000000 0C"),
+            expectedEnvelope<GameserverMessageCreatureParty>(145,
+                [](auto& M) {
+                    identify(*M.mutable_creature_data(), 7);
+                    appendUnknownVarint(
+                        *M.mutable_creature_data()->mutable_unknown_fields(), CreatureData::kPartyFlagFieldNumber, 12);
+                }) },
         { "a full creature without marker",
             wireBytes("03 00000000 09000000 02 0300'Ann' 64 00 0000 0000 0000 00 00 "
                       "0000 00 00 00 00 02 00 00 00 00"),

@@ -180,21 +180,23 @@ TEST(DailyRewardReaders, RewardsSumTheirFixedEntries)
 TEST(DailyRewardReaders, AnUnknownRewardOrEntryKindIsItsKindByteAlone)
 {
     checkMessageCases({
-        { "a reward of kind 3 consumes one byte", wireBytes("E4 01 03 02 00  00 00 EE"),
+        { "a reward of kind 3 consumes one byte, kept as it came", wireBytes("E4 01 03 02 00  00 00 EE"),
             expectedEnvelope<GameserverMessageDailyRewardBasic>(228,
                 [](auto& M) {
                     auto& Day = *M.add_reward_sets();
-                    Day.mutable_free_reward();
+                    appendUnknownVarint(
+                        *Day.mutable_free_reward()->mutable_unknown_fields(), DailyReward::kTypeFieldNumber, 3);
                     dailyRewardFixed(*Day.mutable_premium_reward(), 0, 0);
                     M.set_max_free_bonus_streak(0);
                 }),
             1 },
-        { "a reward of kind 0 consumes one byte", wireBytes("E4 01 02 00 00  00 05"),
+        { "a reward of kind 0 consumes one byte, kept as it came", wireBytes("E4 01 02 00 00  00 05"),
             expectedEnvelope<GameserverMessageDailyRewardBasic>(228,
                 [](auto& M) {
                     auto& Day = *M.add_reward_sets();
                     dailyRewardFixed(*Day.mutable_free_reward(), 0, 0);
-                    Day.mutable_premium_reward();
+                    appendUnknownVarint(
+                        *Day.mutable_premium_reward()->mutable_unknown_fields(), DailyReward::kTypeFieldNumber, 0);
                     M.set_max_free_bonus_streak(5);
                 }) },
         { "an entry of kind 9 consumes only its kind byte",

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/map.pb.h"
 #include "protobuf/map_base.pb.h"
@@ -92,8 +93,10 @@ TEST(MapDataReaders, ObjectsCarryTheExtraDataOfTheirFirstSet)
                     Colors.set_detail(4);
                     Socket.mutable_outfit()->set_addons(1);
                     Socket.mutable_mount()->set_outfit_id(144);
-                    // Direction 7 names no direction: read and left out.
                     Socket.set_show_socket(false);
+                    // Direction 7 names no direction: kept as it came.
+                    appendUnknownVarint(
+                        *Socket.mutable_unknown_fields(), ShowOffSocketObject::kDirectionFieldNumber, 7);
                 }),
             2 + 7 + 6 + 2 },
         { "upgradeable: the tier", "E40C 02",
@@ -257,11 +260,14 @@ TEST(MapDataReaders, CreatureBlocksInTheirThreeForms)
                 C.set_light_color(0);
                 C.set_speed(110);
                 C.set_icons_sent(true);
-                // Skull 9, party 13 and guild 12 are named by no value: consumed and left out.
                 C.set_npc_speech_flag(NPC_SPEECH_FLAG_NONE);
                 C.set_mark_color(0);
                 C.set_inspection_state(0);
                 C.set_unpassable(false);
+                // Skull 9, party 13 and guild 12 are named by no value: kept as they came.
+                appendUnknownVarint(*C.mutable_unknown_fields(), CreatureData::kPlayerKillerFlagFieldNumber, 9);
+                appendUnknownVarint(*C.mutable_unknown_fields(), CreatureData::kPartyFlagFieldNumber, 13);
+                appendUnknownVarint(*C.mutable_unknown_fields(), CreatureData::kGuildFlagFieldNumber, 12);
             }),
             4 + 4 + 1 + 5 + 1 + 1 + 4 + 2 + 2 + 2 + 1 + 3 + 1 + 3 + 1 },
     };

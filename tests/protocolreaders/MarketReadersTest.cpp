@@ -195,8 +195,12 @@ TEST(MarketReaders, RecordedClientMessages)
                     M.set_receiver("Ann");
                     M.set_text("hi");
                 }) },
-        { "talk in an undeclared mode: the text only", wireBytes("96 C8 0200'hi'"),
-            expectedClientEnvelope<GameclientMessageTalk>(150, [](auto& M) { M.set_text("hi"); }) },
+        { "talk in an undeclared mode: the text, the mode kept as it came", wireBytes("96 C8 0200'hi'"),
+            expectedClientEnvelope<GameclientMessageTalk>(150,
+                [](auto& M) {
+                    M.set_text("hi");
+                    appendUnknownVarint(*M.mutable_unknown_fields(), GameclientMessageTalk::kModeFieldNumber, 200);
+                }) },
         { "browse of one upgradeable type", wireBytes("F5 03 E40C 02"),
             expectedClientEnvelope<GameclientMessageMarketBrowse>(245,
                 [](auto& M) {

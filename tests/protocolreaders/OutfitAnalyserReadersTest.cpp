@@ -152,7 +152,7 @@ TEST(OutfitAnalyserReaders, PodiumSkinsCarryLooksOnlyWhenFlagged)
                     Socket.set_show_outfit(true);
                     Socket.set_direction(CREATURE_DIRECTION_WEST);
                 }) },
-        { "flag true: name and outfit with object look; undeclared direction absent",
+        { "flag true: name and outfit with object look; undeclared direction kept as it came",
             wireBytes("C2 0000 0000 2A00 01 0100 0500 0400'Bear' 0000 9D13 0A00 1400 07 9D13 01 01 00 09"),
             expectedEnvelope<GameserverMessageConfigureCreaturePodium>(194,
                 [](auto& M) {
@@ -166,6 +166,8 @@ TEST(OutfitAnalyserReaders, PodiumSkinsCarryLooksOnlyWhenFlagged)
                     socketTarget(Socket, 10, 20, 7, 1);
                     Socket.set_show_socket(true);
                     Socket.set_show_outfit(false);
+                    appendUnknownVarint(
+                        *Socket.mutable_unknown_fields(), ShowOffSocketConfiguration::kDirectionFieldNumber, 9);
                 }) },
     });
 }

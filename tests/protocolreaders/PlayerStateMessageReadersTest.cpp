@@ -49,14 +49,24 @@ TEST(PlayerStateMessageReaders, SmallMessages)
         { "snap back", wireBytes("B5 03"),
             expectedEnvelope<GameserverMessageSnapBack>(
                 181, [](auto& M) { M.set_direction(CREATURE_DIRECTION_WEST); }) },
+        { "snap back named by no direction: kept as it came", wireBytes("B5 09"),
+            expectedEnvelope<GameserverMessageSnapBack>(181,
+                [](auto& M) {
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageSnapBack::kDirectionFieldNumber, 9);
+                }) },
         { "pvp situations", wireBytes("B8 04"),
             expectedEnvelope<GameserverMessagePvpSituations>(184, [](auto& M) { M.set_open_pvp_situations(4); }) },
         { "gem revealed", wireBytes("C5 02"),
             expectedEnvelope<GameserverMessageGemAtelierGemRevealed>(197, [](auto& M) { M.set_revealed_gem(2); }) },
         { "switch preset", wireBytes("9D 04000000"),
             expectedEnvelope<GameserverMessageSwitchPreset>(157, [](auto& M) { M.set_vocation(VOCATION_DRUID); }) },
-        { "switch preset named by no vocation", wireBytes("9D 00000001"),
-            expectedEnvelope<GameserverMessageSwitchPreset>(157, [](auto&) {}) },
+        { "switch preset named by no vocation: all 32 bits kept as they came", wireBytes("9D 00000001"),
+            expectedEnvelope<GameserverMessageSwitchPreset>(157,
+                [](auto& M) {
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageSwitchPreset::kVocationFieldNumber, 0x01000000);
+                }) },
         { "clear target", wireBytes("A3 0A000000"),
             expectedEnvelope<GameserverMessageClearTarget>(163, [](auto& M) { M.set_creature_id(10); }) },
         { "multi-use delay", wireBytes("A6 E8030000"),
@@ -76,6 +86,13 @@ TEST(PlayerStateMessageReaders, SmallMessages)
                 [](auto& M) {
                     M.set_spell_group(SPELL_GROUP_HEALING);
                     M.set_delay_ms(2000);
+                }) },
+        { "spell group delay of a group named by no value: kept as it came", wireBytes("A5 20 D0070000"),
+            expectedEnvelope<GameserverMessageSpellGroupDelay>(165,
+                [](auto& M) {
+                    M.set_delay_ms(2000);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageSpellGroupDelay::kSpellGroupFieldNumber, 32);
                 }) },
         { "tactics", wireBytes("A7 03 01 00 02"),
             expectedEnvelope<GameserverMessageSetTactics>(167,

@@ -111,7 +111,9 @@ TEST(ProgressionReaders, BosstiaryAndSpells)
         { "passive ability: undeclared bytes read nothing more", wireBytes("5E 07 05 EE"),
             expectedEnvelope<GameserverMessagePassiveAbilityData>(94,
                 [](auto& M) {
-                    // The kind is kept for the handler, which ignores it; the ability is not refused.
+                    // Both are kept as they came; the handler ignores the kind, and the ability is not refused.
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessagePassiveAbilityData::kAbilityFieldNumber, 7);
                     appendUnknownVarint(
                         *M.mutable_unknown_fields(), GameserverMessagePassiveAbilityData::kDataTypeFieldNumber, 5);
                 }),

@@ -246,8 +246,13 @@ TEST(SocialReaders, TeamFinder)
             expectedEnvelope<GameserverMessageTeamFinderTeamLeader>(
                 44, [](auto& M) { M.set_info_type(TEAM_FINDER_SEVER_INFO_UPDATE); }),
             1 },
-        { "member list with a non-zero first byte is one byte", wireBytes("2D 07 EE"),
-            expectedEnvelope<GameserverMessageTeamFinderTeamMember>(45, [](auto&) {}), 1 },
+        { "member list with a non-zero first byte is one byte, kept as it came", wireBytes("2D 07 EE"),
+            expectedEnvelope<GameserverMessageTeamFinderTeamMember>(45,
+                [](auto& M) {
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageTeamFinderTeamMember::kInfoTypeFieldNumber, 7);
+                }),
+            1 },
         { "leader: activity 4 ends after its kind",
             wireBytes(QByteArray("2C 00 ") + SocialSettingsHead + " 04 0100 01000000 0300'Ann' 2C01 01 03"),
             expectedEnvelope<GameserverMessageTeamFinderTeamLeader>(44,

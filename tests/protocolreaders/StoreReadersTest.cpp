@@ -194,8 +194,14 @@ TEST(StoreReaders, PurchaseDataFollowsItsKind)
                     M.set_offer_type(CHARACTER_NAME_CHANGE);
                 }),
             1 },
-        { "undeclared kind 9 is 5 bytes, the kind left absent", wireBytes("E1 01000000 09 EE"),
-            expectedEnvelope<GameserverMessageRequestPurchaseData>(225, [](auto& M) { M.set_offer_id(1); }), 1 },
+        { "undeclared kind 9 is 5 bytes, the kind kept as it came", wireBytes("E1 01000000 09 EE"),
+            expectedEnvelope<GameserverMessageRequestPurchaseData>(225,
+                [](auto& M) {
+                    M.set_offer_id(1);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageRequestPurchaseData::kOfferTypeFieldNumber, 9);
+                }),
+            1 },
         { "kind 2: world transfer", wireBytes("E1 03000000 02 01 01 0500'Zarna' 01 00 02 00 01 00 00 01"),
             expectedEnvelope<GameserverMessageRequestPurchaseData>(225,
                 [](auto& M) {

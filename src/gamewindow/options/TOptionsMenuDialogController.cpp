@@ -53,6 +53,24 @@ QDir backupBaseDirectory(const zarno::shared::TZarnoFileSystemHelper& FileSystem
     return Base;
 }
 
+// The minimap files an import wrote hold the archive's minimap now: a failed write of what was there before no longer
+// stands, and a tile kept after one must not be written over them. Only files directly in the folder are tiles or
+// markers.
+void forgetMinimapWritesReplacedBy(zarno::minimap::TMinimapDiskIO* pDiskIO, const QStringList& WrittenEntries)
+{
+    if (pDiskIO == nullptr) {
+        return;
+    }
+    QStringList FileNames;
+    for (const QString& Entry : WrittenEntries) {
+        const QFileInfo File(Entry);
+        if (File.path() == QLatin1String("minimap")) {
+            FileNames.append(File.fileName());
+        }
+    }
+    pDiskIO->forgetWritesReplacedBy(FileNames);
+}
+
 void copyPageProperties(QObject& Target, const QObject& Source, std::initializer_list<const char*> Names)
 {
     for (const char* pName : Names) {
@@ -391,6 +409,11 @@ void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
 {
     guardedOptionsStep("export the minimap", [&] {
         try {
+            // Tiles whose write failed earlier are written again first, so that a newer state of one that the
+            // storage holds lands after them.
+            if (m_pMinimapDiskIO) {
+                m_pMinimapDiskIO->saveAgainTheTilesNotWritten();
+            }
             if (m_pMinimapTileStorage) {
                 m_pMinimapTileStorage->saveAllTilesToDisk();
             }
@@ -400,13 +423,16 @@ void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
                 m_pMinimapMarkerStorage->saveMarkersChangedSinceRead();
             }
             // The tiles and markers just handed over are written on the disk thread: the archive waits for them,
-            // and packs nothing while a file could not be written, now or earlier (a tile let go from memory after
-            // its failed write is not written again), since its file on disk is not what the player has.
+            // and packs nothing while a file could not be written, since its file on disk is not what the player
+            // has. Every file not written was just tried again, so the player reads why this export failed, not
+            // the text of an older write.
             if (m_pMinimapDiskIO) {
                 m_pMinimapDiskIO->waitForAllDiskOperations();
-                const QString WriteError = m_pMinimapDiskIO->unmendedWriteError();
-                if (!WriteError.isEmpty()) {
-                    throw std::runtime_error(WriteError.toStdString());
+                const QStringList NotWritten = m_pMinimapDiskIO->filesNotWritten();
+                if (!NotWritten.isEmpty()) {
+                    qCWarning(lcGamewindow) << "The minimap export packs nothing:" << NotWritten.size()
+                                            << "minimap files could not be written, the first" << NotWritten.first();
+                    throw std::runtime_error(qtTrId("optionsmenu_file_export_minimap_not_written_text").toStdString());
                 }
             }
             zarno::config::TConfigBackupWriter Writer(
@@ -443,7 +469,14 @@ void TOptionsMenuDialogController::importConfirmed()
             if (m_pMinimapDiskIO) {
                 m_pMinimapDiskIO->waitForAllDiskOperations();
             }
-            Reader.extractTo(backupBaseDirectory(*m_pFileSystemHelper));
+            try {
+                Reader.extractTo(backupBaseDirectory(*m_pFileSystemHelper));
+            } catch (const std::runtime_error&) {
+                // What was written before the failure stays written.
+                forgetMinimapWritesReplacedBy(m_pMinimapDiskIO.get(), Reader.writtenEntryNames());
+                throw;
+            }
+            forgetMinimapWritesReplacedBy(m_pMinimapDiskIO.get(), Reader.writtenEntryNames());
             const QStringList Names = Reader.entryNames();
             const bool HasMinimap = std::any_of(Names.cbegin(), Names.cend(),
                 [](const QString& Name) { return Name.contains(QLatin1String("minimap")); });

@@ -67,6 +67,9 @@ seeds = {
                                                                  {"x": 1, "y": 2, "z": 3, "type": 9}]) + b"\n",
     "flash-wrong-types": FLASH + b'{"x": 1, "y": 2, "z": 3, "colordata": 5, "waypoints": [], "mapmarkers": {}}\n',
     "flash-empty": FLASH,
+    # "mapmarkers" twice in one area: the later list counts (Qt's reader loses the first, a leak of Qt's own).
+    "flash-markers-twice": FLASH + b'{"mapmarkers": [{"x": 32259, "y": 31748, "z": 7, "type": 1, '
+    + b'"description": "Gate"}], ' + line()[1:] + b"\n",
     # The marker file: repeated (coordinate {x, y, z}, symbol, text, timestamp) records.
     "markers-two": MARKERS + bytes.fromhex("0A100A06080110021803100" "71A0241622000")
     + bytes.fromhex("0A10" "0A07" "08C801" "1064" "1807" "10AC02" "1A00" "2000"),

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -553,39 +554,80 @@ TEST_F(OptionsMenuDialogControllerTest, AMinimapExportWhoseTilesCouldNotBeWritte
     EXPECT_FALSE(QFileInfo::exists(Archive));
 }
 
-// A tile whose write failed is let go from memory all the same, so no later save writes it again: until the player
-// explores it anew, every export says why it packs nothing, since the file on disk is not the tile the player had.
-TEST_F(OptionsMenuDialogControllerTest, AMinimapExportAfterATileWriteThatFailedEarlierSaysWhyUntilTheTileIsWritten)
+// A tile whose write failed stays in memory: every export writes it again, says why it packs nothing while the
+// disk refuses it (in words of its own, not the text of an older write), and packs the tile once the disk takes it,
+// without the player exploring it anew.
+TEST_F(OptionsMenuDialogControllerTest, AMinimapExportWritesAgainATileWhoseWriteFailedOnceTheDiskTakesIt)
 {
     const zarno::worldmap::TWorldMapCoordinate Field(32100, 32200, 7);
     const auto Tile = zarno::minimap::TMinimapTile::tileCoordinateOf(Field);
     const QString TileFile = QFileInfo(m_pHelper->getMinimapColorImagePath(Tile, false)).fileName();
     const QString Archive = m_Elsewhere.filePath(QStringLiteral("minimap.zip"));
+    exploreFieldOfATileWithoutFile(Field);
     const struct
     {
         const char* pWhat;
         bool Refused;
-        bool ExploredAgain;
         const char* pCaption;
     } Cases[] = {
-        { "the tile's file is refused", true, true, "optionsmenu_file_export_error_caption" },
-        { "the disk takes files again, the tile is gone from memory", false, false,
-            "optionsmenu_file_export_error_caption" },
-        { "the tile is explored and written again", false, true, "optionsmenu_file_export_success_caption" },
+        { "the tile's file is refused", true, "optionsmenu_file_export_error_caption" },
+        { "the disk still refuses it", true, "optionsmenu_file_export_error_caption" },
+        { "the disk takes files again", false, "optionsmenu_file_export_success_caption" },
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.pWhat);
         m_pFiles->refusedName = Case.Refused ? TileFile : QString();
-        if (Case.ExploredAgain) {
-            exploreFieldOfATileWithoutFile(Field);
-        }
         m_Dialog.requestExportMinimap(QUrl::fromLocalFile(Archive).toString());
         EXPECT_EQ(fileResultCaption(), Case.pCaption);
-        EXPECT_EQ(QFileInfo::exists(Archive), !Case.Refused && Case.ExploredAgain);
+        if (Case.Refused) {
+            EXPECT_EQ(m_Dialog.fileResultDialog().dialogItem()->property("message").toString(),
+                "optionsmenu_file_export_minimap_not_written_text");
+        }
+        EXPECT_EQ(QFileInfo::exists(Archive), !Case.Refused);
         m_Dialog.fileResultDialog().closeDialog();
     }
     const auto [Names, Found] = readOptionsZip(Archive, QByteArray());
     EXPECT_TRUE(Names.contains(QStringLiteral("minimap/") + TileFile)) << Names.join(' ').toStdString();
+    const auto pColors = m_pHelper->readMinimapColorImage(Tile, false);
+    ASSERT_TRUE(pColors);
+    EXPECT_EQ(pColors->pixelIndex(Field.x - Tile.x, Field.y - Tile.y), 30) << "the explored field, green";
+}
+
+// An import that replaces the files of a tile whose write failed makes that failure void: the export right after
+// it packs what the import brought, and the tile kept from before is not written over it. A tile the archive does
+// not hold is still written again.
+TEST_F(OptionsMenuDialogControllerTest, AnImportVoidsTheFailedWritesOfTheFilesItReplaced)
+{
+    const zarno::worldmap::TWorldMapCoordinate Replaced(32100, 32200, 7);
+    const zarno::worldmap::TWorldMapCoordinate Kept(31000, 32200, 7);
+    const auto fileOf = [this](const zarno::worldmap::TWorldMapCoordinate& Field) {
+        return QDir(m_Base.baseDirectory())
+            .relativeFilePath(
+                m_pHelper->getMinimapColorImagePath(zarno::minimap::TMinimapTile::tileCoordinateOf(Field), false));
+    };
+    exploreFieldOfATileWithoutFile(Replaced);
+    exploreFieldOfATileWithoutFile(Kept);
+    // The disk refuses every file of the minimap folder.
+    m_Base.writeFile(QStringLiteral("minimap"), "not a folder");
+    const QString Archive = m_Elsewhere.filePath(QStringLiteral("minimap.zip"));
+    m_Dialog.requestExportMinimap(QUrl::fromLocalFile(Archive).toString());
+    ASSERT_EQ(fileResultCaption(), "optionsmenu_file_export_error_caption");
+    m_Dialog.fileResultDialog().closeDialog();
+    ASSERT_TRUE(QFile::remove(m_Base.filePath(QStringLiteral("minimap"))));
+
+    m_Elsewhere.writeFile(
+        QStringLiteral("import.zip"), makeOptionsZip({ { qPrintable(fileOf(Replaced)), "imported colours" } }));
+    m_Dialog.requestImportAllOptions(QUrl::fromLocalFile(m_Elsewhere.filePath("import.zip")).toString());
+    m_Dialog.importConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    ASSERT_EQ(m_Base.readFile(fileOf(Replaced)), "imported colours");
+
+    m_Dialog.requestExportMinimap(QUrl::fromLocalFile(Archive).toString());
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_success_caption");
+    EXPECT_EQ(m_Base.readFile(fileOf(Replaced)), "imported colours");
+    EXPECT_TRUE(m_Base.exists(fileOf(Kept)));
+    const auto [Names, Found] = readOptionsZip(Archive, "imported colours");
+    EXPECT_TRUE(Found);
+    EXPECT_TRUE(Names.contains(fileOf(Kept))) << Names.join(' ').toStdString();
 }
 
 // The disk was full at the last marker change, and the storage handed the markers over only once: the export
