@@ -361,7 +361,7 @@ TEST_F(GameWindowControllerTest, TheLogMarksTheLoginFormOnceEachTimeTheStartScre
     ASSERT_NO_FATAL_FAILURE(drawAFewFrames());
     EXPECT_EQ(marks(), 1) << "the game screen shows no login form";
     m_pController->showStartScreen();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return marks() == 2; })) << "back from the game screen";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return marks() >= 2; })) << "back from the game screen";
     m_pController->showStartScreen();
     ASSERT_NO_FATAL_FAILURE(drawAFewFrames());
     EXPECT_EQ(marks(), 2);
