@@ -75,6 +75,13 @@ TAuthenticationProcessController::TAuthenticationProcessController(QQmlEngine* p
         &TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently);
     connect(m_pLoginRequestUploader.get(), &TLoginRequestUploader::emailCodeRequestSuccessful, this,
         &TAuthenticationProcessController::onEMailCodeRequestSuccessful);
+    // The rewards of a reply are as fresh as its arrival; the selection state hands the same stored reply over again
+    // on every way back to the list, which must not make it fresh again.
+    if (m_pLoginRequestUploader && m_pCharacterSelectionController) {
+        connect(m_pLoginRequestUploader.get(), &TLoginRequestUploader::loginSuccessful,
+            m_pCharacterSelectionController.get(),
+            &zarno::gamewindow::TCharacterSelectionController::onLoginReplyArrived);
+    }
 }
 
 TAuthenticationProcessController::~TAuthenticationProcessController() = default;

@@ -43,7 +43,7 @@
 #include "qmlcomponents/TQmlSortFilterProxyModel.h"
 #include "qmlcomponents/appearance/TAppearanceInstanceInfoQmlType.h"
 #include "cyclopedia/TAppearanceInstanceRenderer.h"
-#include "gamewindow/shell/TLenshelpQuickItem.h"
+#include "gamewindow/pointer/TLenshelpQuickItem.h"
 #include "gamewindow/map/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/services/TClipboardHelperQmlService.h"
 #include "qmlcomponents/services/TColorHelperQmlService.h"

@@ -129,7 +129,7 @@
 #include "player/premium/TPremiumTimeStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "gamewindow/shell/TLenshelpManager.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "screenshot/TScreenshotManager.h"
 #include "sessiondump/TSessiondumpCatalog.h"

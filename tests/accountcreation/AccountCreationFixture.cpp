@@ -69,8 +69,7 @@ void AccountCreationFixture::giveStatus(const QJsonArray& Worlds, const QString&
 
 bool AccountCreationFixture::waitForIdle()
 {
-    // Only a bound for a machine under load: the wait ends as soon as the fake service has answered.
-    return testsupport::waitUntil([this] { return !m_pController->asyncOperationInProgress(); }, 30000);
+    return testsupport::waitUntil([this] { return !m_pController->asyncOperationInProgress(); });
 }
 
 bool AccountCreationFixture::openDialog()

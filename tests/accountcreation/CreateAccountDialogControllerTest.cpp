@@ -86,58 +86,86 @@ TEST_F(CreateAccountDialogControllerTest, WhereTheWebViewCannotStartTheDialogSay
 
     // Once the engine can start, the same dialog opens.
     m_pController->errorDialog().closeDialog();
+    AsRoot.chromiumFlagsSet = true;
     AsRoot.chromiumFlags = "--no-sandbox";
     EXPECT_TRUE(openDialog());
 }
 
+// The engine reads its switches from QTWEBENGINE_CHROMIUM_FLAGS alone while that is set, even empty, and from the
+// program's arguments only while it is not; the variable's words are split as a command line, quotes grouping.
 TEST(WebEngineStartConditions, OnlyRootWithTheSandboxOnKeepsTheWebViewFromStarting)
 {
+    const bool Unset = false;
+    const bool Set = true;
     const struct
     {
         const char* name;
         bool root;
+        bool flagsSet;
         QByteArray flags;
         QStringList arguments;
         bool disabledByEnvironment;
         bool canStart;
     } Cases[] = {
-        { "a player's own account", false, "", {}, false, true },
-        { "root with the sandbox on", true, "", { "client" }, false, false },
-        { "root with another switch only", true, "--no-sandboxing --disable-gpu", {}, false, false },
-        { "root, sandbox off among the engine's switches", true, "--disable-gpu  --no-sandbox", {}, false, true },
-        { "root, sandbox off on the command line", true, "", { "client", "--no-sandbox" }, false, true },
-        { "root, one dash among the engine's switches", true, "-no-sandbox", {}, false, true },
-        { "root, with a value among the engine's switches", true, "--disable-gpu --no-sandbox=1", {}, false, true },
-        { "root, one dash on the command line", true, "", { "client", "-no-sandbox" }, false, true },
-        { "root, with a value on the command line", true, "", { "client", "--no-sandbox=0" }, false, true },
-        { "root, a longer name with a value", true, "--no-sandboxing=1", { "client", "-no-sandboxed" }, false, false },
-        { "root, three dashes name no switch of the engine", true, "---no-sandbox", {}, false, false },
-        { "root, the words without dashes", true, "no-sandbox", { "client", "no-sandbox" }, false, false },
-        { "root, after the end of the switches", true, "", { "client", "--", "--no-sandbox" }, false, false },
-        { "root, a program named like the switch", true, "", { "--no-sandbox" }, false, false },
-        { "root, sandbox off through the environment", true, "", {}, true, true },
+        { "a player's own account", false, Unset, "", {}, false, true },
+        { "root with the sandbox on", true, Unset, "", { "client" }, false, false },
+        { "root with another switch only", true, Set, "--no-sandboxing --disable-gpu", {}, false, false },
+        { "root, sandbox off among the engine's switches", true, Set, "--disable-gpu  --no-sandbox", {}, false, true },
+        { "root, sandbox off on the command line", true, Unset, "", { "client", "--no-sandbox" }, false, true },
+        { "root, sandbox off on the command line while the variable is set", true, Set, "--disable-gpu",
+            { "client", "--no-sandbox" }, false, false },
+        { "root, sandbox off on the command line while the variable is set and empty", true, Set, "",
+            { "client", "--no-sandbox" }, false, false },
+        { "root, one dash among the engine's switches", true, Set, "-no-sandbox", {}, false, true },
+        { "root, with a value among the engine's switches", true, Set, "--disable-gpu --no-sandbox=1", {}, false,
+            true },
+        { "root, a quoted switch among the engine's switches", true, Set, "--disable-gpu \"--no-sandbox\"", {}, false,
+            true },
+        { "root, a quoted switch alone", true, Set, "\"--no-sandbox\"", {}, false, true },
+        { "root, two switches in one pair of quotes", true, Set, "\"--disable-gpu --no-sandbox\"", {}, false, false },
+        { "root, one dash on the command line", true, Unset, "", { "client", "-no-sandbox" }, false, true },
+        { "root, with a value on the command line", true, Unset, "", { "client", "--no-sandbox=0" }, false, true },
+        { "root, a longer name with a value", true, Set, "--no-sandboxing=1", { "client", "-no-sandboxed" }, false,
+            false },
+        { "root, a longer name on the command line", true, Unset, "", { "client", "-no-sandboxed" }, false, false },
+        { "root, three dashes name no switch of the engine", true, Set, "---no-sandbox", {}, false, false },
+        { "root, the words without dashes", true, Set, "no-sandbox", { "client", "no-sandbox" }, false, false },
+        { "root, the word without dashes on the command line", true, Unset, "", { "client", "no-sandbox" }, false,
+            false },
+        { "root, after the end of the switches", true, Unset, "", { "client", "--", "--no-sandbox" }, false, false },
+        { "root, after the end of the engine's switches", true, Set, "-- --no-sandbox", {}, false, false },
+        { "root, a program named like the switch", true, Unset, "", { "--no-sandbox" }, false, false },
+        { "root, sandbox off through the environment", true, Unset, "", {}, true, true },
     };
     for (const auto& Case : Cases) {
         zarno::gamewindow::TWebEngineStartConditions Conditions;
         Conditions.runsAsRoot = Case.root;
+        Conditions.chromiumFlagsSet = Case.flagsSet;
         Conditions.chromiumFlags = Case.flags;
         Conditions.arguments = Case.arguments;
         Conditions.sandboxDisabledByEnvironment = Case.disabledByEnvironment;
         EXPECT_EQ(Conditions.webViewCanStart(), Case.canStart) << Case.name;
     }
 
-    // The process's own conditions are read when asked, from its environment and arguments.
+    // The process's own conditions are read when asked, from its environment and arguments; an empty variable is
+    // set.
     const bool WasSet = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
     const QByteArray Saved = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    const auto Now = zarno::gamewindow::TWebEngineStartConditions::ofThisProcess();
+    const auto WithFlags = zarno::gamewindow::TWebEngineStartConditions::ofThisProcess();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "");
+    const auto WithEmptyFlags = zarno::gamewindow::TWebEngineStartConditions::ofThisProcess();
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const auto WithoutFlags = zarno::gamewindow::TWebEngineStartConditions::ofThisProcess();
     if (WasSet) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", Saved);
-    } else {
-        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     }
-    EXPECT_EQ(Now.chromiumFlags, "--disable-gpu");
-    EXPECT_EQ(Now.arguments, QCoreApplication::arguments());
+    EXPECT_TRUE(WithFlags.chromiumFlagsSet);
+    EXPECT_EQ(WithFlags.chromiumFlags, "--disable-gpu");
+    EXPECT_EQ(WithFlags.arguments, QCoreApplication::arguments());
+    EXPECT_TRUE(WithEmptyFlags.chromiumFlagsSet);
+    EXPECT_TRUE(WithEmptyFlags.chromiumFlags.isEmpty());
+    EXPECT_FALSE(WithoutFlags.chromiumFlagsSet);
 }
 
 TEST_F(CreateAccountDialogControllerTest, TheEnabledCheckIsTrueOnlyForStatus200)

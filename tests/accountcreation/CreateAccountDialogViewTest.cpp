@@ -85,8 +85,8 @@ TEST_F(CreateAccountDialogViewTest, TypingChecksTheAddressOnceAfterTheLastKeystr
     advanceClock(400);
     EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::CheckEMail).isEmpty());
     advanceClock(100);
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return !m_Service.requests(TFakeAccountCreationService::CheckEMail).isEmpty(); }, 2000));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !m_Service.requests(TFakeAccountCreationService::CheckEMail).isEmpty(); }));
     ASSERT_TRUE(waitForIdle());
     advanceClock(1000);
     const auto Requests = m_Service.requests(TFakeAccountCreationService::CheckEMail);
@@ -101,7 +101,7 @@ TEST_F(CreateAccountDialogViewTest, EitherPasswordFieldSendsBothTexts)
     ASSERT_NO_FATAL_FAILURE(typeInto("repeatField", QStringLiteral("Tallow")));
     advanceClock(TCreateAccountDialogController::TextAsyncValidationDelayMs);
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return !m_Service.requests(TFakeAccountCreationService::CheckPassword).isEmpty(); }, 2000));
+        [&] { return !m_Service.requests(TFakeAccountCreationService::CheckPassword).isEmpty(); }));
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CheckPassword).size(), 1);
     EXPECT_EQ(m_pController->property("accountPassword").toString(), QStringLiteral("Tallow-88"));
@@ -110,7 +110,7 @@ TEST_F(CreateAccountDialogViewTest, EitherPasswordFieldSendsBothTexts)
 
     // With text in the focused password field the rules show, one text per criterion.
     viewItem("passwordField")->forceActiveFocus();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return viewItem("passwordRules")->isVisible(); }, 2000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return viewItem("passwordRules")->isVisible(); }));
     // The items a repeater makes are no QObject children of the repeater's column: searched as visual descendants.
     QStringList Texts;
     for (const QQuickItem* pCriterion :
@@ -228,12 +228,12 @@ TEST_F(CreateAccountDialogViewTest, StartWaitsForTheScorePageAndSendsItsToken)
     EXPECT_FALSE(m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool());
     EXPECT_FALSE(pStart->isEnabled());
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool(); }, 20000));
+        [&] { return m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool(); }));
     EXPECT_TRUE(pStart->isEnabled());
 
     click("startButton");
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return !m_Service.requests(TFakeAccountCreationService::CreateAccount).isEmpty(); }, 5000));
+        [&] { return !m_Service.requests(TFakeAccountCreationService::CreateAccount).isEmpty(); }));
     const QJsonObject Request = m_Service.requests(TFakeAccountCreationService::CreateAccount).at(0);
     EXPECT_EQ(Request.value("ReCaptcha3Token").toString(), QStringLiteral("local-score-token"));
     EXPECT_EQ(Request.value("ReCaptcha2Token").toString(), QString());
@@ -254,7 +254,7 @@ TEST_F(CreateAccountDialogViewTest, TheStartButtonsGlowSweepsOnceAndEveryFrameHo
     EXPECT_EQ(testsupport::storeButtonGlowFrame(*pGlow), -1);
     ASSERT_NO_FATAL_FAILURE(makeAllDataValid());
     EXPECT_TRUE(pAnimation->property("running").toBool()) << "the complete form starts the glow";
-    EXPECT_TRUE(testsupport::waitUntil([pGlow] { return testsupport::storeButtonGlowFrame(*pGlow) == 0; }, 2000))
+    EXPECT_TRUE(testsupport::waitUntil([pGlow] { return testsupport::storeButtonGlowFrame(*pGlow) == 0; }))
         << "the sweep begins with picture 0";
     ASSERT_EQ(pGlow->property("cycleLength").toInt(), 35320);
 
@@ -293,13 +293,13 @@ TEST_F(CreateAccountDialogViewTest, TheChallengePagesCallbackStartsPlayingWithIt
     EXPECT_FALSE(viewItem("fillForm")->isVisible());
 
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return m_pController->dialogItem()->property("recaptchaV2ViewAvailable").toBool(); }, 20000));
+        [&] { return m_pController->dialogItem()->property("recaptchaV2ViewAvailable").toBool(); }));
     m_Service.setReply(TFakeAccountCreationService::CreateAccount,
         TFakeAccountCreationService::json({ { QStringLiteral("Success"), true } }));
     QMetaObject::invokeMethod(
         viewItem("recaptchaV2View"), "runJavaScript", Q_ARG(QString, QStringLiteral("imnotarobot()")));
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return m_Service.requests(TFakeAccountCreationService::CreateAccount).size() == 2; }, 10000));
+        [&] { return m_Service.requests(TFakeAccountCreationService::CreateAccount).size() == 2; }));
     EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CreateAccount).at(1).value("ReCaptcha2Token").toString(),
         QStringLiteral("local-challenge-token"));
 }

@@ -6,6 +6,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/session/TGameSessionBase.h"
+#include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gameactions/actions/client/TGameActionFinishedTutorialForCharacter.h"
@@ -30,6 +31,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTimeZone>
 
 using zarno::authentication::TAuthenticationProcessController;
 using zarno::config::EClientOption;
@@ -179,7 +181,7 @@ struct TLoginFlow
     void waitForServiceAnswer(int ExpectedRequests)
     {
         ASSERT_TRUE(Server.waitForRequests(ExpectedRequests));
-        testsupport::waitUntil([this] { return messageText() != QLatin1String("loginwait_text"); }, 3000);
+        testsupport::waitUntil([this] { return messageText() != QLatin1String("loginwait_text"); });
         testsupport::processEventsFor(20);
     }
 
@@ -493,6 +495,49 @@ TEST(AuthenticationProcess, AnAbortKeepsTheAccountOnlyWhileAGameSessionIsPrimary
     ASSERT_EQ(Authenticated.count(), 1);
     EXPECT_FALSE(Authenticated.first().first().toBool());
     EXPECT_EQ(Flow.pPremium->getPremiumStatus(), 0);
+}
+
+// Logged in at 9:50 Berlin time with both daily rewards collected, the player is in the game when the daily server
+// save passes at ten: the way back to the list at 10:05 shows the stored reply, whose rewards the save has made
+// stale, and only a new login's reply counts as it is.
+TEST(AuthenticationProcess, TheWayBackToTheListAfterTheDailySaveShowsTheStoredRewardsWaiting)
+{
+    TLoginFlow Flow;
+    QDateTime Berlin(QDate(2027, 3, 9), QTime(9, 50), QTimeZone("Europe/Berlin"));
+    Flow.pSelection->setCurrentTimeSource([&Berlin] { return Berlin; });
+    const auto rewardStates = [&Flow] {
+        QMetaObject::invokeMethod(Flow.pSelection.get(), "checkServerSave");
+        std::vector<int> States;
+        for (QObject* pRow : Flow.pSelection->characterList()) {
+            States.push_back(
+                static_cast<zarno::gamewindow::TCharacterInformationModelData*>(pRow)->dailyRewardStateValue());
+        }
+        return States;
+    };
+    const QByteArray BothCollected = R"([{"name": "Velmora", "worldid": 1, "level": 8, "dailyrewardstate": 0},
+        {"name": "Dunstan", "worldid": 1, "level": 20, "dailyrewardstate": 0}])";
+    Flow.scriptLogin(successReply(BothCollected));
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
+    EXPECT_EQ(rewardStates(), (std::vector<int> { 0, 0 }));
+    Flow.pSelection->onCharacterSelectionConfirmed({ 0 });
+    testsupport::processEventsFor(20);
+    ASSERT_EQ(Flow.GameserverLoginRequests, 1);
+    Flow.pMachine->setPrimaryGameSession(std::make_shared<TIdleGameSession>(Flow.pClock));
+
+    Berlin = Berlin.addSecs(15 * 60);
+    Flow.pMachine->returnToCharacterSelection();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
+    EXPECT_EQ(rewardStates(), (std::vector<int> { 1, 1 })) << "the stored reply shown again";
+
+    // A new login a minute later: the service's reply tells the rewards as they are after the save.
+    Berlin = Berlin.addSecs(60);
+    Flow.pMachine->stopLoginProcess();
+    testsupport::processEventsFor(10);
+    Flow.scriptLogin(successReply(BothCollected));
+    ASSERT_NO_FATAL_FAILURE(Flow.loginAndWait(2));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));
+    EXPECT_EQ(rewardStates(), (std::vector<int> { 0, 0 })) << "the new reply";
 }
 
 // A logout forgets the account in the login's uploader too: its session key, characters and worlds.

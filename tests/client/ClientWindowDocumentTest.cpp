@@ -53,7 +53,7 @@ TEST_F(ClientWindowDocumentTest, ShowsTitlePictureAndWaitingBoxUntilTheClientFil
     auto* pWaitingBox = m_pWindow->findChild<QQuickItem*>(QStringLiteral("waitingBox"));
     ASSERT_NE(pWaitingBox, nullptr);
     EXPECT_TRUE(pWaitingBox->isVisible());
-    EXPECT_TRUE(testsupport::waitUntil([&] { return pWaitingBox->property("dots").toInt() == 2; }, 3000))
+    EXPECT_TRUE(testsupport::waitUntil([&] { return pWaitingBox->property("dots").toInt() == 2; }))
         << "the dots of the waiting text move";
 
     m_pPlaceholder->setProperty("windowTitleExtension", "Knight");

@@ -102,7 +102,7 @@ TEST_F(ClientWindowPlacementWindowTest, BurstOfMovesIsStoredOnceAfterTheLastMove
         testsupport::processEventsFor(5);
         Moves.push_back(Clock.elapsed());
     }
-    EXPECT_TRUE(testsupport::waitUntil([&] { return !Stores.empty(); }, 2000));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !Stores.empty(); }));
     testsupport::processEventsFor(200);
 
     // A store only ever follows a quiet spell of 50 ms; a busy machine may pause the drag long enough for an

@@ -94,7 +94,7 @@
 #include "protobuf/gameserver_session.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "client/RegisterQmlTypes.h"
-#include "gamewindow/shell/TLenshelpManager.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 #include "screenshot/TScreenshotManager.h"
 #include "shared/crash/TCrashHandler.h"
 #include "shared/io/TFileSystemHelper.h"

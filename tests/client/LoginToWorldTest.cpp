@@ -155,7 +155,8 @@ protected:
         QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
     }
 
-    // Runs the client's periodic step on the live session the queue made, until Condition holds or 10 s passed;
+    // Runs the client's periodic step on the live session the queue made, until Condition holds or the patient wait
+    // passed;
     // OnSessionMade sees the session first.
     std::shared_ptr<zarno::game::TGameserverGameSession> runSessionUntil(const std::function<bool()>& Condition,
         const std::function<void(zarno::game::TGameserverGameSession&)>& OnSessionMade = {})
@@ -163,7 +164,7 @@ protected:
         QElapsedTimer Timer;
         Timer.start();
         std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
-        while (Timer.elapsed() < 10000 && !(pSession && Condition())) {
+        while (Timer.elapsed() < testsupport::PatientWaitMs && !(pSession && Condition())) {
             if (!pSession) {
                 pSession
                     = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
@@ -178,17 +179,15 @@ protected:
         return pSession;
     }
 
-    // Runs the client's periodic step on whichever session is primary until Condition holds or 10 s passed.
+    // Runs the client's periodic step on whichever session is primary until Condition holds or the patient wait passed.
     bool updateSessionUntil(const std::function<bool()>& Condition)
     {
-        return testsupport::waitUntil(
-            [&] {
-                if (const auto pSession = m_pClient->primaryGameSession()) {
-                    pSession->update();
-                }
-                return Condition();
-            },
-            10000);
+        return testsupport::waitUntil([&] {
+            if (const auto pSession = m_pClient->primaryGameSession()) {
+                pSession->update();
+            }
+            return Condition();
+        });
     }
 
     testsupport::TFakeGameServer m_World;

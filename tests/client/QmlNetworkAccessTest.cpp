@@ -143,7 +143,7 @@ TEST(QmlNetworkAccessTest, ABannerEndsAfterItsTimeHoweverSlowlyItsBytesTrickleIn
     testsupport::processEventsFor(300);
     EXPECT_FALSE(pReply->isFinished()) << "ended before its time";
     pClock->advanceMilliseconds(1);
-    ASSERT_TRUE(testsupport::waitUntil([&pReply] { return pReply->isFinished(); }, 2000));
+    ASSERT_TRUE(testsupport::waitUntil([&pReply] { return pReply->isFinished(); }));
     EXPECT_NE(pReply->error(), QNetworkReply::NoError);
     EXPECT_TRUE(Log.contains(QStringLiteral("Ended a picture download of the QML engine after its time")))
         << qPrintable(Log.messages().join(QLatin1Char('\n')));

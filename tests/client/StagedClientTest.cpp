@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <map>
+
 #include <unistd.h>
 
 namespace {
@@ -54,12 +56,16 @@ protected:
 
     QString path(const QString& RelativePath) const { return m_Root.filePath(RelativePath); }
 
-    // The variables named in Unset are left out of the client's environment.
-    void startClient(const QStringList& Arguments = {}, const QStringList& Unset = {})
+    // The variables named in Unset are left out of the client's environment, those in Set are set to their values.
+    void startClient(
+        const QStringList& Arguments = {}, const QStringList& Unset = {}, const std::map<QString, QString>& Set = {})
     {
         QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
         for (const QString& Name : Unset) {
             Environment.remove(Name);
+        }
+        for (const auto& [Name, Value] : Set) {
+            Environment.insert(Name, Value);
         }
         Environment.insert("QT_QPA_PLATFORM", "offscreen");
         Environment.insert("XDG_RUNTIME_DIR", path("runtime"));
@@ -254,32 +260,49 @@ TEST_F(StagedClientTest, ErrorBeforeTheWindowIsShownOnceTheClientExists)
 }
 
 // A first start that is offered an account: run by root with the web engine's sandbox on, the account dialog's web
-// views would end the whole client. It says why in a box instead, and runs on until it is closed.
+// views would end the whole client. It says why in a box instead, and runs on until it is closed. The engine takes
+// its switches from QTWEBENGINE_CHROMIUM_FLAGS alone while that is set, even empty: a --no-sandbox among the
+// program's arguments then leaves the sandbox on.
 TEST_F(StagedClientTest, AFirstStartAsRootOffersNoWebViewAndRunsOn)
 {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the web engine starts for any other user";
     }
-    testsupport::TFakeAccountCreationService Service;
-    ASSERT_TRUE(Service.listen());
-    Service.setReply(testsupport::TFakeAccountCreationService::Status,
-        testsupport::TFakeAccountCreationService::json({ { "Worlds", QJsonArray() }, { "IsCaptchaDeactivated", true } }));
-    ASSERT_TRUE(QDir(m_Root.path()).mkpath("conf"));
+    const struct
     {
-        QFile File(path("conf/config.ini"));
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write("[URLS]\naccountCreationClientServices=" + Service.serviceUrl().toEncoded()
-            + "\naccountCreationClientServicesRecaptchaV2Content=" + Service.challengePageUrl().toEncoded()
-            + "\naccountCreationClientServicesRecaptchaV3Content=" + Service.scorePageUrl().toEncoded() + "\n");
+        const char* name;
+        QStringList arguments;
+        std::map<QString, QString> set;
+    } Cases[] = {
+        { "the sandbox as a player's machine has it", { "--package-is-up-to-date" }, {} },
+        { "the switch among the arguments while the engine's variable is set and empty",
+            { "--package-is-up-to-date", "--no-sandbox" }, { { "QTWEBENGINE_CHROMIUM_FLAGS", "" } } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        QFile::remove(path("log/client.log"));
+        QFile::remove(path("conf/clientoptions.json"));
+        testsupport::TFakeAccountCreationService Service;
+        ASSERT_TRUE(Service.listen());
+        Service.setReply(testsupport::TFakeAccountCreationService::Status,
+            testsupport::TFakeAccountCreationService::json(
+                { { "Worlds", QJsonArray() }, { "IsCaptchaDeactivated", true } }));
+        ASSERT_TRUE(QDir(m_Root.path()).mkpath("conf"));
+        {
+            QFile File(path("conf/config.ini"));
+            ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            File.write("[URLS]\naccountCreationClientServices=" + Service.serviceUrl().toEncoded()
+                + "\naccountCreationClientServicesRecaptchaV2Content=" + Service.challengePageUrl().toEncoded()
+                + "\naccountCreationClientServicesRecaptchaV3Content=" + Service.scorePageUrl().toEncoded() + "\n");
+        }
+        ASSERT_NO_FATAL_FAILURE(
+            startClient(Case.arguments, { "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_DISABLE_SANDBOX" }, Case.set));
+        ASSERT_TRUE(waitForLog("The account creation's web views cannot start while the client runs as root"))
+            << output() << log().toStdString();
+        EXPECT_GE(Service.requests(testsupport::TFakeAccountCreationService::Status).size(), 2)
+            << "the offer's check and the dialog's own request";
+        EXPECT_EQ(closeClient(), 0) << output();
     }
-    // The sandbox as a player's machine has it: on.
-    ASSERT_NO_FATAL_FAILURE(
-        startClient({ "--package-is-up-to-date" }, { "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_DISABLE_SANDBOX" }));
-    ASSERT_TRUE(waitForLog("The account creation's web views cannot start while the client runs as root"))
-        << output() << log().toStdString();
-    EXPECT_GE(Service.requests(testsupport::TFakeAccountCreationService::Status).size(), 2)
-        << "the offer's check and the dialog's own request";
-    EXPECT_EQ(closeClient(), 0) << output();
 }
 
 } // namespace

@@ -54,7 +54,8 @@ TEST(ClientOptionsUploader, SendsOverPlainHttpOnlyToTheLoopbackAddress)
         testsupport::TLogCapture Log;
         zarno::config::TClientOptionsUploader Uploader(Case.url);
         Uploader.upload(QStringLiteral("player@example.invalid"), QByteArrayLiteral("options"));
-        Server.waitForRequests(Before + 1, 500);
+        // Where nothing is to be sent, a short wait shows that nothing was.
+        Server.waitForRequests(Before + 1, Case.sent == 0 ? 500 : testsupport::PatientWaitMs);
         testsupport::processEventsFor(50);
         EXPECT_EQ(Server.requests().size(), Before + Case.sent);
         EXPECT_EQ(Log.contains(QStringLiteral("Options not uploaded")), Case.sent == 0);

@@ -69,6 +69,7 @@
 #include "gamewindow/forge/TExaltationForgeHistoryPageController.h"
 #include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
+#include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/news/TNewsButtonController.h"
@@ -216,6 +217,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimeZone>
 
 #include "cyclopedia/RaceTables.h"
 #include "gamewindow/analysers/TCreatureTrackerModel.h"
@@ -730,12 +732,10 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
         const QPoint Pixel = fieldCentre(*pMap, Field.X, Field.Y).toPoint();
         return Frame.rect().contains(Pixel) && QColor(Frame.pixel(Pixel)) == endToEndSpriteColor(Field.Sprite);
     };
-    testsupport::waitUntil(
-        [&] {
-            Frame = m_Window.grabWindow();
-            return std::all_of(std::begin(Fields), std::end(Fields), matches);
-        },
-        10000);
+    testsupport::waitUntil([&] {
+        Frame = m_Window.grabWindow();
+        return std::all_of(std::begin(Fields), std::end(Fields), matches);
+    });
     for (const auto& Field : Fields) {
         const QPoint Pixel = fieldCentre(*pMap, Field.X, Field.Y).toPoint();
         EXPECT_TRUE(matches(Field)) << Field.pWhat << ": " << qPrintable(QColor(Frame.pixel(Pixel)).name()) << " at "
@@ -781,7 +781,7 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
     const QPoint Free = fieldCentre(*pMap, CentreX - 3, CentreY - 2).toPoint();
     QTest::mouseMove(&m_Window, Free);
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Free);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); }, 5000)) << "no walk was published";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); })) << "no walk was published";
     ASSERT_EQ(Routed.walks.size(), 1u);
     EXPECT_EQ(Routed.walks[0], zarno::worldmap::TWorldMapCoordinate(CentreX - 3, CentreY - 2, CentreZ));
 }
@@ -833,8 +833,7 @@ protected:
                 Lit.far = brightnessOf(CentreX - 6, CentreY - 4);
                 Lit.beside = brightnessOf(CentreX + 1, CentreY);
                 return Wanted(Lit);
-            },
-            10000);
+            });
     }
 
     // Along the row through the middle of the marked ground, from the middle of the field west of it into its own:
@@ -871,12 +870,10 @@ protected:
     // Grabs frames until Wanted holds for the last one, or the wait ends.
     void grabUntil(const std::function<bool()>& Wanted)
     {
-        testsupport::waitUntil(
-            [&] {
-                m_Frame = m_Window.grabWindow();
-                return Wanted();
-            },
-            10000);
+        testsupport::waitUntil([&] {
+            m_Frame = m_Window.grabWindow();
+            return Wanted();
+        });
     }
 
     // The share of its own brightness that the middle of a field keeps in the last frame; Unlit is what is drawn
@@ -2046,6 +2043,49 @@ TEST_F(GameScreenEndToEndTest, TheConnectionLostBoxOverTheStartScreenTakesTheKey
         << "the OK did not lead back to the characters";
 }
 
+// Logged in at 9:50 Berlin time with both characters' daily rewards collected, the player is in the game when the
+// daily server save at ten disconnects him; the OK of the connection-lost box at 10:05 shows the list of that login
+// again, whose rewards the save has made stale: both wait to be collected.
+TEST_F(GameScreenEndToEndTest, TheListShownAgainAfterTheDailySaveDisconnectedThePlayerHasTheRewardsWaiting)
+{
+    QJsonObject Played = testsupport::fakeLoginCharacter(EndToEndCharacter, 8);
+    QJsonObject Other = testsupport::fakeLoginCharacter(QStringLiteral("Wenna Ostrid"), 30);
+    Played.insert(QStringLiteral("dailyrewardstate"), 0);
+    Other.insert(QStringLiteral("dailyrewardstate"), 0);
+    m_LoginService.setRoute("POST", QStringLiteral("/login"),
+        testsupport::fakeLoginReply(EndToEndSessionKey, true, EndToEndWorld, m_World, { Played, Other }));
+    const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
+    QDateTime Berlin(QDate(2027, 3, 9), QTime(9, 50), QTimeZone("Europe/Berlin"));
+    pSelection->setCurrentTimeSource([&Berlin] { return Berlin; });
+    const auto rewardStates = [&pSelection] {
+        QMetaObject::invokeMethod(pSelection.get(), "checkServerSave");
+        std::vector<int> States;
+        for (QObject* pRow : pSelection->characterList()) {
+            States.push_back(
+                static_cast<zarno::gamewindow::TCharacterInformationModelData*>(pRow)->dailyRewardStateValue());
+        }
+        return States;
+    };
+
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
+    EXPECT_EQ(rewardStates(), (std::vector<int> { 0, 0 }));
+    Berlin = Berlin.addSecs(15 * 60);
+    for (int Index = 0; Index < m_World.connectionCount(); ++Index) {
+        m_World.connection(Index)->close();
+    }
+    auto* pBox = m_pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession->update();
+        return pBox->dialogItem() != nullptr && m_pClient->primaryGameSession() == nullptr;
+    })) << "no connection-lost box";
+    QTest::keyClick(&m_Window, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+        << "the OK did not lead back to the characters";
+
+    EXPECT_EQ(rewardStates(), (std::vector<int> { 1, 1 }));
+}
+
 // A show-game-news message of the server lights the news button of the button bar.
 TEST_F(GameScreenEndToEndTest, AShowGameNewsMessageLightsTheNewsButton)
 {
@@ -2675,16 +2715,14 @@ TEST_F(SoundEndToEndTest, TheServersAmbienceStreamAndMusicTriggersStartTheirSoun
     // Kind 0 names the ambience stream.
     m_World.broadcast(testsupport::TFakeServerMessage(133).u8(0).u16(5));
     const auto& Stream = pSound->ambienceStream();
-    ASSERT_TRUE(
-        testsupport::waitUntil([&] { return Stream.currentStream().id == 5 && Stream.loopingVoice(); }, 10000))
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Stream.currentStream().id == 5 && Stream.loopingVoice(); }))
         << "the stream did not start";
 
     // Kind 1 names the music template; an immediate one plays without the pause between tracks.
     m_World.broadcast(testsupport::TFakeServerMessage(133).u8(1).u16(7));
     const auto& Music = pSound->music();
-    ASSERT_TRUE(
-        testsupport::waitUntil([&] { return Music.currentTemplate() && Music.currentTemplate()->id == 7; }, 10000));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Music.currentMusic() && Music.currentMusic()->id == 7; }, 10000))
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Music.currentTemplate() && Music.currentTemplate()->id == 7; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Music.currentMusic() && Music.currentMusic()->id == 7; }))
         << "the immediate track did not start";
 }
 

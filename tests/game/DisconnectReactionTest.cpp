@@ -126,7 +126,7 @@ protected:
         m_pLive->pSession->connectToGameserver();
     }
 
-    bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = 8000)
+    bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = testsupport::PatientWaitMs)
     {
         return m_pLive->updateUntil(Condition, TimeoutMs);
     }
@@ -270,7 +270,7 @@ TEST_F(DisconnectReactionTest, APingTimeOutRecoveredInTimeOnlyClosesElseTheSessi
         QSignalSpy SessionGone(m_pLive->pSession.get(), &IGameSession::disconnected);
         ASSERT_TRUE(updateUntil([&] { return m_pLive->pSession->loginProtocolMessageHandler()->isLoginSuccessful(); }));
         // Pings stay unanswered on the session's clock until it gives up waiting.
-        ASSERT_TRUE(updateUntil([&] { return pingTicks().isTicking(); }, 20000));
+        ASSERT_TRUE(updateUntil([&] { return pingTicks().isTicking(); }));
         auto* pCountdown = m_pReaction->pingTimeoutDialog();
         EXPECT_EQ(pCountdown->totalWaitMilliseconds(), 60000);
         EXPECT_EQ(pCountdown->dialogCaption(), "<warning>");

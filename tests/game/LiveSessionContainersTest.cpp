@@ -102,7 +102,7 @@ protected:
         testsupport::processEventsFor(0);
     }
 
-    bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = 8000)
+    bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = testsupport::PatientWaitMs)
     {
         return m_Live.updateUntil(Condition, TimeoutMs);
     }

@@ -82,7 +82,7 @@ protected:
 
     bool waitForIconOfSize(int Size)
     {
-        return testsupport::waitUntil([this, Size] { return m_Item.shownImage().size() == QSize(Size, Size); }, 3000);
+        return testsupport::waitUntil([this, Size] { return m_Item.shownImage().size() == QSize(Size, Size); });
     }
 
     TFakeImageManager m_Manager;

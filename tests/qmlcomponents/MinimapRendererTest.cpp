@@ -143,7 +143,7 @@ protected:
     // The next polish of the map has run.
     bool rebuilt()
     {
-        return testsupport::waitUntil([this] { return !m_pMap->isRebuildRequested(); }, 5000);
+        return testsupport::waitUntil([this] { return !m_pMap->isRebuildRequested(); });
     }
 
     TMinimapRendererQuickItem* m_pMap = nullptr;

@@ -323,7 +323,7 @@ TEST(CrashReportSenderFailure, AnUploadGoesOnlyOverHttpsOrToThisMachineAndEndsWi
         shared::TCrashReportSender Sender(QString(), QString(), std::make_shared<shared::TCrashReportData>());
         Sender.setClock(pClock);
         Sender.send(Case.url, false, {}, {});
-        Server.waitForRequests(Before + 1, Case.sent == 0 ? 500 : 5000);
+        Server.waitForRequests(Before + 1, Case.sent == 0 ? 500 : testsupport::PatientWaitMs);
         EXPECT_EQ(Server.requests().size(), Before + Case.sent);
         if (Case.url.path() == QLatin1String("/silent")) {
             pClock->advanceMilliseconds(59999);
@@ -331,7 +331,7 @@ TEST(CrashReportSenderFailure, AnUploadGoesOnlyOverHttpsOrToThisMachineAndEndsWi
             EXPECT_FALSE(Log.contains("Uploading crash report failed")) << "ended before its minute";
             pClock->advanceMilliseconds(1);
         }
-        EXPECT_TRUE(testsupport::waitUntil([&Log, &Case]() { return Log.contains(Case.line); }, 20000))
+        EXPECT_TRUE(testsupport::waitUntil([&Log, &Case]() { return Log.contains(Case.line); }))
             << Log.messages().join('|').toStdString();
     }
 }

@@ -84,7 +84,7 @@ TEST(StarterSounds, TheStagedCatalogueListsItsTonesAndEveryOneLoads)
             return !std::holds_alternative<zarno::sound::ESoundDataState>(Fixture.pCache->entry(Record.id)->storedData);
         });
     };
-    ASSERT_TRUE(testsupport::waitUntil(allStored, 10000)) << "a staged sound was not taken in";
+    ASSERT_TRUE(testsupport::waitUntil(allStored)) << "a staged sound was not taken in";
     for (const zarno::sound::TSoundRecord& Record : Metadata.sounds()) {
         const auto Sound = Fixture.pCache->getPlayableSound(Record.id);
         ASSERT_TRUE(Sound) << qPrintable(Record.filename);

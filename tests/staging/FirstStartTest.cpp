@@ -157,7 +157,7 @@ TEST_F(FirstStartTest, TheStagedTreeStartsAtTheLoginForm)
 {
     ASSERT_NO_FATAL_FAILURE(stage(true));
     ASSERT_NO_FATAL_FAILURE(start());
-    const bool Shown = testsupport::waitUntil([this] { return log().contains(LoginFormShown); }, 20000);
+    const bool Shown = testsupport::waitUntil([this] { return log().contains(LoginFormShown); });
     keepScreen(QStringLiteral("first-start"));
     stop();
     const QString Log = log();
@@ -176,22 +176,17 @@ TEST_F(FirstStartTest, WithoutTheAssetSetOneLauncherErrorShows)
 {
     ASSERT_NO_FATAL_FAILURE(stage(false));
     ASSERT_NO_FATAL_FAILURE(start());
-    const bool BothFailed = testsupport::waitUntil(
-        [this] {
-            const QString Log = log();
-            return Log.contains(QStringLiteral("Failed to load asset 'catalog-content.json'"))
-                && Log.contains(QStringLiteral("Failed to load asset 'catalog-sound.json'"));
-        },
-        20000);
+    const bool BothFailed = testsupport::waitUntil([this] {
+        const QString Log = log();
+        return Log.contains(QStringLiteral("Failed to load asset 'catalog-content.json'"))
+            && Log.contains(QStringLiteral("Failed to load asset 'catalog-sound.json'"));
+    });
     // The picture shows the box that tells why: it follows the launcher's failure in the log, once drawn.
     QImage Screen;
-    const bool Told = BothFailed
-        && testsupport::waitUntil(
-            [&] {
-                Screen = grabScreen();
-                return log().contains(LauncherFailed) && showsAMessageBox(Screen);
-            },
-            20000);
+    const bool Told = BothFailed && testsupport::waitUntil([&] {
+        Screen = grabScreen();
+        return log().contains(LauncherFailed) && showsAMessageBox(Screen);
+    });
     keepScreen(QStringLiteral("first-start-without-assets"), Screen.isNull() ? grabScreen() : Screen);
     stop();
     ASSERT_TRUE(BothFailed) << "the missing catalogues were not reported; console:\n" << qPrintable(m_Console);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/EventLoop.h"
 #include "support/TFakeDeflater.h"
 #include "support/TFakeLoginDecoder.h"
 
@@ -49,7 +50,7 @@ public:
     int connectionCount() const { return static_cast<int>(m_Connections.size()); }
     TFakeGameServerConnection* connection(int Index) const;
     // Runs the event loop until the Count-th connection has been accepted.
-    bool waitForConnections(int Count, int TimeoutMs = 5000) const;
+    bool waitForConnections(int Count, int TimeoutMs = PatientWaitMs) const;
 
     void setKey(const QByteArray& Key) { m_Key = Key; }
     QByteArray key() const { return m_Key; }

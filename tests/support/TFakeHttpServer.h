@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/EventLoop.h"
 #include "support/TFakeHttpRequest.h"
 #include "support/TFakeHttpResponse.h"
 
@@ -54,7 +55,7 @@ public:
     // Answers the held requests on Path (all held requests when Path is empty); returns how many.
     int release(const QString& Path = QString());
     // Runs the event loop until Count requests have been received.
-    bool waitForRequests(int Count, int TimeoutMs = 5000) const;
+    bool waitForRequests(int Count, int TimeoutMs = PatientWaitMs) const;
 
 Q_SIGNALS:
     void requestReceived(const testsupport::TFakeHttpRequest& Request);

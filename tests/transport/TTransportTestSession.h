@@ -35,7 +35,7 @@ public:
     // The session's periodic step; the clock stays where it is.
     void update();
     // Updates, letting the event loop run in between, until Condition holds; false after TimeoutMs.
-    bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = 5000);
+    bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = testsupport::PatientWaitMs);
     void setConnectionStabilityOption(bool Enabled);
     bool isLoginSuccessful() const;
 

@@ -263,9 +263,6 @@ void TCharacterSelectionController::setAccountPremiumStatus(qint32 Status, quint
 void TCharacterSelectionController::setCharacters(
     const zarno::authentication::TCharacterList& Characters, const zarno::authentication::TWorldList& Worlds)
 {
-    // A login reply tells the rewards as they are now: only a server save after it makes them stale. The controller
-    // outlives many lists, so a save that passed while no list was shown must not count against a fresh reply.
-    m_LastServerSaveCheck = static_cast<quint32>(m_CurrentTime().toSecsSinceEpoch());
     const bool SameCharacters = Characters.size() == m_Characters.size()
         && std::equal(Characters.begin(), Characters.end(), m_Characters.begin(), sameCharacter);
     const bool SameWorlds = Worlds.size() == m_Worlds.size()
@@ -277,6 +274,11 @@ void TCharacterSelectionController::setCharacters(
     m_Characters = Characters;
     m_Worlds = Worlds;
     buildCharacterList();
+}
+
+void TCharacterSelectionController::onLoginReplyArrived()
+{
+    m_LastServerSaveCheck = static_cast<quint32>(m_CurrentTime().toSecsSinceEpoch());
 }
 
 void TCharacterSelectionController::setAccountState(qint32 State)

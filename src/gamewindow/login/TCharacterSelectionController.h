@@ -79,6 +79,10 @@ public:
     virtual void setAccountPremiumStatus(qint32 Status, quint16 PremiumDays);
     virtual void setCharacters(
         const zarno::authentication::TCharacterList& Characters, const zarno::authentication::TWorldList& Worlds);
+    // A login reply tells the daily rewards as they are when it arrives: only a server save after that makes them
+    // stale. The list that is shown again later (the way back from the game) is the same reply, stale or not by the
+    // saves since its arrival, so handing it over again does not count as news.
+    void onLoginReplyArrived();
     virtual void setAccountState(qint32 State);
     virtual bool recoverySetupComplete() const;
     virtual void setRecoverySetupComplete(bool Complete);

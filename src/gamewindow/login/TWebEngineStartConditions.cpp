@@ -1,6 +1,7 @@
 #include "gamewindow/login/TWebEngineStartConditions.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -41,6 +42,7 @@ TWebEngineStartConditions TWebEngineStartConditions::ofThisProcess()
 #ifdef Q_OS_UNIX
     Conditions.runsAsRoot = geteuid() == 0;
 #endif
+    Conditions.chromiumFlagsSet = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
     Conditions.chromiumFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     Conditions.arguments = QCoreApplication::arguments();
     Conditions.sandboxDisabledByEnvironment = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
@@ -52,11 +54,11 @@ bool TWebEngineStartConditions::webViewCanStart() const
     if (!runsAsRoot || sandboxDisabledByEnvironment) {
         return true;
     }
-    // The first argument is the program itself.
-    if (switchesHoldNoSandbox(arguments.mid(1))) {
-        return true;
+    if (chromiumFlagsSet) {
+        return switchesHoldNoSandbox(QProcess::splitCommand(QString::fromLocal8Bit(chromiumFlags)));
     }
-    return switchesHoldNoSandbox(QString::fromLocal8Bit(chromiumFlags).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    // The first argument is the program itself.
+    return switchesHoldNoSandbox(arguments.mid(1));
 }
 
 } // namespace zarno::gamewindow

@@ -10,8 +10,10 @@ namespace zarno::gamewindow {
 struct TWebEngineStartConditions
 {
     bool runsAsRoot = false;
-    // The engine's own switches: QTWEBENGINE_CHROMIUM_FLAGS, and the program's arguments, which it reads as well
-    // (the program's name first).
+    // Where the engine takes its switches from: QTWEBENGINE_CHROMIUM_FLAGS alone while it is set, even when empty
+    // (split as a command line, where quotes group and are dropped), else the program's arguments (the program's
+    // name first).
+    bool chromiumFlagsSet = false;
     QByteArray chromiumFlags;
     QStringList arguments;
     // QTWEBENGINE_DISABLE_SANDBOX is set.

@@ -1,9 +1,9 @@
 #include "gamewindow/pointer/EndPointerGestures.h"
 
 #include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 #include "gamewindow/pointer/TTargetSelectionController.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "gamewindow/shell/TLenshelpManager.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

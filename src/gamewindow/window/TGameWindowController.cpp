@@ -287,6 +287,7 @@ void TGameWindowController::showStartScreen()
         }
         m_GameWindowState.clear();
         setClearColor(QColor(QStringLiteral("#041020")));
+        m_StartScreenLinePending = true;
         Q_EMIT gameWindowStateChanged();
     }
     readCapsLockState();
@@ -295,14 +296,16 @@ void TGameWindowController::showStartScreen()
         m_IsApplicationEventFilter = true;
     }
     publish(std::make_shared<zarno::input::TGameActionSoundTrigger>(gameWindowStateTrigger(true)));
-    m_StartScreenLinePending = true;
+    // A start screen already in view (a failed attempt asks for it again, under its countdown or box) shows nothing
+    // new: the line stays with the showing it marks.
     logStartScreenOnNextFrame();
     Q_EMIT startScreenNowDisplayed();
 }
 
-// The mark of a start that reached the player: support and the first-start check read it in the log. It is written
-// when a frame synchronised after the start screen was set up has been swapped, so the player sees the login form
-// and no longer the waiting box; before the view has a window it waits for the view.
+// The mark of a start screen that reached the player: support and the first-start check read it in the log. It is
+// written once each time the start screen comes into view (at the start, and back from the game screen), when a
+// frame synchronised after that has been swapped, so the player sees the login form and no longer the waiting box;
+// before the view has a window it waits for the view.
 void TGameWindowController::logStartScreenOnNextFrame()
 {
     QQuickWindow* pWindow = m_pGameWindowItem != nullptr ? m_pGameWindowItem->window() : nullptr;

@@ -291,8 +291,9 @@ private:
     std::shared_ptr<zarno::shared::ICapsLockProbe> m_pCapsLockProbe;
     bool m_IsCapsLockActive = false;
     bool m_IsApplicationEventFilter = false;
-    // The start screen was set up and its log line waits for the first frame that shows it.
-    bool m_StartScreenLinePending = false;
+    // The start screen came into view (first, or back from the game screen) and its log line waits for the first
+    // frame that shows it.
+    bool m_StartScreenLinePending = true;
     bool m_CanAskWebService = false;
     QString m_OperatingSystemWarningMessage;
 };

@@ -19,7 +19,7 @@
 #include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "gamewindow/shell/TLenshelpManager.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sessioninterface/IGameSession.h"
 #include "worldmap/TWorldMapGameActionProvider.h"

@@ -269,36 +269,46 @@ TEST_F(CharacterSelectionControllerTest, TheShownDialogClosesItselfWithoutInputA
 }
 
 // The controller lives for the whole run. A server save that passed while no list was shown counts only against
-// the reply the list already held: a fresh login reply tells the rewards as they are after it (here the reward
-// was collected again on another computer).
+// the reply the list already held, also when that reply is handed over again, as the way back from the game does: a
+// fresh login reply tells the rewards as they are at its arrival (here the reward was collected again on another
+// computer), and a save between its arrival and its showing counts against it.
 TEST_F(CharacterSelectionControllerTest, AServerSaveWhileTheListWasClosedCountsOnlyAgainstTheReplyItHeld)
 {
     const int Collected = 0;
     const int NotCollected = 1;
+    enum EReply { None, StoredAgain, Fresh };
     const struct
     {
         const char* pWhat;
-        bool FreshReply;
+        EReply Reply;
         int FreshLevel;
+        int ArrivalMinutesBeforeShowing;
         int Shown;
     } Cases[] = {
-        { "the list shown again with the reply from before the save", false, 0, NotCollected },
-        { "a fresh reply like the one before", true, 5, Collected },
-        { "a fresh reply with news", true, 6, Collected },
+        { "the list shown again with the reply from before the save", None, 0, 0, NotCollected },
+        { "the stored reply from before the save handed over again", StoredAgain, 5, 0, NotCollected },
+        { "a fresh reply like the one before", Fresh, 5, 0, Collected },
+        { "a fresh reply with news", Fresh, 6, 0, Collected },
+        { "a fresh reply that arrived before the save", Fresh, 5, 70, NotCollected },
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.pWhat);
         QDateTime Now(QDate(2027, 3, 9), QTime(9, 0), QTimeZone("Europe/Berlin"));
         TCharacterSelectionController Controller(&m_Engine, m_Window.contentItem(), m_pOptions);
         Controller.setCurrentTimeSource([&Now] { return Now; });
+        Controller.onLoginReplyArrived();
         Controller.setCharacters({ selectionCharacter("Velmora", 5, Collected) }, selectionWorlds());
         Controller.showCharacterSelection();
         QMetaObject::invokeMethod(&Controller, "checkServerSave");
         Controller.closeCharacterSelection();
 
-        // Ten o'clock in Berlin passes with the list closed.
-        Now = Now.addSecs(2 * 3600);
-        if (Case.FreshReply) {
+        // Ten o'clock in Berlin passes with the list closed; the list is shown again at eleven.
+        Now = Now.addSecs(2 * 3600 - 60 * Case.ArrivalMinutesBeforeShowing);
+        if (Case.Reply == Fresh) {
+            Controller.onLoginReplyArrived();
+        }
+        Now = Now.addSecs(60 * Case.ArrivalMinutesBeforeShowing);
+        if (Case.Reply != None) {
             Controller.setCharacters({ selectionCharacter("Velmora", Case.FreshLevel, Collected) }, selectionWorlds());
         }
         Controller.showCharacterSelection();

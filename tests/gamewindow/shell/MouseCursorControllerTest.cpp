@@ -226,7 +226,7 @@ TEST_F(MouseCursorControllerTest, ARegionsNewCursorShowsWithTheNextRefresh)
     controller().onMapWindowEntered();
     controller().setRegionCursorType(TMouseCursorController::MapWindow, TMouseCursorController::Crosshair);
     EXPECT_EQ(shownPicture().type, TMouseCursorController::Default);
-    EXPECT_TRUE(testsupport::waitUntil([] { return shownPicture().type == TMouseCursorController::Crosshair; }, 1000));
+    EXPECT_TRUE(testsupport::waitUntil([] { return shownPicture().type == TMouseCursorController::Crosshair; }));
 }
 
 TEST_F(MouseCursorControllerTest, FourFramesAtEightPerSecondStepEvery125Milliseconds)

@@ -5,7 +5,7 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "exaltation/TExaltationStorage.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/shell/TLenshelpManager.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"

@@ -26,10 +26,10 @@
 #include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 #include "gamewindow/pointer/TMouseCursorController.h"
 #include "gamewindow/pointer/TTargetSelectionController.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/shell/TLenshelpManager.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
@@ -53,8 +53,10 @@
 #include "shared/net/QNetworkAccessManagerWrapper.h"
 #include "shared/platform/ICapsLockProbe.h"
 #include "support/EventLoop.h"
+#include "support/NextFrame.h"
 #include "support/PointerMoves.h"
 #include "support/TFakeHttpServer.h"
+#include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
@@ -330,6 +332,39 @@ TEST_F(GameWindowControllerTest, SwitchingScreensMovesStateBackgroundFiltersAndS
     EXPECT_TRUE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
     EXPECT_FALSE(m_pFilterManager->isKeyEventHandlerInstalled());
     EXPECT_TRUE(item("startScreen")->isVisible());
+}
+
+// Support reads the log's mark of the login form in view: once each time the start screen comes into view, and
+// nothing for a start screen asked for again while it shows, as each failed login attempt asks for it twice.
+TEST_F(GameWindowControllerTest, TheLogMarksTheLoginFormOnceEachTimeTheStartScreenComesIntoView)
+{
+    testsupport::TLogCapture Log;
+    const auto marks
+        = [&Log] { return Log.messages().filter(QStringLiteral("The start screen shows the login form")).size(); };
+    const auto drawAFewFrames = [this] {
+        for (int Frame = 0; Frame < 3; ++Frame) {
+            ASSERT_TRUE(testsupport::renderNextFrame(m_Window));
+            ASSERT_TRUE(testsupport::deliverPostedSoFar());
+        }
+    };
+    build();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return marks() == 1; }));
+
+    for (int Attempt = 0; Attempt < 2; ++Attempt) {
+        m_pController->showStartScreen();
+        m_pController->showStartScreen();
+        ASSERT_NO_FATAL_FAILURE(drawAFewFrames());
+    }
+    EXPECT_EQ(marks(), 1) << "the start screen already showed";
+
+    m_pController->showGameScreen();
+    ASSERT_NO_FATAL_FAILURE(drawAFewFrames());
+    EXPECT_EQ(marks(), 1) << "the game screen shows no login form";
+    m_pController->showStartScreen();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return marks() >= 2; })) << "back from the game screen";
+    m_pController->showStartScreen();
+    ASSERT_NO_FATAL_FAILURE(drawAFewFrames());
+    EXPECT_EQ(marks(), 2);
 }
 
 // The cooldown bar and the action bars belong to the game screen: the start screen shows none of them, neither at

@@ -20,7 +20,7 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "client/RegisterQmlTypes.h"
-#include "gamewindow/shell/TLenshelpManager.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 #include "renderer/TWorldMapCamera.h"
 #include "support/TIdleGameSession.h"
 #include "support/TScopedActiveRenderer.h"

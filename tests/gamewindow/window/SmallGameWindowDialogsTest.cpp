@@ -196,7 +196,7 @@ TEST_F(SmallGameWindowDialogsTest, TheIndicatorDocumentShowsTheControllersValues
 
     // The options announce a group's change a moment later.
     pOptions->setBoolOption(zarno::config::EClientOption::showFpsLagIndicator, false);
-    EXPECT_TRUE(testsupport::waitUntil([pItem] { return !pItem->isVisible(); }, 3000));
+    EXPECT_TRUE(testsupport::waitUntil([pItem] { return !pItem->isVisible(); }));
     Controller.setIndicatorItem(nullptr);
     EXPECT_EQ(pItem->property("controller").value<QObject*>(), nullptr);
 }

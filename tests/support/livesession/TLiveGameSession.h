@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EventLoop.h"
+
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
@@ -63,7 +65,8 @@ public:
     void initialize(const TLogin& Login);
     // Moves the clock on by StepMilliseconds, updates the session and lets the event loop run, until Condition holds;
     // false after TimeoutMs.
-    bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = 5000, qint64 StepMilliseconds = 50);
+    bool updateUntil(
+        const std::function<bool()>& Condition, int TimeoutMs = PatientWaitMs, qint64 StepMilliseconds = 50);
 
     std::shared_ptr<TManualClock> pClock;
     std::shared_ptr<zarno::config::TClientOptions> pOptions;

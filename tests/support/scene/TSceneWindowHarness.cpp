@@ -74,7 +74,7 @@ bool TSceneWindowHarness::showAndWait()
     if (m_Window.isExposed())
         return true;
     m_Window.show();
-    return QTest::qWaitForWindowExposed(&m_Window, 5000);
+    return QTest::qWaitForWindowExposed(&m_Window, testsupport::PatientWaitMs);
 }
 
 QImage TSceneWindowHarness::grabFrame()

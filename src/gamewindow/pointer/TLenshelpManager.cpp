@@ -1,12 +1,12 @@
-#include "gamewindow/shell/TLenshelpManager.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 
-#include "gamewindow/pointer/TMouseCursorController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionShowLenshelp.h"
+#include "gamewindow/pointer/TLenshelpQuickItem.h"
+#include "gamewindow/pointer/TMouseCursorController.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QmlComponentsLogging.h"
-#include "gamewindow/shell/TLenshelpQuickItem.h"
 #include "qmlcomponents/services/TNotMouseMoveEventFilter.h"
 
 #include <QCoreApplication>

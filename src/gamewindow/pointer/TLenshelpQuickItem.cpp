@@ -1,6 +1,6 @@
-#include "gamewindow/shell/TLenshelpQuickItem.h"
+#include "gamewindow/pointer/TLenshelpQuickItem.h"
 
-#include "gamewindow/shell/TLenshelpManager.h"
+#include "gamewindow/pointer/TLenshelpManager.h"
 
 namespace zarno::qmlcomponents {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/shell/TLenshelpController.h"
+#include "gamewindow/pointer/TLenshelpController.h"
 
 #include <QObject>
 

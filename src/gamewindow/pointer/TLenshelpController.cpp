@@ -1,4 +1,4 @@
-#include "gamewindow/shell/TLenshelpController.h"
+#include "gamewindow/pointer/TLenshelpController.h"
 
 #include <QQuickItem>
 #include <QtMath>
