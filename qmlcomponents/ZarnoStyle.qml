@@ -157,11 +157,17 @@ QtObject {
         var Currency = currencies[Name]
         return Currency !== undefined ? Currency.icon : ""
     }
-    // The store's currencies by their number (0 coins, 1 transferable coins, 2 tournament coins): the tournament
-    // coins have no icon of their own, and a number the store does not know shows none either.
+    // The store's currencies by their number (0 coins, 1 transferable coins, 2 tournament coins). A price shows the
+    // icon of the coins or the transferable coins, none for another currency, in which nothing can be bought; a
+    // change of the balance in the history shows the icon of each, the tournament coins' too. A number the store does
+    // not know shows none.
     readonly property var storeCurrencyNames: ["ZarnoCoin", "ZarnoCoinTransferable"]
+    readonly property string tournamentCoinIcon: "/images/icon-tournamentcoin.png"
     function storeCurrencyIcon(Currency) {
         return Currency >= 0 && Currency < storeCurrencyNames.length ? currencyIcon(storeCurrencyNames[Currency]) : ""
+    }
+    function storeBalanceChangeIcon(Currency) {
+        return Currency === 2 ? tournamentCoinIcon : storeCurrencyIcon(Currency)
     }
 
     // The objects that stand for the currencies of the store and the exaltation forge, and the forge's object scale.

@@ -37,13 +37,15 @@ ZarnoSidebarWidget {
     }
 
     ListView {
+        id: memberList
         objectName: "memberList"
         anchors { left: parent.left; right: parent.right; top: totals.bottom; bottom: parent.bottom; margins: 3 }
         clip: true
-        ScrollBar.vertical: ZarnoScrollBar {}
+        ScrollBar.vertical: ZarnoScrollBar { id: memberBar }
         model: controller ? controller.partyMemberModel : null
         delegate: Column {
-            width: ListView.view.width
+            // Beside the bar the names keep a gap to its handle.
+            width: memberList.width - (memberBar.policy === ScrollBar.AlwaysOn ? memberBar.width + 3 : 0)
             opacity: model.isInParty ? 1.0 : 0.5
             ZarnoText {
                 id: memberName

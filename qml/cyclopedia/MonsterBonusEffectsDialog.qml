@@ -170,6 +170,10 @@ Item {
             }
             ZarnoIconButton {
                 objectName: "storeButton"
+                // Its 20-pixel picture whole, on the line's middle beside the taller push button.
+                width: 22
+                height: 22
+                anchors.verticalCenter: parent.verticalCenter
                 visible: page.controller ? page.controller.showStoreButtonTooltip : false
                 iconSource: "/images/icon-zarnostore.png"
                 onClicked: if (page.controller) page.controller.onStoreButtonClicked()

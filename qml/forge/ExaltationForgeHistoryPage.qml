@@ -47,9 +47,10 @@ Item {
         anchors.bottomMargin: ZarnoStyle.marginRelated
         clip: true
         model: page.controller ? page.controller.exaltationHistoryModel : null
-        ScrollBar.vertical: ZarnoScrollBar {}
+        ScrollBar.vertical: ZarnoScrollBar { id: tableBar }
         delegate: Rectangle {
-            width: table.width
+            // Beside the bar: its handle lies over no description.
+            width: table.width - (tableBar.policy === ScrollBar.AlwaysOn ? tableBar.width + 2 : 0)
             height: 30
             color: index % 2 === 0 ? "#2c2c2c" : "#323232"
             Row {
@@ -71,7 +72,7 @@ Item {
                     text: model.actionString
                 }
                 ZarnoText {
-                    width: table.width - 225
+                    width: parent.width - 225
                     height: parent.height
                     leftPadding: ZarnoStyle.marginRelated
                     verticalAlignment: Text.AlignVCenter

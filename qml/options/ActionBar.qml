@@ -51,7 +51,9 @@ GridLayout {
         contentItem: Image {
             source: "/images/icon-" + scrollButton.iconName + (scrollButton.enabled ? "" : "-disabled") + ".png"
             mirror: scrollButton.mirroredPicture
-            fillMode: Image.PreserveAspectFit
+            // At its own size where it fits, as the house icon button draws its picture: stretched by a pixel it
+            // blurs.
+            fillMode: implicitWidth <= width && implicitHeight <= height ? Image.Pad : Image.PreserveAspectFit
         }
         background: Rectangle {
             color: scrollButton.down ? "#303030" : ZarnoStyle.captionBackgroundColor

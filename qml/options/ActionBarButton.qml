@@ -8,6 +8,22 @@ import com.halvorn.qmlcomponents 1.0
 Item {
     id: actionButton
 
+    // A dark plate under the words of a figure drawn over the icon, a pixel wider on each side: the icon shows through
+    // it dimmed, and the words read on it on a light icon as on a dark one.
+    component FigurePlate: Rectangle {
+        required property Text figure
+        readonly property real wordsLeft: figure.horizontalAlignment === Text.AlignRight
+                                          ? figure.width - figure.contentWidth
+                                          : figure.horizontalAlignment === Text.AlignHCenter
+                                            ? (figure.width - figure.contentWidth) / 2 : 0
+        x: figure.x + wordsLeft - 1
+        y: figure.y
+        width: figure.contentWidth + 2
+        height: figure.height
+        visible: figure.visible
+        color: "#cc000000"
+    }
+
     required property var modelData
     property var controller: null
     readonly property var displayOptions: controller ? controller.buttonsDisplayOptions : null
@@ -170,13 +186,14 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 9
         }
+        FigurePlate { figure: amountLabel }
         ZarnoText {
+            id: amountLabel
             objectName: "amount"
             anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
             visible: actionButton.buttonType === ActionButton.OBJECT && displayOptions !== null && displayOptions.showAmount
             text: modelData ? "" + modelData.objectCount : ""
             font.pixelSize: 9
-            style: Text.Outline
         }
         Rectangle {
             objectName: "disabledOverlay"
@@ -191,7 +208,11 @@ Item {
             visible: actionButton.showCooldown && actionButton.cooldownPercent > 0
             source: visible ? "image://action-bar-cooldown/" + actionButton.cooldownPercent : ""
         }
+        // The cooldown number and the hotkey, as the amount above, stand on dark plates of their own: on a light icon
+        // an outline of a pixel is all that would part their strokes from it.
+        FigurePlate { figure: cooldownText }
         ZarnoText {
+            id: cooldownText
             objectName: "cooldownText"
             anchors.centerIn: parent
             visible: actionButton.showCooldownNumber && text !== "" && text !== "0.0"
@@ -202,8 +223,8 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: 9
             font.bold: true
-            style: Text.Outline
         }
+        FigurePlate { figure: hotkeyLabel }
         ZarnoText {
             id: hotkeyLabel
             objectName: "hotkey"
@@ -217,7 +238,6 @@ Item {
             // One tight line, whatever the font's own spacing, so that the centred cooldown number stays clear of it.
             lineHeightMode: Text.FixedHeight
             lineHeight: 9
-            style: Text.Outline
         }
         ZarnoTutorialMarker {
             objectName: "tutorialMarker"

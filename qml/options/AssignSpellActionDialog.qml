@@ -63,10 +63,11 @@ ZarnoDialog {
             Layout.fillWidth: true
             Layout.preferredHeight: 120
             model: dialog.controller ? dialog.controller.spellListModel : null
-            ScrollBar.vertical: ZarnoScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar { id: spellBar }
             KeyNavigation.tab: parameterField
             delegate: Item {
-                width: ListView.view ? ListView.view.width : 0
+                // Beside the bar: its handle lies over neither a long name nor the chosen row's colour.
+                width: spellList.width - (spellBar.policy === ScrollBar.AlwaysOn ? spellBar.width + 2 : 0)
                 height: 34
                 Image {
                     id: rowIcon

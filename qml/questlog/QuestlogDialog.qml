@@ -75,9 +75,10 @@ ZarnoDialogFrameWithCaption {
             anchors { fill: parent; margins: 1 }
             clip: true
             model: dialog.questLines
-            ScrollBar.vertical: ZarnoScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar { id: lineBar }
             delegate: Item {
-                width: lineList.width
+                // Beside the bar: its handle lies over neither a long text nor the chosen row's colour.
+                width: lineList.width - (lineBar.policy === ScrollBar.AlwaysOn ? lineBar.width + 2 : 0)
                 height: 18
                 // A highlight that comes and goes rather than a row colour turned transparent: a row left after
                 // being chosen was drawn black.
@@ -122,9 +123,10 @@ ZarnoDialogFrameWithCaption {
                 anchors { fill: parent; margins: 1 }
                 clip: true
                 model: dialog.parts
-                ScrollBar.vertical: ZarnoScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar { id: partBar }
                 delegate: Item {
-                    width: partList.width
+                    // Beside the bar: its handle lies over neither a long text nor the chosen row's colour.
+                    width: partList.width - (partBar.policy === ScrollBar.AlwaysOn ? partBar.width + 2 : 0)
                     height: 18
                     // A highlight that comes and goes rather than a row colour turned transparent: a row left after
                     // being chosen was drawn black.

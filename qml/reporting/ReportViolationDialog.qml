@@ -70,9 +70,10 @@ ZarnoDialogFrameWithCaption {
                 anchors { fill: parent; margins: 1 }
                 clip: true
                 model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                ScrollBar.vertical: ZarnoScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar { id: reasonBar }
                 delegate: Rectangle {
-                    width: reasonList.width
+                    // Beside the bar: its handle lies over neither a long text nor the chosen row's colour.
+                    width: reasonList.width - (reasonBar.policy === ScrollBar.AlwaysOn ? reasonBar.width + 2 : 0)
                     height: 16
                     color: "transparent"
                     // The highlight comes and goes rather than the colour turning transparent: a row left after being

@@ -134,7 +134,6 @@ ZarnoDialog {
                         // The 20-pixel premium pictures shown whole inside a padding of one pixel on every side.
                         implicitWidth: 22
                         implicitHeight: 22
-                        horizontalPadding: padding
                         readonly property bool premium: dialog.blessings ? dialog.blessings.isPremium : false
                         checkable: true
                         checked: premium

@@ -52,18 +52,31 @@ Item {
             objectName: "historyEntry"
             height: 15
             ZarnoText { width: 150; text: modelData.dateString }
+            // Right aligned: the icon's place at the end stays where no icon shows, so that every figure ends on
+            // one line.
             Row {
                 width: 90
+                height: parent.height
                 layoutDirection: Qt.RightToLeft
                 spacing: 3
-                Image {
-                    objectName: "historyCurrency"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: source.toString() !== ""
-                    source: modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND
-                            || modelData.changeValue === 0 ? "" : ZarnoStyle.storeCurrencyIcon(modelData.currencyType)
+                Item {
+                    width: 12
+                    height: parent.height
+                    Image {
+                        objectName: "historyCurrency"
+                        anchors.centerIn: parent
+                        visible: source.toString() !== ""
+                        source: modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND
+                                || modelData.changeValue === 0
+                                ? "" : ZarnoStyle.storeBalanceChangeIcon(modelData.currencyType)
+                    }
                 }
-                ZarnoText { text: modelData.changeText; color: page.changeColor(modelData.transactionType) }
+                ZarnoText {
+                    objectName: "historyChange"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.changeText
+                    color: page.changeColor(modelData.transactionType)
+                }
             }
             ZarnoText {
                 objectName: "historyDescription"

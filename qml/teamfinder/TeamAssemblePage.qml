@@ -96,10 +96,11 @@ Item {
                     currentIndex: -1
                     model: page.activities
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ZarnoScrollBar {}
+                    ScrollBar.vertical: ZarnoScrollBar { id: activityBar }
                     delegate: Rectangle {
                         readonly property var entryKey: chosenActivity.keyOf(model)
-                        width: activityTable.width
+                        // Beside the bar: its handle lies over neither a long text nor the chosen row's colour.
+                        width: activityTable.width - (activityBar.policy === ScrollBar.AlwaysOn ? activityBar.width + 2 : 0)
                         height: 30
                         color: "transparent"
                         // The highlight comes and goes rather than the colour turning transparent: a row left after being
@@ -250,7 +251,10 @@ Item {
                     value: page.startTime && page.startTime.minute >= 0 ? page.startTime.minute : 0
                 }
                 ZarnoButton {
+                    objectName: "setTimeButton"
                     implicitWidth: 60
+                    // As high as the boxes beside it, so that the three stand on one line.
+                    height: hourBox.height
                     text: qsTrId("teamfinder_set_time")
                     onClicked: if (page.startTime) page.startTime.setTime(hourBox.value, minuteBox.value)
                 }
@@ -331,8 +335,10 @@ Item {
             readonly property int levelColumnWidth: Math.max(levelTitle.implicitWidth, 28)
             readonly property int vocationColumnWidth: Math.max(vocationTitle.implicitWidth, 56)
             readonly property int statusColumnWidth: Math.max(statusTitle.implicitWidth, 16)
+            // The scroll bar, while it shows, keeps its own place: its handle lies over no column.
             readonly property int nameColumnWidth: width - 6 - levelColumnWidth - vocationColumnWidth
                 - statusColumnWidth - 3 * ZarnoStyle.marginRelated
+                - (memberBar.policy === ScrollBar.AlwaysOn ? memberBar.width : 0)
 
             ColumnCaption { text: qsTrId("teamfinder_members") }
             Row {
@@ -378,7 +384,7 @@ Item {
                     currentIndex: -1
                     model: page.members
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ZarnoScrollBar {}
+                    ScrollBar.vertical: ZarnoScrollBar { id: memberBar }
                     delegate: Rectangle {
                         id: memberRow
                         readonly property var entryKey: chosenMember.keyOf(model)

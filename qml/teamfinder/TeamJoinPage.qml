@@ -146,7 +146,10 @@ Item {
                     value: page.startFilter && page.startFilter.minute >= 0 ? page.startFilter.minute : 0
                 }
                 ZarnoButton {
+                    objectName: "setTimeButton"
                     implicitWidth: 60
+                    // As high as the boxes beside it, so that the three stand on one line.
+                    height: hourBox.height
                     text: qsTrId("teamfinder_set_time")
                     onClicked: if (page.startFilter) page.startFilter.setTime(hourBox.value, minuteBox.value)
                 }
@@ -197,9 +200,11 @@ Item {
             readonly property real activityNeed: Math.max(activityTitle.implicitWidth, activityWords)
             readonly property real vocationNeed: Math.max(vocationTitle.implicitWidth, vocationWords)
             readonly property real leaderNeed: Math.max(leaderTitle.implicitWidth, leaderWords)
-            // The row's width less the table's border, the row's margin and the gaps between its seven columns.
+            // The row's width less the table's border, the row's margin, the gaps between its seven columns and the
+            // scroll bar while it shows: its handle lies over no column.
             readonly property int sharedWidth: width - 6 - 6 * ZarnoStyle.marginRelated - levelColumnWidth
                 - sizeColumnWidth - startColumnWidth - statusColumnWidth
+                - (teamBar.policy === ScrollBar.AlwaysOn ? teamBar.width : 0)
             readonly property real shareScale: Math.min(1, sharedWidth / Math.max(1, activityNeed + vocationNeed + leaderNeed))
             readonly property int activityColumnWidth: Math.ceil(activityNeed * shareScale)
             readonly property int vocationColumnWidth: Math.ceil(vocationNeed * shareScale)
@@ -269,7 +274,7 @@ Item {
                     currentIndex: -1
                     model: page.teams
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ZarnoScrollBar {}
+                    ScrollBar.vertical: ZarnoScrollBar { id: teamBar }
                     delegate: Rectangle {
                         readonly property var entryKey: chosenTeam.keyOf(model)
                         // Without the names of the static data the rows carry nothing.

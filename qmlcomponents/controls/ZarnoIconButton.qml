@@ -4,7 +4,8 @@ import com.halvorn.qmlcomponents 1.0
 
 // A small square button that shows a picture instead of a text; "tooltip" shows while hovered. A checkable one wears
 // the checked look of the house push button while checked, also while disabled. With "sourceUp" and "sourceDown"
-// the two pictures are the whole button, without frame.
+// the two pictures are the whole button, without frame. The picture is drawn at its own size, centred, wherever the
+// button holds it, and shrunk only into a button too small for it: a scaled icon blurs its few-pixel marks.
 Button {
     id: button
 
@@ -19,11 +20,13 @@ Button {
     implicitWidth: ZarnoStyle.widgetHeaderLineHeight
     implicitHeight: ZarnoStyle.widgetHeaderLineHeight
     padding: pictureButton ? 0 : 1
+    // The same on every side: the Controls button adds two pixels to its sides, which would squeeze the picture.
+    horizontalPadding: padding
     contentItem: Image {
         source: button.pictureButton ? (button.down && button.sourceDown.toString() !== "" ? button.sourceDown
                                                                                          : button.sourceUp)
                                      : button.iconSource
-        fillMode: Image.PreserveAspectFit
+        fillMode: implicitWidth <= width && implicitHeight <= height ? Image.Pad : Image.PreserveAspectFit
         smooth: true
         // A checked button keeps its picture whole while disabled: the picture is what says what is on (the
         // premium mark's tick), as the house push button keeps its blue.

@@ -31,11 +31,12 @@ ListView {
     Keys.onDownPressed: if (currentIndex < count - 1) currentIndex = currentIndex + 1
 
     highlight: Rectangle { color: ZarnoStyle.selectionBackgroundColor }
-    ScrollBar.vertical: ZarnoScrollBar {}
+    ScrollBar.vertical: ZarnoScrollBar { id: spellBar }
 
     delegate: Item {
         id: row
-        width: ListView.view ? ListView.view.width : 0
+        // Beside the bar: its handle lies over neither a long name nor the chosen row's colour.
+        width: spellList.width - (spellBar.policy === ScrollBar.AlwaysOn ? spellBar.width + 2 : 0)
         height: 34
 
         // A dragged icon leaves the clipped list for the drag parent while it is dragged.

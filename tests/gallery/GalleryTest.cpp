@@ -2700,7 +2700,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         m_World.broadcast(TFakeServerMessage::transactionHistory(0, 2,
             { { 31, 1780000000, 0, -250, 0, "Ferryman's Lantern", true },
                 { 30, 1779900000, 0, 1500, 0, "Bought 1500 coins", false },
-                // Each change shows its own currency: transferable coins their coin, tournament coins none.
+                // Each change shows its own currency's coin: transferable and tournament coins theirs.
                 { 29, 1779850000, 0, 300, 1, "Bought 300 transferable coins", false },
                 { 28, 1779820000, 0, -2, 2, "Entry to the harbour tournament", false },
                 // The server's description holds the planted name: the page shows it as written.

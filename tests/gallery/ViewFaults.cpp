@@ -264,6 +264,49 @@ void findScrollingViewsWithoutABar(const TShownView& View, std::vector<TViewFaul
     }
 }
 
+// The column a vertical scroll bar's handle runs along, in the window's coordinates: the handle's sides over the
+// bar's length. Empty for a bar that does not show at rest.
+QRectF handleColumn(const QQuickItem* pBar)
+{
+    if (!showsAtRest(pBar)) {
+        return QRectF();
+    }
+    const auto* pHandle = pBar->property("contentItem").value<QQuickItem*>();
+    const QRectF Handle = sceneRect(pHandle);
+    const QRectF Bar = sceneRect(pBar);
+    return QRectF(QPointF(Handle.left(), Bar.top()), QPointF(Handle.right(), Bar.bottom()));
+}
+
+void findTextsUnderAScrollHandle(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    for (const QQuickItem* pFlickable : View.scrollers) {
+        const QQuickItem* pHolder = pFlickable->parentItem();
+        const QQuickItem* pBar = attachedScrollBar(pFlickable, "vertical");
+        if (!showsAtRest(pBar) && pHolder != nullptr) {
+            pBar = attachedScrollBar(pHolder, "vertical");
+        }
+        const QRectF Column = pBar != nullptr ? handleColumn(pBar) : QRectF();
+        if (Column.isEmpty()) {
+            continue;
+        }
+        for (const TShownItem& Entry : View.items) {
+            if (!isText(Entry.item) || Entry.visible.isEmpty() || !pFlickable->isAncestorOf(Entry.item)) {
+                continue;
+            }
+            const qreal Under
+                = std::min(Entry.visible.right(), Column.right()) - std::max(Entry.visible.left(), Column.left());
+            if (Under > EdgeTolerance / 2 && Entry.visible.bottom() > Column.top()
+                && Entry.visible.top() < Column.bottom()) {
+                add(Faults, EViewFault::TextUnderScrollHandle,
+                    QStringLiteral("%1 reaches %2 px under the scroll handle of %3")
+                        .arg(describe(Entry.item))
+                        .arg(qRound(Entry.visible.right() - Column.left()))
+                        .arg(describe(pFlickable)));
+            }
+        }
+    }
+}
+
 // Every shown dialog, nested ones too, is measured by its own frame, whichever of the two frames it builds on: it is
 // centred or placed by its view, and the player may drag it, so only its size decides whether it fits.
 void findDialogsLargerThanTheSmallestWindow(const QQuickItem* pItem, std::vector<TViewFault>& Faults)
@@ -306,6 +349,7 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findOverlappingTexts(View, Faults);
     findIndicatorsOverOtherItems(View, Faults);
     findScrollingViewsWithoutABar(View, Faults);
+    findTextsUnderAScrollHandle(View, Faults);
     findDefaultStyleTexts(View, Faults);
     findLowContrastTexts(View, Faults);
     findCutTexts(View, Faults);
@@ -314,6 +358,8 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findCheckedButtonsThatLookUnchecked(View, Faults);
     findObjectsInACornerOfTheirBox(View, Faults);
     findLabelledComboBoxesOutOfColumn(View, Faults);
+    findIconsOffTheirSize(View, Faults);
+    findUnevenControlRows(pRoot, Faults);
     findRowsCutBesideRoom(View, Faults);
     findCoveredControls(pRoot, Faults);
     findBothLengthForms(pRoot, Faults);

@@ -62,6 +62,15 @@ enum class EViewFault {
     // A dialog wider or taller than the smallest window the game allows: there part of it lies outside the window,
     // however the player drags it.
     LargerThanSmallestWindow,
+    // A button's picture drawn at another size than its own though the button holds it whole: a padding that squeezes
+    // it, or a place that stretches it, blurs its marks.
+    IconOffItsSize,
+    // Controls side by side in one row positioner or row layout at different heights that are not centred on each
+    // other: their edges stand apart on the line.
+    UnevenControlRow,
+    // Words of a list's row drawn under the handle of the list's scroll bar, which shows at rest: the handle covers
+    // them.
+    TextUnderScrollHandle,
 };
 
 // The smallest size of the game window.

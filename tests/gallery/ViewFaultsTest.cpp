@@ -185,6 +185,26 @@ const TPlantedView PlantedViews[] = {
         ZarnoDialog { caption: "Planted"; width: 300
             Rectangle { width: 34; height: 34; color: "#505050"
                 Tooltip { anchors.fill: parent; text: "Loot categories:<br>Gold" } } })" },
+    { "a 16 px icon squeezed to 8 px by its button's sides", EViewFault::IconOffItsSize, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Button { width: 26; height: 26; padding: 5; leftPadding: 9; rightPadding: 9
+                contentItem: Image { source: "image://flat/e0e0e0"; fillMode: Image.PreserveAspectFit }
+                background: Rectangle { color: "#1f1f1f"; border.color: "#787878" } } })" },
+    { "a 16 px icon stretched over a 40 px button", EViewFault::IconOffItsSize, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Button { width: 40; height: 40; padding: 1
+                contentItem: Image { source: "image://flat/e0e0e0"; fillMode: Image.PreserveAspectFit }
+                background: Rectangle { color: "#1f1f1f"; border.color: "#787878" } } })" },
+    { "a 26 px button beside a 22 px spin box, both at the top of their row", EViewFault::UnevenControlRow, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Row { spacing: 4
+                ZarnoSpinBox { width: 70; from: 0; to: 23 }
+                ZarnoButton { width: 60; height: 26; text: "Set" } } })" },
+    { "a long name of a list's row under its scroll bar's handle", EViewFault::TextUnderScrollHandle, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ListView { id: list; width: 200; height: 60; clip: true; model: 10
+                ScrollBar.vertical: ZarnoScrollBar {}
+                delegate: ZarnoText { width: list.width; text: "Ferryman of the Saltmere harbour " + index } } })" },
     { "a dialog 1 px wider than the smallest window", EViewFault::LargerThanSmallestWindow, R"(
         ZarnoDialog { caption: "Planted"; width: 1025; Item { width: 10; height: 10 } })" },
     { "a dialog 1 px taller than the smallest window", EViewFault::LargerThanSmallestWindow, R"(
@@ -195,14 +215,16 @@ const TPlantedView PlantedViews[] = {
 };
 
 // A view that avoids each planted fault the way the client's views do, in two columns so that it fits the smallest
-// window, with what looks like a fault but is none: a button's label in its padding, texts of several lengths in elided
-// plain-text labels (one reads like markup), a picture strip in its window, a folded section, a list moved by buttons
-// of its own, a check box inside a bordered frame, a row's amount field with its words in its padding, a row's object
-// slot with its count in the slot's corner, checked and unchecked mode buttons, enabled and disabled, an object that
-// fills its large place or is shrunk into a small one, a form row's label centred on its choice, words on a dark
-// picture, large words and the placeholder of a labelled field that need only 3:1, disabled words, labelled combo boxes
-// side by side in a row above one that starts the next line in their column, and a planted name shown as written in a
-// label and its tooltip and escaped in rich text, and links of rich and styled text in the house link colour.
+// window, with what looks like a fault but is none: icon buttons that draw their picture at its own size or shrink
+// it into a button too small for it, beside a spin box and a button of its height, a button's label in its padding,
+// texts of several lengths in elided plain-text labels (one reads like markup), a picture strip in its window, a folded
+// section, a list moved by buttons of its own, a check box inside a bordered frame, a row's amount field with its words
+// in its padding, a row's object slot with its count in the slot's corner, checked and unchecked mode buttons, enabled
+// and disabled, an object that fills its large place or is shrunk into a small one, a form row's label centred on its
+// choice, words on a dark picture, large words and the placeholder of a labelled field that need only 3:1, disabled
+// words, labelled combo boxes side by side in a row above one that starts the next line in their column, and a planted
+// name shown as written in a label and its tooltip and escaped in rich text, and links of rich and styled text in the
+// house link colour.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 640
         Row { width: parent.width
@@ -234,7 +256,16 @@ const char* const SoundView = R"(
                 ZarnoButton { width: 20; text: "W"; checkable: true } }
             Row { spacing: 2
                 SingleObjecAppearanceInstanceRenderer { width: 64; height: 64; scaleFactor: 2; typeid: 100 }
-                SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: 100 } } }
+                SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: 100 } }
+            Row { spacing: 2
+                ZarnoIconButton { width: 22; height: 22; padding: 3; anchors.verticalCenter: parent.verticalCenter
+                    iconSource: "image://flat/e0e0e0" }
+                ZarnoIconButton { width: 30; height: 30; iconSource: "image://flat/e0e0e0" }
+                ZarnoIconButton { width: 15; height: 15; anchors.verticalCenter: parent.verticalCenter
+                    iconSource: "image://flat/e0e0e0" } }
+            Row { spacing: 2
+                ZarnoSpinBox { width: 70; from: 0; to: 23 }
+                ZarnoButton { width: 40; height: 22; text: "Set" } } }
         Column { width: parent.width / 2; spacing: 4
             Rectangle { width: 200; height: 20; color: "#5a6e8c"
                 ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Chosen row"; color: "#f0f0f0" } }

@@ -108,7 +108,102 @@ std::vector<TShownBox> firstBoxOfEachLine(std::vector<TShownBox> Boxes)
     return Firsts;
 }
 
+// The controls whose edges a player lines up in a row: push buttons, spin boxes, combo boxes and fields (a check box
+// or radio button shows its indicator and words, not a box).
+bool isBoxedControl(const QQuickItem* pItem)
+{
+    return pItem->inherits("QQuickButton") || pItem->inherits("QQuickSpinBox") || pItem->inherits("QQuickComboBox")
+        || pItem->inherits("QQuickTextField");
+}
+
+// The first two controls of a row at different heights whose middles stand apart.
+void findUnevenControlsOfRow(const QQuickItem* pRow, std::vector<TViewFault>& Faults)
+{
+    std::vector<const QQuickItem*> Controls;
+    for (const QQuickItem* pChild : pRow->childItems()) {
+        if (pChild->isVisible() && pChild->width() > 0 && pChild->height() > 0 && isBoxedControl(pChild)) {
+            Controls.push_back(pChild);
+        }
+    }
+    for (std::size_t First = 0; First < Controls.size(); ++First) {
+        for (std::size_t Second = First + 1; Second < Controls.size(); ++Second) {
+            const QRectF A = sceneRect(Controls[First]);
+            const QRectF B = sceneRect(Controls[Second]);
+            if (std::abs(A.height() - B.height()) > EdgeTolerance
+                && std::abs(A.center().y() - B.center().y()) > EdgeTolerance) {
+                Faults.push_back({ EViewFault::UnevenControlRow,
+                    QStringLiteral("in %1, %2 (%3 px high) and %4 (%5 px high) end %6 px apart")
+                        .arg(describe(pRow), describe(Controls[First]))
+                        .arg(qRound(A.height()))
+                        .arg(describe(Controls[Second]))
+                        .arg(qRound(B.height()))
+                        .arg(qRound(std::max(std::abs(A.top() - B.top()), std::abs(A.bottom() - B.bottom())))) });
+                return;
+            }
+        }
+    }
+}
+
+// Where the button's frame leaves room for its picture: inside the border of a drawn background, else the whole
+// button.
+QSizeF pictureRoom(const QQuickItem* pButton)
+{
+    const auto* pBackground = pButton->property("background").value<QQuickItem*>();
+    qreal Border = 0;
+    if (pBackground != nullptr && pBackground->isVisible() && pBackground->inherits("QQuickRectangle")) {
+        Border = pBackground->property("border").value<QObject*>()->property("width").toReal();
+    }
+    return QSizeF(pButton->width() - 2 * Border, pButton->height() - 2 * Border);
+}
+
 } // namespace
+
+// A button whose content is a picture draws it at the picture's own size wherever the button holds it whole.
+void findIconsOffTheirSize(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    for (const TShownItem& Entry : View.items) {
+        const QQuickItem* pPicture = Entry.item;
+        const QQuickItem* pButton = pPicture->parentItem();
+        if (!pPicture->inherits("QQuickImage") || Entry.visible.isEmpty() || pButton == nullptr
+            || !pButton->inherits("QQuickAbstractButton")
+            || pButton->property("contentItem").value<QQuickItem*>() != pPicture) {
+            continue;
+        }
+        const QSizeF Own = pPicture->property("sourceSize").toSizeF();
+        const QSizeF Drawn(pPicture->property("paintedWidth").toReal(), pPicture->property("paintedHeight").toReal());
+        const QSizeF Room = pictureRoom(pButton);
+        if (Own.isEmpty() || Own.width() > Room.width() + EdgeTolerance
+            || Own.height() > Room.height() + EdgeTolerance) {
+            continue;
+        }
+        if (std::abs(Drawn.width() - Own.width()) > EdgeTolerance / 2
+            || std::abs(Drawn.height() - Own.height()) > EdgeTolerance / 2) {
+            Faults.push_back({ EViewFault::IconOffItsSize,
+                QStringLiteral("%1 draws its %2 x %3 px picture at %4 x %5 px in a %6 x %7 px button")
+                    .arg(describe(pButton))
+                    .arg(qRound(Own.width()))
+                    .arg(qRound(Own.height()))
+                    .arg(qRound(Drawn.width()))
+                    .arg(qRound(Drawn.height()))
+                    .arg(qRound(pButton->width()))
+                    .arg(qRound(pButton->height())) });
+        }
+    }
+}
+
+// Controls that stand side by side in a row positioner or row layout share their height or their middle.
+void findUnevenControlRows(const QQuickItem* pRoot, std::vector<TViewFault>& Faults)
+{
+    if (!pRoot->isVisible()) {
+        return;
+    }
+    if (pRoot->inherits("QQuickRow") || pRoot->inherits("QQuickRowLayout")) {
+        findUnevenControlsOfRow(pRoot, Faults);
+    }
+    for (const QQuickItem* pChild : pRoot->childItems()) {
+        findUnevenControlRows(pChild, Faults);
+    }
+}
 
 // A checked button is compared with the unchecked buttons of its document type and enabled state in the same view:
 // painted alike in every part, the player cannot tell which is on.

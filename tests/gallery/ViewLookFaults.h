@@ -11,5 +11,7 @@ namespace gallerytest {
 void findCheckedButtonsThatLookUnchecked(const TShownView& View, std::vector<TViewFault>& Faults);
 void findObjectsInACornerOfTheirBox(const TShownView& View, std::vector<TViewFault>& Faults);
 void findLabelledComboBoxesOutOfColumn(const TShownView& View, std::vector<TViewFault>& Faults);
+void findIconsOffTheirSize(const TShownView& View, std::vector<TViewFault>& Faults);
+void findUnevenControlRows(const QQuickItem* pRoot, std::vector<TViewFault>& Faults);
 
 } // namespace gallerytest

@@ -585,3 +585,49 @@ TEST_F(PaintedPicturesTest, ThePremiumMarkShowsItsTickAcrossTheGreyFace)
     EXPECT_GE(Extent.width(), Picture.width() / 2);
     EXPECT_GE(Extent.height(), Picture.height() / 3);
 }
+
+// The pointing hand over links is a hand, told from the white arrows at a glance: one finger raised alone from a
+// broad fist, its tip on the hot spot at the top left, in a colour of its own.
+TEST_F(PaintedPicturesTest, ThePointingHandRaisesOneFingerFromAFistOnItsHotSpot)
+{
+    const QImage Hand = paintedPicture("cursors/cursor-pointinghand.png");
+    const QImage Arrow = paintedPicture("cursors/cursor-default.png");
+    ASSERT_EQ(Hand.size(), QSize(32, 32));
+    ASSERT_FALSE(Arrow.isNull());
+    const auto opaque = [&Hand](int X, int Y) { return qAlpha(Hand.pixel(X, Y)) >= 128; };
+    // The cursor's hot spot (0, 0) is where the fingertip points.
+    bool TipAtHotSpot = false;
+    for (int Y = 0; Y <= 2; ++Y) {
+        for (int X = 0; X <= 2; ++X) {
+            TipAtHotSpot = TipAtHotSpot || opaque(X, Y);
+        }
+    }
+    EXPECT_TRUE(TipAtHotSpot) << "nothing drawn at the hot spot";
+    // Above the fist the finger stands alone: a narrow line of pixels at the left.
+    for (int Y = 2; Y <= 7; ++Y) {
+        int Left = 32;
+        int Right = -1;
+        for (int X = 0; X < 32; ++X) {
+            if (opaque(X, Y)) {
+                Left = qMin(Left, X);
+                Right = qMax(Right, X);
+            }
+        }
+        EXPECT_LE(Left, 1) << "row " << Y;
+        EXPECT_LE(Right, 6) << "row " << Y << ": more than the finger is drawn";
+    }
+    // Below it the fist: one unbroken width of hand from the left.
+    for (int Y = 14; Y <= 19; ++Y) {
+        int Run = 0;
+        while (Run < 32 && opaque(Run, Y)) {
+            ++Run;
+        }
+        EXPECT_GE(Run, 14) << "row " << Y << " of the fist";
+    }
+    const QColor Skin = paintedMainColour(Hand);
+    const QColor White = paintedMainColour(Arrow);
+    EXPECT_GE(std::abs(Skin.red() - White.red()) + std::abs(Skin.green() - White.green())
+            + std::abs(Skin.blue() - White.blue()),
+        60)
+        << "the hand is " << qPrintable(Skin.name()) << ", the arrow " << qPrintable(White.name());
+}

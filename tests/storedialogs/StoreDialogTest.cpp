@@ -354,9 +354,10 @@ TEST_F(StoreDialogTest, ThePagesFollowTheStorage)
     EXPECT_EQ(pPage->property("source").toString(), "qrc:/qml/StoreOfferPage.qml");
 }
 
-// Each change in the history shows the icon of its own currency, and none (taking no room in its row) for tournament
-// coins, which have no icon, for a gift or refund and for a change of nothing.
-TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIcon)
+// Each change in the history shows the icon of its own currency, the tournament coins' too, and none for a gift or
+// refund and for a change of nothing; the balance column is right aligned, so every figure ends on one line, where
+// an icon stands or not, and the icons stand in one column after them.
+TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIconAndTheFiguresEndOnOneLine)
 {
     showPotions();
     QQuickItem* pView = m_Store.dialogItem();
@@ -372,7 +373,7 @@ TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIcon)
     } Rows[] = {
         { "coins spent", 0, -250, 0, "/images/icon-zarnocoin.png" },
         { "transferable coins bought", 0, 250, 1, "/images/icon-zarnocoin-transferable.png" },
-        { "tournament coins spent", 0, -2, 2, "" },
+        { "tournament coins spent", 0, -2, 2, "/images/icon-tournamentcoin.png" },
         { "a gift of coins", 1, 25, 0, "" },
         { "a refund of transferable coins", 2, 25, 1, "" },
         { "a change of nothing", 0, 0, 0, "" },
@@ -390,6 +391,8 @@ TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIcon)
     ASSERT_NE(pList, nullptr);
     const auto Shown = zarno::qmlcomponents::findDescendantItems(pList, QStringLiteral("historyEntry"));
     ASSERT_EQ(Shown.size(), static_cast<int>(std::size(Rows)));
+    std::optional<qreal> FiguresEnd;
+    std::optional<qreal> IconsCentre;
     for (QQuickItem* pEntry : Shown) {
         const auto* pRow = &Rows[0];
         for (const auto& Row : Rows) {
@@ -397,10 +400,26 @@ TEST_F(StoreDialogTest, EachHistoryChangeShowsItsOwnCurrencysIcon)
                 pRow = &Row;
             }
         }
+        SCOPED_TRACE(pRow->what);
         const QQuickItem* pIcon = findItem(pEntry, "historyCurrency");
-        ASSERT_NE(pIcon, nullptr) << pRow->what;
-        EXPECT_EQ(pIcon->property("source").toUrl().path(), QString::fromLatin1(pRow->icon)) << pRow->what;
-        EXPECT_EQ(pIcon->isVisible(), *pRow->icon != '\0') << pRow->what;
+        const QQuickItem* pChange = findItem(pEntry, "historyChange");
+        ASSERT_NE(pIcon, nullptr);
+        ASSERT_NE(pChange, nullptr);
+        EXPECT_EQ(pIcon->property("source").toUrl().path(), QString::fromLatin1(pRow->icon));
+        EXPECT_EQ(pIcon->isVisible(), *pRow->icon != '\0');
+        // Where the figure's words end and where the icon stands or would stand, in the row.
+        const qreal End = pEntry->mapFromItem(pChange, QPointF(pChange->width(), 0)).x();
+        const qreal Centre = pEntry->mapFromItem(pIcon, QPointF(pIcon->width() / 2, 0)).x();
+        if (!FiguresEnd) {
+            FiguresEnd = End;
+            IconsCentre = Centre;
+        }
+        EXPECT_NEAR(End, *FiguresEnd, 0.5) << "the figure ends off the line of the others";
+        EXPECT_NEAR(Centre, *IconsCentre, 0.5) << "the icon stands off the column of the others";
+        // The column is 90 wide after the 150 of the date: figure and icon end inside it.
+        EXPECT_GT(End, 150);
+        EXPECT_LT(End, Centre);
+        EXPECT_LE(pEntry->mapFromItem(pIcon, QPointF(pIcon->width(), 0)).x(), 240.5);
     }
 }
 

@@ -572,6 +572,41 @@ QImage paintCursor(char Shape, int Frames, const QColor& Accent)
     return Image;
 }
 
+// The pointing hand over links and clickable places, 32 x 32: a skin-coloured fist with the index finger raised,
+// its tip on the hot spot at the top left, the three folded fingers' knuckles beside it and the thumb across the
+// palm. Its colour and outline tell it from the white arrows at a glance.
+QImage paintPointingHandCursor(const QColor& Skin)
+{
+    QImage Image(32, 32, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath Hand;
+    Hand.addRoundedRect(QRectF(0.5, 0.5, 5, 13), 2.5, 2.5);
+    Hand.addRoundedRect(QRectF(0.5, 10.5, 17, 12), 3, 3);
+    const qreal KnuckleTops[] = { 8.5, 9.5, 10.5 };
+    for (int Knuckle = 0; Knuckle < 3; ++Knuckle) {
+        Hand.addRoundedRect(QRectF(5.5 + 4 * Knuckle, KnuckleTops[Knuckle], 4, 6), 2, 2);
+    }
+    Hand.addRect(QRectF(3.5, 21.5, 11, 5));
+    // One outline around the parts where they overlap.
+    Hand.setFillRule(Qt::WindingFill);
+    Hand = Hand.simplified();
+    const QColor Line("#101010");
+    Painter.setPen(QPen(Line, 1));
+    Painter.setBrush(Skin);
+    Painter.drawPath(Hand);
+    // The folds between the knuckles, the thumb across the palm and the wrist's cuff.
+    for (int Fold = 1; Fold < 3; ++Fold) {
+        const qreal X = 5.5 + 4 * Fold;
+        Painter.drawLine(QPointF(X, KnuckleTops[Fold] + 1.5), QPointF(X, KnuckleTops[Fold] + 4));
+    }
+    Painter.drawLine(QPointF(3, 17.5), QPointF(12, 17.5));
+    Painter.setBrush(QColor("#5a6e8c"));
+    Painter.drawRect(QRectF(3.5, 22.5, 11, 4));
+    return Image;
+}
+
 // The minimap's crosshair over the player's field: a plus with a gap, dark for light ground and light for dark.
 QImage paintMinimapCrosshair(bool Dark)
 {
@@ -1222,6 +1257,8 @@ bool writeMetalsAndMarks(const QDir& Output, QStringList& Files)
         { "images/dailyreward/icon-streak-silver.png", paintMedal(52, QColor(SILVER)) },
         { "images/dailyreward/icon-streak-gold.png", paintMedal(52, QColor(GOLD)) },
         { "images/icon-goldcoin.png", paintMedal(12, QColor(GOLD)) },
+        // The store's tournament coin: a silver coin, told from the gold coin and the store's lettered coins.
+        { "images/icon-tournamentcoin.png", paintMedal(12, QColor(SILVER)) },
         { "images/dailyreward/icon-checkmark.png", paintMark(12, 'y') },
         { "images/dailyreward/icon-lock.png", paintLock(12, QColor("#d02828")) },
         // The prey bonus grade and the hunting task's reward rating: a lit gold star or a dark one.
@@ -1649,7 +1686,7 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
     const struct
     {
         const char* name;
-        char shape; // 'p' pointer, 'a' plain arrow, 'r' rejecting, 'c' crosshair, 'h'/'v' resize
+        char shape; // 'p' pointer, 'a' plain arrow, 'r' rejecting, 'c' crosshair, 'h'/'v' resize, 'f' hand
         int frames;
         const char* accent;
     } Cursors[] = {
@@ -1659,12 +1696,14 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "cursor-open", 'p', 4, "#c08040" }, { "cursor-reject", 'r', 1, "#ffffff" },
         { "cursor-resize-horizontal", 'h', 1, "#f0f0f0" }, { "cursor-resize-vertical", 'v', 1, "#f0f0f0" },
         { "cursor-talk", 'p', 4, "#f0f0a0" }, { "cursor-use", 'p', 4, "#40c060" }, { "cursor-walk", 'p', 4, "#a0a0a0" },
-        { "cursor-lenshelp", 'c', 1, "#f0c040" }, { "cursor-pointinghand", 'p', 1, "#f0d0a0" },
+        { "cursor-lenshelp", 'c', 1, "#f0c040" }, { "cursor-pointinghand", 'f', 1, "#f0d0a0" },
         { "cursor-quick-loot", 'p', 4, "#f0c040" },
     };
     for (const auto& Cursor : Cursors) {
         if (!savePicture(Output, QStringLiteral("cursors/%1.png").arg(QLatin1String(Cursor.name)),
-                paintCursor(Cursor.shape, Cursor.frames, QColor(Cursor.accent)), Files)) {
+                Cursor.shape == 'f' ? paintPointingHandCursor(QColor(Cursor.accent))
+                                    : paintCursor(Cursor.shape, Cursor.frames, QColor(Cursor.accent)),
+                Files)) {
             return false;
         }
     }

@@ -263,7 +263,7 @@ protected:
         return QString();
     }
     // A label of a multi-length text narrowed to just the width of each of its forms in turn shows that form: the
-    // longest that fits. Forms are its forms, longest first, each at least two pixels narrower than the one before;
+    // longest that fits. Forms are its forms, longest first, each narrower than the width given to the one after;
     // Sizer is what sets the label's width (the label itself, or the item it fills).
     static void expectEachFormAtItsWidth(QQuickItem& Label, const QStringList& Forms, QQuickItem* pSizer = nullptr)
     {
@@ -272,16 +272,19 @@ protected:
         const qreal Own = Sizer.width();
         const qreal Margins = Sizer.width() - Label.width();
         const QFontMetricsF Metrics(Label.property("font").value<QFont>());
-        // Forms that differ by a narrow space can come within a pixel of each other in a fallback font: a width then
-        // fits both, and the label's choice tells nothing.
+        // The label's width for a form: the form whole, with a little room to spare.
+        const auto widthFor
+            = [&Metrics](const QString& Form) { return std::ceil(Metrics.horizontalAdvance(Form)) + 1.5; };
+        // Forms that differ by a narrow space can come close to each other in a fallback font: the width given to the
+        // shorter then fits the longer too, and the label's choice tells nothing.
         for (int Index = 1; Index < Forms.size(); ++Index) {
-            ASSERT_GE(Metrics.horizontalAdvance(Forms[Index - 1]) - Metrics.horizontalAdvance(Forms[Index]), 2.0)
-                << "this machine's font draws \"" << Forms[Index - 1].toStdString() << "\" and \""
-                << Forms[Index].toStdString() << "\" within two pixels of each other: the label's width cannot tell "
-                << "them apart";
+            ASSERT_GT(Metrics.horizontalAdvance(Forms[Index - 1]), widthFor(Forms[Index]))
+                << "this machine's font draws \"" << Forms[Index - 1].toStdString() << "\" within the "
+                << widthFor(Forms[Index]) << " px given to \"" << Forms[Index].toStdString()
+                << "\": the label's width cannot tell them apart";
         }
         for (const QString& Form : Forms) {
-            Sizer.setWidth(std::ceil(Metrics.horizontalAdvance(Form)) + 1.5 + Margins);
+            Sizer.setWidth(widthFor(Form) + Margins);
             EXPECT_EQ(shownForm(Label, Forms), Form) << Label.width() << " px";
         }
         Sizer.setWidth(Own);
