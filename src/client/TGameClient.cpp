@@ -177,6 +177,7 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace zarno::client {
 
@@ -650,7 +651,7 @@ void TGameClient::createDialogRows18To20(QQuickItem* pDialogPlaceholder)
     // Queued: the next attempt starts once the countdown that asked for it has finished closing.
     connect(m_pGameSessionDisconnectReactionController.get(),
         &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
-        &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+        &TGameClient::connectClientToGameserverAgain, Qt::QueuedConnection);
     connect(m_pGameSessionDisconnectReactionController.get(),
         &TGameSessionDisconnectReactionController::quitAndPatchClient, this, &TGameClient::onTryToPatchClient);
 }
@@ -1821,6 +1822,16 @@ void TGameClient::closeAfterSaving()
 
 void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
+    connectClientToGameserver(false);
+}
+
+void TGameClient::connectClientToGameserverAgain()
+{
+    connectClientToGameserver(true);
+}
+
+void TGameClient::connectClientToGameserver(bool Again)
+{
     try {
         if (m_pPrimaryGameSession) {
             // Another character while one is in play: the running session quits first, and the disconnect
@@ -1831,6 +1842,7 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
             }
             return;
         }
+        m_connectingAgain = Again;
         if (m_pConnectingDialog) {
             m_pConnectingDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
                 zarno::gamewindow::cancelMessageDialogButtons());
@@ -1867,6 +1879,7 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
 void TGameClient::onConnectClientToGameserver()
 {
     try {
+        const bool ConnectingAgain = std::exchange(m_connectingAgain, false);
         m_gameSessionQueue.clear();
         if (m_pAuthenticationProcessController) {
             const zarno::authentication::TLoginCredentials Account
@@ -1876,6 +1889,12 @@ void TGameClient::onConnectClientToGameserver()
             // One character at a time; anything else queues nothing and the player cancels.
             if (Characters.size() == 1) {
                 for (auto& pMetaInfo : createGameSessionMetaInfos(Account, Characters.front())) {
+                    // The tutorial plays once a login; the attempts after it try the world alone, so that the nine
+                    // of them run on one count to the failure box and the recording is not fetched again.
+                    if (ConnectingAgain
+                        && pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::TutorialSessiondumpKind) {
+                        continue;
+                    }
                     m_gameSessionQueue.push_back(std::move(pMetaInfo));
                 }
             }

@@ -255,8 +255,14 @@ protected:
     // What the window's frameSwapped calls, on its render thread under the threaded render loop. It holds the gate,
     // not the client, so a call that comes while the client goes is turned away instead of reaching freed members.
     std::function<void()> frameSwapHandler();
+    // Shows the connecting box and builds the sessions on the next pass of the event loop; Again for an automatic
+    // attempt.
+    void connectClientToGameserver(bool Again);
 
     std::deque<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> m_gameSessionQueue;
+    // The coming connection is an automatic attempt: it reaches the world alone, since the tutorial played with the
+    // login that began the attempts.
+    bool m_connectingAgain = false;
     // Shown once the game window exists.
     QString m_pendingErrorMessage;
     std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
@@ -317,6 +323,8 @@ private Q_SLOTS:
     void onFpsTrackingActiveChanged(bool FpsTrackingActive);
     void onOptionsTrackingActiveChanged(bool OptionsTrackingActive);
     void onConnectClientToGameserver();
+    // A countdown of the disconnect reaction ran out: the next automatic attempt at the same world.
+    void connectClientToGameserverAgain();
     void onAbortConnectClientToGameserver();
     void onStartTargetSelection();
     // The window's frameSwapped; with the threaded render loop this runs on the render thread.

@@ -28,6 +28,7 @@
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/shell/TWaitDialogController.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "sessiondump/TSessiondumpPlayer.h"
@@ -865,12 +866,125 @@ TEST(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollo
     EXPECT_EQ(pClient->m_pAuthenticationProcessController->characterSelectionController()->dialogItem(), nullptr);
 }
 
-// A new character whose world refuses every connection once the tutorial has played to its end: the world gets the
-// nine automatic attempts, each after its countdown, that any other character gets, then the failure box. No
-// character list runs under them, so the box waits past the list's 30 s auto-close, and its OK shows the list of the
-// account that is still logged in, without a second login at the service.
-TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTimesAndKeepsTheLogin)
+namespace {
+
+// How the tutorial of a new character goes before its world is reached.
+struct TTutorialOutcome
 {
+    const char* name;
+    bool recordingServed;
+    bool hintsServed;
+    // The hints mark the tutorial finished on the way, which clears the character's tutorial flag.
+    bool reachesTutorialEnd;
+};
+
+// The login service and the world's web files for one tutorial outcome: the login reply for Newcomer on World, the
+// recording and the hints as the outcome serves them, and the progress service.
+void serveTutorial(testsupport::TFakeHttpServer& Service, const TTutorialOutcome& Outcome, const QString& SessionKey,
+    const QString& World, const testsupport::TFakeGameServer& LiveWorld, const QString& Newcomer)
+{
+    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
+    if (Outcome.recordingServed) {
+        testsupport::TFakeHttpResponse Recording;
+        Recording.body = TSessiondumpDemo::tutorialRecording();
+        Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    }
+    // No condition holds the replay: it plays to its end, and reports the finished tutorial on the way if asked to.
+    if (Outcome.hintsServed) {
+        testsupport::TFakeHttpResponse Hints;
+        Hints.body
+            = QByteArray(R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                        "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                        "actions": {)")
+            + (Outcome.reachesTutorialEnd
+                    ? R"("700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}])"
+                    : R"("650": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialHalfway"}])")
+            + "}}";
+        Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+    }
+    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+}
+
+// The client's live sessions that ended, one for each connection asked of the world.
+class TLiveSessionCount
+{
+public:
+    explicit TLiveSessionCount(TReplayEndToEndClient& Client)
+    {
+        QObject::connect(&Client, &zarno::client::TGameClient::currentGamesessionDisconnected, &Client,
+            [this](const std::shared_ptr<zarno::game::IGameSession>& pSession) {
+                m_Count += std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pSession) ? 1 : 0;
+            });
+    }
+    int count() const { return m_Count; }
+
+private:
+    int m_Count = 0;
+};
+
+// Waits until the tutorial of a login plays.
+void waitForTutorial(TReplayEndToEndClient& Client)
+{
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(Client.primaryGameSession())
+                != nullptr;
+        },
+        10000))
+        << "the login of a lone tutorial character queued no tutorial";
+}
+
+// With the world refusing: the nine automatic attempts, each after its own countdown that names it, in order, with
+// no character list running under them; then the connection-failed box, with the session gone. Each countdown is
+// run out by hand.
+void runNineAttemptsToTheBox(TReplayEndToEndClient& Client, const TLiveSessionCount& Refused)
+{
+    auto& Reaction = *Client.m_pGameSessionDisconnectReactionController;
+    const auto pSelection = Client.m_pAuthenticationProcessController->characterSelectionController();
+    auto* pBox = Reaction.connectionLostDialog();
+    auto& Ticks = Client.reconnectTicks();
+    const int RefusedBefore = Refused.count();
+    for (int Attempt = 1; Attempt <= 9; ++Attempt) {
+        SCOPED_TRACE(Attempt);
+        // A countdown of a second or more runs out long after the refused session has gone.
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] {
+                return (Ticks.isTicking() && Client.primaryGameSession() == nullptr) || pBox->dialogItem() != nullptr;
+            },
+            15000))
+            << "no countdown; live sessions refused: " << Refused.count() - RefusedBefore;
+        ASSERT_EQ(pBox->dialogItem(), nullptr) << "the failure was reported after " << Attempt - 1 << " retries";
+        EXPECT_EQ(Reaction.reconnectWaitDialog()->dialogText(), qtTrId("gameserver_reconnection_attempt").arg(Attempt));
+        EXPECT_EQ(Refused.count() - RefusedBefore, Attempt);
+        // Nothing of the list runs under the countdown: no auto-close that would end the login 30 s in.
+        EXPECT_EQ(pSelection->dialogItem(), nullptr);
+        EXPECT_FALSE(pSelection->autoCloseTimer().isActive());
+        Ticks.fireAll();
+    }
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pBox->dialogItem() != nullptr && Client.primaryGameSession() == nullptr; }, 15000))
+        << "no failure box after the ninth attempt";
+    EXPECT_EQ(Refused.count() - RefusedBefore, 10) << "the world was not asked ten times";
+    EXPECT_FALSE(Ticks.isTicking()) << "a tenth countdown";
+    EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), qtTrId("connection_failed_caption"));
+    EXPECT_EQ(Reaction.reconnectAttempts(), 0);
+}
+
+class TutorialBeforeARefusingWorld : public ::testing::TestWithParam<TTutorialOutcome>
+{
+};
+
+} // namespace
+
+// A new character whose world refuses every connection, however its tutorial went: the tutorial plays once, with
+// the login, and the world alone gets the nine automatic attempts that any other character gets, each after its
+// countdown, then the failure box. No character list runs under them, so the box waits past the list's 30 s
+// auto-close. A finished tutorial leaves the character to its list, shown by the box's OK for the account that is
+// still logged in; an unfinished one logs the lone character in again, and that login plays the tutorial once more
+// before the same nine attempts and the box.
+TEST_P(TutorialBeforeARefusingWorld, PlaysOnceALoginBeforeNineAttemptsAndTheBox)
+{
+    const TTutorialOutcome& Outcome = GetParam();
     zarno::qmlcomponents::registerQmlTypes();
     const QString World = QStringLiteral("Marrowfen");
     const QString SessionKey = QStringLiteral("key-of-marrowfen");
@@ -880,20 +994,10 @@ TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTime
     ASSERT_TRUE(LiveWorld.listenUnprotected());
     testsupport::TFakeHttpServer Service;
     ASSERT_TRUE(Service.listen());
-    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
+    serveTutorial(Service, Outcome, SessionKey, World, LiveWorld, Newcomer);
     // The reply names the world's addresses; the world then refuses every connection to them.
     LiveWorld.stopListening();
     LiveWorld.stopListeningUnprotected();
-    testsupport::TFakeHttpResponse Recording;
-    Recording.body = TSessiondumpDemo::tutorialRecording();
-    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
-    // No condition holds the replay: it plays to its end and reports the finished tutorial on the way.
-    testsupport::TFakeHttpResponse Hints;
-    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
-                    "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
-                    "actions": {"700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]}})";
-    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
-    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 
     testsupport::TTemporaryBaseDirectory Base;
     writeLoginConfig(Base, Service, true);
@@ -904,45 +1008,22 @@ TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTime
     const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
     ASSERT_NO_FATAL_FAILURE(
         startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
-    int RefusedLiveSessions = 0;
-    QObject::connect(pClient.get(), &zarno::client::TGameClient::currentGamesessionDisconnected, pClient.get(),
-        [&](const std::shared_ptr<zarno::game::IGameSession>& pSession) {
-            RefusedLiveSessions += std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pSession) ? 1 : 0;
-        });
+    const TLiveSessionCount Refused(*pClient);
 
     Q_EMIT pClient->m_pGameWindowController->loginRequested(
         QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] {
-            return std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(
-                       pClient->primaryGameSession())
-                != nullptr;
-        },
-        10000))
-        << "the login of a lone tutorial character queued no tutorial";
+    ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
+    ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1)
+        << "the recording was fetched again";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first-hints.json")), 1)
+        << "the hints were fetched again";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")),
+        Outcome.recordingServed && Outcome.hintsServed ? 1 : 0);
+
     auto& Machine = *pClient->m_pAuthenticationProcessController;
     const auto pSelection = Machine.characterSelectionController();
-    auto& Reaction = *pClient->m_pGameSessionDisconnectReactionController;
-    auto* pBox = Reaction.connectionLostDialog();
-    auto& Ticks = pClient->reconnectTicks();
-    for (int Attempt = 1; Attempt <= 9; ++Attempt) {
-        SCOPED_TRACE(Attempt);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return Ticks.isTicking() || pBox->dialogItem() != nullptr; }, 15000))
-            << "no countdown after the tutorial; live sessions refused: " << RefusedLiveSessions;
-        ASSERT_EQ(pBox->dialogItem(), nullptr) << "the failure was reported after " << Attempt - 1 << " retries";
-        EXPECT_EQ(Reaction.reconnectAttempts(), Attempt);
-        // Nothing of the list runs under the countdown: no auto-close that would end the login 30 s in.
-        EXPECT_EQ(pSelection->dialogItem(), nullptr);
-        EXPECT_FALSE(pSelection->autoCloseTimer().isActive());
-        Ticks.fireAll();
-    }
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return pBox->dialogItem() != nullptr && pClient->primaryGameSession() == nullptr; }, 15000));
-    EXPECT_EQ(RefusedLiveSessions, 10) << "the world was not asked ten times";
-    EXPECT_FALSE(Ticks.isTicking()) << "a tenth countdown";
-    EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), qtTrId("connection_failed_caption"));
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")), 1);
-
+    auto* pBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
     // Thirty seconds pass with the box open: a list timer running now would fire.
     if (pSelection->autoCloseTimer().isActive()) {
         ASSERT_TRUE(QMetaObject::invokeMethod(pSelection.get(), "onAutocloseTimer"));
@@ -952,12 +1033,90 @@ TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTime
     EXPECT_EQ(Machine.getLoginCredentials().SessionKey, SessionKey);
 
     QTest::keyClick(&Window, Qt::Key_Return);
-
     EXPECT_EQ(pBox->dialogItem(), nullptr) << "the box did not take Return";
-    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
-        << "the box's OK showed no character list";
-    EXPECT_EQ(pSelection->characterList().size(), 1);
-    EXPECT_TRUE(pSelection->autoCloseTimer().isActive());
+    if (Outcome.reachesTutorialEnd) {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+            << "the box's OK showed no character list";
+        EXPECT_EQ(pSelection->characterList().size(), 1);
+        EXPECT_TRUE(pSelection->autoCloseTimer().isActive());
+        EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the finished tutorial began again";
+    } else {
+        ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
+        ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
+        EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
+            << "the second login did not fetch the recording once";
+    }
     EXPECT_EQ(Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
-    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the finished tutorial began again";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplayEndToEnd, TutorialBeforeARefusingWorld,
+    ::testing::Values(TTutorialOutcome { "reachesItsEnd", true, true, true },
+        TTutorialOutcome { "recordingMissing", false, true, false },
+        TTutorialOutcome { "hintsMissing", true, false, false },
+        TTutorialOutcome { "hintsWithoutTheEnd", true, true, false }),
+    [](const ::testing::TestParamInfo<TTutorialOutcome>& Info) { return std::string(Info.param.name); });
+
+// A new character whose tutorial recording is missing enters its world, which is then lost and refuses from then
+// on: the "Connection Lost" box's OK logs the lone character in again, which plays the tutorial once more, and the
+// world alone gets the nine attempts and then the failure box.
+TEST(ReplayEndToEnd, AWorldLostAfterAFailedTutorialIsTriedTenTimesAfterTheBoxesOk)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Fernhollow");
+    const QString SessionKey = QStringLiteral("key-of-fernhollow");
+    const QString Newcomer = QStringLiteral("Tamsin Reedwell");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    LiveWorld.setPlaysSession(true);
+    LiveWorld.setExpectedFirstLine(World.toLatin1());
+    LiveWorld.setSessionKey(SessionKey);
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    serveTutorial(
+        Service, TTutorialOutcome { "recordingMissing", false, true, false }, SessionKey, World, LiveWorld, Newcomer);
+
+    testsupport::TTemporaryBaseDirectory Base;
+    writeLoginConfig(Base, Service, true);
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
+    ASSERT_NO_FATAL_FAILURE(
+        startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
+    const TLiveSessionCount Refused(*pClient);
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("tamsin@example.org"), QStringLiteral("rushes-by-the-weir"));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession())
+                && LiveWorld.isLoggedIn(0);
+        },
+        15000))
+        << "the live world did not follow the failed tutorial";
+    LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
+        << "the world was not entered";
+
+    // The world goes away and takes no connection any more.
+    LiveWorld.stopListening();
+    LiveWorld.stopListeningUnprotected();
+    LiveWorld.connection(0)->abort();
+    auto* pBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pBox->dialogItem() != nullptr; }, 15000))
+        << "the lost world showed no box";
+    EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
+    EXPECT_FALSE(pClient->reconnectTicks().isTicking()) << "a world that was entered was tried again";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
+
+    QTest::keyClick(&Window, Qt::Key_Return);
+    EXPECT_EQ(pBox->dialogItem(), nullptr) << "the box did not take Return";
+    ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
+    ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
+        << "the login after the box did not fetch the recording once";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
 }
