@@ -258,11 +258,20 @@ protected:
     // Shows the connecting box and builds the sessions on the next pass of the event loop; Again for an automatic
     // attempt.
     void connectClientToGameserver(bool Again);
+    // Before a tutorial replay is dropped: its tutorial mode ends with it.
+    void endTutorialModeOfDroppedSession();
+    // False when the connecting box's Cancel stopped the session while it was being initialized.
+    bool initializeUnlessCancelled(const std::shared_ptr<zarno::game::IGameSession>& pSession,
+        const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo);
 
     std::deque<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> m_gameSessionQueue;
     // The coming connection is an automatic attempt: it reaches the world alone, since the tutorial played with the
     // login that began the attempts.
     bool m_connectingAgain = false;
+    // The connecting box stands and its sessions are to be built on the next pass of the event loop.
+    bool m_connectionPending = false;
+    // The session whose initialize is running, until it returns.
+    std::shared_ptr<zarno::game::IGameSession> m_pInitializingGameSession;
     // Shown once the game window exists.
     QString m_pendingErrorMessage;
     std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;

@@ -67,6 +67,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -115,6 +116,7 @@ public:
     using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pGameSessionDisconnectReactionController;
     using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pConnectingDialog;
     using TGameClient::m_pExitDialog;
     using TGameClient::m_pTutorialOverlayController;
 
@@ -1119,4 +1121,200 @@ TEST(ReplayEndToEnd, AWorldLostAfterAFailedTutorialIsTriedTenTimesAfterTheBoxesO
     EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
         << "the login after the box did not fetch the recording once";
     EXPECT_EQ(Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
+}
+
+namespace {
+
+// How the player answers the connecting box's Cancel: by one of its keys, or by a click on the button; and which
+// of the tutorial's two documents the web service holds back meanwhile.
+struct TCancelAnswer
+{
+    const char* name;
+    Qt::Key key;
+    const char* heldPath;
+};
+
+class CancelWhileTheTutorialLoads : public ::testing::TestWithParam<TCancelAnswer>
+{
+};
+
+// Answers the connecting box's Cancel as the player does: the key pressed on the window, or a press on the button,
+// a pass of the event loop, and the release.
+void answerCancel(QQuickWindow& Window, zarno::gamewindow::TMessageDialogController& Box, const TCancelAnswer& Answer)
+{
+    if (Answer.key != Qt::Key_unknown) {
+        QTest::keyClick(&Window, Answer.key);
+        return;
+    }
+    QQuickItem* pButton
+        = zarno::qmlcomponents::findDescendantItem(Box.dialogItem(), QStringLiteral("messageDialogButton"));
+    ASSERT_NE(pButton, nullptr);
+    const QPoint Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
+    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, Centre);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, Centre);
+}
+
+} // namespace
+
+// The account's tutorial character is picked from the list while the web service holds back its tutorial
+// recording or its hints: the connecting box answers its Cancel at once, by each of its keys and by a click, and the
+// answer ends the load and the login attempt. The download is given up, the world that would have followed the
+// tutorial is never asked, the tutorial's hold on the keys and its options go, no failure is reported, and the list
+// is shown again; a later answer of the service changes nothing.
+TEST_P(CancelWhileTheTutorialLoads, EndsTheLoadAndTheLoginAtOnce)
+{
+    const TCancelAnswer& Answer = GetParam();
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Marrowfen");
+    const QString SessionKey = QStringLiteral("key-of-marrowfen");
+    const QString Newcomer = QStringLiteral("Brina Holloway");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    QJsonObject Tutorial = testsupport::fakeLoginCharacter(Newcomer, 1);
+    Tutorial.insert(QStringLiteral("tutorial"), true);
+    Service.setRoute("POST", QStringLiteral("/login"),
+        testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld,
+            { Tutorial, testsupport::fakeLoginCharacter(QStringLiteral("Corwin Holloway"), 40) }));
+    // One document is held until the test lets it go.
+    const QString HeldPath = QString::fromLatin1(Answer.heldPath);
+    testsupport::TFakeHttpResponse Recording;
+    Recording.body = TSessiondumpDemo::tutorialRecording();
+    Recording.hold = HeldPath == QLatin1String("/recordings/first.session");
+    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    testsupport::TFakeHttpResponse Hints;
+    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                    "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                    "actions": {}})";
+    Hints.hold = !Recording.hold;
+    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+
+    testsupport::TTemporaryBaseDirectory Base;
+    writeLoginConfig(Base, Service, false);
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    const auto pOptions = optionsWithoutBalancingNotice(pHelper);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
+    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
+    testsupport::TLogCapture Log;
+    QSignalSpy Failures(pClient.get(), &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
+    const auto pSelection = pClient->m_pAuthenticationProcessController->characterSelectionController();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }, 10000))
+        << "the account's list did not show";
+    // The player answers while the document is on its way, as the event loop that waits for it delivers the input:
+    // the hints' download holds the start of the tutorial in a loop of its own.
+    auto& Box = *pClient->m_pConnectingDialog;
+    bool Answered = false;
+    bool BoxStoodAtTheAnswer = false;
+    QObject::connect(&Service, &testsupport::TFakeHttpServer::requestReceived, pClient.get(),
+        [&](const testsupport::TFakeHttpRequest& Request) {
+            if (Request.path != HeldPath) {
+                return;
+            }
+            QTimer::singleShot(0, pClient.get(), [&] {
+                BoxStoodAtTheAnswer = Box.dialogItem() != nullptr;
+                answerCancel(Window, Box, Answer);
+                Answered = true;
+            });
+        });
+    pSelection->loginCharacterByName(Newcomer);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Answered; }, 10000))
+        << "the tutorial's " << Answer.heldPath << " was not asked for";
+    EXPECT_TRUE(BoxStoodAtTheAnswer) << "no connecting box while the tutorial loaded";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Box.dialogItem(), nullptr) << "the connecting box did not take its Cancel";
+    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the tutorial went on after the Cancel";
+    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's hold on the keys stayed";
+    EXPECT_EQ(pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+        << "the Cancel did not show the list again";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return Service.connectionCount() == 0; }))
+        << "the download was not given up";
+
+    // The service answers after all; nothing follows from it.
+    Service.release();
+    testsupport::processEventsFor(300);
+    EXPECT_EQ(pClient->primaryGameSession(), nullptr);
+    EXPECT_EQ(LiveWorld.connectionCount(), 0) << "the world was asked after the Cancel";
+    EXPECT_EQ(Service.requestCount(HeldPath), 1);
+    EXPECT_EQ(Failures.count(), 0) << "the Cancel was reported as a failure";
+    EXPECT_FALSE(Log.contains(QStringLiteral("The replay stopped"))) << "the Cancel was logged as a failed replay";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplayEndToEnd, CancelWhileTheTutorialLoads,
+    ::testing::Values(TCancelAnswer { "escape", Qt::Key_Escape, "/recordings/first.session" },
+        TCancelAnswer { "returnKey", Qt::Key_Return, "/recordings/first.session" },
+        TCancelAnswer { "enter", Qt::Key_Enter, "/recordings/first.session" },
+        TCancelAnswer { "click", Qt::Key_unknown, "/recordings/first.session" },
+        TCancelAnswer { "escapeWhileTheHintsLoad", Qt::Key_Escape, "/recordings/first-hints.json" },
+        TCancelAnswer { "clickWhileTheHintsLoad", Qt::Key_unknown, "/recordings/first-hints.json" }),
+    [](const ::testing::TestParamInfo<TCancelAnswer>& Info) { return std::string(Info.param.name); });
+
+// Between two countdowns of a world that refuses, the connecting box of the next attempt stands for a moment before
+// the world is asked again: its Esc, pressed then, ends the login attempt. No further attempt is made, the tutorial
+// does not come back, and the account's list is shown again.
+TEST(ReplayEndToEnd, TheConnectingBoxBetweenTwoCountdownsAnswersItsEscape)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Marrowfen");
+    const QString SessionKey = QStringLiteral("key-of-marrowfen");
+    const QString Newcomer = QStringLiteral("Brina Holloway");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    QJsonObject Tutorial = testsupport::fakeLoginCharacter(Newcomer, 1);
+    Tutorial.insert(QStringLiteral("tutorial"), true);
+    Service.setRoute("POST", QStringLiteral("/login"),
+        testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld,
+            { Tutorial, testsupport::fakeLoginCharacter(QStringLiteral("Corwin Holloway"), 40) }));
+    LiveWorld.stopListening();
+    LiveWorld.stopListeningUnprotected();
+    // No recording: the tutorial fails at once and the world follows.
+    testsupport::TTemporaryBaseDirectory Base;
+    writeLoginConfig(Base, Service, false);
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
+    ASSERT_NO_FATAL_FAILURE(
+        startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
+    const TLiveSessionCount Refused(*pClient);
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
+    const auto pSelection = pClient->m_pAuthenticationProcessController->characterSelectionController();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }, 10000))
+        << "the account's list did not show";
+    pSelection->loginCharacterByName(Newcomer);
+    auto& Ticks = pClient->reconnectTicks();
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return Ticks.isTicking() && pClient->primaryGameSession() == nullptr; }, 15000))
+        << "no countdown after the first refusal";
+    ASSERT_EQ(Refused.count(), 1);
+
+    // The countdown runs out; the next attempt's box is drawn, and the world is not asked yet.
+    auto& Box = *pClient->m_pConnectingDialog;
+    Ticks.fireAll();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_NE(Box.dialogItem(), nullptr) << "no connecting box for the next attempt";
+    QTest::keyClick(&Window, Qt::Key_Escape);
+    EXPECT_EQ(Box.dialogItem(), nullptr) << "the connecting box did not take its Esc";
+
+    testsupport::processEventsFor(300);
+    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "an attempt was made after the Esc";
+    EXPECT_EQ(Refused.count(), 1) << "the world was asked after the Esc";
+    EXPECT_FALSE(Ticks.isTicking()) << "another countdown after the Esc";
+    EXPECT_NE(pSelection->dialogItem(), nullptr) << "the Esc did not show the list again";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
 }

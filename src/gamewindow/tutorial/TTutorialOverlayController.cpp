@@ -199,9 +199,7 @@ void TTutorialOverlayController::switchTutorialModeOn()
         m_pMouseTrail = std::make_shared<TTutorialOverlayMouseTrailAnimationController>(
             createOverlayItem(TutorialOverlayTrailDocument));
     }
-    if (m_pEventFilterManager) {
-        m_pEventFilterManager->setTutorialOverlayShown(true);
-    }
+    updateKeyboardHold();
 }
 
 void TTutorialOverlayController::switchTutorialModeOff()
@@ -210,10 +208,23 @@ void TTutorialOverlayController::switchTutorialModeOff()
     m_pMouseTrail.reset();
     m_MouseFilters.clear();
     m_ItemControllers.clear();
-    if (m_pEventFilterManager) {
-        m_pEventFilterManager->setTutorialOverlayShown(false);
-    }
+    updateKeyboardHold();
     tutorialOverlayLeaveCursorRegion();
+}
+
+void TTutorialOverlayController::setReplayShown(bool Shown)
+{
+    if (m_ReplayShown == Shown)
+        return;
+    m_ReplayShown = Shown;
+    if (m_TutorialMode)
+        updateKeyboardHold();
+}
+
+void TTutorialOverlayController::updateKeyboardHold()
+{
+    if (m_pEventFilterManager)
+        m_pEventFilterManager->setTutorialOverlayShown(m_TutorialMode && m_ReplayShown);
 }
 
 void TTutorialOverlayController::onMouseFilterAreaEntered()

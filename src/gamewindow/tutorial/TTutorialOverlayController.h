@@ -38,6 +38,9 @@ public:
     QQuickItem* overlayParentItem() const { return m_pOverlayParentItem; }
     QQuickItem* clientRootItem() const { return m_pClientRootItem; }
     bool tutorialMode() const { return m_TutorialMode; }
+    // The game screen shows the replay. Only then does the tutorial take the keyboard and the wheel: the
+    // connecting box that stands while the recording loads answers its own keys.
+    void setReplayShown(bool Shown);
 
     const std::map<int, std::shared_ptr<TTutorialOverlayItemController>>& itemControllers() const
     {
@@ -69,6 +72,7 @@ protected:
 private:
     void switchTutorialModeOn();
     void switchTutorialModeOff();
+    void updateKeyboardHold();
     void layoutMouseFilters(const std::vector<QRectF>& BlockedRects);
     // Builds an overlay item of the document; a document that cannot be built is logged and gives null.
     QQuickItem* createOverlayItem(const QUrl& Document);
@@ -84,6 +88,7 @@ private:
     std::shared_ptr<TTutorialOverlayMouseTrailAnimationController> m_pMouseTrail;
     std::vector<std::shared_ptr<TTutorialOverlayMouseFilterController>> m_MouseFilters;
     bool m_TutorialMode = false;
+    bool m_ReplayShown = false;
 };
 
 } // namespace zarno::gamewindow
