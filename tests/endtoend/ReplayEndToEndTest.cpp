@@ -270,18 +270,32 @@ TTutorialOverlayScene tutorialOverlayScene(QQuickWindow& Window)
             }
         } else if (pItem->property("animationType").toString() != QLatin1String("none")
             && pItem->property("sourcePoint").isValid()) {
-            // The pointer's arrow hangs from its tip, its label stands 30 units east of the tip and goes with it
-            // all the way (the drag's label while it moves); both labels are measured, whichever shows now.
+            // The arrow hangs from its tip, drawn at the map's scale (at most full size), and the label, at its own
+            // size, stands 30 units east of it; both stand up from the tip above the player's figure while the fields
+            // are drawn smaller, and both go with the pointer all the way (the drag's label while it moves). Both
+            // labels are measured, whichever shows now.
+            auto* pArrow = pItem->findChild<QQuickItem*>(QStringLiteral("arrow"));
             auto* pLabel = pItem->findChild<QQuickItem*>(QStringLiteral("hint"));
-            const QFontMetricsF Metrics(pLabel != nullptr ? pLabel->property("font").value<QFont>() : QFont());
-            const qreal LabelWidth = qMax(Metrics.horizontalAdvance(qtTrId("tutorial_mouse_hint_drag")),
-                Metrics.horizontalAdvance(qtTrId("tutorial_mouse_hint_drop")));
-            const QPointF From = pItem->property("sourcePoint").toPointF();
-            const QPointF To = pItem->property("destinationPoint").toPointF();
+            if (pArrow == nullptr || pLabel == nullptr) {
+                continue;
+            }
+            const QFontMetricsF Metrics(pLabel->property("font").value<QFont>());
+            const QPointF Player = pItem->property("playerPoint").toPointF();
+            const qreal Scale = pItem->property("fieldScale").toReal();
             for (int Step = 0; Step <= 16; ++Step) {
-                const QPointF Tip = pItem->mapToScene(From + (To - From) * Step / 16.0);
-                Scene.pointerWay.push_back(QRectF(Tip, QSizeF(16, 24)));
-                Scene.pointerWay.push_back(QRectF(Tip + QPointF(30, 0), QSizeF(LabelWidth, Metrics.height())));
+                QVariant At;
+                QMetaObject::invokeMethod(
+                    pItem, "pointAt", Q_RETURN_ARG(QVariant, At), Q_ARG(QVariant, QVariant(Step / 16.0)));
+                const QPointF Tip = At.toPointF();
+                const bool Above = Scale < 1 && Player.y() > Tip.y();
+                const QSizeF Arrow = QSizeF(pArrow->width(), pArrow->height()) * Scale;
+                Scene.pointerWay.push_back(
+                    pItem->mapRectToScene(QRectF(Tip + QPointF(0, Above ? -Arrow.height() : 0), Arrow)));
+                for (const char* pText : { "tutorial_mouse_hint_drag", "tutorial_mouse_hint_drop" }) {
+                    const QSizeF Label(Metrics.horizontalAdvance(qtTrId(pText)), Metrics.height());
+                    Scene.pointerWay.push_back(
+                        pItem->mapRectToScene(QRectF(Tip + QPointF(30 * Scale, Above ? -Label.height() : 0), Label)));
+                }
             }
         }
     }
@@ -701,50 +715,66 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     EXPECT_GE(Seen.value(), Grass.value() / 2) << "the meadow lies in the dark: " << qPrintable(Seen.name())
                                                << " where the grass is " << qPrintable(Grass.name());
 
-    // Each box stands clear of what the player must see to follow it: the other marker, the pointer's way and its
-    // labels, and the character's figure with the name over it; and it stays on the visible map.
-    const QRectF VisibleMap = pMap->mapRectToScene(QRectF(0, 0, 15 * 32, 11 * 32));
-    const QRectF FigureAndName = pMap->mapRectToScene(QRectF(7 * 32 - 32, 5 * 32 - 20, 96, 52));
-    TTutorialOverlayScene Overlay;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        Overlay = tutorialOverlayScene(Window);
-        return Overlay.boxes.size() == 2 && !Overlay.pointerWay.empty();
-    })) << "the staged move shows " << Overlay.boxes.size() << " boxes, the pointer " << Overlay.pointerWay.size();
-    // Nothing of the demonstration covers the character's name or figure: neither the pointer nor its label on any
-    // step of its way.
-    QRectF Name;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        Name = creatureNameInScene(Window, Newcomer);
-        return !Name.isEmpty();
-    })) << "no name shows over the character";
-    const QRectF Figure = pMap->mapRectToScene(QRectF(7 * 32, 5 * 32, 32, 32));
-    for (const QRectF& Pointer : Overlay.pointerWay) {
-        EXPECT_FALSE(Pointer.intersects(Name))
-            << "the pointer or its label at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width()
-            << " covers the name at " << Name.x() << ", " << Name.y() << ", " << Name.width() << " x " << Name.height();
-        EXPECT_FALSE(Pointer.intersects(Figure))
-            << "the pointer or its label covers the character at " << Pointer.x() << ", " << Pointer.y();
-    }
-    for (const auto& [Owner, Box] : Overlay.boxes) {
-        SCOPED_TRACE(testing::Message() << "box of marker " << Owner << " at " << Box.x() << ", " << Box.y() << ", "
-                                        << Box.width() << " x " << Box.height());
-        for (const auto& [Marker, Field] : Overlay.markers) {
-            EXPECT_TRUE(Marker == Owner || !Box.intersects(Field)) << "it covers marker " << Marker;
-        }
+    // Nothing of the demonstration covers the character's figure or the name over it: so at the test's large window,
+    // at the default one and at the smallest one the window accepts, where the map draws its fields at two thirds of
+    // their size while the name keeps its own. At the large window each box stands clear of what the player must see
+    // to follow it as well: the other marker, the pointer's way and its labels, and the character's figure with the
+    // name over it; and it stays on the visible map.
+    const auto checkOverlayAtWindowSize = [&](const QSize& Size, bool WithBoxes) {
+        SCOPED_TRACE(testing::Message() << "window " << Size.width() << " x " << Size.height());
+        Window.resize(Size);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Window.size() == Size; }));
+        Window.grabWindow();
+        testsupport::processEventsFor(100);
+        const QRectF VisibleMap = pMap->mapRectToScene(QRectF(0, 0, 15 * 32, 11 * 32));
+        const QRectF FigureAndName = pMap->mapRectToScene(QRectF(7 * 32 - 32, 5 * 32 - 20, 96, 52));
+        TTutorialOverlayScene Overlay;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            Overlay = tutorialOverlayScene(Window);
+            return Overlay.boxes.size() == 2 && !Overlay.pointerWay.empty();
+        })) << "the staged move shows "
+            << Overlay.boxes.size() << " boxes, the pointer " << Overlay.pointerWay.size();
+        // Nothing of the demonstration covers the character's name or figure: neither the pointer nor its label on any
+        // step of its way.
+        QRectF Name;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            Name = creatureNameInScene(Window, Newcomer);
+            return !Name.isEmpty();
+        })) << "no name shows over the character";
+        const QRectF Figure = pMap->mapRectToScene(QRectF(7 * 32, 5 * 32, 32, 32));
         for (const QRectF& Pointer : Overlay.pointerWay) {
-            EXPECT_FALSE(Box.intersects(Pointer))
-                << "it covers the pointer at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width();
+            EXPECT_FALSE(Pointer.intersects(Name))
+                << "the pointer or its label at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width()
+                << " covers the name at " << Name.x() << ", " << Name.y() << ", " << Name.width() << " x "
+                << Name.height();
+            EXPECT_FALSE(Pointer.intersects(Figure))
+                << "the pointer or its label covers the character at " << Pointer.x() << ", " << Pointer.y();
         }
-        EXPECT_FALSE(Box.intersects(FigureAndName) || Box.intersects(Name)) << "it covers the character";
-        EXPECT_TRUE(VisibleMap.contains(Box)) << "it leaves the map";
-    }
-    // The boxes say what to do, in words of their own beside the pointer's short labels.
-    for (const QString& Text : Overlay.boxTexts) {
-        EXPECT_FALSE(Text.startsWith(QLatin1String("tutorial_"))) << "an untranslated text: " << qPrintable(Text);
-        for (const char* pLabel : { "tutorial_mouse_hint_drag", "tutorial_mouse_hint_drop" }) {
-            EXPECT_FALSE(Text.contains(qtTrId(pLabel), Qt::CaseInsensitive)) << qPrintable(Text);
+        for (const auto& [Owner, Box] : WithBoxes ? Overlay.boxes : decltype(Overlay.boxes)()) {
+            SCOPED_TRACE(testing::Message() << "box of marker " << Owner << " at " << Box.x() << ", " << Box.y() << ", "
+                                            << Box.width() << " x " << Box.height());
+            for (const auto& [Marker, Field] : Overlay.markers) {
+                EXPECT_TRUE(Marker == Owner || !Box.intersects(Field)) << "it covers marker " << Marker;
+            }
+            for (const QRectF& Pointer : Overlay.pointerWay) {
+                EXPECT_FALSE(Box.intersects(Pointer))
+                    << "it covers the pointer at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width();
+            }
+            EXPECT_FALSE(Box.intersects(FigureAndName) || Box.intersects(Name)) << "it covers the character";
+            EXPECT_TRUE(VisibleMap.contains(Box)) << "it leaves the map";
         }
-    }
+        // The boxes say what to do, in words of their own beside the pointer's short labels.
+        for (const QString& Text : Overlay.boxTexts) {
+            EXPECT_FALSE(Text.startsWith(QLatin1String("tutorial_"))) << "an untranslated text: " << qPrintable(Text);
+            for (const char* pLabel : { "tutorial_mouse_hint_drag", "tutorial_mouse_hint_drop" }) {
+                EXPECT_FALSE(Text.contains(qtTrId(pLabel), Qt::CaseInsensitive)) << qPrintable(Text);
+            }
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(1280, 960), true));
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(1024, 700), false));
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(800, 560), false));
+
     const QPoint From = replayFieldCentre(*pMap, TSessiondumpDemo::LooseObjectX, TSessiondumpDemo::LooseObjectY).toPoint();
     const QPoint To
         = replayFieldCentre(*pMap, TStarterResourceWriter::TutorialTargetX, TStarterResourceWriter::TutorialTargetY)

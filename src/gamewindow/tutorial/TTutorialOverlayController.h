@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zarno::input {
@@ -74,11 +75,16 @@ private:
     void switchTutorialModeOff();
     void updateKeyboardHold();
     void layoutMouseFilters(const std::vector<QRectF>& BlockedRects);
+    // Where the map pane shows the player's figure: the middle of one field in the overlay's coordinates; nothing
+    // while there is no map.
+    std::optional<QRectF> playerField();
     // Builds an overlay item of the document; a document that cannot be built is logged and gives null.
     QQuickItem* createOverlayItem(const QUrl& Document);
 
     QPointer<QQuickItem> m_pOverlayParentItem;
     QPointer<QQuickItem> m_pClientRootItem;
+    // The map pane, whose middle is the player's figure; looked up once it exists.
+    QPointer<QQuickItem> m_pWorldMapItem;
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
     std::map<int, std::shared_ptr<TTutorialOverlayItemController>> m_ItemControllers;
     std::map<int, TTutorialOverlayHint> m_Hints;
