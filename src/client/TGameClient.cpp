@@ -94,6 +94,7 @@
 #include "actionhandlers/handlers/TClipboardGameActionHandler.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
+#include "gameactions/actions/client/TGameActionChangeTutorialModeEnabled.h"
 #include "gameactions/actions/client/TGameActionQuitGame.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
 #include "gameactions/actions/client/TGameActionTryToSwitchHotkeySet.h"
@@ -178,6 +179,7 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace zarno::client {
 
@@ -518,6 +520,12 @@ void TGameClient::assembleGameWindow()
     m_pTutorialOverlayController = std::make_shared<zarno::gamewindow::TTutorialOverlayController>(m_pQmlEngine,
         m_pGameWindowController->findItem(QStringLiteral("tutorialOverlay")),
         qobject_cast<QQuickItem*>(m_pPlaceholderItem), m_pEventFilterManager);
+    // The tutorial holds the keys only over its replay, not over the connecting box before it.
+    connect(m_pGameWindowController.get(), &zarno::gamewindow::TGameWindowController::gameWindowStateChanged,
+        m_pTutorialOverlayController.get(), [this] {
+            m_pTutorialOverlayController->setReplayShown(
+                m_pGameWindowController->gameWindowState() == QLatin1String("INGAME"));
+        });
     createDialogRows33To39(pDialogPlaceholder);
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
     createScreenshotManager(pWindow);
@@ -651,7 +659,7 @@ void TGameClient::createDialogRows18To20(QQuickItem* pDialogPlaceholder)
     // Queued: the next attempt starts once the countdown that asked for it has finished closing.
     connect(m_pGameSessionDisconnectReactionController.get(),
         &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
-        &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+        &TGameClient::connectClientToGameserverAgain, Qt::QueuedConnection);
     connect(m_pGameSessionDisconnectReactionController.get(),
         &TGameSessionDisconnectReactionController::quitAndPatchClient, this, &TGameClient::onTryToPatchClient);
 }
@@ -1191,7 +1199,9 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         if (!pSession) {
             return;
         }
-        pSession->initialize(pMetaInfo);
+        if (!initializeUnlessCancelled(pSession, pMetaInfo)) {
+            return;
+        }
         changePrimaryGameSession(pSession);
         if (Kind != zarno::game::TGameSessionMetaInfo::GameserverKind && m_pGameSessionDisconnectReactionController) {
             // What stays queued (a tutorial's live world) follows when the replay ends, however it ends.
@@ -1218,6 +1228,23 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     } catch (const std::exception& Error) {
         reportFailure("Starting the next game session failed:", Error);
     }
+}
+
+bool TGameClient::initializeUnlessCancelled(const std::shared_ptr<zarno::game::IGameSession>& pSession,
+    const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    // A tutorial's hints load lets the event loop run: the connecting box's Cancel may come meanwhile and stop the
+    // session, which then ends here without a word.
+    m_pInitializingGameSession = pSession;
+    try {
+        pSession->initialize(pMetaInfo);
+    } catch (const std::exception&) {
+        if (std::exchange(m_pInitializingGameSession, nullptr) != pSession) {
+            return false;
+        }
+        throw;
+    }
+    return std::exchange(m_pInitializingGameSession, nullptr) == pSession;
 }
 
 void TGameClient::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
@@ -1490,6 +1517,7 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
             // Linking below must make each direction exactly once.
             unlinkGameActionRouters(pNewSession);
         }
+        endTutorialModeOfDroppedSession();
         unlinkGameActionRouters(m_pPrimaryGameSession);
         disconnect(m_pPrimaryGameSession.get(), nullptr, this, nullptr);
         m_sessionConnectedRelay.connectionManager().disconnectAll();
@@ -1525,6 +1553,18 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
     m_sessionConnectedRelay.rearm();
     m_sessionLoginSuccessfulRelay.rearm();
     m_sessionDisconnectedRelay.rearm();
+}
+
+void TGameClient::endTutorialModeOfDroppedSession()
+{
+    // A tutorial dropped before its end (the connecting box's Cancel while it loads) takes its mode along, as its end
+    // would: the overlay and its hold on the keys, and the tutorial's options. Published while the routers are still
+    // linked, so that the session's own tutorial handler hears it too.
+    if (m_pGameActionRouter && m_pTutorialOverlayController && m_pTutorialOverlayController->tutorialMode()
+        && dynamic_cast<zarno::game::TTutorialSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr) {
+        m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
+            std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(false));
+    }
 }
 
 void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession)
@@ -1822,6 +1862,16 @@ void TGameClient::closeAfterSaving()
 
 void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
+    connectClientToGameserver(false);
+}
+
+void TGameClient::connectClientToGameserverAgain()
+{
+    connectClientToGameserver(true);
+}
+
+void TGameClient::connectClientToGameserver(bool Again)
+{
     try {
         if (m_pPrimaryGameSession) {
             // Another character while one is in play: the running session quits first, and the disconnect
@@ -1832,11 +1882,13 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
             }
             return;
         }
+        m_connectingAgain = Again;
         if (m_pConnectingDialog) {
             m_pConnectingDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
                 zarno::gamewindow::cancelMessageDialogButtons());
         }
         // The dialog is drawn before the sessions are built.
+        m_connectionPending = true;
         QTimer::singleShot(0, this, &TGameClient::onConnectClientToGameserver);
     } catch (const std::exception& Error) {
         reportFailure("Connecting to the game world failed:", Error);
@@ -1868,6 +1920,11 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
 void TGameClient::onConnectClientToGameserver()
 {
     try {
+        // A Cancel answered before this pass of the event loop has ended the attempt already.
+        if (!std::exchange(m_connectionPending, false)) {
+            return;
+        }
+        const bool ConnectingAgain = std::exchange(m_connectingAgain, false);
         m_gameSessionQueue.clear();
         if (m_pAuthenticationProcessController) {
             const zarno::authentication::TLoginCredentials Account
@@ -1877,6 +1934,12 @@ void TGameClient::onConnectClientToGameserver()
             // One character at a time; anything else queues nothing and the player cancels.
             if (Characters.size() == 1) {
                 for (auto& pMetaInfo : createGameSessionMetaInfos(Account, Characters.front())) {
+                    // The tutorial plays once a login; the attempts after it try the world alone, so that the nine
+                    // of them run on one count to the failure box and the recording is not fetched again.
+                    if (ConnectingAgain
+                        && pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::TutorialSessiondumpKind) {
+                        continue;
+                    }
                     m_gameSessionQueue.push_back(std::move(pMetaInfo));
                 }
             }
@@ -1893,6 +1956,16 @@ void TGameClient::onAbortConnectClientToGameserver()
         // No character switch follows a cancelled connection.
         if (m_pGameSessionDisconnectReactionController) {
             m_pGameSessionDisconnectReactionController->setQuitRequested(false);
+        }
+        // The Cancel ends the whole login: a connection not yet begun is not begun, the world queued behind a
+        // loading tutorial does not follow it, and a session still loading what it needs stops.
+        m_connectionPending = false;
+        m_gameSessionQueue.clear();
+        if (const auto pInitializing = std::exchange(m_pInitializingGameSession, nullptr)) {
+            pInitializing->stop();
+        }
+        if (m_pConnectingDialog) {
+            m_pConnectingDialog->closeDialog();
         }
         // Tears down what was started as a disconnection would, then offers the characters again.
         onGameSessionDisconnected();

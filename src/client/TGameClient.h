@@ -255,8 +255,23 @@ protected:
     // What the window's frameSwapped calls, on its render thread under the threaded render loop. It holds the gate,
     // not the client, so a call that comes while the client goes is turned away instead of reaching freed members.
     std::function<void()> frameSwapHandler();
+    // Shows the connecting box and builds the sessions on the next pass of the event loop; Again for an automatic
+    // attempt.
+    void connectClientToGameserver(bool Again);
+    // Before a tutorial replay is dropped: its tutorial mode ends with it.
+    void endTutorialModeOfDroppedSession();
+    // False when the connecting box's Cancel stopped the session while it was being initialized.
+    bool initializeUnlessCancelled(const std::shared_ptr<zarno::game::IGameSession>& pSession,
+        const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo);
 
     std::deque<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> m_gameSessionQueue;
+    // The coming connection is an automatic attempt: it reaches the world alone, since the tutorial played with the
+    // login that began the attempts.
+    bool m_connectingAgain = false;
+    // The connecting box stands and its sessions are to be built on the next pass of the event loop.
+    bool m_connectionPending = false;
+    // The session whose initialize is running, until it returns.
+    std::shared_ptr<zarno::game::IGameSession> m_pInitializingGameSession;
     // Shown once the game window exists.
     QString m_pendingErrorMessage;
     std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
@@ -317,6 +332,8 @@ private Q_SLOTS:
     void onFpsTrackingActiveChanged(bool FpsTrackingActive);
     void onOptionsTrackingActiveChanged(bool OptionsTrackingActive);
     void onConnectClientToGameserver();
+    // A countdown of the disconnect reaction ran out: the next automatic attempt at the same world.
+    void connectClientToGameserverAgain();
     void onAbortConnectClientToGameserver();
     void onStartTargetSelection();
     // The window's frameSwapped; with the threaded render loop this runs on the render thread.

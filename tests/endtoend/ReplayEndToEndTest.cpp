@@ -28,6 +28,7 @@
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/shell/TWaitDialogController.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "sessiondump/TSessiondumpPlayer.h"
@@ -66,6 +67,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -114,6 +116,7 @@ public:
     using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pGameSessionDisconnectReactionController;
     using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pConnectingDialog;
     using TGameClient::m_pExitDialog;
     using TGameClient::m_pTutorialOverlayController;
 
@@ -267,18 +270,32 @@ TTutorialOverlayScene tutorialOverlayScene(QQuickWindow& Window)
             }
         } else if (pItem->property("animationType").toString() != QLatin1String("none")
             && pItem->property("sourcePoint").isValid()) {
-            // The pointer's arrow hangs from its tip, its label stands 30 units east of the tip and goes with it
-            // all the way (the drag's label while it moves); both labels are measured, whichever shows now.
+            // The arrow hangs from its tip, drawn at the map's scale (at most full size), and the label, at its own
+            // size, stands 30 units east of it; both stand up from the tip above the player's figure while the fields
+            // are drawn smaller, and both go with the pointer all the way (the drag's label while it moves). Both
+            // labels are measured, whichever shows now.
+            auto* pArrow = pItem->findChild<QQuickItem*>(QStringLiteral("arrow"));
             auto* pLabel = pItem->findChild<QQuickItem*>(QStringLiteral("hint"));
-            const QFontMetricsF Metrics(pLabel != nullptr ? pLabel->property("font").value<QFont>() : QFont());
-            const qreal LabelWidth = qMax(Metrics.horizontalAdvance(qtTrId("tutorial_mouse_hint_drag")),
-                Metrics.horizontalAdvance(qtTrId("tutorial_mouse_hint_drop")));
-            const QPointF From = pItem->property("sourcePoint").toPointF();
-            const QPointF To = pItem->property("destinationPoint").toPointF();
+            if (pArrow == nullptr || pLabel == nullptr) {
+                continue;
+            }
+            const QFontMetricsF Metrics(pLabel->property("font").value<QFont>());
+            const QPointF Player = pItem->property("playerPoint").toPointF();
+            const qreal Scale = pItem->property("fieldScale").toReal();
             for (int Step = 0; Step <= 16; ++Step) {
-                const QPointF Tip = pItem->mapToScene(From + (To - From) * Step / 16.0);
-                Scene.pointerWay.push_back(QRectF(Tip, QSizeF(16, 24)));
-                Scene.pointerWay.push_back(QRectF(Tip + QPointF(30, 0), QSizeF(LabelWidth, Metrics.height())));
+                QVariant At;
+                QMetaObject::invokeMethod(
+                    pItem, "pointAt", Q_RETURN_ARG(QVariant, At), Q_ARG(QVariant, QVariant(Step / 16.0)));
+                const QPointF Tip = At.toPointF();
+                const bool Above = Scale < 1 && Player.y() > Tip.y();
+                const QSizeF Arrow = QSizeF(pArrow->width(), pArrow->height()) * Scale;
+                Scene.pointerWay.push_back(
+                    pItem->mapRectToScene(QRectF(Tip + QPointF(0, Above ? -Arrow.height() : 0), Arrow)));
+                for (const char* pText : { "tutorial_mouse_hint_drag", "tutorial_mouse_hint_drop" }) {
+                    const QSizeF Label(Metrics.horizontalAdvance(qtTrId(pText)), Metrics.height());
+                    Scene.pointerWay.push_back(
+                        pItem->mapRectToScene(QRectF(Tip + QPointF(30 * Scale, Above ? -Label.height() : 0), Label)));
+                }
             }
         }
     }
@@ -698,50 +715,66 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     EXPECT_GE(Seen.value(), Grass.value() / 2) << "the meadow lies in the dark: " << qPrintable(Seen.name())
                                                << " where the grass is " << qPrintable(Grass.name());
 
-    // Each box stands clear of what the player must see to follow it: the other marker, the pointer's way and its
-    // labels, and the character's figure with the name over it; and it stays on the visible map.
-    const QRectF VisibleMap = pMap->mapRectToScene(QRectF(0, 0, 15 * 32, 11 * 32));
-    const QRectF FigureAndName = pMap->mapRectToScene(QRectF(7 * 32 - 32, 5 * 32 - 20, 96, 52));
-    TTutorialOverlayScene Overlay;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        Overlay = tutorialOverlayScene(Window);
-        return Overlay.boxes.size() == 2 && !Overlay.pointerWay.empty();
-    })) << "the staged move shows " << Overlay.boxes.size() << " boxes, the pointer " << Overlay.pointerWay.size();
-    // Nothing of the demonstration covers the character's name or figure: neither the pointer nor its label on any
-    // step of its way.
-    QRectF Name;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        Name = creatureNameInScene(Window, Newcomer);
-        return !Name.isEmpty();
-    })) << "no name shows over the character";
-    const QRectF Figure = pMap->mapRectToScene(QRectF(7 * 32, 5 * 32, 32, 32));
-    for (const QRectF& Pointer : Overlay.pointerWay) {
-        EXPECT_FALSE(Pointer.intersects(Name))
-            << "the pointer or its label at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width()
-            << " covers the name at " << Name.x() << ", " << Name.y() << ", " << Name.width() << " x " << Name.height();
-        EXPECT_FALSE(Pointer.intersects(Figure))
-            << "the pointer or its label covers the character at " << Pointer.x() << ", " << Pointer.y();
-    }
-    for (const auto& [Owner, Box] : Overlay.boxes) {
-        SCOPED_TRACE(testing::Message() << "box of marker " << Owner << " at " << Box.x() << ", " << Box.y() << ", "
-                                        << Box.width() << " x " << Box.height());
-        for (const auto& [Marker, Field] : Overlay.markers) {
-            EXPECT_TRUE(Marker == Owner || !Box.intersects(Field)) << "it covers marker " << Marker;
-        }
+    // Nothing of the demonstration covers the character's figure or the name over it: so at the test's large window,
+    // at the default one and at the smallest one the window accepts, where the map draws its fields at two thirds of
+    // their size while the name keeps its own. At the large window each box stands clear of what the player must see
+    // to follow it as well: the other marker, the pointer's way and its labels, and the character's figure with the
+    // name over it; and it stays on the visible map.
+    const auto checkOverlayAtWindowSize = [&](const QSize& Size, bool WithBoxes) {
+        SCOPED_TRACE(testing::Message() << "window " << Size.width() << " x " << Size.height());
+        Window.resize(Size);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Window.size() == Size; }));
+        Window.grabWindow();
+        testsupport::processEventsFor(100);
+        const QRectF VisibleMap = pMap->mapRectToScene(QRectF(0, 0, 15 * 32, 11 * 32));
+        const QRectF FigureAndName = pMap->mapRectToScene(QRectF(7 * 32 - 32, 5 * 32 - 20, 96, 52));
+        TTutorialOverlayScene Overlay;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            Overlay = tutorialOverlayScene(Window);
+            return Overlay.boxes.size() == 2 && !Overlay.pointerWay.empty();
+        })) << "the staged move shows "
+            << Overlay.boxes.size() << " boxes, the pointer " << Overlay.pointerWay.size();
+        // Nothing of the demonstration covers the character's name or figure: neither the pointer nor its label on any
+        // step of its way.
+        QRectF Name;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            Name = creatureNameInScene(Window, Newcomer);
+            return !Name.isEmpty();
+        })) << "no name shows over the character";
+        const QRectF Figure = pMap->mapRectToScene(QRectF(7 * 32, 5 * 32, 32, 32));
         for (const QRectF& Pointer : Overlay.pointerWay) {
-            EXPECT_FALSE(Box.intersects(Pointer))
-                << "it covers the pointer at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width();
+            EXPECT_FALSE(Pointer.intersects(Name))
+                << "the pointer or its label at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width()
+                << " covers the name at " << Name.x() << ", " << Name.y() << ", " << Name.width() << " x "
+                << Name.height();
+            EXPECT_FALSE(Pointer.intersects(Figure))
+                << "the pointer or its label covers the character at " << Pointer.x() << ", " << Pointer.y();
         }
-        EXPECT_FALSE(Box.intersects(FigureAndName) || Box.intersects(Name)) << "it covers the character";
-        EXPECT_TRUE(VisibleMap.contains(Box)) << "it leaves the map";
-    }
-    // The boxes say what to do, in words of their own beside the pointer's short labels.
-    for (const QString& Text : Overlay.boxTexts) {
-        EXPECT_FALSE(Text.startsWith(QLatin1String("tutorial_"))) << "an untranslated text: " << qPrintable(Text);
-        for (const char* pLabel : { "tutorial_mouse_hint_drag", "tutorial_mouse_hint_drop" }) {
-            EXPECT_FALSE(Text.contains(qtTrId(pLabel), Qt::CaseInsensitive)) << qPrintable(Text);
+        for (const auto& [Owner, Box] : WithBoxes ? Overlay.boxes : decltype(Overlay.boxes)()) {
+            SCOPED_TRACE(testing::Message() << "box of marker " << Owner << " at " << Box.x() << ", " << Box.y() << ", "
+                                            << Box.width() << " x " << Box.height());
+            for (const auto& [Marker, Field] : Overlay.markers) {
+                EXPECT_TRUE(Marker == Owner || !Box.intersects(Field)) << "it covers marker " << Marker;
+            }
+            for (const QRectF& Pointer : Overlay.pointerWay) {
+                EXPECT_FALSE(Box.intersects(Pointer))
+                    << "it covers the pointer at " << Pointer.x() << ", " << Pointer.y() << ", " << Pointer.width();
+            }
+            EXPECT_FALSE(Box.intersects(FigureAndName) || Box.intersects(Name)) << "it covers the character";
+            EXPECT_TRUE(VisibleMap.contains(Box)) << "it leaves the map";
         }
-    }
+        // The boxes say what to do, in words of their own beside the pointer's short labels.
+        for (const QString& Text : Overlay.boxTexts) {
+            EXPECT_FALSE(Text.startsWith(QLatin1String("tutorial_"))) << "an untranslated text: " << qPrintable(Text);
+            for (const char* pLabel : { "tutorial_mouse_hint_drag", "tutorial_mouse_hint_drop" }) {
+                EXPECT_FALSE(Text.contains(qtTrId(pLabel), Qt::CaseInsensitive)) << qPrintable(Text);
+            }
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(1280, 960), true));
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(1024, 700), false));
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(800, 560), false));
+
     const QPoint From = replayFieldCentre(*pMap, TSessiondumpDemo::LooseObjectX, TSessiondumpDemo::LooseObjectY).toPoint();
     const QPoint To
         = replayFieldCentre(*pMap, TStarterResourceWriter::TutorialTargetX, TStarterResourceWriter::TutorialTargetY)
@@ -865,12 +898,125 @@ TEST(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollo
     EXPECT_EQ(pClient->m_pAuthenticationProcessController->characterSelectionController()->dialogItem(), nullptr);
 }
 
-// A new character whose world refuses every connection once the tutorial has played to its end: the world gets the
-// nine automatic attempts, each after its countdown, that any other character gets, then the failure box. No
-// character list runs under them, so the box waits past the list's 30 s auto-close, and its OK shows the list of the
-// account that is still logged in, without a second login at the service.
-TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTimesAndKeepsTheLogin)
+namespace {
+
+// How the tutorial of a new character goes before its world is reached.
+struct TTutorialOutcome
 {
+    const char* name;
+    bool recordingServed;
+    bool hintsServed;
+    // The hints mark the tutorial finished on the way, which clears the character's tutorial flag.
+    bool reachesTutorialEnd;
+};
+
+// The login service and the world's web files for one tutorial outcome: the login reply for Newcomer on World, the
+// recording and the hints as the outcome serves them, and the progress service.
+void serveTutorial(testsupport::TFakeHttpServer& Service, const TTutorialOutcome& Outcome, const QString& SessionKey,
+    const QString& World, const testsupport::TFakeGameServer& LiveWorld, const QString& Newcomer)
+{
+    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
+    if (Outcome.recordingServed) {
+        testsupport::TFakeHttpResponse Recording;
+        Recording.body = TSessiondumpDemo::tutorialRecording();
+        Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    }
+    // No condition holds the replay: it plays to its end, and reports the finished tutorial on the way if asked to.
+    if (Outcome.hintsServed) {
+        testsupport::TFakeHttpResponse Hints;
+        Hints.body
+            = QByteArray(R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                        "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                        "actions": {)")
+            + (Outcome.reachesTutorialEnd
+                    ? R"("700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}])"
+                    : R"("650": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialHalfway"}])")
+            + "}}";
+        Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+    }
+    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+}
+
+// The client's live sessions that ended, one for each connection asked of the world.
+class TLiveSessionCount
+{
+public:
+    explicit TLiveSessionCount(TReplayEndToEndClient& Client)
+    {
+        QObject::connect(&Client, &zarno::client::TGameClient::currentGamesessionDisconnected, &Client,
+            [this](const std::shared_ptr<zarno::game::IGameSession>& pSession) {
+                m_Count += std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pSession) ? 1 : 0;
+            });
+    }
+    int count() const { return m_Count; }
+
+private:
+    int m_Count = 0;
+};
+
+// Waits until the tutorial of a login plays.
+void waitForTutorial(TReplayEndToEndClient& Client)
+{
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(Client.primaryGameSession())
+                != nullptr;
+        },
+        10000))
+        << "the login of a lone tutorial character queued no tutorial";
+}
+
+// With the world refusing: the nine automatic attempts, each after its own countdown that names it, in order, with
+// no character list running under them; then the connection-failed box, with the session gone. Each countdown is
+// run out by hand.
+void runNineAttemptsToTheBox(TReplayEndToEndClient& Client, const TLiveSessionCount& Refused)
+{
+    auto& Reaction = *Client.m_pGameSessionDisconnectReactionController;
+    const auto pSelection = Client.m_pAuthenticationProcessController->characterSelectionController();
+    auto* pBox = Reaction.connectionLostDialog();
+    auto& Ticks = Client.reconnectTicks();
+    const int RefusedBefore = Refused.count();
+    for (int Attempt = 1; Attempt <= 9; ++Attempt) {
+        SCOPED_TRACE(Attempt);
+        // A countdown of a second or more runs out long after the refused session has gone.
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] {
+                return (Ticks.isTicking() && Client.primaryGameSession() == nullptr) || pBox->dialogItem() != nullptr;
+            },
+            15000))
+            << "no countdown; live sessions refused: " << Refused.count() - RefusedBefore;
+        ASSERT_EQ(pBox->dialogItem(), nullptr) << "the failure was reported after " << Attempt - 1 << " retries";
+        EXPECT_EQ(Reaction.reconnectWaitDialog()->dialogText(), qtTrId("gameserver_reconnection_attempt").arg(Attempt));
+        EXPECT_EQ(Refused.count() - RefusedBefore, Attempt);
+        // Nothing of the list runs under the countdown: no auto-close that would end the login 30 s in.
+        EXPECT_EQ(pSelection->dialogItem(), nullptr);
+        EXPECT_FALSE(pSelection->autoCloseTimer().isActive());
+        Ticks.fireAll();
+    }
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pBox->dialogItem() != nullptr && Client.primaryGameSession() == nullptr; }, 15000))
+        << "no failure box after the ninth attempt";
+    EXPECT_EQ(Refused.count() - RefusedBefore, 10) << "the world was not asked ten times";
+    EXPECT_FALSE(Ticks.isTicking()) << "a tenth countdown";
+    EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), qtTrId("connection_failed_caption"));
+    EXPECT_EQ(Reaction.reconnectAttempts(), 0);
+}
+
+class TutorialBeforeARefusingWorld : public ::testing::TestWithParam<TTutorialOutcome>
+{
+};
+
+} // namespace
+
+// A new character whose world refuses every connection, however its tutorial went: the tutorial plays once, with
+// the login, and the world alone gets the nine automatic attempts that any other character gets, each after its
+// countdown, then the failure box. No character list runs under them, so the box waits past the list's 30 s
+// auto-close. A finished tutorial leaves the character to its list, shown by the box's OK for the account that is
+// still logged in; an unfinished one logs the lone character in again, and that login plays the tutorial once more
+// before the same nine attempts and the box.
+TEST_P(TutorialBeforeARefusingWorld, PlaysOnceALoginBeforeNineAttemptsAndTheBox)
+{
+    const TTutorialOutcome& Outcome = GetParam();
     zarno::qmlcomponents::registerQmlTypes();
     const QString World = QStringLiteral("Marrowfen");
     const QString SessionKey = QStringLiteral("key-of-marrowfen");
@@ -880,20 +1026,10 @@ TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTime
     ASSERT_TRUE(LiveWorld.listenUnprotected());
     testsupport::TFakeHttpServer Service;
     ASSERT_TRUE(Service.listen());
-    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
+    serveTutorial(Service, Outcome, SessionKey, World, LiveWorld, Newcomer);
     // The reply names the world's addresses; the world then refuses every connection to them.
     LiveWorld.stopListening();
     LiveWorld.stopListeningUnprotected();
-    testsupport::TFakeHttpResponse Recording;
-    Recording.body = TSessiondumpDemo::tutorialRecording();
-    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
-    // No condition holds the replay: it plays to its end and reports the finished tutorial on the way.
-    testsupport::TFakeHttpResponse Hints;
-    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
-                    "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
-                    "actions": {"700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]}})";
-    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
-    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 
     testsupport::TTemporaryBaseDirectory Base;
     writeLoginConfig(Base, Service, true);
@@ -904,45 +1040,22 @@ TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTime
     const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
     ASSERT_NO_FATAL_FAILURE(
         startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
-    int RefusedLiveSessions = 0;
-    QObject::connect(pClient.get(), &zarno::client::TGameClient::currentGamesessionDisconnected, pClient.get(),
-        [&](const std::shared_ptr<zarno::game::IGameSession>& pSession) {
-            RefusedLiveSessions += std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pSession) ? 1 : 0;
-        });
+    const TLiveSessionCount Refused(*pClient);
 
     Q_EMIT pClient->m_pGameWindowController->loginRequested(
         QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] {
-            return std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(
-                       pClient->primaryGameSession())
-                != nullptr;
-        },
-        10000))
-        << "the login of a lone tutorial character queued no tutorial";
+    ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
+    ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1)
+        << "the recording was fetched again";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first-hints.json")), 1)
+        << "the hints were fetched again";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")),
+        Outcome.recordingServed && Outcome.hintsServed ? 1 : 0);
+
     auto& Machine = *pClient->m_pAuthenticationProcessController;
     const auto pSelection = Machine.characterSelectionController();
-    auto& Reaction = *pClient->m_pGameSessionDisconnectReactionController;
-    auto* pBox = Reaction.connectionLostDialog();
-    auto& Ticks = pClient->reconnectTicks();
-    for (int Attempt = 1; Attempt <= 9; ++Attempt) {
-        SCOPED_TRACE(Attempt);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return Ticks.isTicking() || pBox->dialogItem() != nullptr; }, 15000))
-            << "no countdown after the tutorial; live sessions refused: " << RefusedLiveSessions;
-        ASSERT_EQ(pBox->dialogItem(), nullptr) << "the failure was reported after " << Attempt - 1 << " retries";
-        EXPECT_EQ(Reaction.reconnectAttempts(), Attempt);
-        // Nothing of the list runs under the countdown: no auto-close that would end the login 30 s in.
-        EXPECT_EQ(pSelection->dialogItem(), nullptr);
-        EXPECT_FALSE(pSelection->autoCloseTimer().isActive());
-        Ticks.fireAll();
-    }
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return pBox->dialogItem() != nullptr && pClient->primaryGameSession() == nullptr; }, 15000));
-    EXPECT_EQ(RefusedLiveSessions, 10) << "the world was not asked ten times";
-    EXPECT_FALSE(Ticks.isTicking()) << "a tenth countdown";
-    EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), qtTrId("connection_failed_caption"));
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")), 1);
-
+    auto* pBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
     // Thirty seconds pass with the box open: a list timer running now would fire.
     if (pSelection->autoCloseTimer().isActive()) {
         ASSERT_TRUE(QMetaObject::invokeMethod(pSelection.get(), "onAutocloseTimer"));
@@ -952,12 +1065,286 @@ TEST(ReplayEndToEnd, AWorldThatRefusesTheCharacterAfterItsTutorialIsTriedTenTime
     EXPECT_EQ(Machine.getLoginCredentials().SessionKey, SessionKey);
 
     QTest::keyClick(&Window, Qt::Key_Return);
-
     EXPECT_EQ(pBox->dialogItem(), nullptr) << "the box did not take Return";
-    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
-        << "the box's OK showed no character list";
-    EXPECT_EQ(pSelection->characterList().size(), 1);
-    EXPECT_TRUE(pSelection->autoCloseTimer().isActive());
+    if (Outcome.reachesTutorialEnd) {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+            << "the box's OK showed no character list";
+        EXPECT_EQ(pSelection->characterList().size(), 1);
+        EXPECT_TRUE(pSelection->autoCloseTimer().isActive());
+        EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the finished tutorial began again";
+    } else {
+        ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
+        ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
+        EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
+            << "the second login did not fetch the recording once";
+    }
     EXPECT_EQ(Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
-    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the finished tutorial began again";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplayEndToEnd, TutorialBeforeARefusingWorld,
+    ::testing::Values(TTutorialOutcome { "reachesItsEnd", true, true, true },
+        TTutorialOutcome { "recordingMissing", false, true, false },
+        TTutorialOutcome { "hintsMissing", true, false, false },
+        TTutorialOutcome { "hintsWithoutTheEnd", true, true, false }),
+    [](const ::testing::TestParamInfo<TTutorialOutcome>& Info) { return std::string(Info.param.name); });
+
+// A new character whose tutorial recording is missing enters its world, which is then lost and refuses from then
+// on: the "Connection Lost" box's OK logs the lone character in again, which plays the tutorial once more, and the
+// world alone gets the nine attempts and then the failure box.
+TEST(ReplayEndToEnd, AWorldLostAfterAFailedTutorialIsTriedTenTimesAfterTheBoxesOk)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Fernhollow");
+    const QString SessionKey = QStringLiteral("key-of-fernhollow");
+    const QString Newcomer = QStringLiteral("Tamsin Reedwell");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    LiveWorld.setPlaysSession(true);
+    LiveWorld.setExpectedFirstLine(World.toLatin1());
+    LiveWorld.setSessionKey(SessionKey);
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    serveTutorial(
+        Service, TTutorialOutcome { "recordingMissing", false, true, false }, SessionKey, World, LiveWorld, Newcomer);
+
+    testsupport::TTemporaryBaseDirectory Base;
+    writeLoginConfig(Base, Service, true);
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
+    ASSERT_NO_FATAL_FAILURE(
+        startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
+    const TLiveSessionCount Refused(*pClient);
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("tamsin@example.org"), QStringLiteral("rushes-by-the-weir"));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession())
+                && LiveWorld.isLoggedIn(0);
+        },
+        15000))
+        << "the live world did not follow the failed tutorial";
+    LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
+        << "the world was not entered";
+
+    // The world goes away and takes no connection any more.
+    LiveWorld.stopListening();
+    LiveWorld.stopListeningUnprotected();
+    LiveWorld.connection(0)->abort();
+    auto* pBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pBox->dialogItem() != nullptr; }, 15000))
+        << "the lost world showed no box";
+    EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
+    EXPECT_FALSE(pClient->reconnectTicks().isTicking()) << "a world that was entered was tried again";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
+
+    QTest::keyClick(&Window, Qt::Key_Return);
+    EXPECT_EQ(pBox->dialogItem(), nullptr) << "the box did not take Return";
+    ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
+    ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
+        << "the login after the box did not fetch the recording once";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
+}
+
+namespace {
+
+// How the player answers the connecting box's Cancel: by one of its keys, or by a click on the button; and which
+// of the tutorial's two documents the web service holds back meanwhile.
+struct TCancelAnswer
+{
+    const char* name;
+    Qt::Key key;
+    const char* heldPath;
+};
+
+class CancelWhileTheTutorialLoads : public ::testing::TestWithParam<TCancelAnswer>
+{
+};
+
+// Answers the connecting box's Cancel as the player does: the key pressed on the window, or a press on the button,
+// a pass of the event loop, and the release.
+void answerCancel(QQuickWindow& Window, zarno::gamewindow::TMessageDialogController& Box, const TCancelAnswer& Answer)
+{
+    if (Answer.key != Qt::Key_unknown) {
+        QTest::keyClick(&Window, Answer.key);
+        return;
+    }
+    QQuickItem* pButton
+        = zarno::qmlcomponents::findDescendantItem(Box.dialogItem(), QStringLiteral("messageDialogButton"));
+    ASSERT_NE(pButton, nullptr);
+    const QPoint Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
+    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, Centre);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, Centre);
+}
+
+} // namespace
+
+// The account's tutorial character is picked from the list while the web service holds back its tutorial
+// recording or its hints: the connecting box answers its Cancel at once, by each of its keys and by a click, and the
+// answer ends the load and the login attempt. The download is given up, the world that would have followed the
+// tutorial is never asked, the tutorial's hold on the keys and its options go, no failure is reported, and the list
+// is shown again; a later answer of the service changes nothing.
+TEST_P(CancelWhileTheTutorialLoads, EndsTheLoadAndTheLoginAtOnce)
+{
+    const TCancelAnswer& Answer = GetParam();
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Marrowfen");
+    const QString SessionKey = QStringLiteral("key-of-marrowfen");
+    const QString Newcomer = QStringLiteral("Brina Holloway");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    QJsonObject Tutorial = testsupport::fakeLoginCharacter(Newcomer, 1);
+    Tutorial.insert(QStringLiteral("tutorial"), true);
+    Service.setRoute("POST", QStringLiteral("/login"),
+        testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld,
+            { Tutorial, testsupport::fakeLoginCharacter(QStringLiteral("Corwin Holloway"), 40) }));
+    // One document is held until the test lets it go.
+    const QString HeldPath = QString::fromLatin1(Answer.heldPath);
+    testsupport::TFakeHttpResponse Recording;
+    Recording.body = TSessiondumpDemo::tutorialRecording();
+    Recording.hold = HeldPath == QLatin1String("/recordings/first.session");
+    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    testsupport::TFakeHttpResponse Hints;
+    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                    "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                    "actions": {}})";
+    Hints.hold = !Recording.hold;
+    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+
+    testsupport::TTemporaryBaseDirectory Base;
+    writeLoginConfig(Base, Service, false);
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    const auto pOptions = optionsWithoutBalancingNotice(pHelper);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
+    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
+    testsupport::TLogCapture Log;
+    QSignalSpy Failures(pClient.get(), &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
+    const auto pSelection = pClient->m_pAuthenticationProcessController->characterSelectionController();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }, 10000))
+        << "the account's list did not show";
+    // The player answers while the document is on its way, as the event loop that waits for it delivers the input:
+    // the hints' download holds the start of the tutorial in a loop of its own.
+    auto& Box = *pClient->m_pConnectingDialog;
+    bool Answered = false;
+    bool BoxStoodAtTheAnswer = false;
+    QObject::connect(&Service, &testsupport::TFakeHttpServer::requestReceived, pClient.get(),
+        [&](const testsupport::TFakeHttpRequest& Request) {
+            if (Request.path != HeldPath) {
+                return;
+            }
+            QTimer::singleShot(0, pClient.get(), [&] {
+                BoxStoodAtTheAnswer = Box.dialogItem() != nullptr;
+                answerCancel(Window, Box, Answer);
+                Answered = true;
+            });
+        });
+    pSelection->loginCharacterByName(Newcomer);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Answered; }, 10000))
+        << "the tutorial's " << Answer.heldPath << " was not asked for";
+    EXPECT_TRUE(BoxStoodAtTheAnswer) << "no connecting box while the tutorial loaded";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Box.dialogItem(), nullptr) << "the connecting box did not take its Cancel";
+    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the tutorial went on after the Cancel";
+    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's hold on the keys stayed";
+    EXPECT_EQ(pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+        << "the Cancel did not show the list again";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return Service.connectionCount() == 0; }))
+        << "the download was not given up";
+
+    // The service answers after all; nothing follows from it.
+    Service.release();
+    testsupport::processEventsFor(300);
+    EXPECT_EQ(pClient->primaryGameSession(), nullptr);
+    EXPECT_EQ(LiveWorld.connectionCount(), 0) << "the world was asked after the Cancel";
+    EXPECT_EQ(Service.requestCount(HeldPath), 1);
+    EXPECT_EQ(Failures.count(), 0) << "the Cancel was reported as a failure";
+    EXPECT_FALSE(Log.contains(QStringLiteral("The replay stopped"))) << "the Cancel was logged as a failed replay";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplayEndToEnd, CancelWhileTheTutorialLoads,
+    ::testing::Values(TCancelAnswer { "escape", Qt::Key_Escape, "/recordings/first.session" },
+        TCancelAnswer { "returnKey", Qt::Key_Return, "/recordings/first.session" },
+        TCancelAnswer { "enter", Qt::Key_Enter, "/recordings/first.session" },
+        TCancelAnswer { "click", Qt::Key_unknown, "/recordings/first.session" },
+        TCancelAnswer { "escapeWhileTheHintsLoad", Qt::Key_Escape, "/recordings/first-hints.json" },
+        TCancelAnswer { "clickWhileTheHintsLoad", Qt::Key_unknown, "/recordings/first-hints.json" }),
+    [](const ::testing::TestParamInfo<TCancelAnswer>& Info) { return std::string(Info.param.name); });
+
+// Between two countdowns of a world that refuses, the connecting box of the next attempt stands for a moment before
+// the world is asked again: its Esc, pressed then, ends the login attempt. No further attempt is made, the tutorial
+// does not come back, and the account's list is shown again.
+TEST(ReplayEndToEnd, TheConnectingBoxBetweenTwoCountdownsAnswersItsEscape)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Marrowfen");
+    const QString SessionKey = QStringLiteral("key-of-marrowfen");
+    const QString Newcomer = QStringLiteral("Brina Holloway");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    QJsonObject Tutorial = testsupport::fakeLoginCharacter(Newcomer, 1);
+    Tutorial.insert(QStringLiteral("tutorial"), true);
+    Service.setRoute("POST", QStringLiteral("/login"),
+        testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld,
+            { Tutorial, testsupport::fakeLoginCharacter(QStringLiteral("Corwin Holloway"), 40) }));
+    LiveWorld.stopListening();
+    LiveWorld.stopListeningUnprotected();
+    // No recording: the tutorial fails at once and the world follows.
+    testsupport::TTemporaryBaseDirectory Base;
+    writeLoginConfig(Base, Service, false);
+    const auto pHelper = firstRecordingCatalogue(Base, Service);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    std::unique_ptr<TReplayEndToEndClient> pClient;
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
+    ASSERT_NO_FATAL_FAILURE(
+        startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
+    const TLiveSessionCount Refused(*pClient);
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
+    const auto pSelection = pClient->m_pAuthenticationProcessController->characterSelectionController();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }, 10000))
+        << "the account's list did not show";
+    pSelection->loginCharacterByName(Newcomer);
+    auto& Ticks = pClient->reconnectTicks();
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return Ticks.isTicking() && pClient->primaryGameSession() == nullptr; }, 15000))
+        << "no countdown after the first refusal";
+    ASSERT_EQ(Refused.count(), 1);
+
+    // The countdown runs out; the next attempt's box is drawn, and the world is not asked yet.
+    auto& Box = *pClient->m_pConnectingDialog;
+    Ticks.fireAll();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_NE(Box.dialogItem(), nullptr) << "no connecting box for the next attempt";
+    QTest::keyClick(&Window, Qt::Key_Escape);
+    EXPECT_EQ(Box.dialogItem(), nullptr) << "the connecting box did not take its Esc";
+
+    testsupport::processEventsFor(300);
+    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "an attempt was made after the Esc";
+    EXPECT_EQ(Refused.count(), 1) << "the world was asked after the Esc";
+    EXPECT_FALSE(Ticks.isTicking()) << "another countdown after the Esc";
+    EXPECT_NE(pSelection->dialogItem(), nullptr) << "the Esc did not show the list again";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
 }

@@ -10,6 +10,7 @@
 #include "gameactions/actions/client/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "tutorial/TTutorialMarkerQuickItem.h"
 
 #include <QUrl>
@@ -23,6 +24,8 @@ namespace {
 
 const QUrl TutorialOverlayItemDocument(QStringLiteral("qrc:/qmlcomponents/TutorialOverlayTemplate.qml"));
 const QUrl TutorialOverlayTrailDocument(QStringLiteral("qrc:/qmlcomponents/TutorialOverlayMouseTrailAnimation.qml"));
+// A field of the map at its full size.
+constexpr qreal TutorialFieldSize = 32;
 const QUrl TutorialOverlayFilterDocument(QStringLiteral("qrc:/qmlcomponents/TutorialOverlayMouseFilterTemplate.qml"));
 
 void tutorialOverlayLeaveCursorRegion()
@@ -124,8 +127,24 @@ void TTutorialOverlayController::updateOverlay()
         if (Entry.first == m_MouseTrailDestinationMarker)
             pDestination = Entry.second;
     }
-    if (m_pMouseTrail)
+    if (m_pMouseTrail) {
+        if (const auto Player = playerField())
+            m_pMouseTrail->setPlayer(Player->center(), Player->width() / TutorialFieldSize);
         m_pMouseTrail->setTargets(m_MouseTrailAnimationType, pSource, pDestination);
+    }
+}
+
+std::optional<QRectF> TTutorialOverlayController::playerField()
+{
+    if (!m_pWorldMapItem && m_pClientRootItem)
+        m_pWorldMapItem = zarno::qmlcomponents::findDescendantItem(m_pClientRootItem, QStringLiteral("worldmap"));
+    if (!m_pWorldMapItem || !m_pOverlayParentItem)
+        return std::nullopt;
+    // The map keeps the player's figure in the middle of its pane; the pane scales its fields to the window.
+    const QPointF Middle(m_pWorldMapItem->width() / 2, m_pWorldMapItem->height() / 2);
+    const QRectF Field(
+        Middle - QPointF(TutorialFieldSize / 2, TutorialFieldSize / 2), QSizeF(TutorialFieldSize, TutorialFieldSize));
+    return m_pWorldMapItem->mapRectToItem(m_pOverlayParentItem, Field);
 }
 
 void TTutorialOverlayController::layoutMouseFilters(const std::vector<QRectF>& BlockedRects)
@@ -199,9 +218,7 @@ void TTutorialOverlayController::switchTutorialModeOn()
         m_pMouseTrail = std::make_shared<TTutorialOverlayMouseTrailAnimationController>(
             createOverlayItem(TutorialOverlayTrailDocument));
     }
-    if (m_pEventFilterManager) {
-        m_pEventFilterManager->setTutorialOverlayShown(true);
-    }
+    updateKeyboardHold();
 }
 
 void TTutorialOverlayController::switchTutorialModeOff()
@@ -210,10 +227,23 @@ void TTutorialOverlayController::switchTutorialModeOff()
     m_pMouseTrail.reset();
     m_MouseFilters.clear();
     m_ItemControllers.clear();
-    if (m_pEventFilterManager) {
-        m_pEventFilterManager->setTutorialOverlayShown(false);
-    }
+    updateKeyboardHold();
     tutorialOverlayLeaveCursorRegion();
+}
+
+void TTutorialOverlayController::setReplayShown(bool Shown)
+{
+    if (m_ReplayShown == Shown)
+        return;
+    m_ReplayShown = Shown;
+    if (m_TutorialMode)
+        updateKeyboardHold();
+}
+
+void TTutorialOverlayController::updateKeyboardHold()
+{
+    if (m_pEventFilterManager)
+        m_pEventFilterManager->setTutorialOverlayShown(m_TutorialMode && m_ReplayShown);
 }
 
 void TTutorialOverlayController::onMouseFilterAreaEntered()

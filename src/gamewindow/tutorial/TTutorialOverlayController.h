@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zarno::input {
@@ -38,6 +39,9 @@ public:
     QQuickItem* overlayParentItem() const { return m_pOverlayParentItem; }
     QQuickItem* clientRootItem() const { return m_pClientRootItem; }
     bool tutorialMode() const { return m_TutorialMode; }
+    // The game screen shows the replay. Only then does the tutorial take the keyboard and the wheel: the
+    // connecting box that stands while the recording loads answers its own keys.
+    void setReplayShown(bool Shown);
 
     const std::map<int, std::shared_ptr<TTutorialOverlayItemController>>& itemControllers() const
     {
@@ -69,12 +73,18 @@ protected:
 private:
     void switchTutorialModeOn();
     void switchTutorialModeOff();
+    void updateKeyboardHold();
     void layoutMouseFilters(const std::vector<QRectF>& BlockedRects);
+    // Where the map pane shows the player's figure: the middle of one field in the overlay's coordinates; nothing
+    // while there is no map.
+    std::optional<QRectF> playerField();
     // Builds an overlay item of the document; a document that cannot be built is logged and gives null.
     QQuickItem* createOverlayItem(const QUrl& Document);
 
     QPointer<QQuickItem> m_pOverlayParentItem;
     QPointer<QQuickItem> m_pClientRootItem;
+    // The map pane, whose middle is the player's figure; looked up once it exists.
+    QPointer<QQuickItem> m_pWorldMapItem;
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
     std::map<int, std::shared_ptr<TTutorialOverlayItemController>> m_ItemControllers;
     std::map<int, TTutorialOverlayHint> m_Hints;
@@ -84,6 +94,7 @@ private:
     std::shared_ptr<TTutorialOverlayMouseTrailAnimationController> m_pMouseTrail;
     std::vector<std::shared_ptr<TTutorialOverlayMouseFilterController>> m_MouseFilters;
     bool m_TutorialMode = false;
+    bool m_ReplayShown = false;
 };
 
 } // namespace zarno::gamewindow

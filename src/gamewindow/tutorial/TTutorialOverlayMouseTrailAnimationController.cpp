@@ -46,6 +46,14 @@ void TTutorialOverlayMouseTrailAnimationController::setTargets(int AnimationType
     updateItem();
 }
 
+void TTutorialOverlayMouseTrailAnimationController::setPlayer(const QPointF& Point, qreal FieldScale)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->setProperty("playerPoint", Point);
+    m_pItem->setProperty("fieldScale", qMin<qreal>(1.0, FieldScale));
+}
+
 void TTutorialOverlayMouseTrailAnimationController::updateItem()
 {
     if (!m_pItem)

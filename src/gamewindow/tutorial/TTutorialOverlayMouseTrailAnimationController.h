@@ -24,6 +24,9 @@ public:
     void setTargets(int AnimationType, const std::shared_ptr<TTutorialOverlayItemController>& pSource,
         const std::shared_ptr<TTutorialOverlayItemController>& pDestination);
     QQuickItem* item() const { return m_pItem; }
+    // Where the player's figure stands, in the overlay's coordinates, and the scale at which the map draws its
+    // fields (at most 1): the pointer shrinks with the fields and keeps its label on the side away from the figure.
+    void setPlayer(const QPointF& Point, qreal FieldScale);
 
     // "draganddrop", "multiuse" or "none".
     static QString animationTypeName(int AnimationType);

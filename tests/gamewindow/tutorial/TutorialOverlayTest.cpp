@@ -146,9 +146,10 @@ TEST_F(TutorialOverlayTest, FollowsTheMarkersAndBlocksTheRestOnlyWhileTutorialMo
         << Log.messages().join('\n').toStdString();
 }
 
-// While tutorial mode is on the keyboard and the wheel belong to the overlay: the filters that swallow them sit on
-// the application exactly as long as the mode lasts, and a repeated switch changes nothing.
-TEST_F(TutorialOverlayTest, TutorialModeHoldsTheKeyboardAndWheelFiltersForItsWholeLength)
+// While tutorial mode is on and its replay shows, the keyboard and the wheel belong to the overlay: the filters that
+// swallow them sit on the application exactly as long as both last. Before the replay shows (the connecting box
+// stands while the recording loads) they are not there, and a repeated switch changes nothing.
+TEST_F(TutorialOverlayTest, TutorialModeHoldsTheKeyboardAndWheelFiltersWhileItsReplayShows)
 {
     const auto pFilters = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     TTutorialOverlayController Overlay(&m_Engine, m_pOverlayParent, m_Window.contentItem(), pFilters);
@@ -160,11 +161,16 @@ TEST_F(TutorialOverlayTest, TutorialModeHoldsTheKeyboardAndWheelFiltersForItsWho
     {
         const char* name;
         bool mode;
+        bool replayShown;
         bool filtersInstalled;
-    } Steps[] = { { "on", true, true }, { "on again", true, true }, { "off", false, false },
-        { "off again", false, false }, { "on after off", true, true } };
+    } Steps[] = { { "on while the recording loads", true, false, false }, { "the replay shows", true, true, true },
+        { "on again", true, true, true }, { "off", false, true, false }, { "off again", false, true, false },
+        { "on after off", true, true, true }, { "back to the start screen", true, false, false },
+        { "shown again", true, true, true }, { "the start screen, then off", false, false, false },
+        { "the game screen without the tutorial", false, true, false } };
     for (const auto& Step : Steps) {
         Overlay.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(Step.mode));
+        Overlay.setReplayShown(Step.replayShown);
         EXPECT_EQ(installed(), std::make_pair(Step.filtersInstalled, Step.filtersInstalled)) << Step.name;
     }
 }
