@@ -82,6 +82,41 @@ void movePointerOffEveryWindow()
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+// What the event loop does while a button is held: what the last event posted is delivered, zero-time timers fire,
+// and what those post is delivered in turn (a focus change settling through a zero-time timer takes two passes).
+void passesWhileHeld()
+{
+    for (int Pass = 0; Pass < 3; ++Pass) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(deliverPostedSoFar()) << "the event loop did not come round while the button was held";
+    }
+}
+
+} // namespace
+
+void heldClick(QWindow* pWindow, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, QPoint Position)
+{
+    QTest::mousePress(pWindow, Button, Modifiers, Position);
+    passesWhileHeld();
+    QTest::mouseRelease(pWindow, Button, Modifiers, Position);
+    passesWhileHeld();
+}
+
+void heldDrag(QWindow& Window, const QPoint& From, const QPoint& To, int Steps, Qt::MouseButton Button,
+    Qt::KeyboardModifiers Modifiers)
+{
+    QTest::mousePress(&Window, Button, Modifiers, From);
+    passesWhileHeld();
+    for (int Step = 1; Step <= Steps; ++Step) {
+        QTest::mouseMove(&Window, From + (To - From) * Step / Steps);
+        passesWhileHeld();
+    }
+    QTest::mouseRelease(&Window, Button, Modifiers, To);
+    passesWhileHeld();
+}
+
 void movePointerTo(QWindow& Window, const QPoint& Position)
 {
     const QPoint Global = Window.mapToGlobal(Position);
