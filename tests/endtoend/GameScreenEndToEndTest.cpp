@@ -186,6 +186,7 @@
 #include "support/EventLoop.h"
 #include "support/FakeLoginReply.h"
 #include "support/NextFrame.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
 #include "support/TFakeHttpServer.h"
@@ -196,6 +197,7 @@
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/TTestGameClient.h"
+#include "support/WidgetControllers.h"
 #include "support/WindowTyping.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "support/sound/TSoundFileGenerator.h"
@@ -560,23 +562,6 @@ protected:
     }
 };
 
-// The controller of an open sidebar widget of the given kind, found through the widget items below Root.
-template <typename TController> TController* endToEndWidgetController(QQuickItem* pRoot)
-{
-    if (pRoot == nullptr) {
-        return nullptr;
-    }
-    if (auto* pController = qobject_cast<TController*>(pRoot->property("widgetController").value<QObject*>())) {
-        return pController;
-    }
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (auto* pController = endToEndWidgetController<TController>(pChild)) {
-            return pController;
-        }
-    }
-    return nullptr;
-}
-
 class GameScreenEndToEndTest : public ::testing::Test
 {
 protected:
@@ -780,7 +765,7 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
     testsupport::processEventsFor(500);
     const QPoint Free = fieldCentre(*pMap, CentreX - 3, CentreY - 2).toPoint();
     QTest::mouseMove(&m_Window, Free);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Free);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Free);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); }, 5000)) << "no walk was published";
     ASSERT_EQ(Routed.walks.size(), 1u);
     EXPECT_EQ(Routed.walks[0], zarno::worldmap::TWorldMapCoordinate(CentreX - 3, CentreY - 2, CentreZ));
@@ -1028,7 +1013,7 @@ TEST_F(GameScreenEndToEndTest, TheMinimapFollowsThePlayerAndAClickOnItWalksThere
     const QPoint East = pMinimap->visibleArea()->worldToScreenPosition(Player.x + 3, Player.y);
     const QPoint Click = pMapItem->mapToScene(QPointF(East)).toPoint();
     QTest::mouseMove(&m_Window, Click);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Click);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Click);
     std::vector<QByteArray> Walks;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         Walks = walksSent();
@@ -1273,7 +1258,7 @@ TEST_F(GameScreenEndToEndTest, AClickInTargetSelectionReportsThePointOnTheMap)
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(StartTargetSelection));
     const QPoint Field = fieldCentre(*worldMapItem(), CentreX + 2, CentreY + 1).toPoint();
     QTest::mouseMove(&m_Window, Field);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Field);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Field);
     ASSERT_TRUE(Selected.count() > 0 || Selected.wait(2000)) << "no target was selected";
     const QPointF Expected = pMapWindow->mapFromScene(QPointF(Field));
     EXPECT_EQ(Selected.at(0).at(0).toInt(), static_cast<int>(std::floor(Expected.x())));
@@ -1352,20 +1337,8 @@ TEST_F(GameScreenEndToEndTest, TheBosstiaryTrackerListsTrackedBossesWithCooldown
     const testsupport::TScopedRaceTables RaceTables({}, { { 4464, QStringLiteral("hollow regent") } });
     m_pClient->m_pSidebarWidgetsManager->handleGameAction(
         std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSSTIARY_TRACKER, 0));
-    const std::function<zarno::gamewindow::TCreatureTrackerWidgetController*(QQuickItem*)> findTracker
-        = [&findTracker](QQuickItem* pItem) -> zarno::gamewindow::TCreatureTrackerWidgetController* {
-        if (auto* pWidget = qobject_cast<zarno::gamewindow::TCreatureTrackerWidgetController*>(
-                pItem->property("widgetController").value<QObject*>())) {
-            return pWidget;
-        }
-        for (auto* pChild : pItem->childItems()) {
-            if (auto* pFound = findTracker(pChild)) {
-                return pFound;
-            }
-        }
-        return nullptr;
-    };
-    auto* pTracker = findTracker(m_Window.contentItem());
+    auto* pTracker = testsupport::widgetControllerBelow<zarno::gamewindow::TCreatureTrackerWidgetController>(
+        m_Window.contentItem());
     ASSERT_NE(pTracker, nullptr) << "the bosstiary tracker did not open";
 
     // Type 1: one tracked boss, 3 of 5 kills; then its cooldown, far ahead of the session clock.
@@ -1465,20 +1438,8 @@ TEST_F(GameScreenEndToEndTest, TheBossSlotsAndBosstiaryTabsReachTheServerAndTheC
 
     m_pClient->m_pSidebarWidgetsManager->handleGameAction(
         std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSS_COOLDOWNS, 0));
-    const std::function<zarno::gamewindow::TBossTrackerWidgetController*(QQuickItem*)> findTracker
-        = [&findTracker](QQuickItem* pItem) -> zarno::gamewindow::TBossTrackerWidgetController* {
-        if (auto* pWidget = qobject_cast<zarno::gamewindow::TBossTrackerWidgetController*>(
-                pItem->property("widgetController").value<QObject*>())) {
-            return pWidget;
-        }
-        for (auto* pChild : pItem->childItems()) {
-            if (auto* pFound = findTracker(pChild)) {
-                return pFound;
-            }
-        }
-        return nullptr;
-    };
-    auto* pTracker = findTracker(m_Window.contentItem());
+    auto* pTracker
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TBossTrackerWidgetController>(m_Window.contentItem());
     ASSERT_NE(pTracker, nullptr) << "the boss cooldowns widget did not open";
     m_World.broadcast(testsupport::TFakeServerMessage(189).u16(1).u32(812).u64(2'000'000'000ULL).bytes());
     auto& Bosses = pTracker->bossTrackerProxy();
@@ -1699,7 +1660,7 @@ TEST_F(GameScreenEndToEndTest, AChannelTheServerOpensGetsATabAndALineTypedThereL
     ASSERT_TRUE(testsupport::waitUntil([&] { return pTabList->property("contentWidth").toDouble() >= 3 * 96; }));
     const QPointF TradeTab = pTabList->mapToScene(
         QPointF(2 * 96 + 48 - pTabList->property("contentX").toDouble(), pTabList->height() / 2));
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, TradeTab.toPoint());
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, TradeTab.toPoint());
     ASSERT_TRUE(testsupport::waitUntil([&] { return pTabs->currentRowId() == 2; })) << "the click on Trade";
 
     QQuickItem* pChatItem = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("chat"));
@@ -2205,9 +2166,10 @@ TEST_F(GameScreenEndToEndTest, LootedItemsAndTrackedDropsShowInTheLootWidgets)
         m_pClient->m_pSidebarWidgetsManager->handleGameAction(
             std::make_shared<zarno::input::TGameActionToggleWidget>(Type, quint8(0)));
     }
-    auto* pLoot = endToEndWidgetController<zarno::gamewindow::TLootAndWasteWidgetController>(m_Window.contentItem());
+    auto* pLoot
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TLootAndWasteWidgetController>(m_Window.contentItem());
     auto* pTracker
-        = endToEndWidgetController<zarno::gamewindow::TLootTrackingWidgetController>(m_Window.contentItem());
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TLootTrackingWidgetController>(m_Window.contentItem());
     ASSERT_NE(pLoot, nullptr) << "the loot analyser did not open";
     ASSERT_NE(pTracker, nullptr) << "the loot tracker did not open";
     ASSERT_EQ(pTracker->trackedItems().size(), 1);
@@ -2253,8 +2215,10 @@ TEST_F(GameScreenEndToEndTest, DamageDealtAndTakenShowInTheImpactAndDamageInputW
         m_pClient->m_pSidebarWidgetsManager->handleGameAction(
             std::make_shared<zarno::input::TGameActionToggleWidget>(Type, quint8(0)));
     }
-    auto* pImpact = endToEndWidgetController<zarno::gamewindow::TImpactWidgetController>(m_Window.contentItem());
-    auto* pTaken = endToEndWidgetController<zarno::gamewindow::TDamageInputWidgetController>(m_Window.contentItem());
+    auto* pImpact
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TImpactWidgetController>(m_Window.contentItem());
+    auto* pTaken
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TDamageInputWidgetController>(m_Window.contentItem());
     ASSERT_NE(pImpact, nullptr) << "the impact analyser did not open";
     ASSERT_NE(pTaken, nullptr) << "the damage input analyser did not open";
 
@@ -2289,8 +2253,8 @@ TEST_F(GameScreenEndToEndTest, SavingTheHuntingSessionAsTextWritesTheLogFileAndP
     }));
     m_pClient->m_pSidebarWidgetsManager->handleGameAction(
         std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::HUNTING_SESSION_ANALYSER, quint8(0)));
-    auto* pHunting
-        = endToEndWidgetController<zarno::gamewindow::THuntingSessionWidgetController>(m_Window.contentItem());
+    auto* pHunting = testsupport::widgetControllerBelow<zarno::gamewindow::THuntingSessionWidgetController>(
+        m_Window.contentItem());
     ASSERT_NE(pHunting, nullptr) << "the hunting session analyser did not open";
 
     // Kill tracking: the creature, its outfit and no drops.

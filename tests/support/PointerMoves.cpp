@@ -82,10 +82,6 @@ void movePointerOffEveryWindow()
     QCoreApplication::processEvents();
 }
 
-namespace {
-
-// What the event loop does while a button is held: what the last event posted is delivered, zero-time timers fire,
-// and what those post is delivered in turn (a focus change settling through a zero-time timer takes two passes).
 void passesWhileHeld()
 {
     for (int Pass = 0; Pass < 3; ++Pass) {
@@ -93,8 +89,6 @@ void passesWhileHeld()
         EXPECT_TRUE(deliverPostedSoFar()) << "the event loop did not come round while the button was held";
     }
 }
-
-} // namespace
 
 void heldClick(QWindow* pWindow, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, QPoint Position)
 {

@@ -25,6 +25,11 @@ inline void movePointerOnto(QWindow& Window, const QQuickItem& Item)
     movePointerTo(Window, Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint());
 }
 
+// What the event loop does while a mouse button is held: what the last event posted is delivered, zero-time timers
+// fire, and what those post is delivered in turn (a focus change settling through a zero-time timer takes two
+// passes). A test that sends its own press and release runs this between them, as the clicks below do.
+void passesWhileHeld();
+
 // A player's click at a point of the window (its centre when Position is null), as a hand clicks: the press, then the
 // event loop delivers what the press posted and runs its zero-time timers, as it does during the tens of
 // milliseconds a button is held, then the release and again the loop. A control that gives up its press on the next
