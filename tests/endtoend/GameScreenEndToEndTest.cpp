@@ -3674,3 +3674,383 @@ TEST_F(GameScreenEndToEndTest, TheStoreButtonOpensTheStoreAndABuyReachesTheServe
     ASSERT_EQ(Orders.size(), 1U);
     EXPECT_EQ(Orders.front().mid(1, 4).toHex().toStdString(), "29000000") << "offer 41";
 }
+
+namespace {
+
+// The items below Root (Root included) that Qt Quick Controls built, text fields and text areas left out: these
+// take the keyboard on a press by their nature.
+void collectControls(QQuickItem* pRoot, std::vector<QQuickItem*>& Controls);
+
+// The first shown item of that name below Root (Root included); null when none is shown.
+QQuickItem* shownItemNamed(QQuickItem* pRoot, const QString& Name)
+{
+    if (pRoot == nullptr || !pRoot->isVisible()) {
+        return nullptr;
+    }
+    if (pRoot->objectName() == Name) {
+        return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (QQuickItem* pFound = shownItemNamed(pChild, Name)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+void collectControls(QQuickItem* pRoot, std::vector<QQuickItem*>& Controls)
+{
+    if (pRoot == nullptr || !pRoot->isVisible()) {
+        return;
+    }
+    if (pRoot->inherits("QQuickControl")) {
+        Controls.push_back(pRoot);
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        collectControls(pChild, Controls);
+    }
+}
+
+} // namespace
+
+// Every control a player clicks on the game screen, outside dialogs, does what it is for after one held click (the
+// press, the event loop's passes, the release), with chat on, while the input line takes the keyboard back on every
+// pass, and with chat off; none of them takes the keyboard from the chat. A dialog's buttons answer the same click.
+TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhileTheChatKeepsTheKeyboard)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSession->isLoginRampUpFinished(); }));
+    m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes());
+    const auto pTabs = m_pClient->m_pChatController->tabModel();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTabs->rowCount() == 3; })) << "no Trade tab";
+
+    // The first bottom action bar, its first slot holding a spell.
+    const auto& Spells = zarno::game::staticSpellInfoTable();
+    const auto Spell = std::find_if(Spells.begin(), Spells.end(),
+        [](const auto& Entry) { return Entry.second.parameterHints.isEmpty() && Entry.second.cooldown > 0; });
+    ASSERT_NE(Spell, Spells.end());
+    const auto pOptions = m_pClient->clientOptions();
+    auto Mappings = pOptions->getCurrentActionBarOptions();
+    Mappings.setChatText(1, 1, Spell->second.formulaRaw);
+    pOptions->setCurrentActionBarOptions(Mappings);
+    pOptions->setBoolOption(zarno::config::EClientOption::actionBarsShowBottom, true);
+    pOptions->setBoolOption(zarno::config::EClientOption::actionBarShowBottom1, true);
+    const auto& pBars = m_pClient->m_pBottomActionBarManager;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pBars->actionBarCount() == 1; })) << "no bottom bar";
+    int Triggers = 0;
+    QObject::connect(m_pClient->gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, pBars.get(),
+        [&Triggers](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Triggers += pAction->type() == 230; });
+
+    QQuickItem* pRoot = m_Window.contentItem();
+    QQuickItem* pDialogs = zarno::qmlcomponents::findDescendantItem(pRoot, QStringLiteral("dialogPlaceholder"));
+    ASSERT_NE(pDialogs, nullptr);
+    QQuickItem* pChatInput = zarno::qmlcomponents::findDescendantItem(pRoot, QStringLiteral("chatInput"));
+    QQuickItem* pInputRow = zarno::qmlcomponents::findDescendantItem(pRoot, QStringLiteral("chatInputRow"));
+    ASSERT_TRUE(pChatInput != nullptr && pInputRow != nullptr);
+    const auto sent = [this](quint8 Type) { return endToEndSentOfType(m_World, Type).size(); };
+    const auto named = [pRoot](QQuickItem* pBelow, const QString& Name) {
+        return shownItemNamed(pBelow != nullptr ? pBelow : pRoot, Name);
+    };
+    const auto dialogOpen = [pDialogs] {
+        std::vector<QQuickItem*> Shown;
+        collectControls(pDialogs, Shown);
+        return !Shown.empty();
+    };
+
+    // A container, opened by the server as a child of another, sits in a sidebar with its header's buttons.
+    const auto& Containers = m_pClient->m_pContainerStorageController->containerControllers();
+    const auto openBackpack = [&] {
+        testsupport::TFakeServerMessage Container(110);
+        Container.u8(2).u16(Builder::ContainerObject).u8(0).string("mossy satchel").u8(20);
+        Container.boolean(true).boolean(false).boolean(false).boolean(true).u16(1).u16(0).u8(1);
+        Container.u16(Builder::PlainObject);
+        Container.u8(0).u8(0);
+        m_World.broadcast(Container.bytes());
+        return testsupport::waitUntil([&] {
+            const auto Found = Containers.find(2);
+            return Found != Containers.end() && Found->second->sidebarId() != zarno::gamewindow::NoSidebarId
+                && Found->second->widgetQuickItem() != nullptr && Found->second->widgetQuickItem()->isVisible();
+        });
+    };
+    const auto backpack = [&]() -> QQuickItem* {
+        const auto Found = Containers.find(2);
+        return Found != Containers.end() ? Found->second->widgetQuickItem() : nullptr;
+    };
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    auto* pMinimap = m_pClient->m_pSidebarPanelsManager->minimapController();
+    ASSERT_TRUE(pButtonBar != nullptr && pMinimap != nullptr);
+    const auto minimapScale = [pMinimap] {
+        const auto Centre = pMinimap->visibleArea()->getCenterCoordinate();
+        return pMinimap->visibleArea()->worldToScreenPosition(Centre.x + 8, Centre.y).x()
+            - pMinimap->visibleArea()->worldToScreenPosition(Centre.x, Centre.y).x();
+    };
+    const auto& BattleLists
+        = m_pClient->m_pSidebarWidgetsManager->battleListControllerStorage().battleListControllers();
+    const auto primaryBattleList = [&]() -> QQuickItem* {
+        for (const auto& Entry : BattleLists) {
+            if (Entry.second->isPrimary()) {
+                return Entry.second->widgetQuickItem();
+            }
+        }
+        return nullptr;
+    };
+    const auto menuOpen = [] {
+        const auto pMenu = zarno::gamewindow::TContextMenuController::instance();
+        return pMenu != nullptr && pMenu->isOpen();
+    };
+    const auto closeMenu = [] {
+        if (const auto pMenu = zarno::gamewindow::TContextMenuController::instance()) {
+            pMenu->onRequestClose();
+        }
+    };
+    const auto checkedCombatMode = [&]() -> QString {
+        for (const char* pMode : { "offensive", "balanced", "defensive" }) {
+            QQuickItem* pButton = named(nullptr, QStringLiteral("combat_%1").arg(QLatin1String(pMode)));
+            if (pButton != nullptr && pButton->property("checked").toBool()) {
+                return QLatin1String(pMode);
+            }
+        }
+        return {};
+    };
+
+    // What each control does, read before and after its click: a message to the server, a changed state, an open
+    // dialog or menu. "control" finds it on the screen as it stands; "undo" puts things back for the next round.
+    struct TCase
+    {
+        const char* name;
+        std::function<QQuickItem*()> control;
+        std::function<std::function<bool()>()> expect;
+        std::function<void()> undo;
+    };
+    const auto sends = [&](quint8 Type) {
+        return [&sent, Type] {
+            const size_t Before = sent(Type);
+            return std::function<bool()>([&sent, Type, Before] { return sent(Type) > Before; });
+        };
+    };
+    const auto flips = [](std::function<QVariant()> Read) {
+        return [Read] {
+            const QVariant Before = Read();
+            return std::function<bool()>([Read, Before] { return Read() != Before; });
+        };
+    };
+    const auto opens = [](std::function<bool()> Open) { return [Open] { return Open; }; };
+    const auto noUndo = [] {};
+    const auto textOf = [&](const char* pName) {
+        return [&named, pName] {
+            QQuickItem* pItem = named(nullptr, QLatin1String(pName));
+            return pItem != nullptr ? pItem->property("text") : QVariant();
+        };
+    };
+    const auto otherCombatMode = [&](int Step) {
+        return [&checkedCombatMode, &named, Step]() -> QQuickItem* {
+            static const char* const Modes[] = { "offensive", "balanced", "defensive" };
+            const QString Current = checkedCombatMode();
+            int Index = 0;
+            while (Index < 3 && Current != QLatin1String(Modes[Index])) {
+                ++Index;
+            }
+            return named(nullptr, QStringLiteral("combat_%1").arg(QLatin1String(Modes[(Index + Step) % 3])));
+        };
+    };
+    const auto escapeDialog = [this, dialogOpen] {
+        QTest::keyClick(&m_Window, Qt::Key_Escape);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !dialogOpen(); })) << "the dialog stays";
+    };
+    const std::vector<TCase> Cases = {
+        { "the container's minimise button", [&] { return named(backpack(), QStringLiteral("minimizeButton")); },
+            flips([&] { return backpack()->property("maximized"); }), noUndo },
+        { "the container's maximise button", [&] { return named(backpack(), QStringLiteral("minimizeButton")); },
+            flips([&] { return backpack()->property("maximized"); }), noUndo },
+        { "the container's level-up button", [&] { return named(backpack(), QStringLiteral("levelUpButton")); },
+            sends(136), noUndo },
+        { "the container's close button", [&] { return named(backpack(), QStringLiteral("closeButton")); }, sends(135),
+            [&] {
+                m_World.broadcast(testsupport::TFakeServerMessage(111).u8(2).bytes());
+                EXPECT_TRUE(testsupport::waitUntil([&] { return Containers.count(2) == 0; }));
+                EXPECT_TRUE(openBackpack()) << "the container did not open again";
+            } },
+        { "the inventory's minimise button", [&] { return named(nullptr, QStringLiteral("minimizeInventoryButton")); },
+            flips(textOf("minimizeInventoryButton")), noUndo },
+        { "the inventory's maximise button", [&] { return named(nullptr, QStringLiteral("minimizeInventoryButton")); },
+            flips(textOf("minimizeInventoryButton")), noUndo },
+        { "the stop button", [&] { return named(nullptr, QStringLiteral("stopButton")); }, sends(190), noUndo },
+        { "a combat mode", otherCombatMode(1), sends(160), noUndo },
+        { "another combat mode", otherCombatMode(1), sends(160), noUndo },
+        { "the chase mode", [&] { return named(nullptr, QStringLiteral("chaseButton")); }, sends(160), noUndo },
+        { "the secure mode", [&] { return named(nullptr, QStringLiteral("secureModeButton")); }, sends(160), noUndo },
+        { "the blessings button", [&] { return named(nullptr, QStringLiteral("blessingsButton")); }, sends(207),
+            noUndo },
+        { "the Store button",
+            [&] {
+                QQuickItem* pBar = named(nullptr, QStringLiteral("buttonBarDropdownButton"));
+                for (QQuickItem* pPanel = pBar; pPanel != nullptr; pPanel = pPanel->parentItem()) {
+                    std::vector<QQuickItem*> Buttons;
+                    collectControls(pPanel, Buttons);
+                    for (QQuickItem* pButton : Buttons) {
+                        if (pButton->property("storeButtonController").isValid()) {
+                            return pButton;
+                        }
+                    }
+                }
+                return static_cast<QQuickItem*>(nullptr);
+            },
+            sends(250), noUndo },
+        { "the button bar's drop-down", [&] { return named(nullptr, QStringLiteral("buttonBarDropdownButton")); },
+            flips([pButtonBar] { return QVariant(pButtonBar->controlButtonsVisible()); }), noUndo },
+        { "the button bar's drop-down again", [&] { return named(nullptr, QStringLiteral("buttonBarDropdownButton")); },
+            flips([pButtonBar] { return QVariant(pButtonBar->controlButtonsVisible()); }), noUndo },
+        { "the button bar's battle list button",
+            [&]() -> QQuickItem* {
+                std::vector<QQuickItem*> Buttons;
+                collectControls(named(nullptr, QStringLiteral("buttonBarButton1")), Buttons);
+                return Buttons.empty() ? nullptr : Buttons.front();
+            },
+            flips([pButtonBar] { return QVariant(pButtonBar->battleListVisible()); }),
+            [&] {
+                pButtonBar->onBattleListButtonClicked();
+                EXPECT_TRUE(testsupport::waitUntil([&] { return pButtonBar->battleListVisible(); }));
+            } },
+        { "the minimap's zoom-in button", [&] { return named(nullptr, QStringLiteral("minimapZoomInButton")); },
+            flips([&] { return QVariant(minimapScale()); }), noUndo },
+        { "the minimap's zoom-out button", [&] { return named(nullptr, QStringLiteral("minimapZoomOutButton")); },
+            flips([&] { return QVariant(minimapScale()); }), noUndo },
+        { "the action bar's slot",
+            [&]() -> QQuickItem* {
+                QQuickItem* pBar = named(nullptr, QStringLiteral("actionBar"));
+                return pBar != nullptr ? named(pBar, QStringLiteral("actionButton")) : nullptr;
+            },
+            [&] {
+                const int Before = Triggers;
+                return std::function<bool()>([&Triggers, Before] { return Triggers > Before; });
+            },
+            noUndo },
+        { "the action bars' lock", [&] { return named(nullptr, QStringLiteral("lockButton")); },
+            flips([&] { return QVariant(pBars->locked()); }), noUndo },
+        { "the action bars' lock again", [&] { return named(nullptr, QStringLiteral("lockButton")); },
+            flips([&] { return QVariant(pBars->locked()); }), noUndo },
+        { "the action bar's forward arrow", [&] { return named(nullptr, QStringLiteral("scrollForwardButton")); },
+            flips([&] { return QVariant(pBars->actionBars().front()->firstVisibleButtonId()); }), noUndo },
+        { "the action bar's back arrow", [&] { return named(nullptr, QStringLiteral("scrollBackButton")); },
+            flips([&] { return QVariant(pBars->actionBars().front()->firstVisibleButtonId()); }), noUndo },
+        { "the battle list's filter button",
+            [&] { return named(primaryBattleList(), QStringLiteral("filterButtonsButton")); }, flips([&] {
+                return zarno::qmlcomponents::findDescendantItem(primaryBattleList(), QStringLiteral("filterRows"))
+                    ->property("visible");
+            }),
+            noUndo },
+        { "the battle list's configuration button",
+            [&] { return named(primaryBattleList(), QStringLiteral("configureButton")); }, opens(menuOpen), closeMenu },
+        { "the chat's speech volume", [&] { return named(nullptr, QStringLiteral("chatSpeechVolumeButton")); },
+            flips([&] { return named(nullptr, QStringLiteral("chatSpeechVolumeButton"))->property("state"); }),
+            noUndo },
+        { "the chat's open-channel button", [&] { return named(nullptr, QStringLiteral("chatOpenChannelButton")); },
+            sends(151), noUndo },
+        { "the chat's ignore list button", [&] { return named(nullptr, QStringLiteral("chatIgnoreListButton")); },
+            opens(dialogOpen), escapeDialog },
+        { "the options button", [&] { return named(nullptr, QStringLiteral("buttonBarOptionsButton")); },
+            opens(dialogOpen), noUndo },
+        { "the options dialog's check box, for contrast",
+            [&] { return named(pDialogs, QStringLiteral("advancedCheckBox")); },
+            flips([&] { return named(pDialogs, QStringLiteral("advancedCheckBox"))->property("checked"); }), noUndo },
+        { "the options dialog's OK button, for contrast", [&] { return named(pDialogs, QStringLiteral("okButton")); },
+            [&] { return std::function<bool()>([&] { return !dialogOpen(); }); }, noUndo },
+    };
+
+    for (const bool ChatOn : { true, false }) {
+        SCOPED_TRACE(ChatOn ? "chat on" : "chat off");
+        if ((m_pClient->m_pChatController->chatMode() != 0) != ChatOn) {
+            QQuickItem* pMode = named(nullptr, QStringLiteral("chatModeButton"));
+            ASSERT_NE(pMode, nullptr);
+            testsupport::heldClickOn(m_Window, *pMode);
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                return (m_pClient->m_pChatController->chatMode() != 0) == ChatOn;
+            })) << "the held click on the chat mode button";
+        }
+        QQuickItem* pKeeper = ChatOn ? pChatInput : pInputRow;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
+        if (backpack() == nullptr) {
+            ASSERT_TRUE(openBackpack()) << "the container did not open";
+        }
+        pButtonBar->setControlButtonsVisible(true);
+
+        // No control outside the dialogs takes the keyboard on a press.
+        std::vector<QQuickItem*> Controls;
+        collectControls(pRoot, Controls);
+        for (QQuickItem* pControl : Controls) {
+            bool InDialog = false;
+            for (QQuickItem* pItem = pControl; pItem != nullptr; pItem = pItem->parentItem()) {
+                InDialog = InDialog || pItem == pDialogs;
+            }
+            if (!InDialog && !pControl->inherits("QQuickTextField") && !pControl->inherits("QQuickTextArea")) {
+                EXPECT_EQ(pControl->property("focusPolicy").toInt() & Qt::ClickFocus, 0)
+                    << pControl->metaObject()->className() << " " << pControl->objectName().toStdString();
+            }
+        }
+
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(Case.name);
+            QQuickItem* pControl = Case.control();
+            ASSERT_NE(pControl, nullptr);
+            ASSERT_TRUE(pControl->isVisible() && pControl->isEnabled());
+            testsupport::movePointerOnto(m_Window, *pControl);
+            const std::function<bool()> Done = Case.expect();
+            testsupport::heldClickOn(m_Window, *pControl);
+            EXPECT_TRUE(testsupport::waitUntil(Done)) << "the held click did nothing";
+            if (!dialogOpen() && !menuOpen()) {
+                EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }))
+                    << "the chat did not keep the keyboard";
+            }
+            Case.undo();
+        }
+
+        // The mode that is on already changes nothing and sends nothing: the chase mode's click after it is the one
+        // tactics message that arrives.
+        const size_t TacticsBefore = sent(160);
+        QQuickItem* pCurrentMode = named(nullptr, QStringLiteral("combat_") + checkedCombatMode());
+        ASSERT_NE(pCurrentMode, nullptr);
+        testsupport::heldClickOn(m_Window, *pCurrentMode);
+        testsupport::heldClickOn(m_Window, *named(nullptr, QStringLiteral("chaseButton")));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return sent(160) > TacticsBefore; }));
+        ASSERT_TRUE(testsupport::deliverPostedSoFar());
+        EXPECT_EQ(sent(160), TacticsBefore + 1);
+
+        // A drag on the minimap's floor slider picks the floor under the pointer; the floor goes back by the same way.
+        QQuickItem* pFloors = named(nullptr, QStringLiteral("minimapLayersSlider"));
+        ASSERT_NE(pFloors, nullptr);
+        const int Floor = pMinimap->currentLayer();
+        const auto floorPoint = [pFloors](int Layer) {
+            return pFloors->mapToScene(QPointF(pFloors->width() / 2, (Layer + 0.5) * pFloors->height() / 16)).toPoint();
+        };
+        testsupport::heldDrag(m_Window, floorPoint(Floor), floorPoint(Floor + 2));
+        EXPECT_EQ(pMinimap->currentLayer(), Floor + 2) << "the drag on the floor slider";
+        testsupport::heldDrag(m_Window, floorPoint(Floor + 2), floorPoint(Floor));
+        EXPECT_EQ(pMinimap->currentLayer(), Floor);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
+
+        // The console's tabs: Trade becomes current, then the local chat again.
+        auto* pTabList = named(nullptr, QStringLiteral("chatTabList"));
+        for (const int Row : { 2, 0 }) {
+            testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                pTabList
+                    ->mapToScene(
+                        QPointF(Row * 96 + 48 - pTabList->property("contentX").toDouble(), pTabList->height() / 2))
+                    .toPoint());
+            EXPECT_TRUE(testsupport::waitUntil([&] { return pTabs->currentRowId() == Row; }))
+                << "the click on tab " << Row;
+            EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
+            if (Row == 2) {
+                // Trade's channel is left by the close button; the server opens it again.
+                const size_t Leaves = sent(153);
+                testsupport::heldClickOn(m_Window, *named(nullptr, QStringLiteral("chatCloseChannelButton")));
+                EXPECT_TRUE(testsupport::waitUntil([&] { return sent(153) > Leaves && pTabs->rowCount() == 2; }))
+                    << "the close button";
+                m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes());
+                ASSERT_TRUE(testsupport::waitUntil([&] { return pTabs->rowCount() == 3; }));
+            }
+        }
+    }
+}
