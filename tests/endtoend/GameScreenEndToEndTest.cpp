@@ -3719,6 +3719,8 @@ void collectControls(QQuickItem* pRoot, std::vector<QQuickItem*>& Controls)
 TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhileTheChatKeepsTheKeyboard)
 {
     using Builder = assetgen::TAppearancesFileBuilder;
+    // The sweep outlasts the client's ping timeout on a busy machine: the server answers pings, as a live one does.
+    m_World.setAnswersPings(true);
     std::shared_ptr<zarno::game::IGameSession> pSession;
     ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
     ASSERT_TRUE(testsupport::waitUntil([&] { return pSession->isLoginRampUpFinished(); }));
@@ -3951,6 +3953,9 @@ TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhile
             sends(151), noUndo },
         { "the chat's ignore list button", [&] { return named(nullptr, QStringLiteral("chatIgnoreListButton")); },
             opens(dialogOpen), escapeDialog },
+        { "the minimap's cyclopedia map button",
+            [&] { return named(nullptr, QStringLiteral("minimapCyclopediaMapButton")); }, opens(dialogOpen),
+            escapeDialog },
         { "the options button", [&] { return named(nullptr, QStringLiteral("buttonBarOptionsButton")); },
             opens(dialogOpen), noUndo },
         { "the options dialog's check box, for contrast",
@@ -4017,6 +4022,42 @@ TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhile
         ASSERT_TRUE(testsupport::waitUntil([&] { return sent(160) > TacticsBefore; }));
         ASSERT_TRUE(testsupport::deliverPostedSoFar());
         EXPECT_EQ(sent(160), TacticsBefore + 1);
+
+        // A sidebar widget's scroll bar: the skills widget, opened by its bar button and made lower than its rows,
+        // scrolls them by a drag on its bar; the bar button closes it again.
+        std::vector<QQuickItem*> SkillsButton;
+        collectControls(named(nullptr, QStringLiteral("buttonBarButton0")), SkillsButton);
+        ASSERT_FALSE(SkillsButton.empty());
+        const bool SkillsShown = pButtonBar->skillWidgetVisible();
+        if (!SkillsShown) {
+            testsupport::heldClickOn(m_Window, *SkillsButton.front());
+            ASSERT_TRUE(testsupport::waitUntil([&] { return pButtonBar->skillWidgetVisible(); }))
+                << "the skills button";
+        }
+        QQuickItem* pScroller = nullptr;
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return (pScroller = named(nullptr, QStringLiteral("skillsScroller"))); }));
+        QQuickItem* pSkills = pScroller;
+        while (pSkills != nullptr && !pSkills->property("widgetHeight").isValid()) {
+            pSkills = pSkills->parentItem();
+        }
+        ASSERT_NE(pSkills, nullptr);
+        pSkills->setProperty("widgetHeight", 80);
+        QQuickItem* pBar = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            std::vector<QQuickItem*> Bars;
+            collectControls(pScroller, Bars);
+            const auto Found = std::find_if(
+                Bars.begin(), Bars.end(), [](QQuickItem* pItem) { return pItem->inherits("QQuickScrollBar"); });
+            pBar = Found != Bars.end() ? *Found : nullptr;
+            return pBar != nullptr && pBar->height() > 20;
+        })) << "no scroll bar beside the skills";
+        testsupport::heldDrag(m_Window, pBar->mapToScene(QPointF(pBar->width() / 2, 3)).toPoint(),
+            pBar->mapToScene(QPointF(pBar->width() / 2, pBar->height() - 3)).toPoint());
+        EXPECT_GT(pScroller->property("contentY").toDouble(), 0) << "the drag on the skills' scroll bar";
+        EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
+        testsupport::heldClickOn(m_Window, *SkillsButton.front());
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !pButtonBar->skillWidgetVisible(); }));
 
         // A drag on the minimap's floor slider picks the floor under the pointer; the floor goes back by the same way.
         QQuickItem* pFloors = named(nullptr, QStringLiteral("minimapLayersSlider"));
