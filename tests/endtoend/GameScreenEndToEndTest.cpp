@@ -3946,6 +3946,14 @@ TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhile
             noUndo },
         { "the battle list's configuration button",
             [&] { return named(primaryBattleList(), QStringLiteral("configureButton")); }, opens(menuOpen), closeMenu },
+        { "an analyser's options button",
+            [&]() -> QQuickItem* {
+                auto* pAnalyser
+                    = testsupport::widgetControllerBelow<zarno::gamewindow::THuntingSessionWidgetController>(pRoot);
+                return pAnalyser != nullptr ? named(pAnalyser->widgetQuickItem(), QStringLiteral("optionsButton"))
+                                            : nullptr;
+            },
+            opens(menuOpen), closeMenu },
         { "the chat's speech volume", [&] { return named(nullptr, QStringLiteral("chatSpeechVolumeButton")); },
             flips([&] { return named(nullptr, QStringLiteral("chatSpeechVolumeButton"))->property("state"); }),
             noUndo },
@@ -3981,6 +3989,22 @@ TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhile
             ASSERT_TRUE(openBackpack()) << "the container did not open";
         }
         pButtonBar->setControlButtonsVisible(true);
+        // The widgets of the sweep stand open, whatever the sidebars closed for room in the last round: the battle
+        // list and an analyser with a button of its own in its header.
+        if (!pButtonBar->battleListVisible()) {
+            pButtonBar->onBattleListButtonClicked();
+        }
+        if (testsupport::widgetControllerBelow<zarno::gamewindow::THuntingSessionWidgetController>(pRoot) == nullptr) {
+            m_pClient->m_pSidebarWidgetsManager->handleGameAction(
+                std::make_shared<zarno::input::TGameActionToggleWidget>(
+                    zarno::gamewindow::HUNTING_SESSION_ANALYSER, quint8(0)));
+        }
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return primaryBattleList() != nullptr && primaryBattleList()->isVisible()
+                && primaryBattleList()->property("maximized").toBool()
+                && testsupport::widgetControllerBelow<zarno::gamewindow::THuntingSessionWidgetController>(pRoot)
+                != nullptr;
+        }));
 
         // No control outside the dialogs takes the keyboard on a press.
         std::vector<QQuickItem*> Controls;
@@ -4050,10 +4074,20 @@ TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhile
             const auto Found = std::find_if(
                 Bars.begin(), Bars.end(), [](QQuickItem* pItem) { return pItem->inherits("QQuickScrollBar"); });
             pBar = Found != Bars.end() ? *Found : nullptr;
-            return pBar != nullptr && pBar->height() > 20;
+            return pBar != nullptr && pBar->height() > 20 && pBar->property("size").toDouble() < 0.9;
         })) << "no scroll bar beside the skills";
+        // The sidebar's bounds check may shrink the lowest widget further: the drag starts once its height holds.
+        int Height = -1;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const int Now = pSkills->property("widgetHeight").toInt();
+            const bool Held = Now == Height && testsupport::deliverPostedSoFar()
+                && pSkills->property("widgetHeight").toInt() == Now;
+            Height = Now;
+            return Held;
+        }));
+        // Half a bar's height down from its top: the lowest widget of a sidebar may reach past the window's edge.
         testsupport::heldDrag(m_Window, pBar->mapToScene(QPointF(pBar->width() / 2, 3)).toPoint(),
-            pBar->mapToScene(QPointF(pBar->width() / 2, pBar->height() - 3)).toPoint());
+            pBar->mapToScene(QPointF(pBar->width() / 2, pBar->height() / 2)).toPoint());
         EXPECT_GT(pScroller->property("contentY").toDouble(), 0) << "the drag on the skills' scroll bar";
         EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
         testsupport::heldClickOn(m_Window, *SkillsButton.front());
