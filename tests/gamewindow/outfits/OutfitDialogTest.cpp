@@ -22,6 +22,7 @@
 #include "config/TClientOptions.h"
 #include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
+#include "support/NextFrame.h"
 #include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
@@ -690,6 +691,8 @@ TEST_F(OutfitDialogTest, OnlyALookWithAColourLayerOffersItsColourParts)
         QQuickItem* pRow = nullptr;
         ASSERT_TRUE(
             testsupport::waitUntil([&] { return (pRow = item(QStringLiteral("lookRow%1").arg(Id))) != nullptr; }));
+        // A list the tab has just shown lays its rows out for its next frame: the row is clicked where it is drawn.
+        ASSERT_TRUE(testsupport::renderNextFrame(m_Window));
         testsupport::heldClick(
             &m_Window, Qt::LeftButton, Qt::NoModifier, pRow->mapToScene(QPointF(10, pRow->height() / 2)).toPoint());
         testsupport::processEventsFor(0);
