@@ -9,6 +9,8 @@ AbstractButton {
     property QtObject newsButtonController: null
     readonly property bool glowing: newsButtonController ? newsButtonController.highlighted : false
 
+    // A press leaves the keyboard with the chat, as on the house buttons.
+    focusPolicy: Qt.TabFocus
     implicitWidth: 32
     implicitHeight: 32
 

@@ -46,6 +46,8 @@ GridLayout {
         property string tooltip: ""
         Layout.preferredWidth: vertical ? ZarnoStyle.actionBarSlotSize : Math.round(ZarnoStyle.actionBarSlotSize * 0.5)
         Layout.preferredHeight: vertical ? Math.round(ZarnoStyle.actionBarSlotSize * 0.5) : ZarnoStyle.actionBarSlotSize
+        // A press leaves the keyboard with the chat, as on the house buttons.
+        focusPolicy: Qt.TabFocus
         hoverEnabled: true
         autoRepeatDelay: ZarnoStyle.actionBarPressedTriggerDelay
         contentItem: Image {

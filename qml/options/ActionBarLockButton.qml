@@ -11,6 +11,8 @@ AbstractButton {
     readonly property bool locked: controller !== null && controller.locked
 
     hoverEnabled: true
+    // A press leaves the keyboard with the chat, as on the house buttons.
+    focusPolicy: Qt.TabFocus
     onClicked: if (controller) controller.onLockButtonClicked()
 
     contentItem: Image {

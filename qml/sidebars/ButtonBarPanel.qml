@@ -109,6 +109,8 @@ ZarnoSidebarPanel {
         property string lenshelpText: ""
         property color tint: "transparent"
 
+        // A press leaves the keyboard with the chat, as on the house buttons.
+        focusPolicy: Qt.TabFocus
         implicitWidth: 32
         implicitHeight: 32
 

@@ -20,6 +20,9 @@ Button {
 
     // Tooltips need the hover whatever the platform's style hints say about hover effects.
     hoverEnabled: true
+    // A press leaves the keyboard where it is: in the game the chat keeps it, and a button that loses the keyboard
+    // while pressed drops its click. Tab still reaches the button, whose keys then act as ever.
+    focusPolicy: Qt.TabFocus
     implicitWidth: Math.max(ZarnoStyle.buttonWidthWider, contentItem.implicitWidth + 2 * ZarnoStyle.marginUnrelated)
     contentItem: Text {
         text: button.text

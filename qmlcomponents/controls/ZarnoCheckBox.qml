@@ -18,6 +18,9 @@ CheckBox {
 
     checked: targetValue()
     hoverEnabled: true
+    // A press leaves the keyboard where it is (in the game the chat keeps it, and a box that loses the keyboard
+    // while pressed drops its click); Tab still reaches the box.
+    focusPolicy: Qt.TabFocus
     padding: 2
     spacing: 4
     onToggled: {

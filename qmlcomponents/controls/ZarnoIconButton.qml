@@ -17,6 +17,8 @@ Button {
     readonly property bool pictureButton: sourceUp.toString() !== ""
     property color buttonColor: ZarnoStyle.captionBackgroundColor
 
+    // A press leaves the keyboard where it is, as on the house push button.
+    focusPolicy: Qt.TabFocus
     implicitWidth: ZarnoStyle.widgetHeaderLineHeight
     implicitHeight: ZarnoStyle.widgetHeaderLineHeight
     padding: pictureButton ? 0 : 1

@@ -5,6 +5,8 @@ MouseArea {
     id: shield
 
     property alias mouseShieldVisible: shade.visible
+    // What lies on the shield is a dialog (or the menu): its value controls take the keyboard on a press.
+    readonly property bool holdsDialog: true
     signal anyButtonClicked()
 
     anchors.fill: parent

@@ -9,6 +9,8 @@ RadioButton {
     // The style draws a disabled indicator as a live one (Qt 5's palette has no disabled colours): a disabled button
     // is dimmed whole, words and indicator, whatever words item a document gives it.
     opacity: enabled ? 1 : 0.5
+    // A press leaves the keyboard where it is, as on the house check box; Tab still reaches the button.
+    focusPolicy: Qt.TabFocus
 
     // Plain text unless the view says otherwise: labels may come from a server or name a group.
     property int textFormat: Text.PlainText

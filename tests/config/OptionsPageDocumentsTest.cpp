@@ -307,7 +307,7 @@ TEST_F(OptionsPageDocuments, SeveralChosenButtonsLeaveAndJoinTheBarTogether)
     };
     const auto click = [&](QQuickItem* pItem, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
         ASSERT_NE(pItem, nullptr);
-        QTest::mouseClick(&Window, Qt::LeftButton, Modifiers, centreOf(pItem));
+        testsupport::heldClick(&Window, Qt::LeftButton, Modifiers, centreOf(pItem));
         testsupport::processEventsFor(0);
     };
     // Lists compared as words, so that a failure reads.

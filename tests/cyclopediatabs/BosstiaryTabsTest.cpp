@@ -18,6 +18,7 @@
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -360,7 +361,7 @@ protected:
     {
         QQuickItem* pCell = cellAt(Index);
         ASSERT_NE(pCell, nullptr) << Index;
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pCell->mapToScene(QPointF(pCell->width() / 2, pCell->height() / 2)).toPoint());
     }
 

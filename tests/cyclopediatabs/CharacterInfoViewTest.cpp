@@ -14,6 +14,7 @@
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/scene/TSceneWindowHarness.h"
 #include "support/scene/TSolidSpriteFixture.h"
 
@@ -139,7 +140,7 @@ TEST_F(CharacterInfoViewTest, TheOutfitTypeShownStaysOnWhenClickedAgain)
     for (const char* pClicked : { "outfitsType0", "outfitsType2" }) {
         QQuickItem* pButton = zarno::qmlcomponents::findDescendantItem(m_pPage, QString::fromLatin1(pClicked));
         ASSERT_NE(pButton, nullptr) << pClicked;
-        QTest::mouseClick(&m_Harness.window(), Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Harness.window(), Qt::LeftButton, Qt::NoModifier,
             pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
         testsupport::processEventsFor(0);
         EXPECT_EQ(shown(), QStringList { QString::fromLatin1(pClicked) }) << "after a click on " << pClicked;

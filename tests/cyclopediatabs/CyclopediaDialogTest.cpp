@@ -38,6 +38,7 @@
 #include "shared/images/ImageStrips.h"
 #include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TLogCapture.h"
 #include "support/TScopedRaceTables.h"
 #include "support/TSteppedAnimationDriver.h"
@@ -710,7 +711,7 @@ TEST_F(CyclopediaDialogTest, EscapeInTheItemSearchClosesTheCyclopedia)
         = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("searchTextField"));
     ASSERT_NE(pSearch, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([pSearch] { return pSearch->width() > 0 && pSearch->isVisible(); }));
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pSearch->mapToScene(QPointF(pSearch->width() / 2, pSearch->height() / 2)).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.activeFocusItem() == pSearch; }));
 

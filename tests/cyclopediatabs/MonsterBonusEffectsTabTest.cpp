@@ -15,6 +15,7 @@
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TManualClock.h"
 #include "support/TScopedRaceTables.h"
 #include "support/ViewRows.h"
@@ -264,7 +265,7 @@ TEST_F(MonsterBonusEffectsTabTest, OnlyAPickedRaceLooksChosen)
     // "Fen Toad", the second of "Ember Newt", "Fen Toad" and "Mossback Toad".
     QQuickItem* pFenToad = testsupport::viewRowItem(pList, 1);
     ASSERT_NE(pFenToad, nullptr);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pFenToad->mapToScene(QPointF(pFenToad->width() / 2, pFenToad->height() / 2)).toPoint());
     EXPECT_EQ(m_Tab.temporarySelectedMonsterRaceID(), 8);
     EXPECT_EQ(chosenRaces(), QStringList { "Fen Toad" });

@@ -187,6 +187,7 @@
 #include "support/EventLoop.h"
 #include "support/FakeLoginReply.h"
 #include "support/NextFrame.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
 #include "support/TFakeHttpServer.h"
@@ -197,6 +198,7 @@
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/TTestGameClient.h"
+#include "support/WidgetControllers.h"
 #include "support/WindowTyping.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "support/sound/TSoundFileGenerator.h"
@@ -562,23 +564,6 @@ protected:
     }
 };
 
-// The controller of an open sidebar widget of the given kind, found through the widget items below Root.
-template <typename TController> TController* endToEndWidgetController(QQuickItem* pRoot)
-{
-    if (pRoot == nullptr) {
-        return nullptr;
-    }
-    if (auto* pController = qobject_cast<TController*>(pRoot->property("widgetController").value<QObject*>())) {
-        return pController;
-    }
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (auto* pController = endToEndWidgetController<TController>(pChild)) {
-            return pController;
-        }
-    }
-    return nullptr;
-}
-
 class GameScreenEndToEndTest : public ::testing::Test
 {
 protected:
@@ -780,7 +765,7 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
     testsupport::processEventsFor(500);
     const QPoint Free = fieldCentre(*pMap, CentreX - 3, CentreY - 2).toPoint();
     QTest::mouseMove(&m_Window, Free);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Free);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Free);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); })) << "no walk was published";
     ASSERT_EQ(Routed.walks.size(), 1u);
     EXPECT_EQ(Routed.walks[0], zarno::worldmap::TWorldMapCoordinate(CentreX - 3, CentreY - 2, CentreZ));
@@ -1025,7 +1010,7 @@ TEST_F(GameScreenEndToEndTest, TheMinimapFollowsThePlayerAndAClickOnItWalksThere
     const QPoint East = pMinimap->visibleArea()->worldToScreenPosition(Player.x + 3, Player.y);
     const QPoint Click = pMapItem->mapToScene(QPointF(East)).toPoint();
     QTest::mouseMove(&m_Window, Click);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Click);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Click);
     std::vector<QByteArray> Walks;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         Walks = walksSent();
@@ -1270,7 +1255,7 @@ TEST_F(GameScreenEndToEndTest, AClickInTargetSelectionReportsThePointOnTheMap)
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(StartTargetSelection));
     const QPoint Field = fieldCentre(*worldMapItem(), CentreX + 2, CentreY + 1).toPoint();
     QTest::mouseMove(&m_Window, Field);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Field);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Field);
     ASSERT_TRUE(Selected.count() > 0 || Selected.wait(2000)) << "no target was selected";
     const QPointF Expected = pMapWindow->mapFromScene(QPointF(Field));
     EXPECT_EQ(Selected.at(0).at(0).toInt(), static_cast<int>(std::floor(Expected.x())));
@@ -1349,20 +1334,8 @@ TEST_F(GameScreenEndToEndTest, TheBosstiaryTrackerListsTrackedBossesWithCooldown
     const testsupport::TScopedRaceTables RaceTables({}, { { 4464, QStringLiteral("hollow regent") } });
     m_pClient->m_pSidebarWidgetsManager->handleGameAction(
         std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSSTIARY_TRACKER, 0));
-    const std::function<zarno::gamewindow::TCreatureTrackerWidgetController*(QQuickItem*)> findTracker
-        = [&findTracker](QQuickItem* pItem) -> zarno::gamewindow::TCreatureTrackerWidgetController* {
-        if (auto* pWidget = qobject_cast<zarno::gamewindow::TCreatureTrackerWidgetController*>(
-                pItem->property("widgetController").value<QObject*>())) {
-            return pWidget;
-        }
-        for (auto* pChild : pItem->childItems()) {
-            if (auto* pFound = findTracker(pChild)) {
-                return pFound;
-            }
-        }
-        return nullptr;
-    };
-    auto* pTracker = findTracker(m_Window.contentItem());
+    auto* pTracker = testsupport::widgetControllerBelow<zarno::gamewindow::TCreatureTrackerWidgetController>(
+        m_Window.contentItem());
     ASSERT_NE(pTracker, nullptr) << "the bosstiary tracker did not open";
 
     // Type 1: one tracked boss, 3 of 5 kills; then its cooldown, far ahead of the session clock.
@@ -1462,20 +1435,8 @@ TEST_F(GameScreenEndToEndTest, TheBossSlotsAndBosstiaryTabsReachTheServerAndTheC
 
     m_pClient->m_pSidebarWidgetsManager->handleGameAction(
         std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSS_COOLDOWNS, 0));
-    const std::function<zarno::gamewindow::TBossTrackerWidgetController*(QQuickItem*)> findTracker
-        = [&findTracker](QQuickItem* pItem) -> zarno::gamewindow::TBossTrackerWidgetController* {
-        if (auto* pWidget = qobject_cast<zarno::gamewindow::TBossTrackerWidgetController*>(
-                pItem->property("widgetController").value<QObject*>())) {
-            return pWidget;
-        }
-        for (auto* pChild : pItem->childItems()) {
-            if (auto* pFound = findTracker(pChild)) {
-                return pFound;
-            }
-        }
-        return nullptr;
-    };
-    auto* pTracker = findTracker(m_Window.contentItem());
+    auto* pTracker
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TBossTrackerWidgetController>(m_Window.contentItem());
     ASSERT_NE(pTracker, nullptr) << "the boss cooldowns widget did not open";
     m_World.broadcast(testsupport::TFakeServerMessage(189).u16(1).u32(812).u64(2'000'000'000ULL).bytes());
     auto& Bosses = pTracker->bossTrackerProxy();
@@ -1696,7 +1657,7 @@ TEST_F(GameScreenEndToEndTest, AChannelTheServerOpensGetsATabAndALineTypedThereL
     ASSERT_TRUE(testsupport::waitUntil([&] { return pTabList->property("contentWidth").toDouble() >= 3 * 96; }));
     const QPointF TradeTab = pTabList->mapToScene(
         QPointF(2 * 96 + 48 - pTabList->property("contentX").toDouble(), pTabList->height() / 2));
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, TradeTab.toPoint());
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, TradeTab.toPoint());
     ASSERT_TRUE(testsupport::waitUntil([&] { return pTabs->currentRowId() == 2; })) << "the click on Trade";
 
     QQuickItem* pChatItem = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("chat"));
@@ -2245,9 +2206,10 @@ TEST_F(GameScreenEndToEndTest, LootedItemsAndTrackedDropsShowInTheLootWidgets)
         m_pClient->m_pSidebarWidgetsManager->handleGameAction(
             std::make_shared<zarno::input::TGameActionToggleWidget>(Type, quint8(0)));
     }
-    auto* pLoot = endToEndWidgetController<zarno::gamewindow::TLootAndWasteWidgetController>(m_Window.contentItem());
+    auto* pLoot
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TLootAndWasteWidgetController>(m_Window.contentItem());
     auto* pTracker
-        = endToEndWidgetController<zarno::gamewindow::TLootTrackingWidgetController>(m_Window.contentItem());
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TLootTrackingWidgetController>(m_Window.contentItem());
     ASSERT_NE(pLoot, nullptr) << "the loot analyser did not open";
     ASSERT_NE(pTracker, nullptr) << "the loot tracker did not open";
     ASSERT_EQ(pTracker->trackedItems().size(), 1);
@@ -2293,8 +2255,10 @@ TEST_F(GameScreenEndToEndTest, DamageDealtAndTakenShowInTheImpactAndDamageInputW
         m_pClient->m_pSidebarWidgetsManager->handleGameAction(
             std::make_shared<zarno::input::TGameActionToggleWidget>(Type, quint8(0)));
     }
-    auto* pImpact = endToEndWidgetController<zarno::gamewindow::TImpactWidgetController>(m_Window.contentItem());
-    auto* pTaken = endToEndWidgetController<zarno::gamewindow::TDamageInputWidgetController>(m_Window.contentItem());
+    auto* pImpact
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TImpactWidgetController>(m_Window.contentItem());
+    auto* pTaken
+        = testsupport::widgetControllerBelow<zarno::gamewindow::TDamageInputWidgetController>(m_Window.contentItem());
     ASSERT_NE(pImpact, nullptr) << "the impact analyser did not open";
     ASSERT_NE(pTaken, nullptr) << "the damage input analyser did not open";
 
@@ -2329,8 +2293,8 @@ TEST_F(GameScreenEndToEndTest, SavingTheHuntingSessionAsTextWritesTheLogFileAndP
     }));
     m_pClient->m_pSidebarWidgetsManager->handleGameAction(
         std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::HUNTING_SESSION_ANALYSER, quint8(0)));
-    auto* pHunting
-        = endToEndWidgetController<zarno::gamewindow::THuntingSessionWidgetController>(m_Window.contentItem());
+    auto* pHunting = testsupport::widgetControllerBelow<zarno::gamewindow::THuntingSessionWidgetController>(
+        m_Window.contentItem());
     ASSERT_NE(pHunting, nullptr) << "the hunting session analyser did not open";
 
     // Kill tracking: the creature, its outfit and no drops.
@@ -3747,4 +3711,459 @@ TEST_F(GameScreenEndToEndTest, TheStoreButtonOpensTheStoreAndABuyReachesTheServe
     const auto Orders = endToEndSentOfType(m_World, 252);
     ASSERT_EQ(Orders.size(), 1U);
     EXPECT_EQ(Orders.front().mid(1, 4).toHex().toStdString(), "29000000") << "offer 41";
+}
+
+namespace {
+
+// The items below Root (Root included) that Qt Quick Controls built, text fields and text areas left out: these
+// take the keyboard on a press by their nature.
+void collectControls(QQuickItem* pRoot, std::vector<QQuickItem*>& Controls);
+
+// The first shown item of that name below Root (Root included); null when none is shown.
+QQuickItem* shownItemNamed(QQuickItem* pRoot, const QString& Name)
+{
+    if (pRoot == nullptr || !pRoot->isVisible()) {
+        return nullptr;
+    }
+    if (pRoot->objectName() == Name) {
+        return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (QQuickItem* pFound = shownItemNamed(pChild, Name)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+void collectControls(QQuickItem* pRoot, std::vector<QQuickItem*>& Controls)
+{
+    if (pRoot == nullptr || !pRoot->isVisible()) {
+        return;
+    }
+    if (pRoot->inherits("QQuickControl")) {
+        Controls.push_back(pRoot);
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        collectControls(pChild, Controls);
+    }
+}
+
+} // namespace
+
+// Every control a player clicks on the game screen, outside dialogs, does what it is for after one held click (the
+// press, the event loop's passes, the release), with chat on, while the input line takes the keyboard back on every
+// pass, and with chat off; none of them takes the keyboard from the chat. A dialog's buttons answer the same click.
+TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhileTheChatKeepsTheKeyboard)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    // The sweep outlasts the client's ping timeout on a busy machine: the server answers pings, as a live one does.
+    m_World.setAnswersPings(true);
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSession->isLoginRampUpFinished(); }));
+    m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes());
+    const auto pTabs = m_pClient->m_pChatController->tabModel();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTabs->rowCount() == 3; })) << "no Trade tab";
+
+    // The first bottom action bar, its first slot holding a spell.
+    const auto& Spells = zarno::game::staticSpellInfoTable();
+    const auto Spell = std::find_if(Spells.begin(), Spells.end(),
+        [](const auto& Entry) { return Entry.second.parameterHints.isEmpty() && Entry.second.cooldown > 0; });
+    ASSERT_NE(Spell, Spells.end());
+    const auto pOptions = m_pClient->clientOptions();
+    auto Mappings = pOptions->getCurrentActionBarOptions();
+    Mappings.setChatText(1, 1, Spell->second.formulaRaw);
+    pOptions->setCurrentActionBarOptions(Mappings);
+    pOptions->setBoolOption(zarno::config::EClientOption::actionBarsShowBottom, true);
+    pOptions->setBoolOption(zarno::config::EClientOption::actionBarShowBottom1, true);
+    const auto& pBars = m_pClient->m_pBottomActionBarManager;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pBars->actionBarCount() == 1; })) << "no bottom bar";
+    int Triggers = 0;
+    QObject::connect(m_pClient->gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, pBars.get(),
+        [&Triggers](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Triggers += pAction->type() == 230; });
+
+    QQuickItem* pRoot = m_Window.contentItem();
+    QQuickItem* pDialogs = zarno::qmlcomponents::findDescendantItem(pRoot, QStringLiteral("dialogPlaceholder"));
+    ASSERT_NE(pDialogs, nullptr);
+    QQuickItem* pChatInput = zarno::qmlcomponents::findDescendantItem(pRoot, QStringLiteral("chatInput"));
+    QQuickItem* pInputRow = zarno::qmlcomponents::findDescendantItem(pRoot, QStringLiteral("chatInputRow"));
+    ASSERT_TRUE(pChatInput != nullptr && pInputRow != nullptr);
+    const auto sent = [this](quint8 Type) { return endToEndSentOfType(m_World, Type).size(); };
+    const auto named = [pRoot](QQuickItem* pBelow, const QString& Name) {
+        return shownItemNamed(pBelow != nullptr ? pBelow : pRoot, Name);
+    };
+    const auto dialogOpen = [pDialogs] {
+        std::vector<QQuickItem*> Shown;
+        collectControls(pDialogs, Shown);
+        return !Shown.empty();
+    };
+
+    // A container, opened by the server as a child of another, sits in a sidebar with its header's buttons.
+    const auto& Containers = m_pClient->m_pContainerStorageController->containerControllers();
+    const auto openBackpack = [&] {
+        testsupport::TFakeServerMessage Container(110);
+        Container.u8(2).u16(Builder::ContainerObject).u8(0).string("mossy satchel").u8(20);
+        Container.boolean(true).boolean(false).boolean(false).boolean(true).u16(1).u16(0).u8(1);
+        Container.u16(Builder::PlainObject);
+        Container.u8(0).u8(0);
+        m_World.broadcast(Container.bytes());
+        return testsupport::waitUntil([&] {
+            const auto Found = Containers.find(2);
+            return Found != Containers.end() && Found->second->sidebarId() != zarno::gamewindow::NoSidebarId
+                && Found->second->widgetQuickItem() != nullptr && Found->second->widgetQuickItem()->isVisible();
+        });
+    };
+    const auto backpack = [&]() -> QQuickItem* {
+        const auto Found = Containers.find(2);
+        return Found != Containers.end() ? Found->second->widgetQuickItem() : nullptr;
+    };
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    auto* pMinimap = m_pClient->m_pSidebarPanelsManager->minimapController();
+    ASSERT_TRUE(pButtonBar != nullptr && pMinimap != nullptr);
+    const auto minimapScale = [pMinimap] {
+        const auto Centre = pMinimap->visibleArea()->getCenterCoordinate();
+        return pMinimap->visibleArea()->worldToScreenPosition(Centre.x + 8, Centre.y).x()
+            - pMinimap->visibleArea()->worldToScreenPosition(Centre.x, Centre.y).x();
+    };
+    const auto& BattleLists
+        = m_pClient->m_pSidebarWidgetsManager->battleListControllerStorage().battleListControllers();
+    const auto primaryBattleList = [&]() -> QQuickItem* {
+        for (const auto& Entry : BattleLists) {
+            if (Entry.second->isPrimary()) {
+                return Entry.second->widgetQuickItem();
+            }
+        }
+        return nullptr;
+    };
+    const auto menuOpen = [] {
+        const auto pMenu = zarno::gamewindow::TContextMenuController::instance();
+        return pMenu != nullptr && pMenu->isOpen();
+    };
+    const auto closeMenu = [] {
+        if (const auto pMenu = zarno::gamewindow::TContextMenuController::instance()) {
+            pMenu->onRequestClose();
+        }
+    };
+    const auto checkedCombatMode = [&]() -> QString {
+        for (const char* pMode : { "offensive", "balanced", "defensive" }) {
+            QQuickItem* pButton = named(nullptr, QStringLiteral("combat_%1").arg(QLatin1String(pMode)));
+            if (pButton != nullptr && pButton->property("checked").toBool()) {
+                return QLatin1String(pMode);
+            }
+        }
+        return {};
+    };
+
+    // What each control does, read before and after its click: a message to the server, a changed state, an open
+    // dialog or menu. "control" finds it on the screen as it stands; "undo" puts things back for the next round.
+    struct TCase
+    {
+        const char* name;
+        std::function<QQuickItem*()> control;
+        std::function<std::function<bool()>()> expect;
+        std::function<void()> undo;
+    };
+    const auto sends = [&](quint8 Type) {
+        return [&sent, Type] {
+            const size_t Before = sent(Type);
+            return std::function<bool()>([&sent, Type, Before] { return sent(Type) > Before; });
+        };
+    };
+    const auto flips = [](std::function<QVariant()> Read) {
+        return [Read] {
+            const QVariant Before = Read();
+            return std::function<bool()>([Read, Before] { return Read() != Before; });
+        };
+    };
+    const auto opens = [](std::function<bool()> Open) { return [Open] { return Open; }; };
+    const auto noUndo = [] {};
+    const auto textOf = [&](const char* pName) {
+        return [&named, pName] {
+            QQuickItem* pItem = named(nullptr, QLatin1String(pName));
+            return pItem != nullptr ? pItem->property("text") : QVariant();
+        };
+    };
+    const auto otherCombatMode = [&](int Step) {
+        return [&checkedCombatMode, &named, Step]() -> QQuickItem* {
+            static const char* const Modes[] = { "offensive", "balanced", "defensive" };
+            const QString Current = checkedCombatMode();
+            int Index = 0;
+            while (Index < 3 && Current != QLatin1String(Modes[Index])) {
+                ++Index;
+            }
+            return named(nullptr, QStringLiteral("combat_%1").arg(QLatin1String(Modes[(Index + Step) % 3])));
+        };
+    };
+    const auto escapeDialog = [this, dialogOpen] {
+        QTest::keyClick(&m_Window, Qt::Key_Escape);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !dialogOpen(); })) << "the dialog stays";
+    };
+    const std::vector<TCase> Cases = {
+        { "the container's minimise button", [&] { return named(backpack(), QStringLiteral("minimizeButton")); },
+            flips([&] { return backpack()->property("maximized"); }), noUndo },
+        { "the container's maximise button", [&] { return named(backpack(), QStringLiteral("minimizeButton")); },
+            flips([&] { return backpack()->property("maximized"); }), noUndo },
+        { "the container's level-up button", [&] { return named(backpack(), QStringLiteral("levelUpButton")); },
+            sends(136), noUndo },
+        { "the container's close button", [&] { return named(backpack(), QStringLiteral("closeButton")); }, sends(135),
+            [&] {
+                m_World.broadcast(testsupport::TFakeServerMessage(111).u8(2).bytes());
+                EXPECT_TRUE(testsupport::waitUntil([&] { return Containers.count(2) == 0; }));
+                EXPECT_TRUE(openBackpack()) << "the container did not open again";
+            } },
+        { "the inventory's minimise button", [&] { return named(nullptr, QStringLiteral("minimizeInventoryButton")); },
+            flips(textOf("minimizeInventoryButton")), noUndo },
+        { "the inventory's maximise button", [&] { return named(nullptr, QStringLiteral("minimizeInventoryButton")); },
+            flips(textOf("minimizeInventoryButton")), noUndo },
+        { "the stop button", [&] { return named(nullptr, QStringLiteral("stopButton")); }, sends(190), noUndo },
+        { "a combat mode", otherCombatMode(1), sends(160), noUndo },
+        { "another combat mode", otherCombatMode(1), sends(160), noUndo },
+        { "the chase mode", [&] { return named(nullptr, QStringLiteral("chaseButton")); }, sends(160), noUndo },
+        { "the secure mode", [&] { return named(nullptr, QStringLiteral("secureModeButton")); }, sends(160), noUndo },
+        { "the blessings button", [&] { return named(nullptr, QStringLiteral("blessingsButton")); }, sends(207),
+            noUndo },
+        { "the Store button",
+            [&] {
+                QQuickItem* pBar = named(nullptr, QStringLiteral("buttonBarDropdownButton"));
+                for (QQuickItem* pPanel = pBar; pPanel != nullptr; pPanel = pPanel->parentItem()) {
+                    std::vector<QQuickItem*> Buttons;
+                    collectControls(pPanel, Buttons);
+                    for (QQuickItem* pButton : Buttons) {
+                        if (pButton->property("storeButtonController").isValid()) {
+                            return pButton;
+                        }
+                    }
+                }
+                return static_cast<QQuickItem*>(nullptr);
+            },
+            sends(250), noUndo },
+        { "the button bar's drop-down", [&] { return named(nullptr, QStringLiteral("buttonBarDropdownButton")); },
+            flips([pButtonBar] { return QVariant(pButtonBar->controlButtonsVisible()); }), noUndo },
+        { "the button bar's drop-down again", [&] { return named(nullptr, QStringLiteral("buttonBarDropdownButton")); },
+            flips([pButtonBar] { return QVariant(pButtonBar->controlButtonsVisible()); }), noUndo },
+        { "the button bar's battle list button",
+            [&]() -> QQuickItem* {
+                std::vector<QQuickItem*> Buttons;
+                collectControls(named(nullptr, QStringLiteral("buttonBarButton1")), Buttons);
+                return Buttons.empty() ? nullptr : Buttons.front();
+            },
+            flips([pButtonBar] { return QVariant(pButtonBar->battleListVisible()); }),
+            [&] {
+                pButtonBar->onBattleListButtonClicked();
+                EXPECT_TRUE(testsupport::waitUntil([&] { return pButtonBar->battleListVisible(); }));
+            } },
+        { "the minimap's zoom-in button", [&] { return named(nullptr, QStringLiteral("minimapZoomInButton")); },
+            flips([&] { return QVariant(minimapScale()); }), noUndo },
+        { "the minimap's zoom-out button", [&] { return named(nullptr, QStringLiteral("minimapZoomOutButton")); },
+            flips([&] { return QVariant(minimapScale()); }), noUndo },
+        { "the action bar's slot",
+            [&]() -> QQuickItem* {
+                QQuickItem* pBar = named(nullptr, QStringLiteral("actionBar"));
+                return pBar != nullptr ? named(pBar, QStringLiteral("actionButton")) : nullptr;
+            },
+            [&] {
+                const int Before = Triggers;
+                return std::function<bool()>([&Triggers, Before] { return Triggers > Before; });
+            },
+            noUndo },
+        { "the action bars' lock", [&] { return named(nullptr, QStringLiteral("lockButton")); },
+            flips([&] { return QVariant(pBars->locked()); }), noUndo },
+        { "the action bars' lock again", [&] { return named(nullptr, QStringLiteral("lockButton")); },
+            flips([&] { return QVariant(pBars->locked()); }), noUndo },
+        { "the action bar's forward arrow", [&] { return named(nullptr, QStringLiteral("scrollForwardButton")); },
+            flips([&] { return QVariant(pBars->actionBars().front()->firstVisibleButtonId()); }), noUndo },
+        { "the action bar's back arrow", [&] { return named(nullptr, QStringLiteral("scrollBackButton")); },
+            flips([&] { return QVariant(pBars->actionBars().front()->firstVisibleButtonId()); }), noUndo },
+        { "the battle list's filter button",
+            [&] { return named(primaryBattleList(), QStringLiteral("filterButtonsButton")); }, flips([&] {
+                return zarno::qmlcomponents::findDescendantItem(primaryBattleList(), QStringLiteral("filterRows"))
+                    ->property("visible");
+            }),
+            noUndo },
+        { "the battle list's configuration button",
+            [&] { return named(primaryBattleList(), QStringLiteral("configureButton")); }, opens(menuOpen), closeMenu },
+        { "an analyser's options button",
+            [&]() -> QQuickItem* {
+                auto* pAnalyser
+                    = testsupport::widgetControllerBelow<zarno::gamewindow::THuntingSessionWidgetController>(pRoot);
+                return pAnalyser != nullptr ? named(pAnalyser->widgetQuickItem(), QStringLiteral("optionsButton"))
+                                            : nullptr;
+            },
+            opens(menuOpen), closeMenu },
+        { "the chat's speech volume", [&] { return named(nullptr, QStringLiteral("chatSpeechVolumeButton")); },
+            flips([&] { return named(nullptr, QStringLiteral("chatSpeechVolumeButton"))->property("state"); }),
+            noUndo },
+        { "the chat's open-channel button", [&] { return named(nullptr, QStringLiteral("chatOpenChannelButton")); },
+            sends(151), noUndo },
+        { "the chat's ignore list button", [&] { return named(nullptr, QStringLiteral("chatIgnoreListButton")); },
+            opens(dialogOpen), escapeDialog },
+        { "the minimap's cyclopedia map button",
+            [&] { return named(nullptr, QStringLiteral("minimapCyclopediaMapButton")); }, opens(dialogOpen),
+            escapeDialog },
+        { "the options button", [&] { return named(nullptr, QStringLiteral("buttonBarOptionsButton")); },
+            opens(dialogOpen), noUndo },
+        { "the options dialog's check box, for contrast",
+            [&] { return named(pDialogs, QStringLiteral("advancedCheckBox")); },
+            flips([&] { return named(pDialogs, QStringLiteral("advancedCheckBox"))->property("checked"); }), noUndo },
+        { "the options dialog's OK button, for contrast", [&] { return named(pDialogs, QStringLiteral("okButton")); },
+            [&] { return std::function<bool()>([&] { return !dialogOpen(); }); }, noUndo },
+    };
+
+    for (const bool ChatOn : { true, false }) {
+        SCOPED_TRACE(ChatOn ? "chat on" : "chat off");
+        if ((m_pClient->m_pChatController->chatMode() != 0) != ChatOn) {
+            QQuickItem* pMode = named(nullptr, QStringLiteral("chatModeButton"));
+            ASSERT_NE(pMode, nullptr);
+            testsupport::heldClickOn(m_Window, *pMode);
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                return (m_pClient->m_pChatController->chatMode() != 0) == ChatOn;
+            })) << "the held click on the chat mode button";
+        }
+        QQuickItem* pKeeper = ChatOn ? pChatInput : pInputRow;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
+        if (backpack() == nullptr) {
+            ASSERT_TRUE(openBackpack()) << "the container did not open";
+        }
+        pButtonBar->setControlButtonsVisible(true);
+        // The widgets of the sweep stand open, whatever the sidebars closed for room in the last round: the battle
+        // list and an analyser with a button of its own in its header.
+        if (!pButtonBar->battleListVisible()) {
+            pButtonBar->onBattleListButtonClicked();
+        }
+        if (testsupport::widgetControllerBelow<zarno::gamewindow::THuntingSessionWidgetController>(pRoot) == nullptr) {
+            m_pClient->m_pSidebarWidgetsManager->handleGameAction(
+                std::make_shared<zarno::input::TGameActionToggleWidget>(
+                    zarno::gamewindow::HUNTING_SESSION_ANALYSER, quint8(0)));
+        }
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return primaryBattleList() != nullptr && primaryBattleList()->isVisible()
+                && primaryBattleList()->property("maximized").toBool()
+                && testsupport::widgetControllerBelow<zarno::gamewindow::THuntingSessionWidgetController>(pRoot)
+                != nullptr;
+        }));
+
+        // No control outside the dialogs takes the keyboard on a press.
+        std::vector<QQuickItem*> Controls;
+        collectControls(pRoot, Controls);
+        for (QQuickItem* pControl : Controls) {
+            bool InDialog = false;
+            for (QQuickItem* pItem = pControl; pItem != nullptr; pItem = pItem->parentItem()) {
+                InDialog = InDialog || pItem == pDialogs;
+            }
+            if (!InDialog && !pControl->inherits("QQuickTextField") && !pControl->inherits("QQuickTextArea")) {
+                EXPECT_EQ(pControl->property("focusPolicy").toInt() & Qt::ClickFocus, 0)
+                    << pControl->metaObject()->className() << " " << pControl->objectName().toStdString();
+            }
+        }
+
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(Case.name);
+            QQuickItem* pControl = Case.control();
+            ASSERT_NE(pControl, nullptr);
+            ASSERT_TRUE(pControl->isVisible() && pControl->isEnabled());
+            testsupport::movePointerOnto(m_Window, *pControl);
+            const std::function<bool()> Done = Case.expect();
+            testsupport::heldClickOn(m_Window, *pControl);
+            EXPECT_TRUE(testsupport::waitUntil(Done)) << "the held click did nothing";
+            if (!dialogOpen() && !menuOpen()) {
+                EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }))
+                    << "the chat did not keep the keyboard";
+            }
+            Case.undo();
+        }
+
+        // The mode that is on already changes nothing and sends nothing: the chase mode's click after it is the one
+        // tactics message that arrives.
+        const size_t TacticsBefore = sent(160);
+        QQuickItem* pCurrentMode = named(nullptr, QStringLiteral("combat_") + checkedCombatMode());
+        ASSERT_NE(pCurrentMode, nullptr);
+        testsupport::heldClickOn(m_Window, *pCurrentMode);
+        testsupport::heldClickOn(m_Window, *named(nullptr, QStringLiteral("chaseButton")));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return sent(160) > TacticsBefore; }));
+        ASSERT_TRUE(testsupport::deliverPostedSoFar());
+        EXPECT_EQ(sent(160), TacticsBefore + 1);
+
+        // A sidebar widget's scroll bar: the skills widget, opened by its bar button and made lower than its rows,
+        // scrolls them by a drag on its bar; the bar button closes it again.
+        std::vector<QQuickItem*> SkillsButton;
+        collectControls(named(nullptr, QStringLiteral("buttonBarButton0")), SkillsButton);
+        ASSERT_FALSE(SkillsButton.empty());
+        const bool SkillsShown = pButtonBar->skillWidgetVisible();
+        if (!SkillsShown) {
+            testsupport::heldClickOn(m_Window, *SkillsButton.front());
+            ASSERT_TRUE(testsupport::waitUntil([&] { return pButtonBar->skillWidgetVisible(); }))
+                << "the skills button";
+        }
+        QQuickItem* pScroller = nullptr;
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return (pScroller = named(nullptr, QStringLiteral("skillsScroller"))); }));
+        QQuickItem* pSkills = pScroller;
+        while (pSkills != nullptr && !pSkills->property("widgetHeight").isValid()) {
+            pSkills = pSkills->parentItem();
+        }
+        ASSERT_NE(pSkills, nullptr);
+        pSkills->setProperty("widgetHeight", 80);
+        QQuickItem* pBar = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            std::vector<QQuickItem*> Bars;
+            collectControls(pScroller, Bars);
+            const auto Found = std::find_if(
+                Bars.begin(), Bars.end(), [](QQuickItem* pItem) { return pItem->inherits("QQuickScrollBar"); });
+            pBar = Found != Bars.end() ? *Found : nullptr;
+            return pBar != nullptr && pBar->height() > 20 && pBar->property("size").toDouble() < 0.9;
+        })) << "no scroll bar beside the skills";
+        // The sidebar's bounds check may shrink the lowest widget further: the drag starts once its height holds.
+        int Height = -1;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const int Now = pSkills->property("widgetHeight").toInt();
+            const bool Held = Now == Height && testsupport::deliverPostedSoFar()
+                && pSkills->property("widgetHeight").toInt() == Now;
+            Height = Now;
+            return Held;
+        }));
+        // Half a bar's height down from its top: the lowest widget of a sidebar may reach past the window's edge.
+        testsupport::heldDrag(m_Window, pBar->mapToScene(QPointF(pBar->width() / 2, 3)).toPoint(),
+            pBar->mapToScene(QPointF(pBar->width() / 2, pBar->height() / 2)).toPoint());
+        EXPECT_GT(pScroller->property("contentY").toDouble(), 0) << "the drag on the skills' scroll bar";
+        EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
+        testsupport::heldClickOn(m_Window, *SkillsButton.front());
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !pButtonBar->skillWidgetVisible(); }));
+
+        // A drag on the minimap's floor slider picks the floor under the pointer; the floor goes back by the same way.
+        QQuickItem* pFloors = named(nullptr, QStringLiteral("minimapLayersSlider"));
+        ASSERT_NE(pFloors, nullptr);
+        const int Floor = pMinimap->currentLayer();
+        const auto floorPoint = [pFloors](int Layer) {
+            return pFloors->mapToScene(QPointF(pFloors->width() / 2, (Layer + 0.5) * pFloors->height() / 16)).toPoint();
+        };
+        testsupport::heldDrag(m_Window, floorPoint(Floor), floorPoint(Floor + 2));
+        EXPECT_EQ(pMinimap->currentLayer(), Floor + 2) << "the drag on the floor slider";
+        testsupport::heldDrag(m_Window, floorPoint(Floor + 2), floorPoint(Floor));
+        EXPECT_EQ(pMinimap->currentLayer(), Floor);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
+
+        // The console's tabs: Trade becomes current, then the local chat again.
+        auto* pTabList = named(nullptr, QStringLiteral("chatTabList"));
+        for (const int Row : { 2, 0 }) {
+            testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                pTabList
+                    ->mapToScene(
+                        QPointF(Row * 96 + 48 - pTabList->property("contentX").toDouble(), pTabList->height() / 2))
+                    .toPoint());
+            EXPECT_TRUE(testsupport::waitUntil([&] { return pTabs->currentRowId() == Row; }))
+                << "the click on tab " << Row;
+            EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
+            if (Row == 2) {
+                // Trade's channel is left by the close button; the server opens it again.
+                const size_t Leaves = sent(153);
+                testsupport::heldClickOn(m_Window, *named(nullptr, QStringLiteral("chatCloseChannelButton")));
+                EXPECT_TRUE(testsupport::waitUntil([&] { return sent(153) > Leaves && pTabs->rowCount() == 2; }))
+                    << "the close button";
+                m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes());
+                ASSERT_TRUE(testsupport::waitUntil([&] { return pTabs->rowCount() == 3; }));
+            }
+        }
+    }
 }

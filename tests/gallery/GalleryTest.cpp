@@ -168,6 +168,7 @@
 #include "store/TWorldTransferInformation.h"
 #include "support/EventLoop.h"
 #include "support/FakeLoginReply.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeAccountCreationService.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
@@ -917,7 +918,7 @@ void openFirstNewsEntry(QQuickItem* pDialog)
     const QQuickItem* pHeadline
         = zarno::qmlcomponents::findDescendantItem(firstEntry(), QStringLiteral("newsHeadline"));
     ASSERT_NE(pHeadline, nullptr);
-    QTest::mouseClick(pHeadline->window(), Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldClick(pHeadline->window(), Qt::LeftButton, Qt::NoModifier,
         pHeadline->mapToScene(QPointF(pHeadline->width() / 2, pHeadline->height() / 2)).toPoint());
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const QQuickItem* pBody = zarno::qmlcomponents::findDescendantItem(firstEntry(), QStringLiteral("newsBody"));
@@ -1776,7 +1777,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         snap(QString::fromLatin1(pStep));
         QQuickItem* pWarning = capacityWarning();
         ASSERT_NE(pWarning, nullptr) << pStep;
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pWarning->mapToScene(QPointF(pWarning->width() / 2, pWarning->height() / 2)).toPoint());
     }
     ASSERT_TRUE(testsupport::waitUntil([&] { return capacityWarning() == nullptr; })) << "the warning stays";

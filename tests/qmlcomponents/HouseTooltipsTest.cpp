@@ -176,7 +176,8 @@ TEST_F(HouseTooltipsTest, AClickAKeyOrAWheelTurnEndsTheTooltip)
         std::function<void(const QPoint&)> act;
     };
     const std::vector<TEnd> Ends = {
-        { "click", [this](const QPoint& At) { QTest::mouseClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, At); } },
+        { "click",
+            [this](const QPoint& At) { testsupport::heldClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, At); } },
         { "key", [this](const QPoint&) { QTest::keyClick(m_pView.get(), Qt::Key_A); } },
         { "wheel", [this](const QPoint& At) { wheel(At); } },
     };
@@ -220,7 +221,7 @@ TEST_F(HouseTooltipsTest, LeavingEndsTheTooltipAndTheControlStillTakesItsClick)
     EXPECT_FALSE(pTip->isDelayTimerActive());
 
     const bool Before = pBox->property("checked").toBool();
-    QTest::mouseClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, pointIn(pBox, 0.1));
+    testsupport::heldClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, pointIn(pBox, 0.1));
     EXPECT_NE(pBox->property("checked").toBool(), Before);
 }
 

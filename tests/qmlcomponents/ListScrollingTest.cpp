@@ -100,7 +100,7 @@ TEST_F(ListScrollingTest, TheWheelAreaScrollsAListThatDoesNotFollowADrag)
     pArea->setProperty("scrollsOnWheel", true);
 
     // A click still reaches the row under the pointer.
-    QTest::mouseClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 45));
+    testsupport::heldClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 45));
     EXPECT_EQ(m_pView->rootObject()->property("clickedRow").toInt(), 2);
 }
 

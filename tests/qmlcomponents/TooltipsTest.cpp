@@ -110,7 +110,7 @@ TEST_F(TooltipsTest, KeyOrClickHidesTheTooltipAndAClickStopsTheWaiting)
 
     moveMouse(QPoint(50, 50));
     ASSERT_TRUE(pFirst->isDelayTimerActive());
-    QTest::mouseClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    testsupport::heldClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_FALSE(pFirst->isDelayTimerActive());
 }
 

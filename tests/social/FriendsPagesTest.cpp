@@ -31,6 +31,7 @@
 #include "qmlcomponents/ComponentCreation.h"
 #include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "support/PointerMoves.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -609,7 +610,7 @@ TEST_F(FriendsPagesTest, BadgesFilterAndAskForVisibility)
     QQuickItem* pView = loadView("FriendsBadgesPage", &Page);
     QQuickItem* pBox = findShown(pView, "visibleBox", "rowBadgeID", 3);
     ASSERT_NE(pBox, nullptr);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pBox->mapToScene(QPointF(pBox->width() / 2, pBox->height() / 2)).toPoint());
     EXPECT_EQ(m_pSession->takeSentActions(), std::vector<int> { protocol::FRIENDSYSTEM_ACTION_CHANGEBADGEVISIBILITY });
     EXPECT_EQ(m_pSession->lastSent().badge_id(), 3u);
@@ -653,7 +654,7 @@ TEST_F(FriendsPagesTest, ConfigurationShowsFourGroupsAndSendsARowAtOnce)
     QQuickItem* pView = loadView("FriendsConfigurationPage", &Page);
     QQuickItem* pBox = findShown(pView, "showCharacterInfoBox", "rowSettingType", 2);
     ASSERT_NE(pBox, nullptr);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pBox->mapToScene(QPointF(pBox->width() / 2, pBox->height() / 2)).toPoint());
     EXPECT_EQ(m_pSession->takeSentActions(), std::vector<int> { protocol::FRIENDSYSTEM_ACTION_CHANGESETTING });
     const auto LastSent = m_pSession->lastSent();

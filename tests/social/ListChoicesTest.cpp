@@ -16,6 +16,7 @@
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/payload_social.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "support/PointerMoves.h"
 #include "support/ViewRows.h"
 #include "teamfinder/TTeamFinderStorage.h"
 #include "teamfinder/TTeamSettings.h"
@@ -204,13 +205,13 @@ protected:
         QQuickItem* pRow = testsupport::viewRowItem(pList, Row);
         ASSERT_NE(pRow, nullptr);
         const qreal At = X > 0 ? X : pRow->width() / 2;
-        QTest::mouseClick(
+        testsupport::heldClick(
             &m_Window, Qt::LeftButton, Qt::NoModifier, pRow->mapToScene(QPointF(At, pRow->height() / 2)).toPoint());
         settle();
     }
     void clickItem(QQuickItem* pItem)
     {
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
         settle();
     }
@@ -464,9 +465,10 @@ TEST_F(ListChoicesTest, TheSearchFieldHasTheKeyboardBackFromACharactersDetails)
     Search.openCyclopediaCharacterInfo(static_cast<int>(Bree.character));
     settle();
     ASSERT_FALSE(pField->isVisible());
-    // The player reads another page of the details: the page's button takes the keyboard.
+    // The player reads another page of the details, its button reached by Tab: the button takes the keyboard.
     QQuickItem* pPageButton = find("category3");
     ASSERT_NE(pPageButton, nullptr);
+    pPageButton->forceActiveFocus(Qt::TabFocusReason);
     clickItem(pPageButton);
     ASSERT_FALSE(pField->hasActiveFocus());
     m_pDialog->signalBackButtonClicked();

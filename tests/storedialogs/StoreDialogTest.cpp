@@ -568,7 +568,7 @@ TEST_F(StoreDialogTest, ReturnAndEnterSearchAnyTextTheButtonOnlyFromThreeCharact
     m_Window.show();
     m_Window.requestActivate();
     const auto click = [this](QQuickItem* pItem) {
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
     };
     for (const TRow& Row : Rows) {

@@ -82,6 +82,35 @@ void movePointerOffEveryWindow()
     QCoreApplication::processEvents();
 }
 
+void passesWhileHeld()
+{
+    for (int Pass = 0; Pass < 3; ++Pass) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(deliverPostedSoFar()) << "the event loop did not come round while the button was held";
+    }
+}
+
+void heldClick(QWindow* pWindow, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, QPoint Position)
+{
+    QTest::mousePress(pWindow, Button, Modifiers, Position);
+    passesWhileHeld();
+    QTest::mouseRelease(pWindow, Button, Modifiers, Position);
+    passesWhileHeld();
+}
+
+void heldDrag(QWindow& Window, const QPoint& From, const QPoint& To, int Steps, Qt::MouseButton Button,
+    Qt::KeyboardModifiers Modifiers)
+{
+    QTest::mousePress(&Window, Button, Modifiers, From);
+    passesWhileHeld();
+    for (int Step = 1; Step <= Steps; ++Step) {
+        QTest::mouseMove(&Window, From + (To - From) * Step / Steps);
+        passesWhileHeld();
+    }
+    QTest::mouseRelease(&Window, Button, Modifiers, To);
+    passesWhileHeld();
+}
+
 void movePointerTo(QWindow& Window, const QPoint& Position)
 {
     const QPoint Global = Window.mapToGlobal(Position);

@@ -25,6 +25,31 @@ inline void movePointerOnto(QWindow& Window, const QQuickItem& Item)
     movePointerTo(Window, Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint());
 }
 
+// What the event loop does while a mouse button is held: what the last event posted is delivered, zero-time timers
+// fire, and what those post is delivered in turn (a focus change settling through a zero-time timer takes two
+// passes). A test that sends its own press and release runs this between them, as the clicks below do.
+void passesWhileHeld();
+
+// A player's click at a point of the window (its centre when Position is null), as a hand clicks: the press, then the
+// event loop delivers what the press posted and runs its zero-time timers, as it does during the tens of
+// milliseconds a button is held, then the release and again the loop. A control that gives up its press on the next
+// pass of the loop (it lost the keyboard, say) loses the click here too; with press and release in one batch it
+// would not. The arguments are QTest::mouseClick's.
+void heldClick(QWindow* pWindow, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers = Qt::NoModifier,
+    QPoint Position = QPoint());
+
+// A held click on the item's centre.
+inline void heldClickOn(QWindow& Window, const QQuickItem& Item, Qt::MouseButton Button = Qt::LeftButton,
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    heldClick(&Window, Button, Modifiers, Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint());
+}
+
+// A drag as a hand drags: the press at From, the loop's passes, then Steps moves along the way to To with the
+// button held, each followed by the loop's passes, then the release at To and the loop.
+void heldDrag(QWindow& Window, const QPoint& From, const QPoint& To, int Steps = 4,
+    Qt::MouseButton Button = Qt::LeftButton, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+
 // Turns the wheel at a point of the window, as a mouse's wheel does: Notches of 120 angle units each, positive away
 // from the player (the content moves down, towards its start).
 inline void turnWheelAt(QWindow& Window, const QPoint& Position, int Notches = 1)

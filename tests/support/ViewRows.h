@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qmlcomponents/QuickItemSearch.h"
+#include "support/PointerMoves.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -43,7 +44,7 @@ inline bool clickViewRow(QQuickWindow& Window, QQuickItem* pView, int Row)
     if (pRow == nullptr) {
         return false;
     }
-    QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldClick(&Window, Qt::LeftButton, Qt::NoModifier,
         pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
     return true;
 }

@@ -205,7 +205,7 @@ protected:
     void rightClick(QPoint Point)
     {
         m_pMenu->clearEntries();
-        QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, Point);
+        testsupport::heldClick(&m_Window, Qt::RightButton, Qt::NoModifier, Point);
     }
 
     const QString m_PicturesPath = QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc");
@@ -349,7 +349,7 @@ TEST_F(ChatConsoleMouseTest, ALeftClickOnAKeywordTalksToTheNpcs)
         pLine, "positionToRectangle", Q_RETURN_ARG(QRectF, Box), Q_ARG(int, Keyword + 2)));
     const QPoint OnKeyword = pLine->mapToScene(Box.center()).toPoint();
 
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, OnKeyword);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, OnKeyword);
     std::vector<int> Types;
     for (const auto& pAction : m_Published)
         Types.push_back(pAction->type());
@@ -375,14 +375,9 @@ TEST_F(ChatConsoleMouseTest, ADraggedTabPassesItsNeighbourAndDropsOntoTheSeconda
     ASSERT_EQ(TradeRow, 2);
 
     // Drag the local chat (row 0) right past the server log's middle.
-    QPoint Mouse = tabCentre(0);
-    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
-    const int PastNeighbour = tabCentre(1).x() + 10;
-    while (Mouse.x() < PastNeighbour) {
-        Mouse.rx() += 4;
-        QTest::mouseMove(&m_Window, Mouse);
-    }
-    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
+    const QPoint LocalChat = tabCentre(0);
+    const QPoint PastNeighbour(tabCentre(1).x() + 10, LocalChat.y());
+    testsupport::heldDrag(m_Window, LocalChat, PastNeighbour, (PastNeighbour.x() - LocalChat.x()) / 4 + 1);
     EXPECT_EQ(m_pConsole->tabModel()->rowOfIdentifier(m_pSession->pStorage->localChatChannel()->identifier()), 1);
     EXPECT_EQ(m_pConsole->tabModel()->rowOfIdentifier(m_pSession->pStorage->serverLogChannel()->identifier()), 0);
     EXPECT_EQ(m_pConsole->secondaryView()->channel(), nullptr);
@@ -390,14 +385,9 @@ TEST_F(ChatConsoleMouseTest, ADraggedTabPassesItsNeighbourAndDropsOntoTheSeconda
 
     // Drag Trade over the end of the bar and onto the secondary area at the bar's right end.
     QQuickItem* pArea = child("chatSecondaryChannelArea");
-    Mouse = tabCentre(TradeRow);
-    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
-    const int OverArea = centreOf(pArea).x();
-    while (Mouse.x() < OverArea) {
-        Mouse.rx() += 4;
-        QTest::mouseMove(&m_Window, Mouse);
-    }
-    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
+    const QPoint Trade = tabCentre(TradeRow);
+    const QPoint OverArea(centreOf(pArea).x(), Trade.y());
+    testsupport::heldDrag(m_Window, Trade, OverArea, (OverArea.x() - Trade.x()) / 4 + 1);
     ASSERT_TRUE(testsupport::waitUntil([this] { return m_pConsole->secondaryView()->channel() != nullptr; }));
     EXPECT_EQ(m_pConsole->secondaryView()->channel(), pTrade);
     EXPECT_TRUE(child("secondaryChatOutput")->isVisible());
@@ -572,7 +562,7 @@ TEST_F(ChatConsoleMouseTest, TheChatModeButtonEndsTheTemporaryModeAndADisconnect
         SCOPED_TRACE(Row.pName);
         m_pModeManager->setChatMode(Row.before);
         if (Row.click)
-            QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pButton));
+            testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pButton));
         else
             m_pModeManager->onCurrentGamesessionDisconnected();
         EXPECT_EQ(pButton->property("text").toString(), Row.shown);
@@ -773,7 +763,7 @@ TEST_F(ChatConsoleMouseTest, ADragThatEndsOnAKeywordSelectsAndSendsNothing)
     EXPECT_EQ(selectionOfRow(0), std::make_pair(0, Keyword + 2));
 
     // A later plain click on the keyword is a click again.
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, OnKeyword);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, OnKeyword);
     ASSERT_FALSE(m_Published.empty());
     EXPECT_EQ(m_Published.front()->type(), zarno::input::GAMEACTION_SetCurrentChatChannelInputText);
 }

@@ -28,6 +28,7 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -158,6 +161,7 @@ protected:
     {
         mouse(QEvent::MouseMove, Point, Qt::NoButton, Qt::NoButton);
         mouse(QEvent::MouseButtonPress, Point, Button, Button);
+        testsupport::passesWhileHeld();
         mouse(QEvent::MouseButtonRelease, Point, Button, Qt::NoButton);
     }
 
@@ -399,7 +403,7 @@ TEST_F(DepotSearchWidgetControllerTest, ARightClickOnAListedTypeHandsTheKeyboard
 }
 
 // Given the search field, then the widget holds the game's keyboard exactly while the field has the focus, however
-// the focus comes and goes.
+// the focus comes and goes; a click on one of the widget's filter boxes leaves the keyboard in the field.
 TEST_F(DepotSearchWidgetControllerTest, TheSearchFieldHoldsTheGameKeyboardWhileItHasTheFocus)
 {
     ASSERT_NO_FATAL_FAILURE(showWidget());
@@ -411,17 +415,18 @@ TEST_F(DepotSearchWidgetControllerTest, TheSearchFieldHoldsTheGameKeyboardWhileI
     ASSERT_TRUE(m_pController->hasFocus());
     struct TStep
     {
-        QQuickItem* target;
+        std::function<void()> act;
         bool fieldFocused;
         const char* name;
     };
     const TStep Steps[] = {
-        { pBox, false, "a click on a filter box takes the focus" },
-        { pField, true, "a click into the field" },
-        { pBox, false, "another click away" },
+        { [&] { click(centreOf(pBox)); }, true, "a click on a filter box" },
+        { [&] { QTest::keyClick(&m_Window, Qt::Key_Tab); }, false, "Tab on to the next control" },
+        { [&] { click(centreOf(pField)); }, true, "a click into the field" },
+        { [&] { pBox->forceActiveFocus(Qt::TabFocusReason); }, false, "the filter box reached by Tab" },
     };
     for (const TStep& Step : Steps) {
-        click(centreOf(Step.target));
+        Step.act();
         EXPECT_EQ(pField->hasActiveFocus(), Step.fieldFocused) << Step.name;
         EXPECT_EQ(m_pController->hasFocus(), Step.fieldFocused) << Step.name;
     }

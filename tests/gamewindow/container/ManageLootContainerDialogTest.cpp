@@ -23,6 +23,7 @@
 #include "quickloot/TManagedContainerStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -434,7 +435,7 @@ TEST_F(ManageLootContainerDialogTest, ALockedCategorysContainersCanStillBeOpened
             QQuickItem* pClicked = zarno::qmlcomponents::findDescendantItem(pGold, QString::fromLatin1(Row.pClicked));
             ASSERT_NE(pClicked, nullptr);
             m_Published.clear();
-            QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier,
+            testsupport::heldClick(&Window, Qt::LeftButton, Qt::NoModifier,
                 pClicked->mapToScene(QPointF(pClicked->width() / 2, pClicked->height() / 2)).toPoint());
             EXPECT_EQ(m_Published.size(), 1u);
             if (!m_Published.empty()) {

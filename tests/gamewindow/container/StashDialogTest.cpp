@@ -18,6 +18,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/net/ImageUrls.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/WindowTyping.h"
 
 #include <gtest/gtest.h>
@@ -381,7 +382,7 @@ TEST_F(StashDialogTest, OnlyEscapeInTheSearchFieldClosesTheStash)
             = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("searchField"));
         ASSERT_NE(pSearch, nullptr);
         ASSERT_TRUE(testsupport::waitUntil([pSearch] { return pSearch->width() > 0; }));
-        QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&Window, Qt::LeftButton, Qt::NoModifier,
             pSearch->mapToScene(QPointF(pSearch->width() / 2, pSearch->height() / 2)).toPoint());
         ASSERT_TRUE(QTest::qWaitFor([&] { return Window.activeFocusItem() == pSearch; }));
         testsupport::typeIntoWindow(Window, QStringLiteral("rope"));

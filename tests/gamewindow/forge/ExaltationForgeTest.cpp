@@ -804,7 +804,7 @@ TEST_F(ExaltationForgeTest, AForgeHelpTextFollowsAChangeUnderTheRestingPointerAn
     const TCase Cases[] = {
         { "a click on a resource", TDialog::Fusion, "resourceObjects",
             [this](QQuickItem& Grid) {
-                QTest::mouseClick(
+                testsupport::heldClick(
                     &m_Window, Qt::LeftButton, Qt::NoModifier, Grid.mapToScene(QPointF(20, 20)).toPoint());
             },
             qtTrId("exaltation_forge_no_item_selected_hover_text"),

@@ -10,6 +10,7 @@
 #include "shared/crypto/THashHelper.h"
 #include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/ViewRows.h"
 
 #include "StyleColour.h"
@@ -382,7 +383,7 @@ protected:
     {
         QQuickItem* pItem = item(pName);
         ASSERT_NE(pItem, nullptr) << pName;
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
         settle();
     }

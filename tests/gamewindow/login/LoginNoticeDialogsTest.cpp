@@ -14,6 +14,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "gameactions/actions/client/TGameActionOpenSurveyUrl.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/TextBaseline.h"
@@ -280,7 +281,7 @@ TEST(LoginNoticeDialogs, TheDuePaymentsCheckBoxStandsOnTheButtonsLineAndItsTickI
     Payments.duePaymentModel().setItems({ { QStringLiteral("Velmora"), 1234567, 0 } });
     const auto click = [&](QQuickItem* pItem) {
         ASSERT_NE(pItem, nullptr);
-        QTest::mouseClick(Window.pWindow.get(), Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(Window.pWindow.get(), Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
         testsupport::processEventsFor(0);
     };
@@ -408,7 +409,7 @@ TEST(LoginNoticeDialogs, ReturnAndEnterPressThePagesDefaultButtonOnlyWhileItIsEn
         ASSERT_NE(pItem, nullptr) << pName;
         ASSERT_TRUE(pItem->isVisible()) << pName;
         const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseClick(Window.pWindow.get(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        testsupport::heldClick(Window.pWindow.get(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
     };
 
     for (const TRow& Row : Rows) {

@@ -1,3 +1,4 @@
+#include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 #include "support/TStagedViewTest.h"
 #include "support/WindowTyping.h"
@@ -225,7 +226,7 @@ TEST_F(MarketViewTest, ReturnInAFieldStaysAndEscapeInTheSearchCancels)
         QQuickItem* pItem = viewItem(pName);
         ASSERT_NE(pItem, nullptr) << pName;
         ASSERT_TRUE(pItem->isVisible()) << pName;
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
     };
     for (const TRow& Row : Rows) {

@@ -24,6 +24,7 @@
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "player/TPassiveAbilityInfoStorage.h"
 #include "shared/images/ImageStrips.h"
+#include "support/PointerMoves.h"
 #include "support/TStagedViewTest.h"
 #include "support/TSteppedAnimationDriver.h"
 #include "support/TooltipRest.h"
@@ -300,7 +301,7 @@ TEST_F(ActionBarButtonViewTest, ACrosshairButtonsSelectionIsEndedByTheNextClickO
     m_Clock.run(1000);
     EXPECT_EQ(m_Triggers, 1) << "the release reached the button, which repeats no more";
 
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(130, 120));
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(130, 120));
     QCoreApplication::processEvents();
     EXPECT_EQ(Picks, (std::vector<QPoint> { QPoint(30, 20) }));
     EXPECT_FALSE(pSelection->isSelecting());

@@ -12,6 +12,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/WindowTyping.h"
 
 #include <gtest/gtest.h>
@@ -301,7 +302,7 @@ TEST_F(WhiteBlacklistDialogTest, OneReturnInANewNameEndsItAndConfirms)
         const int RowsBefore = m_Dialog.blacklistRows().size();
         QQuickItem* pAdd = child(m_Dialog, QStringLiteral("addButton"));
         ASSERT_NE(pAdd, nullptr);
-        QTest::mouseClick(&m_Window, Qt::LeftButton, {}, pAdd->mapToScene({ pAdd->width() / 2, 5 }).toPoint());
+        testsupport::heldClick(&m_Window, Qt::LeftButton, {}, pAdd->mapToScene({ pAdd->width() / 2, 5 }).toPoint());
         ASSERT_EQ(m_Dialog.blacklistRows().size(), RowsBefore + 1);
         // The list makes the row's field when the window next draws; the field then takes the keyboard.
         ASSERT_TRUE(testsupport::waitUntil([this] {

@@ -14,6 +14,7 @@
 #include "player/dialogs/TSelectOutfitDialogData.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ protected:
     void click(QQuickItem* pButton)
     {
         const QPointF Centre(pButton->width() / 2, pButton->height() / 2);
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pButton->mapToScene(Centre).toPoint());
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pButton->mapToScene(Centre).toPoint());
         testsupport::processEventsFor(0);
     }
 

@@ -22,6 +22,8 @@
 #include "config/TClientOptions.h"
 #include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
+#include "support/NextFrame.h"
+#include "support/PointerMoves.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
 
@@ -561,7 +563,7 @@ TEST_F(OutfitDialogTest, PresetButtonsReadTheSelectedPresetAsItIsNow)
     };
     const auto click = [this](QQuickItem* pItem) {
         ASSERT_NE(pItem, nullptr);
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
         testsupport::processEventsFor(0);
     };
@@ -635,8 +637,8 @@ TEST_F(OutfitDialogTest, AnOwnedLookIsChosenByAClickAndAStoreLookOffersItsOffer)
     EXPECT_TRUE(child(row(23), "storeButton")->isVisible());
 
     const auto click = [this](QQuickItem* pItem, qreal X) {
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
-            pItem->mapToScene(QPointF(X, pItem->height() / 2)).toPoint());
+        testsupport::heldClick(
+            &m_Window, Qt::LeftButton, Qt::NoModifier, pItem->mapToScene(QPointF(X, pItem->height() / 2)).toPoint());
         testsupport::processEventsFor(0);
     };
     click(row(22), 10);
@@ -689,7 +691,9 @@ TEST_F(OutfitDialogTest, OnlyALookWithAColourLayerOffersItsColourParts)
         QQuickItem* pRow = nullptr;
         ASSERT_TRUE(
             testsupport::waitUntil([&] { return (pRow = item(QStringLiteral("lookRow%1").arg(Id))) != nullptr; }));
-        QTest::mouseClick(
+        // A list the tab has just shown lays its rows out for its next frame: the row is clicked where it is drawn.
+        ASSERT_TRUE(testsupport::renderNextFrame(m_Window));
+        testsupport::heldClick(
             &m_Window, Qt::LeftButton, Qt::NoModifier, pRow->mapToScene(QPointF(10, pRow->height() / 2)).toPoint());
         testsupport::processEventsFor(0);
     };

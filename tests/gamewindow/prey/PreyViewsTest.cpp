@@ -739,7 +739,7 @@ TEST_F(PreyViewsTest, AChosenHuntingTaskRaceExplainsItsConfirmationAndTheLargerA
     testsupport::movePointerTo(m_Window, FirstCell);
     // The help area is rich text: the race's name arrives there escaped.
     EXPECT_EQ(pView->property("hoverText").toString(), zarno::shared::plainTextAsRichText(QStringLiteral("rat")));
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, FirstCell);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, FirstCell);
     ASSERT_TRUE(pConfirm->isEnabled() && pBig->isEnabled());
     testsupport::movePointerOnto(m_Window, *pConfirm);
     EXPECT_EQ(pView->property("hoverText").toString(), qtTrId("preyhuntingtask_hover_confirm_selection"));
@@ -1265,7 +1265,7 @@ TEST_F(PreyViewsTest, TheHuntingTaskHelpFollowsAClickUnderARestingPointer)
     ASSERT_NE(pHelp, nullptr);
     const auto clickOn = [this](QQuickItem* pItem) {
         testsupport::movePointerOnto(m_Window, *pItem);
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
         QCoreApplication::processEvents();
     };
@@ -1293,7 +1293,7 @@ TEST_F(PreyViewsTest, TheHuntingTaskHelpFollowsAClickUnderARestingPointer)
     QQuickItem* pGrid = visibleInTask(Dialog, 1, "raceGrid");
     QQuickItem* pBig = visibleInTask(Dialog, 1, "bigAmount");
     ASSERT_TRUE(pGrid != nullptr && pBig != nullptr);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pGrid->mapToScene(QPointF(33, 33)).toPoint());
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, pGrid->mapToScene(QPointF(33, 33)).toPoint());
     clickOn(pBig);
     EXPECT_EQ(shownHelp(*pHelp), qtTrId("preyhuntingtask_hover_amount_hint") + " " + chosenText(1, 260, 262, 264))
         << "the larger amount's numbers";

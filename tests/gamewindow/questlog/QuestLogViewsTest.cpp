@@ -20,6 +20,7 @@
 #include "questlog/TQmlQuestLinePart.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "questlog/TQuestLogStorage.h"
+#include "support/PointerMoves.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/ViewRows.h"
@@ -303,7 +304,7 @@ TEST_F(QuestLogViewsTest, TheChosenLineStaysWithItsLineThroughANewLog)
         return Chosen;
     };
     const auto click = [this](QQuickItem* pItem) {
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
     };
 

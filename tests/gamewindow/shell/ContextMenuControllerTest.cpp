@@ -21,6 +21,7 @@
 #include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -304,7 +305,7 @@ TEST_F(ContextMenuControllerTest, AChosenEntryClosesTheMenuThenPublishesTheVeryA
     ASSERT_TRUE(waitUntilShown(*pMenu));
     const QList<QQuickItem*> Rows = rowsOf(*pMenu);
     ASSERT_EQ(Rows.size(), 2);
-    QTest::mouseClick(&m_Window, Qt::LeftButton, {}, Rows[1]->mapToScene({ 5, 5 }).toPoint());
+    testsupport::heldClick(&m_Window, Qt::LeftButton, {}, Rows[1]->mapToScene({ 5, 5 }).toPoint());
     EXPECT_EQ(Order, (QStringList { "closed", "published" }));
     EXPECT_EQ(pPublished, pLook);
     EXPECT_FALSE(pMenu->isOpen());
@@ -332,7 +333,7 @@ TEST_F(ContextMenuControllerTest, AHandlerThatRefillsTheMenuRunsSafely)
     ASSERT_TRUE(waitUntilShown(*pMenu));
 
     // The same through the view, whose clicked row goes with the old entries.
-    QTest::mouseClick(&m_Window, Qt::LeftButton, {}, rowsOf(*pMenu).front()->mapToScene({ 5, 5 }).toPoint());
+    testsupport::heldClick(&m_Window, Qt::LeftButton, {}, rowsOf(*pMenu).front()->mapToScene({ 5, 5 }).toPoint());
     EXPECT_EQ(Published, 2);
     EXPECT_TRUE(testsupport::waitUntil([&] { return pMenu->isOpen() && rowsOf(*pMenu).size() == 3; }));
 }
@@ -347,7 +348,7 @@ TEST_F(ContextMenuControllerTest, AClickOutsideClosesTheMenuAndNeverReachesTheIt
     placeCursor({ 20, 20 });
     pMenu->buildEntriesForGameActions({ simpleAction(zarno::input::GAMEACTION_Use) }, {}, {}, {});
     ASSERT_TRUE(waitUntilShown(*pMenu));
-    QTest::mouseClick(&m_Window, Qt::LeftButton, {}, QPoint(300, 250));
+    testsupport::heldClick(&m_Window, Qt::LeftButton, {}, QPoint(300, 250));
     EXPECT_EQ(Closed.count(), 1);
     EXPECT_FALSE(pMenu->isOpen());
     EXPECT_EQ(pBelow->property("presses").toInt(), 0);

@@ -16,6 +16,7 @@
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "support/PointerMoves.h"
 #include "support/TScopedContextProperty.h"
 
 #include <gtest/gtest.h>
@@ -388,7 +389,7 @@ TEST_F(EditTextControllerTest, TheTextOpensTheClientsTextMenuAndCopiesThroughThe
         ASSERT_NE(pArea, nullptr);
         QMetaObject::invokeMethod(pArea, "select", Q_ARG(int, 0), Q_ARG(int, 7));
 
-        QTest::mouseClick(&m_Window, Qt::RightButton, {}, pArea->mapToScene(QPointF(20, 10)).toPoint());
+        testsupport::heldClick(&m_Window, Qt::RightButton, {}, pArea->mapToScene(QPointF(20, 10)).toPoint());
         EXPECT_EQ(gamewindowtest::menuEntryTexts(Menu, QStringLiteral("---")), Case.menu);
 
         Copied.clear();

@@ -6,6 +6,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TScopedContextProperty.h"
 #include "support/TStagedViewTest.h"
 
@@ -80,7 +81,7 @@ protected:
     {
         m_Menu.clearEntries();
         const QPointF Middle(pText->width() / 2, pText->height() / 2);
-        QTest::mouseClick(&m_Window, Qt::RightButton, {}, pText->mapToScene(Middle).toPoint());
+        testsupport::heldClick(&m_Window, Qt::RightButton, {}, pText->mapToScene(Middle).toPoint());
         const QStringList Texts = gamewindowtest::menuEntryTexts(m_Menu, QStringLiteral("---"));
         m_Menu.onRequestClose();
         return Texts.join('\n').toStdString();

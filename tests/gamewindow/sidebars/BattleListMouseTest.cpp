@@ -16,6 +16,7 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -222,12 +223,12 @@ TEST_F(BattleListMouseTest, ClicksOnARowAttackOrLookAndTheRightButtonOpensTheOrd
         const auto pList = openList(Row.party ? 5 : 4);
         ASSERT_EQ(pList->isPartyView(), Row.party);
         m_Published.clear();
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, rowOf(*pList, 7));
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, rowOf(*pList, 7));
         ASSERT_FALSE(m_Published.empty());
         EXPECT_EQ(published().back(), Row.leftClick);
 
         m_pMenu->clearEntries();
-        QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, rowOf(*pList, 7));
+        testsupport::heldClick(&m_Window, Qt::RightButton, Qt::NoModifier, rowOf(*pList, 7));
         EXPECT_EQ(menuTexts(), CreatureMenu);
         Q_EMIT m_pMenu->contextMenuClosed();
     }
@@ -239,7 +240,7 @@ TEST_F(BattleListMouseTest, WhileTheMenuIsOpenTheHighlightStaysOnItsCreature)
 {
     const auto pList = openList(3);
     ASSERT_TRUE(hovered(*pList, 7));
-    QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, rowOf(*pList, 7));
+    testsupport::heldClick(&m_Window, Qt::RightButton, Qt::NoModifier, rowOf(*pList, 7));
     ASSERT_TRUE(m_pMenu->hasEntries());
 
     m_Published.clear();
@@ -255,7 +256,7 @@ TEST_F(BattleListMouseTest, WhileTheMenuIsOpenTheHighlightStaysOnItsCreature)
 TEST_F(BattleListMouseTest, ARightClickBelowTheRowsOpensTheConfigurationMenu)
 {
     const auto pList = openList(3);
-    QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, belowRows(*pList));
+    testsupport::heldClick(&m_Window, Qt::RightButton, Qt::NoModifier, belowRows(*pList));
     ASSERT_TRUE(m_pMenu->hasEntries());
     EXPECT_EQ(m_pMenu->entries().front()->text(), QStringLiteral("battlelist_rename"));
     EXPECT_TRUE(m_Published.empty());

@@ -14,6 +14,7 @@
 #include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ protected:
         QTest::mouseMove(&m_Window, Point);
         QCoreApplication::processEvents();
         m_pMenu->clearEntries();
-        QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, Point);
+        testsupport::heldClick(&m_Window, Qt::RightButton, Qt::NoModifier, Point);
         return gamewindowtest::menuEntryTexts(*m_pMenu);
     }
 

@@ -19,6 +19,7 @@
 #include "qmlcomponents/ComponentCreation.h"
 #include "client/RegisterQmlTypes.h"
 #include "shared/SharedQmlNames.h"
+#include "support/PointerMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST_F(PlayerInventoryAndStatusControllerTest, TheCapacityWarningHangsUnderTheCa
             : nullptr;
     };
     const auto clickOn = [this](QQuickItem* pItem) {
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
     };
 

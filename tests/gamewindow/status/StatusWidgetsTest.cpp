@@ -102,7 +102,7 @@ protected:
     }
     void clickOn(const QQuickItem& Item)
     {
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint());
     }
     // Clicks the options button among the buttons of the widget's header line, shown 200 px high.

@@ -42,7 +42,7 @@ void clickInsideTheSmallestWindow(QQuickWindow& Window, const QQuickItem& Button
 {
     const QRectF Rect = Button.mapRectToScene(Button.boundingRect());
     ASSERT_TRUE(QRectF(0, 0, SmallestWidth, SmallestHeight).contains(Rect)) << Rect.y();
-    QTest::mouseClick(&Window, Qt::LeftButton, {}, Rect.center().toPoint());
+    testsupport::heldClick(&Window, Qt::LeftButton, {}, Rect.center().toPoint());
 }
 
 void expectTextScrollsOnlyWhenLong(QQuickWindow& Window, const QQuickItem& Text, const QQuickItem& Scroller,

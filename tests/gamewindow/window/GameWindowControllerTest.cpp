@@ -60,6 +60,7 @@
 #include "support/TManualClock.h"
 #include "support/TScopedRaceTables.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/WidgetControllers.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 
 #include <gtest/gtest.h>
@@ -673,7 +674,7 @@ TEST_F(GameWindowControllerTest, TheForgottenPasswordLinkLooksAndActsAsALink)
     EXPECT_NE(pCursor->currentCursorType(), TMouseCursorController::PointingHand);
 
     m_Published.actions.clear();
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pLink->mapToScene(QPointF(pLink->width() / 2, pLink->height() / 2)).toPoint());
     EXPECT_EQ(m_Published.types(), std::vector<int> { zarno::input::GAMEACTION_OpenLostAccountUrl });
     m_pController.reset();
@@ -992,31 +993,17 @@ protected:
         m_pWidgets->handleGameAction(
             std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSS_COOLDOWNS));
         settle();
-        return shownBossTracker(item("rightSidebarPlaceholder"));
-    }
-    // The boss tracker the sidebars below the item show; null when none does.
-    zarno::gamewindow::TBossTrackerWidgetController* shownBossTracker(QQuickItem* pItem) const
-    {
-        if (pItem == nullptr) {
-            return nullptr;
-        }
-        if (auto* pWidget = qobject_cast<zarno::gamewindow::TBossTrackerWidgetController*>(
-                pItem->property("widgetController").value<QObject*>())) {
-            return pWidget;
-        }
-        for (QQuickItem* pChild : pItem->childItems()) {
-            if (auto* pWidget = shownBossTracker(pChild)) {
-                return pWidget;
-            }
-        }
-        return nullptr;
+        return testsupport::widgetControllerBelow<zarno::gamewindow::TBossTrackerWidgetController>(
+            item("rightSidebarPlaceholder"));
     }
     // Closes whichever of the three is open, as the server and the button bar do.
     void closeWidgets()
     {
         Q_EMIT m_pSession->pNPCTradeHandler->requestCloseNPCTradeWidget();
         Q_EMIT m_pSession->pContainerHandler->requestCloseDepotSearchWidget();
-        if (shownBossTracker(item("rightSidebarPlaceholder")) != nullptr) {
+        if (testsupport::widgetControllerBelow<zarno::gamewindow::TBossTrackerWidgetController>(
+                item("rightSidebarPlaceholder"))
+            != nullptr) {
             openBossTracker();
         }
         settle();
@@ -1404,7 +1391,7 @@ TEST_F(DialogOverGesturesTest, AClickOnADialogThatOpenedOverTheCrosshairReachesT
 
     const QPoint Button = okButtonCentre();
     ASSERT_TRUE(overTheMap(Button)) << "the box covers the map, where the pick would land";
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_Answers, 1);
     EXPECT_EQ(Picked.count(), 0);
@@ -1485,7 +1472,7 @@ TEST_F(DialogOverGesturesTest, AnObjectNeverLandsWhereADialogThatOpenedMidDragCo
         EXPECT_EQ(Dropped.count(), Row.releasedBeforeTheBox ? 1 : 0);
         EXPECT_TRUE(Taker.moved.empty()) << "a drop handed the object on to the game";
 
-        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
+        testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
         QCoreApplication::processEvents();
         EXPECT_EQ(m_Answers, 1);
         m_pBox->closeDialog();
@@ -1505,7 +1492,7 @@ TEST_F(DialogOverGesturesTest, OneClickOnADialogThatOpenedInLensHelpAnswersIt)
     EXPECT_FALSE(zarno::qmlcomponents::TLenshelpManager::isLenshelpModeActive());
     const QPoint Button = okButtonCentre();
     ASSERT_FALSE(Button.isNull());
-    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Button);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_Answers, 1);
 }
