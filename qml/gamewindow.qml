@@ -300,6 +300,8 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: if (gameWindow.controller !== null) gameWindow.controller.zarnoLogoPressed()
+                // Opens once for a double click, which takes the place of the second click.
+                onDoubleClicked: {}
             }
         }
 
@@ -387,6 +389,8 @@ Item {
                                                     gameWindow.controller.linkHoverChanged(containsMouse)
                         onClicked: if (gameWindow.controller !== null)
                                        gameWindow.controller.forgotEMailAddressOrPasswordPressed()
+                        // Opens once for a double click, which takes the place of the second click.
+                        onDoubleClicked: {}
                     }
                 }
             }

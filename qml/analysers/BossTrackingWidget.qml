@@ -116,6 +116,8 @@ ZarnoSidebarWidget {
                         zarnoMouseCursorController.setPointingHand(containsMouse)
                 }
                 onClicked: if (bossTracker.controller) bossTracker.controller.requestOpenBosstiary(model.bossRaceId)
+                // Opens once for a double click, which takes the place of the second click.
+                onDoubleClicked: {}
             }
         }
     }

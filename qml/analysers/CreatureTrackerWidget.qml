@@ -115,6 +115,8 @@ ZarnoSidebarWidget {
                     else
                         creatureTracker.controller.requestOpenBestiaryEntry(model.raceID)
                 }
+                // Opens once for a double click, which takes the place of the second click.
+                onDoubleClicked: {}
             }
         }
     }

@@ -205,6 +205,8 @@ ZarnoSidebarWidget {
                                 onContainsMouseChanged: damageInput.setPointingHand(containsMouse)
                                 onClicked: if (damageInput.controller)
                                     damageInput.controller.onDamageSourceDetailsRequested(model.sourceName)
+                                // Toggles once for a double click, which takes the place of the second click.
+                                onDoubleClicked: {}
                             }
                         }
                         ZarnoText {
@@ -243,6 +245,8 @@ ZarnoSidebarWidget {
                         anchors.fill: parent
                         acceptedButtons: Qt.LeftButton
                         onClicked: if (damageInput.controller) damageInput.controller.onDamageSourceDetailsRequested("")
+                        // The caption goes with the detail: a double click lets go once, and the source below keeps it.
+                        onDoubleClicked: {}
                     }
                 }
                 ListView {

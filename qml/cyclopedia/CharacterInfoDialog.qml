@@ -156,6 +156,8 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: if (page.controller) page.controller.setDialogCategory(10)
+                // Opens once for a double click, which takes the place of the second click.
+                onDoubleClicked: {}
             }
         }
 
@@ -484,6 +486,8 @@ Item {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: if (page.controller) page.controller.openItemInformation(appearanceTypeID)
+                            // Opens once for a double click, which takes the place of the second click.
+                            onDoubleClicked: {}
                         }
                     }
                     ZarnoText {
@@ -576,6 +580,8 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: if (page.controller) page.controller.openOutfitDialog(outfitID, isOutfit, isMount, isSummonSkin)
+                        // Opens once for a double click, which takes the place of the second click.
+                        onDoubleClicked: {}
                     }
                 }
                 ScrollBar.vertical: ZarnoScrollBar {}

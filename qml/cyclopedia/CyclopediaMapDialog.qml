@@ -32,7 +32,12 @@ Item {
         color: ZarnoStyle.captionTextColor
         text: (expanded ? "\u25be " : "\u25b8 ") + caption
         property string caption: ""
-        MouseArea { anchors.fill: parent; onClicked: parent.toggled(!parent.expanded) }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: parent.toggled(!parent.expanded)
+            // Toggles once for a double click, which takes the place of the second click.
+            onDoubleClicked: {}
+        }
     }
     // An inline component sees none of the page's ids: the click goes out as a signal.
     component CreatureList: ColumnLayout {
@@ -56,6 +61,8 @@ Item {
                     enabled: !modelData.isUnknown
                     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
                     onClicked: creatureList.creatureClicked(modelData.raceID)
+                    // Opens once for a double click, which takes the place of the second click.
+                    onDoubleClicked: {}
                 }
             }
         }

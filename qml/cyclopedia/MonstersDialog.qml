@@ -151,6 +151,8 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: if (page.controller) page.controller.requestClassificationSelection(modelData.name)
+                    // Opens once for a double click, which takes the place of the second click.
+                    onDoubleClicked: {}
                 }
             }
         }
@@ -239,6 +241,8 @@ Item {
                     anchors.fill: parent
                     z: -1
                     onClicked: if (page.controller) page.controller.onMonsterRaceClicked(modelData.raceID)
+                    // Opens once for a double click, which takes the place of the second click.
+                    onDoubleClicked: {}
                 }
             }
         }

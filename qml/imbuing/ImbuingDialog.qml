@@ -228,6 +228,8 @@ ZarnoDialog {
                             }
                             onClicked: if (controller && !controller.isPremium)
                                            controller.requestOpenStoreWithPremiumCategory()
+                            // Opens once for a double click, which takes the place of the second click.
+                            onDoubleClicked: {}
                             onEntered: dialog.hoverText = controller && controller.isPremium
                                        ? qsTrId("imbuing_time_premium_available_tooltip")
                                        : qsTrId("imbuing_time_premium_only_tooltip")

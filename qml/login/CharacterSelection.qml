@@ -180,6 +180,8 @@ ZarnoDialogFrameWithCaption {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: dialog.headerClicked(index)
+                        // Toggles once for a double click, which takes the place of the second click.
+                        onDoubleClicked: {}
                     }
                 }
             }
@@ -269,6 +271,8 @@ ZarnoDialogFrameWithCaption {
                                 onClicked: if (dialog.controller)
                                                dialog.controller.onPinnedChanged(modelData.characterName,
                                                                                  !modelData.isPinned)
+                                // Toggles once for a double click, which takes the place of the second click.
+                                onDoubleClicked: {}
                                 ZarnoPressSounds { pressed: pinHover.pressed }
                                 Tooltip {
                                     anchors.fill: parent

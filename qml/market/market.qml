@@ -248,7 +248,12 @@ ZarnoDialog {
             ZarnoCheckBox { id: anonymousBox; objectName: "anonymousOffer" }
             ZarnoText {
                 text: qsTrId("market_anonymous_offer")
-                MouseArea { anchors.fill: parent; onClicked: anonymousBox.toggle() }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: anonymousBox.toggle()
+                    // Toggles once for a double click, which takes the place of the second click.
+                    onDoubleClicked: {}
+                }
             }
             ZarnoButton {
                 objectName: "createOfferButton"

@@ -156,6 +156,8 @@ ZarnoDialog {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 onClicked: entryBox.setExpanded(!entryBox.expanded)
+                                // Toggles once for a double click, which takes the place of the second click.
+                                onDoubleClicked: {}
                                 onEntered: if (dialog.controller) dialog.controller.linkHoverChanged(true)
                                 onExited: if (dialog.controller) dialog.controller.linkHoverChanged(false)
                             }

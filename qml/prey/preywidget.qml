@@ -120,9 +120,12 @@ ZarnoSidebarWidget {
                         }
                         MouseArea {
                             id: preyRowArea
+                            objectName: "preyRowArea"
                             anchors.fill: parent
                             hoverEnabled: true
                             onClicked: if (preyWidget.controller) preyWidget.controller.requestOpenPreyDialog()
+                            // Opens once for a double click, which takes the place of the second click.
+                            onDoubleClicked: {}
                             Tooltip {
                                 anchors.fill: parent
                                 text: TextHelper.plainTextAsRichText(preyWidget.preyTooltip(modelData))
@@ -181,9 +184,12 @@ ZarnoSidebarWidget {
                         }
                         MouseArea {
                             id: taskRowArea
+                            objectName: "huntingTaskRowArea"
                             anchors.fill: parent
                             hoverEnabled: true
                             onClicked: if (preyWidget.controller) preyWidget.controller.requestOpenPreyHuntingTasksDialog()
+                            // Opens once for a double click, which takes the place of the second click.
+                            onDoubleClicked: {}
                             Tooltip {
                                 anchors.fill: parent
                                 text: preyWidget.taskTooltip(modelData)

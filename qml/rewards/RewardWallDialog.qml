@@ -354,6 +354,8 @@ ZarnoDialog {
                                         hoverEnabled: true
                                         cursorShape: tileRow.ready ? Qt.PointingHandCursor : Qt.ArrowCursor
                                         onClicked: if (tileRow.ready && controller) controller.collectRewardButtonClicked()
+                                        // Opens once for a double click, which takes the second click's place.
+                                        onDoubleClicked: {}
                                         // The ready tile is a button and sounds like one; the others stay silent.
                                         ZarnoPressSounds { pressed: tileArea.pressed && tileRow.ready }
                                         onEntered: dialog.showHover(controller ? controller.dailyRewardHoverText(index) : "")

@@ -138,7 +138,12 @@ ZarnoDialogFrameWithCaption {
             anchors.verticalCenter: parent.verticalCenter
             color: controller && !controller.showAgain ? ZarnoStyle.textColor : "transparent"
             border.color: ZarnoStyle.dialogBorderColor
-            MouseArea { anchors.fill: parent; onClicked: if (controller) controller.showAgain = !controller.showAgain }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (controller) controller.showAgain = !controller.showAgain
+                // Toggles once for a double click, which takes the place of the second click.
+                onDoubleClicked: {}
+            }
         }
         ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("Don't show again") }
         DialogTextButton { text: qsTrId("close"); onClicked: if (controller) controller.onOKClicked() }

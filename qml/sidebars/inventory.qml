@@ -89,6 +89,8 @@ ZarnoSidebarPanel {
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: inventory.capacityWarningStep = inventory.capacityWarningStep === 1 ? 2 : 0
+                                // A double click dismisses the shown warning only: the next one is read before it goes.
+                                onDoubleClicked: {}
                             }
                         }
                     }

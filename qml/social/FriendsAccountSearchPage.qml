@@ -260,6 +260,8 @@ Item {
                                     MouseArea {
                                         anchors.fill: parent
                                         onClicked: page.controller.openCyclopediaCharacterInfo(characterRow.rowCharacterID)
+                                        // Opens once for a double click, which takes the place of the second click.
+                                        onDoubleClicked: {}
                                     }
                                 }
                                 Column {
@@ -275,6 +277,8 @@ Item {
                                             MouseArea {
                                                 anchors.fill: parent
                                                 onClicked: page.controller.openCyclopediaCharacterInfo(characterRow.rowCharacterID)
+                                                // Opens once for a double click, which takes the place of the second click.
+                                                onDoubleClicked: {}
                                             }
                                         }
                                         Image {
@@ -302,6 +306,8 @@ Item {
                                         MouseArea {
                                             anchors.fill: parent
                                             onClicked: page.controller.openCyclopediaCharacterInfo(characterRow.rowCharacterID)
+                                            // Opens once for a double click, which takes the place of the second click.
+                                            onDoubleClicked: {}
                                         }
                                     }
                                 }

@@ -156,6 +156,8 @@ Item {
                                         onEntered: page.setPointingHand(true)
                                         onExited: page.setPointingHand(false)
                                         onClicked: { page.setPointingHand(false); page.controller.showAccountDetails(row.rowAccountID) }
+                                        // Opens once for a double click, which takes the place of the second click.
+                                        onDoubleClicked: {}
                                     }
                                 }
                                 Column {
@@ -173,6 +175,8 @@ Item {
                                             onEntered: page.setPointingHand(true)
                                             onExited: page.setPointingHand(false)
                                             onClicked: { page.setPointingHand(false); page.controller.showAccountDetails(row.rowAccountID) }
+                                            // Opens once for a double click, which takes the place of the second click.
+                                            onDoubleClicked: {}
                                         }
                                     }
                                     ZarnoText {
@@ -191,6 +195,8 @@ Item {
                                             onEntered: page.setPointingHand(true)
                                             onExited: page.setPointingHand(false)
                                             onClicked: { page.setPointingHand(false); page.controller.showAccountDetails(row.rowAccountID) }
+                                            // Opens once for a double click, which takes the place of the second click.
+                                            onDoubleClicked: {}
                                         }
                                     }
                                 }

@@ -73,6 +73,8 @@ Column {
             id: buttonArea
             anchors.fill: parent
             onClicked: if (group.controller && button.entry) group.controller.selectCategory(button.entry.name)
+            // Opens once for a double click, which takes the place of the second click.
+            onDoubleClicked: {}
             ZarnoPressSounds { pressed: buttonArea.pressed }
         }
     }

@@ -54,6 +54,8 @@ Item {
             hoverEnabled: true
             onContainsMouseChanged: if (page.cursor) page.cursor.setPointingHand(containsMouse)
             onClicked: if (page.controller) page.controller.onFeaturedOfferClicked()
+            // Opens once for a double click, which takes the place of the second click.
+            onDoubleClicked: {}
         }
         ZarnoIconButton {
             objectName: "previousBanner"
@@ -121,6 +123,8 @@ Item {
                         if (page.controller && Quantities.length > 0)
                             page.controller.requestJumpToOfferWithID(Quantities[0].offerID)
                     }
+                    // Opens once for a double click, which takes the place of the second click.
+                    onDoubleClicked: {}
                 }
             }
         }

@@ -116,6 +116,8 @@ ZarnoDialog {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: dialog.confirm()
+                    // A double click confirms once, as the house buttons do.
+                    onDoubleClicked: {}
                 }
             }
         }

@@ -112,7 +112,12 @@ ZarnoDialogFrameWithCaption {
                     width: 12; height: 12
                     color: dialog.confirmed ? ZarnoStyle.textColor : "transparent"
                     border.color: ZarnoStyle.dialogBorderColor
-                    MouseArea { anchors.fill: parent; onClicked: dialog.confirmed = !dialog.confirmed }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: dialog.confirmed = !dialog.confirmed
+                        // Toggles once for a double click, which takes the place of the second click.
+                        onDoubleClicked: {}
+                    }
                 }
                 ZarnoText { text: qsTrId("characterworldtransfer_confirm_checkbox") }
             }

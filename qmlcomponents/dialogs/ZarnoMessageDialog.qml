@@ -81,7 +81,12 @@ ZarnoDialogFrameWithCaption {
             width: 12; height: 12
             color: dialog.checkBoxIsChecked ? ZarnoStyle.textColor : "transparent"
             border.color: ZarnoStyle.dialogBorderColor
-            MouseArea { anchors.fill: parent; onClicked: dialog.checkBoxIsChecked = !dialog.checkBoxIsChecked }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: dialog.checkBoxIsChecked = !dialog.checkBoxIsChecked
+                // Toggles once for a double click, which takes the place of the second click.
+                onDoubleClicked: {}
+            }
         }
         ZarnoText { text: dialog.checkBoxText }
     }
@@ -109,6 +114,8 @@ ZarnoDialogFrameWithCaption {
                     onClicked: if (dialog.controller)
                                    dialog.controller.onDialogButtonClicked(modelData.identifier,
                                                                            dialog.checkBoxIsChecked)
+                    // A double click answers once, as the house buttons do.
+                    onDoubleClicked: {}
                 }
             }
         }

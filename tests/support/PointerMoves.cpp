@@ -98,6 +98,15 @@ void heldClick(QWindow* pWindow, Qt::MouseButton Button, Qt::KeyboardModifiers M
     passesWhileHeld();
 }
 
+void heldDoubleClick(QWindow* pWindow, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, QPoint Position)
+{
+    heldClick(pWindow, Button, Modifiers, Position);
+    // QTest's release moves its clock past the double-click interval so that two of its clicks stay two; a hand's
+    // second press comes within it, and the platform makes the pair a double click.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    heldClick(pWindow, Button, Modifiers, Position);
+}
+
 void heldDrag(QWindow& Window, const QPoint& From, const QPoint& To, int Steps, Qt::MouseButton Button,
     Qt::KeyboardModifiers Modifiers)
 {

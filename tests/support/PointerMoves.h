@@ -45,6 +45,18 @@ inline void heldClickOn(QWindow& Window, const QQuickItem& Item, Qt::MouseButton
     heldClick(&Window, Button, Modifiers, Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint());
 }
 
+// A player's double click, each of its clicks held as heldClick holds it: the second press comes within the
+// double-click interval, so the window sees press, release, press, double click, release.
+void heldDoubleClick(QWindow* pWindow, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers = Qt::NoModifier,
+    QPoint Position = QPoint());
+
+// A held double click on the item's centre.
+inline void heldDoubleClickOn(QWindow& Window, const QQuickItem& Item, Qt::MouseButton Button = Qt::LeftButton)
+{
+    heldDoubleClick(
+        &Window, Button, Qt::NoModifier, Item.mapToScene(QPointF(Item.width() / 2, Item.height() / 2)).toPoint());
+}
+
 // A drag as a hand drags: the press at From, the loop's passes, then Steps moves along the way to To with the
 // button held, each followed by the loop's passes, then the release at To and the loop.
 void heldDrag(QWindow& Window, const QPoint& From, const QPoint& To, int Steps = 4,

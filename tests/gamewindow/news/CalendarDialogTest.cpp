@@ -1,11 +1,13 @@
-#include "gamewindow/news/TCalendarDialogController.h"
-#include "gamewindow/shell/TDialogStackController.h"
+#include "ClientStageDir.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "gamewindow/news/TCalendarDialogController.h"
+#include "gamewindow/shell/TDialogStackController.h"
 #include "news/TEventQMLEntry.h"
 #include "news/TEventsStorage.h"
-#include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "support/PointerMoves.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
+#include <QTest>
 #include <QTimeZone>
 
 #include <memory>
@@ -106,8 +110,8 @@ TEST_F(CalendarDialogTest, DaysListTheirEventsMarkedOnFirstAndLastDayInDisplayOr
         zarno::input::GAMEACTION_ShowDialogCreateMinimapMarker));
     EXPECT_TRUE(Calendar.eventsMap().isEmpty());
 
-    Calendar.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
-        zarno::input::GAMEACTION_OpenEventCalendar));
+    Calendar.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenEventCalendar));
     EXPECT_EQ(dayTitles(Calendar, "2026-05-03"), QStringList { "*Lantern Night" });
     EXPECT_EQ(dayTitles(Calendar, "2026-05-04"), (QStringList { "*Bell Week", "*Amber Fair", "Lantern Night" }));
     EXPECT_EQ(dayTitles(Calendar, "2026-05-05"), QStringList { "*Lantern Night" });
@@ -173,6 +177,44 @@ TEST_F(CalendarDialogTest, TheViewShowsTheMonthAndTheDays)
     EXPECT_EQ(Today, QStringList { "2026-05-10" });
     Calendar.closeButtonClicked();
     EXPECT_EQ(Calendar.dialogItem(), nullptr);
+}
+
+// The month arrows stay where they are while the month changes: each click of a double click turns a month.
+TEST_F(CalendarDialogTest, EachClickOfADoubleClickOnAMonthArrowTurnsAMonth)
+{
+    // The arrows take their size from their pictures.
+    const QString Pictures = QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(Pictures));
+    const std::unique_ptr<const QString, bool (*)(const QString*)> Unregister(
+        &Pictures, [](const QString* pPictures) { return QResource::unregisterResource(*pPictures); });
+    setBerlinTime(QDate(2026, 5, 10), QTime(9, 0));
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(800, 700);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    TCalendarDialogController Calendar(m_pClock, m_pEvents, &Engine, Window.contentItem());
+    Calendar.showDialog();
+    ASSERT_NE(Calendar.dialogItem(), nullptr);
+    Window.grabWindow();
+    auto* pMonth = Calendar.dialogItem()->findChild<QQuickItem*>("monthLabel");
+    ASSERT_NE(pMonth, nullptr);
+
+    const struct
+    {
+        const char* arrow;
+        const char* month;
+    } Arrows[] = { { "nextMonthButton", "July 2026" }, { "previousMonthButton", "May 2026" } };
+    for (const auto& Arrow : Arrows) {
+        SCOPED_TRACE(Arrow.arrow);
+        auto* pArrow = Calendar.dialogItem()->findChild<QQuickItem*>(Arrow.arrow);
+        ASSERT_NE(pArrow, nullptr);
+        ASSERT_TRUE(pArrow->property("active").toBool());
+        testsupport::heldDoubleClickOn(Window, *pArrow);
+        EXPECT_EQ(pMonth->property("text").toString(), QString::fromLatin1(Arrow.month));
+        Window.grabWindow();
+    }
+    Calendar.closeButtonClicked();
 }
 
 } // namespace

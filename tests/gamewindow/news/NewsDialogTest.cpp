@@ -1,27 +1,27 @@
-#include <algorithm>
-#include "gamewindow/news/TNewsButtonController.h"
-#include "gamewindow/news/TNewsDialogController.h"
-#include "gamewindow/shell/TDialogStackController.h"
+#include "StyleColour.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/client/TGameActionOpenUrl.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
 #include "gameactions/actions/features/TGameActionOpenNewsDialog.h"
 #include "gameactions/actions/features/TGameActionRefreshCompendiumNews.h"
+#include "gamewindow/news/TNewsButtonController.h"
+#include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/shell/TDialogStackController.h"
 #include "news/NewsJson.h"
 #include "news/TNewsData.h"
 #include "news/TNewsEntry.h"
 #include "news/TNewsProtocolMessageHandler.h"
 #include "news/TNewsRequestUploader.h"
 #include "news/TNewsStorage.h"
-#include "client/RegisterQmlTypes.h"
-#include "StyleColour.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
-#include "support/PointerMoves.h"
 #include "support/TManualClock.h"
 #include "support/TSteppedAnimationDriver.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +186,33 @@ TEST_F(NewsDialogTest, ADoubleClickOnAPageButtonTurnsTwoPages)
         QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
         EXPECT_EQ(pDialog->queriedEntriesBegin(), Click.begin);
+    }
+}
+
+// A headline opens and closes its entry, once for each double click: the body that opens below it leaves the
+// headline in place, so the second click would close it again.
+TEST_F(NewsDialogTest, ADoubleClickOnAHeadlineOpensOrClosesItsEntryOnce)
+{
+    QQmlEngine Engine;
+    auto pDialog = makeDialog(&Engine);
+    hold(newsDocument("SUPPORT", 3));
+    m_Window.resize(800, 700);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    pDialog->showDialog();
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    m_Window.grabWindow();
+    const auto Boxes = zarno::qmlcomponents::findDescendantItems(pDialog->dialogItem(), "newsEntry");
+    ASSERT_FALSE(Boxes.isEmpty());
+    QQuickItem* pBox = Boxes.first();
+    QQuickItem* pHeadline = zarno::qmlcomponents::findDescendantItem(pBox, "newsHeadline");
+    ASSERT_NE(pHeadline, nullptr);
+
+    for (const bool Expanded : { true, false }) {
+        SCOPED_TRACE(Expanded ? "opening" : "closing");
+        testsupport::heldDoubleClickOn(m_Window, *pHeadline);
+        EXPECT_EQ(pBox->property("expanded").toBool(), Expanded);
+        m_Window.grabWindow();
     }
 }
 

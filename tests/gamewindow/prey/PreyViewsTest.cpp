@@ -299,8 +299,8 @@ protected:
     // The pointer on Control shows Text as View's hover text in place of the slot's own text, which comes back when
     // the pointer returns to the slot's Caption; the pointer first leaves the slot for the dialog's hover text area.
     // The help area below the slots shows the same.
-    void expectHoverTextOfControl(QQuickItem& View, QQuickItem& Caption, QQuickItem& Control, const QString& Text,
-        QQuickItem& Outside)
+    void expectHoverTextOfControl(
+        QQuickItem& View, QQuickItem& Caption, QQuickItem& Control, const QString& Text, QQuickItem& Outside)
     {
         testsupport::movePointerOnto(m_Window, Outside);
         testsupport::movePointerOnto(m_Window, Caption);
@@ -996,9 +996,8 @@ TEST_F(PreyViewsTest, ServerCreatureNamesInTheHelpAreasReadAsWritten)
     m_pSession->pTasks->setPrices(500, 2, 700, 3);
     m_pSession->pTasks->setSelection(0, { taskRace(Rat, Name) }, true);
     m_pSession->pTasks->setTask(1, taskRace(Dragon, Name), false, 100, 10, 2, false);
-    const auto readsTheName = [&Name](const QString& Help) {
-        return QTextDocumentFragment::fromHtml(Help).toPlainText().contains(Name);
-    };
+    const auto readsTheName
+        = [&Name](const QString& Help) { return QTextDocumentFragment::fromHtml(Help).toPlainText().contains(Name); };
     const struct
     {
         TPreyDialogController::EDialogTab tab;
@@ -1029,8 +1028,8 @@ TEST_F(PreyViewsTest, ServerCreatureNamesInTheHelpAreasReadAsWritten)
         } else {
             testsupport::movePointerTo(m_Window, pPart->mapToScene(Case.at).toPoint());
         }
-        EXPECT_TRUE(readsTheName(shownHelp(*pHelp))) << Case.view << " " << Case.part << ": "
-                                                     << qPrintable(shownHelp(*pHelp));
+        EXPECT_TRUE(readsTheName(shownHelp(*pHelp)))
+            << Case.view << " " << Case.part << ": " << qPrintable(shownHelp(*pHelp));
         Dialog.requestClose();
     }
 }
@@ -1073,6 +1072,45 @@ TEST_F(PreyViewsTest, TheWidgetListsTheSlotsTellsWhatTheWildcardsPayAndSkipsASto
     EXPECT_EQ(PreyList.count(), 1);
     EXPECT_EQ(TaskList.count(), 1);
     EXPECT_FALSE(Widget.bonusRerollPossible() || Widget.lockPreyPossible());
+}
+
+// A row of the widget opens its page of the prey dialog, and a double click on it opens the page once: the dialog
+// opens on the server's answer, so the second click would reach the row again.
+TEST_F(PreyViewsTest, ADoubleClickOnAWidgetRowOpensItsDialogPageOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    fillAllSlots();
+    TPreyWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    recordActions(Widget);
+    Widget.connectToGameSession(m_pSession);
+    QQuickItem* pItem = Widget.widgetQuickItem();
+    ASSERT_NE(pItem, nullptr);
+    // A sidebar would place the widget; here it stands alone in the window, as tall as its most.
+    pItem->setParentItem(m_Window.contentItem());
+    pItem->setProperty("widgetHeight", std::min(400, pItem->property("maxHeight").toInt()));
+    m_Window.grabWindow();
+
+    const struct
+    {
+        const char* row;
+        qint32 page;
+    } Rows[] = { { "preyRowArea", 0 }, { "huntingTaskRowArea", 1 } };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.row);
+        const auto Found = zarno::qmlcomponents::findDescendantItems(pItem, QString::fromLatin1(Row.row));
+        ASSERT_FALSE(Found.isEmpty());
+        QQuickItem* pRow = Found.first();
+        ASSERT_TRUE(pRow->isVisible());
+        m_Published.clear();
+        testsupport::heldDoubleClickOn(m_Window, *pRow);
+        std::vector<qint32> Pages;
+        for (const auto& pAction : m_Published) {
+            const auto* pOpen = dynamic_cast<const zarno::input::TGameActionOpenPreyDialog*>(pAction.get());
+            ASSERT_NE(pOpen, nullptr);
+            Pages.push_back(pOpen->value());
+        }
+        EXPECT_EQ(Pages, std::vector<qint32> { Row.page });
+    }
 }
 
 // The help area below the prey slots explains what the pointer is on now, whichever neighbour it came from: another
@@ -1385,9 +1423,9 @@ TEST_F(PreyViewsTest, EveryPriceAndBalanceShowsTheIconOfItsCurrency)
     // A balance's picture is the one picture of its view.
     const auto balanceIcon = [&](const char* pBalance) -> QQuickItem* {
         QQuickItem* pView = visiblePart(Dialog.dialogItem(), QString::fromLatin1(pBalance));
-        const QList<QQuickItem*> Pictures
-            = pView != nullptr ? zarno::qmlcomponents::findDescendantItemsOfClass(pView, { "QQuickImage" })
-                               : QList<QQuickItem*>();
+        const QList<QQuickItem*> Pictures = pView != nullptr
+            ? zarno::qmlcomponents::findDescendantItemsOfClass(pView, { "QQuickImage" })
+            : QList<QQuickItem*>();
         return Pictures.isEmpty() ? nullptr : Pictures.first();
     };
 
