@@ -717,10 +717,10 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
 
     // Nothing of the demonstration covers the character's figure or the name over it: so at the test's large window,
     // at the default one and at the smallest one the window accepts, where the map draws its fields at two thirds of
-    // their size while the name keeps its own. At the large window each box stands clear of what the player must see
-    // to follow it as well: the other marker, the pointer's way and its labels, and the character's figure with the
-    // name over it; and it stays on the visible map.
-    const auto checkOverlayAtWindowSize = [&](const QSize& Size, bool WithBoxes) {
+    // their size while the name and the boxes' texts keep theirs. Each box stands clear of what the player must see
+    // to follow it as well: the other marker and its box, the pointer's way and its labels, and the character's
+    // figure with the name over it; and it stays on the visible map.
+    const auto checkOverlayAtWindowSize = [&](const QSize& Size) {
         SCOPED_TRACE(testing::Message() << "window " << Size.width() << " x " << Size.height());
         Window.resize(Size);
         ASSERT_TRUE(testsupport::waitUntil([&] { return Window.size() == Size; }));
@@ -750,11 +750,14 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
             EXPECT_FALSE(Pointer.intersects(Figure))
                 << "the pointer or its label covers the character at " << Pointer.x() << ", " << Pointer.y();
         }
-        for (const auto& [Owner, Box] : WithBoxes ? Overlay.boxes : decltype(Overlay.boxes)()) {
+        for (const auto& [Owner, Box] : Overlay.boxes) {
             SCOPED_TRACE(testing::Message() << "box of marker " << Owner << " at " << Box.x() << ", " << Box.y() << ", "
                                             << Box.width() << " x " << Box.height());
             for (const auto& [Marker, Field] : Overlay.markers) {
                 EXPECT_TRUE(Marker == Owner || !Box.intersects(Field)) << "it covers marker " << Marker;
+            }
+            for (const auto& [Other, OtherBox] : Overlay.boxes) {
+                EXPECT_TRUE(Other == Owner || !Box.intersects(OtherBox)) << "it covers the box of marker " << Other;
             }
             for (const QRectF& Pointer : Overlay.pointerWay) {
                 EXPECT_FALSE(Box.intersects(Pointer))
@@ -771,9 +774,9 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
             }
         }
     };
-    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(1280, 960), true));
-    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(1024, 700), false));
-    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(800, 560), false));
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(1280, 960)));
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(1024, 700)));
+    ASSERT_NO_FATAL_FAILURE(checkOverlayAtWindowSize(QSize(800, 560)));
 
     const QPoint From = replayFieldCentre(*pMap, TSessiondumpDemo::LooseObjectX, TSessiondumpDemo::LooseObjectY).toPoint();
     const QPoint To

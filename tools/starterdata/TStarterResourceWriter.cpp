@@ -26,7 +26,7 @@ const QString TStarterResourceWriter::BalancingNoticePath = QStringLiteral("data
 const QString TStarterResourceWriter::NewsStyleSheetPath = QStringLiteral("css/news.css");
 const QString TStarterResourceWriter::TutorialProgress = QStringLiteral("TutorialEnd");
 const QString TStarterResourceWriter::TutorialObjectText = QStringLiteral("tutorial_starter_move_object");
-const QString TStarterResourceWriter::TutorialObjectTextAnchor = QStringLiteral("bottomRight");
+const QString TStarterResourceWriter::TutorialObjectTextAnchor = QStringLiteral("leftTop");
 const QString TStarterResourceWriter::TutorialTargetText = QStringLiteral("tutorial_starter_move_target");
 const QString TStarterResourceWriter::TutorialTargetTextAnchor = QStringLiteral("topLeft");
 

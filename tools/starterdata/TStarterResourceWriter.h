@@ -35,10 +35,11 @@ public:
     static constexpr int TutorialTargetY = TDemo::LooseObjectTargetY;
     static_assert(TutorialConditionTime < TDemo::ObjectMoveTime, "the recording moves the object before it is asked");
     static const QString TutorialProgress;
-    // The boxes of the move. The object lies south-west of its target, so each box sits on the side away from the
-    // other field: the object's below it and reaching west, the target's above it and reaching east. Neither
-    // covers the other field, the way between them, the player's figure north-east of the object's box, nor the
-    // demonstrating pointer's own labels, which stand east of the pointer.
+    // The boxes of the move, each on a side where nothing else stands. The object lies west of its target and
+    // north-west of the player's figure, whose name reaches up towards both fields: the object's box stands west of
+    // it and reaches down, the target's above it and reaches east. Neither covers the other field, the way between
+    // them, the demonstrating pointer with its labels east of it, nor the figure with its name, in a small window
+    // too, where the boxes wrap their texts to the room the map leaves them.
     static const QString TutorialObjectText;
     static const QString TutorialObjectTextAnchor;
     static const QString TutorialTargetText;

@@ -95,6 +95,7 @@ void TTutorialOverlayController::updateOverlay()
     const std::vector<zarno::qmlcomponents::TTutorialMarkerQuickItem*> Markers
         = zarno::qmlcomponents::tutorialMarkerItemRegistry();
 
+    const std::optional<QRectF> Map = visibleMap();
     std::vector<QRectF> Blocked;
     if (m_pClientRootItem)
         Blocked.emplace_back(m_pClientRootItem->position(), m_pClientRootItem->boundingRect().size());
@@ -110,6 +111,7 @@ void TTutorialOverlayController::updateOverlay()
                                                     : pMarker->position();
         const QRectF MarkerRect(QPointF(qFloor(Mapped.x()), qFloor(Mapped.y())), pMarker->boundingRect().size());
         pController->setGeometry(MarkerRect);
+        pController->setRoom(bubbleRoom(MarkerRect, Map));
         Blocked = cutOut(Blocked, MarkerRect);
     }
     for (int MarkerId : Stale)
@@ -134,11 +136,32 @@ void TTutorialOverlayController::updateOverlay()
     }
 }
 
-std::optional<QRectF> TTutorialOverlayController::playerField()
+QQuickItem* TTutorialOverlayController::worldMapItem()
 {
     if (!m_pWorldMapItem && m_pClientRootItem)
         m_pWorldMapItem = zarno::qmlcomponents::findDescendantItem(m_pClientRootItem, QStringLiteral("worldmap"));
-    if (!m_pWorldMapItem || !m_pOverlayParentItem)
+    return m_pWorldMapItem;
+}
+
+std::optional<QRectF> TTutorialOverlayController::visibleMap()
+{
+    if (!worldMapItem() || !m_pOverlayParentItem)
+        return std::nullopt;
+    return m_pWorldMapItem->mapRectToItem(
+        m_pOverlayParentItem, QRectF(0, 0, m_pWorldMapItem->width(), m_pWorldMapItem->height()));
+}
+
+QRectF TTutorialOverlayController::bubbleRoom(const QRectF& MarkerRect, const std::optional<QRectF>& Map) const
+{
+    if (Map && Map->contains(MarkerRect.center()))
+        return *Map;
+    return m_pOverlayParentItem ? QRectF(0, 0, m_pOverlayParentItem->width(), m_pOverlayParentItem->height())
+                                : QRectF();
+}
+
+std::optional<QRectF> TTutorialOverlayController::playerField()
+{
+    if (!worldMapItem() || !m_pOverlayParentItem)
         return std::nullopt;
     // The map keeps the player's figure in the middle of its pane; the pane scales its fields to the window.
     const QPointF Middle(m_pWorldMapItem->width() / 2, m_pWorldMapItem->height() / 2);

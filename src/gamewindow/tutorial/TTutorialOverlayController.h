@@ -78,6 +78,11 @@ private:
     // Where the map pane shows the player's figure: the middle of one field in the overlay's coordinates; nothing
     // while there is no map.
     std::optional<QRectF> playerField();
+    // The fields the map pane shows, in the overlay's coordinates; nothing while there is no map.
+    std::optional<QRectF> visibleMap();
+    // Where a marker's bubble has to stay: on the visible map for a marker on it, else anywhere in the overlay.
+    QRectF bubbleRoom(const QRectF& MarkerRect, const std::optional<QRectF>& Map) const;
+    QQuickItem* worldMapItem();
     // Builds an overlay item of the document; a document that cannot be built is logged and gives null.
     QQuickItem* createOverlayItem(const QUrl& Document);
 

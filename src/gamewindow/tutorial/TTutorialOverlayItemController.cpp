@@ -42,4 +42,10 @@ void TTutorialOverlayItemController::applyHint(const TTutorialOverlayHint& Hint)
     m_pItem->setProperty("textAnchor", Hint.textAnchor);
 }
 
+void TTutorialOverlayItemController::setRoom(const QRectF& Room)
+{
+    if (m_pItem)
+        m_pItem->setProperty("room", Room);
+}
+
 } // namespace zarno::gamewindow

@@ -31,6 +31,8 @@ public:
     void setGeometry(const QRectF& Rect);
     QRectF itemRect() const;
     void applyHint(const TTutorialOverlayHint& Hint);
+    // Where the bubble has to stay, in the overlay's coordinates.
+    void setRoom(const QRectF& Room);
     QQuickItem* item() const { return m_pItem; }
 
 private:

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -219,4 +221,88 @@ TEST_F(TutorialOverlayTest, HintsAndTheTrailReachTheMarkersItemsAndSurviveAModeS
     EXPECT_FALSE(pItem->property("showBorder").toBool());
     EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("none"));
     EXPECT_EQ(pTrail->property("sourcePoint").toPointF(), QPointF(20, 20));
+}
+
+// A bubble stands 10 units from its marker, at the side and edge its anchor names, as wide as its text's widest
+// line. On the map, whose fields the demonstrating arrow reaches 8 units beyond, it stays on the visible fields:
+// where the room beside the marker is narrow it wraps its text to that room, and where the room ends it moves along
+// its side; a marker elsewhere has the whole overlay.
+TEST_F(TutorialOverlayTest, ABubbleStandsAtItsAnchorInsideItsRoomClearOfItsMarker)
+{
+    const QString Text = QStringLiteral("Grab this object:<br>hold the left mouse button on it.");
+    const QRectF Map(100, 50, 400, 300);
+    QQuickItem WorldMap(m_Window.contentItem());
+    WorldMap.setObjectName(QStringLiteral("worldmap"));
+    WorldMap.setPosition(Map.topLeft());
+    WorldMap.setSize(Map.size());
+    const QRectF OnTheMap(220, 190, 20, 20);
+    const QRectF Elsewhere(600, 400, 20, 20);
+    addMarker(1, OnTheMap);
+    addMarker(2, Elsewhere);
+    setMode(true);
+    m_pOverlay->updateOverlay();
+
+    const auto bubbleAt = [&](int MarkerId, const QString& Anchor) {
+        auto pHint = std::make_shared<zarno::input::TGameActionAddHintAtTutorialMarker>();
+        pHint->setMarkerId(MarkerId);
+        pHint->setText(Text);
+        pHint->setTextAnchor(Anchor);
+        act(pHint);
+        QQuickItem* pItem = m_pOverlay->itemControllers().at(MarkerId)->item();
+        auto* pBubble = pItem->findChild<QQuickItem*>(QStringLiteral("bubble"));
+        return pBubble->mapRectToItem(m_pOverlayParent, QRectF(0, 0, pBubble->width(), pBubble->height()));
+    };
+    EXPECT_EQ(m_pOverlay->itemControllers().at(1)->item()->property("room").toRectF(), Map);
+    EXPECT_EQ(m_pOverlay->itemControllers().at(2)->item()->property("room").toRectF(), QRectF(0, 0, 800, 600));
+
+    // With room enough: exactly at the anchor, the width of the longer line and not of both lines together.
+    const QRectF Unwrapped = bubbleAt(2, QStringLiteral("topLeft"));
+    auto* pText = m_pOverlay->itemControllers().at(2)->item()->findChild<QQuickItem*>(QStringLiteral("bubbleText"));
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->property("lineCount").toInt(), 2);
+    const QFontMetricsF Metrics(pText->property("font").value<QFont>());
+    const qreal LongerLine = qMax(Metrics.horizontalAdvance(QStringLiteral("Grab this object:")),
+        Metrics.horizontalAdvance(QStringLiteral("hold the left mouse button on it.")));
+    EXPECT_NEAR(Unwrapped.width(), LongerLine + 2 * 10, 1.0) << "the bubble is not as wide as its longer line";
+    const char* const Anchors[] = { "topLeft", "topCenter", "topRight", "bottomLeft", "bottomCenter", "bottomRight",
+        "leftTop", "leftCenter", "leftBottom", "rightTop", "rightCenter", "rightBottom" };
+    for (const char* pAnchor : Anchors) {
+        const QString Anchor = QString::fromLatin1(pAnchor);
+        SCOPED_TRACE(pAnchor);
+        const QRectF Bubble = bubbleAt(2, Anchor);
+        if (Anchor.startsWith(QLatin1String("top")))
+            EXPECT_EQ(Bubble.bottom(), Elsewhere.top() - 10);
+        if (Anchor.startsWith(QLatin1String("bottom")))
+            EXPECT_EQ(Bubble.top(), Elsewhere.bottom() + 10);
+        if (Anchor.startsWith(QLatin1String("left")))
+            EXPECT_EQ(Bubble.right(), Elsewhere.left() - 10);
+        if (Anchor.startsWith(QLatin1String("right")))
+            EXPECT_EQ(Bubble.left(), Elsewhere.right() + 10);
+        if (Anchor.endsWith(QLatin1String("Left")))
+            EXPECT_EQ(Bubble.left(), Elsewhere.left());
+        if (Anchor.endsWith(QLatin1String("Right")))
+            EXPECT_EQ(Bubble.right(), Elsewhere.right());
+        if (Anchor.endsWith(QLatin1String("Top")))
+            EXPECT_EQ(Bubble.top(), Elsewhere.top());
+        if (Anchor.endsWith(QLatin1String("Bottom")))
+            EXPECT_EQ(Bubble.bottom(), Elsewhere.bottom());
+        if (Anchor.endsWith(QLatin1String("Center")))
+            EXPECT_NEAR(Anchor.startsWith(QLatin1String("top")) || Anchor.startsWith(QLatin1String("bottom"))
+                    ? Bubble.center().x() - Elsewhere.center().x()
+                    : Bubble.center().y() - Elsewhere.center().y(),
+                0, 0.5);
+
+        // On the map: 110 units west of the marker, 250 east of it, 130 above it and 130 below.
+        const QRectF OnMap = bubbleAt(1, Anchor);
+        EXPECT_TRUE(Map.contains(OnMap)) << "the bubble at " << OnMap.x() << ", " << OnMap.y() << ", " << OnMap.width()
+                                         << " x " << OnMap.height() << " leaves the map";
+        EXPECT_FALSE(OnMap.adjusted(-8, -8, 8, 8).intersects(OnTheMap)) << "the bubble meets its marker";
+        auto* pWrapped
+            = m_pOverlay->itemControllers().at(1)->item()->findChild<QQuickItem*>(QStringLiteral("bubbleText"));
+        EXPECT_LE(pWrapped->property("contentWidth").toReal(), pWrapped->width()) << "the text leaves its bubble";
+        if (Anchor.startsWith(QLatin1String("left"))) {
+            EXPECT_LE(OnMap.width(), 110);
+            EXPECT_GT(pWrapped->property("lineCount").toInt(), 2) << "the text did not wrap to the room";
+        }
+    }
 }
