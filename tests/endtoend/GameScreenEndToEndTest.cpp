@@ -4114,19 +4114,37 @@ TEST_F(GameScreenEndToEndTest, EveryControlOfTheGameScreenAnswersAHeldClickWhile
             pBar = Found != Bars.end() ? *Found : nullptr;
             return pBar != nullptr && pBar->height() > 20 && pBar->property("size").toDouble() < 0.9;
         })) << "no scroll bar beside the skills";
-        // The sidebar's bounds check may shrink the lowest widget further: the drag starts once its height holds.
-        int Height = -1;
+        // The sidebar's bounds check may shrink the lowest widget further, and its layout may move it: the drag
+        // starts once the bar's place, size and handle hold from one pass of the event loop to the next.
+        // A hand comes to the bar before it presses: the bar answers the hover first.
+        testsupport::movePointerTo(m_Window, pBar->mapToScene(QPointF(pBar->width() / 2, 3)).toPoint());
+        // A list that a resize left out of its bounds moves back by an animation, which would undo the drag.
+        QRectF BarPlace;
+        double HandleTop = -1;
+        double Scrolled = -1;
+        const auto barAtRest = [&] {
+            return pBar->mapRectToScene(QRectF(0, 0, pBar->width(), pBar->height())) == BarPlace
+                && pBar->property("position").toDouble() == HandleTop
+                && pScroller->property("contentY").toDouble() == Scrolled && !pScroller->property("moving").toBool();
+        };
         ASSERT_TRUE(testsupport::waitUntil([&] {
-            const int Now = pSkills->property("widgetHeight").toInt();
-            const bool Held = Now == Height && testsupport::deliverPostedSoFar()
-                && pSkills->property("widgetHeight").toInt() == Now;
-            Height = Now;
+            const bool Held = barAtRest() && testsupport::deliverPostedSoFar() && barAtRest();
+            BarPlace = pBar->mapRectToScene(QRectF(0, 0, pBar->width(), pBar->height()));
+            HandleTop = pBar->property("position").toDouble();
+            Scrolled = pScroller->property("contentY").toDouble();
             return Held;
-        }));
-        // Half a bar's height down from its top: the lowest widget of a sidebar may reach past the window's edge.
-        testsupport::heldDrag(m_Window, pBar->mapToScene(QPointF(pBar->width() / 2, 3)).toPoint(),
-            pBar->mapToScene(QPointF(pBar->width() / 2, pBar->height() / 2)).toPoint());
-        EXPECT_GT(pScroller->property("contentY").toDouble(), 0) << "the drag on the skills' scroll bar";
+        })) << "the skills' scroll bar never came to rest";
+        // From the middle of the handle, wherever an earlier round left it, a quarter of the bar down.
+        const double HandleSize = pBar->property("size").toDouble();
+        const double ScrolledBefore = pScroller->property("contentY").toDouble();
+        const QPointF Grip(pBar->width() / 2, (HandleTop + HandleSize / 2) * pBar->height());
+        testsupport::heldDrag(m_Window, pBar->mapToScene(Grip).toPoint(),
+            pBar->mapToScene(Grip + QPointF(0, pBar->height() / 4)).toPoint());
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return pScroller->property("contentY").toDouble() > ScrolledBefore; }))
+            << "the drag on the skills' scroll bar: bar at " << BarPlace.x() << "," << BarPlace.y() << " "
+            << BarPlace.width() << "x" << BarPlace.height() << ", handle " << HandleTop << " of size " << HandleSize
+            << ", widget height " << pSkills->property("widgetHeight").toInt();
         EXPECT_TRUE(testsupport::waitUntil([&] { return pKeeper->hasActiveFocus(); }));
         testsupport::heldClickOn(m_Window, *SkillsButton.front());
         EXPECT_TRUE(testsupport::waitUntil([&] { return !pButtonBar->skillWidgetVisible(); }));
