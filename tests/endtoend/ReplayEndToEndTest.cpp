@@ -1,49 +1,46 @@
-#include "assetgen/TAppearancesFileBuilder.h"
-#include "assetgen/TSpritesheetImageWriter.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TOutfitConfiguration.h"
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
+#include "assetgen/TAppearancesFileBuilder.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
+#include "authentication/TAuthenticationProcessController.h"
+#include "authentication/TLoginCredentials.h"
+#include "client/RegisterQmlTypes.h"
 #include "client/TGameClient.h"
-#include "creatures/TCreature.h"
-#include "creatures/TCreatureStorage.h"
-#include "worldmap/TWorldMapField.h"
-#include "worldmap/TWorldMapStorage.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSession.h"
 #include "game/session/TTutorialSessiondumpGameSession.h"
-#include "authentication/TAuthenticationProcessController.h"
-#include "worldlogin/TCharacterLoginData.h"
-#include "authentication/TLoginCredentials.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
-#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
-#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
-#include "qmlcomponents/QuickItemSearch.h"
-#include "sessiondump/TSessiondumpPlayer.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/window/TGameWindowController.h"
-#include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "sessiondump/TGameActionSessiondumpStart.h"
+#include "sessiondump/TSessiondumpPlayer.h"
 #include "sessiondumpgen/TSessiondumpDemo.h"
-#include "starterdata/TStarterResourceWriter.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
+#include "starterdata/TStarterResourceWriter.h"
 #include "support/EventLoop.h"
 #include "support/FakeLoginReply.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
@@ -51,6 +48,10 @@
 #include "support/TManualTickSource.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/TTestGameClient.h"
+#include "worldlogin/TCharacterLoginData.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -588,15 +589,11 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
     ASSERT_NE(pMap, nullptr);
     const QPoint From = replayFieldCentre(*pMap, FromX, FromY).toPoint();
     const QPoint To = replayFieldCentre(*pMap, ToX, ToY).toPoint();
-    QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier, To);
+    testsupport::heldClick(&Window, Qt::LeftButton, Qt::NoModifier, To);
     testsupport::processEventsFor(200);
     EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "a click was taken for the move";
 
-    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, From);
-    for (int Step = 1; Step <= 8; ++Step) {
-        QTest::mouseMove(&Window, From + (To - From) * Step / 8, 10);
-    }
-    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, To, 10);
+    testsupport::heldDrag(Window, From, To, 8);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000))
         << "the drag did not release the replay; it holds at " << pPlayer->currentProgressTime();
@@ -782,11 +779,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     const QPoint To
         = replayFieldCentre(*pMap, TStarterResourceWriter::TutorialTargetX, TStarterResourceWriter::TutorialTargetY)
               .toPoint();
-    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, From);
-    for (int Step = 1; Step <= 8; ++Step) {
-        QTest::mouseMove(&Window, From + (To - From) * Step / 8, 10);
-    }
-    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, To, 10);
+    testsupport::heldDrag(Window, From, To, 8);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000))
         << "the drag did not release the replay; it holds at " << pPlayer->currentProgressTime();
@@ -1171,8 +1164,8 @@ class CancelWhileTheTutorialLoads : public ::testing::TestWithParam<TCancelAnswe
 {
 };
 
-// Answers the connecting box's Cancel as the player does: the key pressed on the window, or a press on the button,
-// a pass of the event loop, and the release.
+// Answers the connecting box's Cancel as the player does: the key pressed on the window, or a held click on the
+// button.
 void answerCancel(QQuickWindow& Window, zarno::gamewindow::TMessageDialogController& Box, const TCancelAnswer& Answer)
 {
     if (Answer.key != Qt::Key_unknown) {
@@ -1182,10 +1175,7 @@ void answerCancel(QQuickWindow& Window, zarno::gamewindow::TMessageDialogControl
     QQuickItem* pButton
         = zarno::qmlcomponents::findDescendantItem(Box.dialogItem(), QStringLiteral("messageDialogButton"));
     ASSERT_NE(pButton, nullptr);
-    const QPoint Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
-    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, Centre);
-    QCoreApplication::processEvents();
-    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, Centre);
+    testsupport::heldClickOn(Window, *pButton);
 }
 
 } // namespace
