@@ -1,49 +1,46 @@
-#include "assetgen/TAppearancesFileBuilder.h"
-#include "assetgen/TSpritesheetImageWriter.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TOutfitConfiguration.h"
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
+#include "assetgen/TAppearancesFileBuilder.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
+#include "authentication/TAuthenticationProcessController.h"
+#include "authentication/TLoginCredentials.h"
+#include "client/RegisterQmlTypes.h"
 #include "client/TGameClient.h"
-#include "creatures/TCreature.h"
-#include "creatures/TCreatureStorage.h"
-#include "worldmap/TWorldMapField.h"
-#include "worldmap/TWorldMapStorage.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSession.h"
 #include "game/session/TTutorialSessiondumpGameSession.h"
-#include "authentication/TAuthenticationProcessController.h"
-#include "worldlogin/TCharacterLoginData.h"
-#include "authentication/TLoginCredentials.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
-#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
-#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
-#include "qmlcomponents/QuickItemSearch.h"
-#include "sessiondump/TSessiondumpPlayer.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/window/TGameWindowController.h"
-#include "client/RegisterQmlTypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "sessiondump/TGameActionSessiondumpStart.h"
+#include "sessiondump/TSessiondumpPlayer.h"
 #include "sessiondumpgen/TSessiondumpDemo.h"
-#include "starterdata/TStarterResourceWriter.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
+#include "starterdata/TStarterResourceWriter.h"
 #include "support/EventLoop.h"
 #include "support/FakeLoginReply.h"
+#include "support/PointerMoves.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
@@ -51,19 +48,23 @@
 #include "support/TManualTickSource.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/TTestGameClient.h"
+#include "worldlogin/TCharacterLoginData.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -155,33 +156,6 @@ private:
     mutable std::vector<std::shared_ptr<testsupport::TManualTickSource>> m_Ticks;
 };
 
-// As the application ends: the window stops drawing before the client goes, so that no frame of the render thread
-// reads the client's textures or calls into it while it is destroyed; what the client's parts leave for deletion
-// goes while the engine and the window still exist. Declared after the client, the guard runs before its deletion,
-// on every way out of a test.
-auto stopDrawingBeforeTheClientGoes(QQuickWindow& Window, std::unique_ptr<TReplayEndToEndClient>& pClient)
-{
-    return qScopeGuard([&Window, &pClient] {
-        Window.hide();
-        pClient.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    });
-}
-
-// Shows the window and starts the client over the installation's files until its game window stands.
-void startReplayClient(QQmlEngine& Engine, QQuickWindow& Window, std::unique_ptr<TReplayEndToEndClient>& pClient,
-    const std::shared_ptr<zarno::shared::TZarnoFileSystemHelper>& pHelper,
-    const std::shared_ptr<zarno::config::TClientOptions>& pOptions)
-{
-    Window.resize(1280, 960);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    pClient = std::make_unique<TReplayEndToEndClient>(
-        &Engine, Window.contentItem(), pHelper, pOptions, std::make_shared<zarno::config::TZarnoConfig>(pHelper));
-    pClient->start(0);
-    ASSERT_TRUE(testsupport::waitUntil([&pClient] { return pClient->m_pGameWindowController != nullptr; }));
-}
-
 // The installation's tutorial catalogue, as the assets would bring it.
 class TTutorialCatalogueHelper : public zarno::shared::TZarnoFileSystemHelper
 {
@@ -192,14 +166,37 @@ public:
     QJsonDocument readTutorialCatalog() const override { return QJsonDocument::fromJson(catalogue); }
 };
 
-// The login service's answer for one new character of one world, whose game server is LiveWorld; the character
-// still has the tutorial ahead.
+// The login service's answer for one new character of one world, whose game server is LiveWorld, and the account's
+// Others after it; the new character still has the tutorial ahead.
 testsupport::TFakeHttpResponse tutorialLoginReply(const QString& SessionKey, const QString& World,
-    const testsupport::TFakeGameServer& LiveWorld, const QString& Newcomer)
+    const testsupport::TFakeGameServer& LiveWorld, const QString& Newcomer, const QJsonArray& Others = {})
 {
     QJsonObject Character = testsupport::fakeLoginCharacter(Newcomer, 1);
     Character.insert(QStringLiteral("tutorial"), true);
-    return testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld, { Character });
+    QJsonArray Characters { Character };
+    for (const QJsonValue& Other : Others) {
+        Characters.append(Other);
+    }
+    return testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld, Characters);
+}
+
+// The service's tutorial recording.
+testsupport::TFakeHttpResponse tutorialRecording()
+{
+    testsupport::TFakeHttpResponse Recording;
+    Recording.body = TSessiondumpDemo::tutorialRecording();
+    return Recording;
+}
+
+// The hints of a tutorial recording: the tutorial's outfit for either sex, and Actions by the recording's time.
+testsupport::TFakeHttpResponse tutorialHints(const QByteArray& Actions)
+{
+    testsupport::TFakeHttpResponse Hints;
+    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                                "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                     "actions": )"
+        + Actions + "}";
+    return Hints;
 }
 
 // The installation's settings: the service's login address and the fake login's key, and with TutorialProgress the
@@ -240,6 +237,90 @@ std::shared_ptr<zarno::config::TClientOptions> optionsWithoutBalancingNotice(
         zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
     return pOptions;
 }
+
+// A test's client over a temporary installation, with the fakes of its peers listening: the world's game server,
+// which a login reply names, and the web service of the login, the recordings and the progress. The test serves
+// what it needs and starts the client over the files and options it chooses.
+class ReplayEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zarno::qmlcomponents::registerQmlTypes();
+        ASSERT_TRUE(m_LiveWorld.listen());
+        ASSERT_TRUE(m_LiveWorld.listenUnprotected());
+        ASSERT_TRUE(m_Service.listen());
+    }
+
+    // As the application ends: the window stops drawing before the client goes, so that no frame of the render
+    // thread reads the client's textures or calls into it while it is destroyed; what the client's parts leave for
+    // deletion goes while the engine and the window still exist, on every way out of a test.
+    void TearDown() override
+    {
+        m_Window.hide();
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Shows the window and starts the client over the installation's files until its game window stands.
+    void startClient(const std::shared_ptr<zarno::shared::TZarnoFileSystemHelper>& pHelper,
+        const std::shared_ptr<zarno::config::TClientOptions>& pOptions)
+    {
+        m_pOptions = pOptions;
+        m_Window.resize(1280, 960);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_pClient = std::make_unique<TReplayEndToEndClient>(&m_Engine, m_Window.contentItem(), pHelper, pOptions,
+            std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+        m_pClient->start(0);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return m_pClient->m_pGameWindowController != nullptr; }));
+    }
+
+    // Starts the client of a new player's installation: the service's login address (and with TutorialProgress its
+    // progress address), the catalogue's first recording as the tutorial, and the balancing notice silenced.
+    void startNewPlayersClient(bool TutorialProgress)
+    {
+        writeLoginConfig(m_Base, m_Service, TutorialProgress);
+        const auto pHelper = firstRecordingCatalogue(m_Base, m_Service);
+        startClient(pHelper, optionsWithoutBalancingNotice(pHelper));
+    }
+
+    // The world plays the session of a login to World with the session key.
+    void letTheWorldPlay(const QString& World, const QString& SessionKey)
+    {
+        m_LiveWorld.setPlaysSession(true);
+        m_LiveWorld.setExpectedFirstLine(World.toLatin1());
+        m_LiveWorld.setSessionKey(SessionKey);
+    }
+
+    // The player logs in on the start screen.
+    void logIn(const QString& Email, const QString& Password)
+    {
+        Q_EMIT m_pClient->m_pGameWindowController->loginRequested(Email, Password);
+    }
+
+    bool showsTheGame() const
+    {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }
+
+    std::shared_ptr<zarno::game::TGameserverGameSession> liveSession() const
+    {
+        return std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+    }
+
+    // The live world has followed: the client's session is the world's, and the world has its login.
+    bool theLiveWorldPlays() const { return liveSession() && m_LiveWorld.isLoggedIn(0); }
+
+    testsupport::TFakeGameServer m_LiveWorld;
+    testsupport::TFakeHttpServer m_Service;
+    testsupport::TTemporaryBaseDirectory m_Base;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::unique_ptr<TReplayEndToEndClient> m_pClient;
+    // The options the client was started with.
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions;
+};
 
 // What the tutorial overlay shows over the scene: each live marker's rectangle, each shown text box, and the
 // demonstrating pointer's way with the labels it shows at both of its ends.
@@ -321,41 +402,32 @@ QRectF creatureNameInScene(QQuickWindow& Window, const QString& Name)
 // A recording served by the fake web server, started by the replay action published into the client's router, is
 // played by the real client core and replay session into the world model and drawn in the game window: the ground
 // and the player are drawn, and the creature is drawn on the field of its recorded step.
-TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
+TEST_F(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
 {
-    zarno::qmlcomponents::registerQmlTypes();
-    testsupport::TFakeHttpServer Recordings;
-    ASSERT_TRUE(Recordings.listen());
     testsupport::TFakeHttpResponse Recording;
     Recording.body = TSessiondumpDemo::recording();
     Recording.chunkBytes = 512;
     Recording.chunkDelayMs = 20;
-    Recordings.setRoute("GET", QStringLiteral("/recordings/demo.session"), Recording);
+    m_Service.setRoute("GET", QStringLiteral("/recordings/demo.session"), Recording);
 
-    testsupport::TTemporaryBaseDirectory Base;
     const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
-        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
     // The recorded world is compared with its sprites' own colours, not as the recorded night lights it.
     const auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
     pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, false);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
+    ASSERT_NO_FATAL_FAILURE(startClient(pHelper, pOptions));
 
     zarno::sessiondump::TSessiondumpDescription Description;
-    Description.Url = Recordings.url(QStringLiteral("/recordings/demo.session"));
+    Description.Url = m_Service.url(QStringLiteral("/recordings/demo.session"));
     Description.DurationMilliseconds = TSessiondumpDemo::EndTime;
-    pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
         std::make_shared<zarno::input::TGameActionSessiondumpStart>(Description));
-    ASSERT_TRUE(std::dynamic_pointer_cast<zarno::game::TSessiondumpGameSession>(pClient->primaryGameSession()))
+    ASSERT_TRUE(std::dynamic_pointer_cast<zarno::game::TSessiondumpGameSession>(m_pClient->primaryGameSession()))
         << "the replay action made no replay session";
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
+    ASSERT_TRUE(testsupport::waitUntil([&] { return showsTheGame(); }, 10000))
         << "the game screen did not follow the replayed player";
 
-    QQuickItem* pMap = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+    QQuickItem* pMap = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
     ASSERT_NE(pMap, nullptr);
     // The starter set's grass and the plain outfit's looks.
     constexpr quint32 GrassSprite = 100;
@@ -384,7 +456,7 @@ TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
     };
     testsupport::waitUntil(
         [&] {
-            Frame = Window.grabWindow();
+            Frame = m_Window.grabWindow();
             return std::all_of(std::begin(Fields), std::end(Fields), matches);
         },
         15000);
@@ -395,80 +467,66 @@ TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
                                     << qPrintable(replaySpriteColor(Field.Sprite).name());
     }
     // The creature took its recorded step in the replayed world.
-    const auto pReplay = std::dynamic_pointer_cast<zarno::game::TSessiondumpGameSession>(pClient->primaryGameSession());
+    const auto pReplay
+        = std::dynamic_pointer_cast<zarno::game::TSessiondumpGameSession>(m_pClient->primaryGameSession());
     ASSERT_TRUE(pReplay);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto pCreature = pReplay->getCreatureStorage()->findCreature(TSessiondumpDemo::CreatureId);
         return pCreature && pCreature->getPosition().x == TSessiondumpDemo::CreatureEndX;
     }));
-    EXPECT_EQ(Recordings.requestCount(QStringLiteral("/recordings/demo.session")), 1);
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/recordings/demo.session")), 1);
 }
 
 // A tutorial character plays the first recording of the catalogue with its hints: the replay holds at the
 // condition until the player presses the asked-for action button, the progress reaches the fake progress service
 // (with this run's identifier, never the session key), and the end of the recording switches tutorial mode off.
-TEST(ReplayEndToEnd, ATutorialCharacterIsHeldAtItsConditionAndReportsItsProgress)
+TEST_F(ReplayEndToEnd, ATutorialCharacterIsHeldAtItsConditionAndReportsItsProgress)
 {
-    zarno::qmlcomponents::registerQmlTypes();
-    testsupport::TFakeHttpServer Service;
-    ASSERT_TRUE(Service.listen());
     testsupport::TFakeHttpResponse Recording;
     Recording.body = TSessiondumpDemo::recording();
-    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
-    testsupport::TFakeHttpResponse Hints;
-    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
-                                "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
-                     "actions": {"600": [{"type": "CONDITION", "conditiontype": "ACTION_BUTTON_TRIGGERED",
-                                          "conditiondata": {"actionbarid": 1, "actionbuttonid": 4}}],
-                                 "700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]}})";
-    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
-    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+    m_Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    m_Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"),
+        tutorialHints(R"({"600": [{"type": "CONDITION", "conditiontype": "ACTION_BUTTON_TRIGGERED",
+                                   "conditiondata": {"actionbarid": 1, "actionbuttonid": 4}}],
+                          "700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]})"));
+    m_Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 
-    testsupport::TTemporaryBaseDirectory Base;
-    ASSERT_TRUE(QDir().mkpath(Base.filePath("conf")));
-    QFile Ini(Base.filePath("conf/config.ini"));
+    // The installation names the progress service alone: no login comes to the service here.
+    ASSERT_TRUE(QDir().mkpath(m_Base.filePath("conf")));
+    QFile Ini(m_Base.filePath("conf/config.ini"));
     ASSERT_TRUE(Ini.open(QIODevice::WriteOnly));
-    Ini.write("[URLS]\ntutorialProgressWebService=" + Service.url("/tutorial/progress").toEncoded() + "\n");
+    Ini.write("[URLS]\ntutorialProgressWebService=" + m_Service.url("/tutorial/progress").toEncoded() + "\n");
     Ini.close();
-    const auto pHelper = std::make_shared<TTutorialCatalogueHelper>(
-        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
-    pHelper->catalogue = QByteArray(R"({"sessiondumps": [{"url": ")") + Service.url("/recordings/first.session").toEncoded()
-        + R"(", "durationMilliseconds": 1200, "hints": ")" + Service.url("/recordings/first-hints.json").toEncoded()
-        + R"("}]})";
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(
-        startReplayClient(Engine, Window, pClient, pHelper, std::make_shared<zarno::config::TClientOptions>(pHelper)));
+    const auto pHelper = firstRecordingCatalogue(m_Base, m_Service);
+    ASSERT_NO_FATAL_FAILURE(startClient(pHelper, std::make_shared<zarno::config::TClientOptions>(pHelper)));
 
     zarno::authentication::TLoginCredentials Account;
     Account.SessionKey = QStringLiteral("key-of-lowmere");
     zarno::authentication::TCharacterLoginData Character;
     Character.CharacterName = QStringLiteral("Wren Ashdown");
     Character.Tutorial = true;
-    const auto MetaInfos = pClient->createGameSessionMetaInfos(Account, Character);
+    const auto MetaInfos = m_pClient->createGameSessionMetaInfos(Account, Character);
     ASSERT_EQ(MetaInfos.size(), 2u);
     // The live world that would follow is left out here: the tutorial is the row under test.
-    pClient->m_gameSessionQueue.push_back(MetaInfos.front());
-    pClient->autoconnectNextGameSessionInQueue();
+    m_pClient->m_gameSessionQueue.push_back(MetaInfos.front());
+    m_pClient->autoconnectNextGameSessionInQueue();
     const auto pTutorial
-        = std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(pClient->primaryGameSession());
+        = std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(m_pClient->primaryGameSession());
     ASSERT_TRUE(pTutorial) << "the first catalogue entry made no tutorial session";
     ASSERT_TRUE(pTutorial->hintsLoaded());
-    EXPECT_TRUE(pClient->m_pTutorialOverlayController->tutorialMode());
+    EXPECT_TRUE(m_pClient->m_pTutorialOverlayController->tutorialMode());
 
     const auto pPlayer = pTutorial->sessiondumpPlayer();
     ASSERT_TRUE(testsupport::waitUntil([&] { return pPlayer->currentProgressTime() >= 600; }, 10000));
     testsupport::processEventsFor(300);
     EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "the replay went past its condition";
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")), 0);
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/tutorial/progress")), 0);
 
-    pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
         std::make_shared<zarno::input::TGameActionActionButtonTriggered>(1, 4));
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000));
-    for (const auto& Request : Service.requests()) {
+        [&] { return m_Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000));
+    for (const auto& Request : m_Service.requests()) {
         if (Request.path != QStringLiteral("/tutorial/progress"))
             continue;
         const QJsonObject Report = QJsonDocument::fromJson(Request.body).object();
@@ -477,130 +535,103 @@ TEST(ReplayEndToEnd, ATutorialCharacterIsHeldAtItsConditionAndReportsItsProgress
         EXPECT_FALSE(Report.value("clientsessionid").toString().isEmpty());
         EXPECT_FALSE(Request.body.contains("key-of-lowmere"));
     }
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !pClient->primaryGameSession(); }, 10000))
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !m_pClient->primaryGameSession(); }, 10000))
         << "the end of the recording did not end the tutorial";
-    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode());
+    EXPECT_FALSE(m_pClient->m_pTutorialOverlayController->tutorialMode());
 }
 
 // The whole road of a new player: the login service's reply names one tutorial character, the client logs it in
 // by itself and queues the first recording of the catalogue; the replay holds at the move it asks for until the
 // player really drags the marked ground onto the marked field, then resumes, reports the progress, and when the
 // recording ends the live world of the game server follows.
-TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiveWorldFollows)
+TEST_F(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiveWorldFollows)
 {
-    zarno::qmlcomponents::registerQmlTypes();
     const QString World = QStringLiteral("Fernhollow");
     const QString SessionKey = QStringLiteral("key-of-fernhollow");
     const QString Newcomer = QStringLiteral("Ilsa Brookvane");
-    testsupport::TFakeGameServer LiveWorld;
-    ASSERT_TRUE(LiveWorld.listen());
-    ASSERT_TRUE(LiveWorld.listenUnprotected());
-    LiveWorld.setPlaysSession(true);
-    LiveWorld.setExpectedFirstLine(World.toLatin1());
-    LiveWorld.setSessionKey(SessionKey);
+    letTheWorldPlay(World, SessionKey);
 
-    testsupport::TFakeHttpServer Service;
-    ASSERT_TRUE(Service.listen());
-    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
-    testsupport::TFakeHttpResponse Recording;
-    Recording.body = TSessiondumpDemo::tutorialRecording();
-    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    m_Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, m_LiveWorld, Newcomer));
+    m_Service.setRoute("GET", QStringLiteral("/recordings/first.session"), tutorialRecording());
     // The move asked for: the object lying two fields north-west of the player onto the field east of it.
     const int FromX = TSessiondumpDemo::LooseObjectX;
     const int FromY = TSessiondumpDemo::LooseObjectY;
     const int ToX = TSessiondumpDemo::CentreX - 1;
     const int ToY = TSessiondumpDemo::CentreY - 2;
-    testsupport::TFakeHttpResponse Hints;
-    Hints.body = QStringLiteral(R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
-                                "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
-                     "actions": {"600": [{"type": "CONDITION", "conditiontype": "MOVE",
+    const QByteArray Move = QStringLiteral(R"({"600": [{"type": "CONDITION", "conditiontype": "MOVE",
                                           "conditiondata": {"objecttypeid": %1, "amount": 1,
                                             "source": {"x": %2, "y": %3, "z": 7},
                                             "destination": {"x": %4, "y": %5, "z": 7},
                                             "texthint": {"text": "tutorial_drag_hint"}}}],
-                                 "700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]}})")
-                     .arg(assetgen::TAppearancesFileBuilder::PlainObject)
-                     .arg(FromX)
-                     .arg(FromY)
-                     .arg(ToX)
-                     .arg(ToY)
-                     .toUtf8();
-    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
-    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+                                 "700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]})")
+                                .arg(assetgen::TAppearancesFileBuilder::PlainObject)
+                                .arg(FromX)
+                                .arg(FromY)
+                                .arg(ToX)
+                                .arg(ToY)
+                                .toUtf8();
+    m_Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), tutorialHints(Move));
+    m_Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 
-    testsupport::TTemporaryBaseDirectory Base;
-    writeLoginConfig(Base, Service, true);
-    const auto pHelper = firstRecordingCatalogue(Base, Service);
-    const auto pOptions = optionsWithoutBalancingNotice(pHelper);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
+    ASSERT_NO_FATAL_FAILURE(startNewPlayersClient(true));
 
-    Q_EMIT pClient->m_pGameWindowController->loginRequested(
-        QStringLiteral("ilsa@example.org"), QStringLiteral("reeds-and-rain"));
+    logIn(QStringLiteral("ilsa@example.org"), QStringLiteral("reeds-and-rain"));
     std::shared_ptr<zarno::game::TTutorialSessiondumpGameSession> pTutorial;
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {
             pTutorial = std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(
-                pClient->primaryGameSession());
+                m_pClient->primaryGameSession());
             return pTutorial != nullptr;
         },
         10000))
         << "the login of a lone tutorial character queued no tutorial";
     ASSERT_TRUE(pTutorial->hintsLoaded());
-    EXPECT_EQ(LiveWorld.connectionCount(), 0) << "the live world was reached before the tutorial";
+    EXPECT_EQ(m_LiveWorld.connectionCount(), 0) << "the live world was reached before the tutorial";
 
     const auto pPlayer = pTutorial->sessiondumpPlayer();
     ASSERT_TRUE(testsupport::waitUntil([&] { return pPlayer->currentProgressTime() >= 600; }, 10000));
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return showsTheGame(); }, 10000));
     testsupport::processEventsFor(300);
     EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "the replay went past the move it asks for";
 
     // Leaving asks first, with the tutorial's own question: only Esc answers by key, and it keeps the tutorial. The
     // keys are pressed on the window, where the tutorial's overlay swallows every key while it is up.
-    QSignalSpy Closing(pClient.get(), &zarno::client::TGameClient::clientReadyToClose);
-    ASSERT_TRUE(QMetaObject::invokeMethod(pClient.get(), "onExitClientRequested"));
-    auto& ExitQuestion = *pClient->m_pExitDialog;
+    QSignalSpy Closing(m_pClient.get(), &zarno::client::TGameClient::clientReadyToClose);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pClient.get(), "onExitClientRequested"));
+    auto& ExitQuestion = *m_pClient->m_pExitDialog;
     ASSERT_NE(ExitQuestion.dialogItem(), nullptr);
     EXPECT_EQ(ExitQuestion.dialogItem()->property("message").toString(), qtTrId("quit_game_end_tutorial_warning"));
     for (const Qt::Key Key : { Qt::Key_E, Qt::Key_Return, Qt::Key_Enter }) {
-        QTest::keyClick(&Window, Key);
+        QTest::keyClick(&m_Window, Key);
         EXPECT_NE(ExitQuestion.dialogItem(), nullptr) << "key " << Key << " answered the tutorial's exit question";
     }
-    QTest::keyClick(&Window, Qt::Key_Escape);
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
     EXPECT_EQ(ExitQuestion.dialogItem(), nullptr) << "Esc did not cancel the tutorial's exit question";
     EXPECT_EQ(Closing.count(), 0);
-    EXPECT_EQ(pClient->primaryGameSession(), pTutorial);
+    EXPECT_EQ(m_pClient->primaryGameSession(), pTutorial);
     // Once the question is gone, Esc answers nothing: asked again, the question stays until its own Esc.
-    ASSERT_TRUE(QMetaObject::invokeMethod(pClient.get(), "onExitClientRequested"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pClient.get(), "onExitClientRequested"));
     ASSERT_NE(ExitQuestion.dialogItem(), nullptr);
     ExitQuestion.onDialogButtonClicked(int(zarno::gamewindow::TMessageDialogButton::CANCEL), false);
     ASSERT_EQ(ExitQuestion.dialogItem(), nullptr);
     QSignalSpy Answers(&ExitQuestion, &zarno::gamewindow::TMessageDialogController::buttonClicked);
-    QTest::keyClick(&Window, Qt::Key_Escape);
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
     EXPECT_EQ(Answers.count(), 0) << "Esc answered a question that was no longer shown";
 
     // A click alone is no move: the replay still holds.
-    QQuickItem* pMap = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+    QQuickItem* pMap = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
     ASSERT_NE(pMap, nullptr);
     const QPoint From = replayFieldCentre(*pMap, FromX, FromY).toPoint();
     const QPoint To = replayFieldCentre(*pMap, ToX, ToY).toPoint();
-    QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier, To);
+    testsupport::heldClick(&m_Window, Qt::LeftButton, Qt::NoModifier, To);
     testsupport::processEventsFor(200);
     EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "a click was taken for the move";
 
-    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, From);
-    for (int Step = 1; Step <= 8; ++Step) {
-        QTest::mouseMove(&Window, From + (To - From) * Step / 8, 10);
-    }
-    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, To, 10);
+    testsupport::heldDrag(m_Window, From, To, 8);
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000))
+        [&] { return m_Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000))
         << "the drag did not release the replay; it holds at " << pPlayer->currentProgressTime();
-    for (const auto& Request : Service.requests()) {
+    for (const auto& Request : m_Service.requests()) {
         if (Request.path == QStringLiteral("/tutorial/progress")) {
             const QJsonObject Report = QJsonDocument::fromJson(Request.body).object();
             EXPECT_EQ(Report.value("charactername").toString(), Newcomer);
@@ -609,61 +640,39 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
         }
     }
 
-    std::shared_ptr<zarno::game::TGameserverGameSession> pLive;
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] {
-            pLive = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession());
-            return pLive && LiveWorld.isLoggedIn(0);
-        },
-        15000))
-        << "the live world did not follow the tutorial: live session " << (pLive != nullptr) << ", connections "
-        << LiveWorld.connectionCount();
-    LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
+    ASSERT_TRUE(testsupport::waitUntil([&] { return theLiveWorldPlays(); }, 15000))
+        << "the live world did not follow the tutorial: live session " << (liveSession() != nullptr) << ", connections "
+        << m_LiveWorld.connectionCount();
+    m_LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return showsTheGame(); }, 10000))
         << "the game screen did not follow the live player";
-    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode());
+    EXPECT_FALSE(m_pClient->m_pTutorialOverlayController->tutorialMode());
 }
 
 // The tutorial as the build stages it, read by no reader of the test's own: a new character of the login service's
 // reply logs in, the catalogue of the staged resource file names the staged recording and hints, the replay holds at
 // the move that the hints ask for until the player drags the loose object onto the marked field, the progress is
 // reported and the live world follows. Nothing on the way reports a missing catalogue entry, file or hints document.
-TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldFollows)
+TEST_F(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldFollows)
 {
     using starterdata::TStarterResourceWriter;
-    zarno::qmlcomponents::registerQmlTypes();
     testsupport::TLogCapture Log;
     const QString World = QStringLiteral("Rushmere");
     const QString SessionKey = QStringLiteral("key-of-rushmere");
     const QString Newcomer = QStringLiteral("Odo Fernwick");
-    testsupport::TFakeGameServer LiveWorld;
-    ASSERT_TRUE(LiveWorld.listen());
-    ASSERT_TRUE(LiveWorld.listenUnprotected());
-    LiveWorld.setPlaysSession(true);
-    LiveWorld.setExpectedFirstLine(World.toLatin1());
-    LiveWorld.setSessionKey(SessionKey);
+    letTheWorldPlay(World, SessionKey);
 
-    testsupport::TFakeHttpServer Service;
-    ASSERT_TRUE(Service.listen());
-    Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
-    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+    m_Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, m_LiveWorld, Newcomer));
+    m_Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 
-    testsupport::TTemporaryBaseDirectory Base;
-    writeLoginConfig(Base, Service, true);
+    writeLoginConfig(m_Base, m_Service, true);
     const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
-        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(
-        startReplayClient(Engine, Window, pClient, pHelper, std::make_shared<zarno::config::TClientOptions>(pHelper)));
+        m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    ASSERT_NO_FATAL_FAILURE(startClient(pHelper, std::make_shared<zarno::config::TClientOptions>(pHelper)));
 
-    Q_EMIT pClient->m_pGameWindowController->loginRequested(
-        QStringLiteral("odo@example.org"), QStringLiteral("moss-and-lanterns"));
+    logIn(QStringLiteral("odo@example.org"), QStringLiteral("moss-and-lanterns"));
     // Within its days the staged balancing notice comes first to a fresh player, who reads and closes it.
-    auto& Notice = pClient->m_pAuthenticationProcessController->emergencyDialog();
+    auto& Notice = m_pClient->m_pAuthenticationProcessController->emergencyDialog();
     std::shared_ptr<zarno::game::TTutorialSessiondumpGameSession> pTutorial;
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {
@@ -671,7 +680,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
                 Notice.onOKClicked();
             }
             pTutorial = std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(
-                pClient->primaryGameSession());
+                m_pClient->primaryGameSession());
             return pTutorial != nullptr;
         },
         10000))
@@ -682,12 +691,11 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return pPlayer->currentProgressTime() >= TStarterResourceWriter::TutorialConditionTime; }, 10000))
         << "the staged recording did not play";
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return showsTheGame(); }, 10000));
     testsupport::processEventsFor(300);
     EXPECT_EQ(pPlayer->currentProgressTime(), TStarterResourceWriter::TutorialConditionTime)
         << "the replay went past the move it asks for";
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")), 0);
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/tutorial/progress")), 0);
 
     // The new character stands in the meadow as itself, under its own name and in the tutorial's outfit rather than
     // the recording's plain one, and the open sky's daylight lights the grass far from the character's own glow.
@@ -699,7 +707,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     ASSERT_TRUE(pLook);
     EXPECT_FALSE(pLook->outfitConfiguration() == zarno::appearances::TOutfitConfiguration())
         << "the recording's uncoloured look stayed";
-    QQuickItem* pMap = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+    QQuickItem* pMap = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
     ASSERT_NE(pMap, nullptr);
     const QColor Grass = replaySpriteColor(100);
     const QPoint FarField
@@ -707,7 +715,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     QColor Seen;
     testsupport::waitUntil(
         [&] {
-            Seen = QColor(Window.grabWindow().pixel(FarField));
+            Seen = QColor(m_Window.grabWindow().pixel(FarField));
             return Seen.value() >= Grass.value() / 2;
         },
         10000);
@@ -722,15 +730,15 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     // figure with the name over it; and it stays on the visible map.
     const auto checkOverlayAtWindowSize = [&](const QSize& Size) {
         SCOPED_TRACE(testing::Message() << "window " << Size.width() << " x " << Size.height());
-        Window.resize(Size);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return Window.size() == Size; }));
-        Window.grabWindow();
+        m_Window.resize(Size);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return m_Window.size() == Size; }));
+        m_Window.grabWindow();
         testsupport::processEventsFor(100);
         const QRectF VisibleMap = pMap->mapRectToScene(QRectF(0, 0, 15 * 32, 11 * 32));
         const QRectF FigureAndName = pMap->mapRectToScene(QRectF(7 * 32 - 32, 5 * 32 - 20, 96, 52));
         TTutorialOverlayScene Overlay;
         ASSERT_TRUE(testsupport::waitUntil([&] {
-            Overlay = tutorialOverlayScene(Window);
+            Overlay = tutorialOverlayScene(m_Window);
             return Overlay.boxes.size() == 2 && !Overlay.pointerWay.empty();
         })) << "the staged move shows "
             << Overlay.boxes.size() << " boxes, the pointer " << Overlay.pointerWay.size();
@@ -738,7 +746,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
         // step of its way.
         QRectF Name;
         ASSERT_TRUE(testsupport::waitUntil([&] {
-            Name = creatureNameInScene(Window, Newcomer);
+            Name = creatureNameInScene(m_Window, Newcomer);
             return !Name.isEmpty();
         })) << "no name shows over the character";
         const QRectF Figure = pMap->mapRectToScene(QRectF(7 * 32, 5 * 32, 32, 32));
@@ -782,15 +790,11 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     const QPoint To
         = replayFieldCentre(*pMap, TStarterResourceWriter::TutorialTargetX, TStarterResourceWriter::TutorialTargetY)
               .toPoint();
-    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, From);
-    for (int Step = 1; Step <= 8; ++Step) {
-        QTest::mouseMove(&Window, From + (To - From) * Step / 8, 10);
-    }
-    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, To, 10);
+    testsupport::heldDrag(m_Window, From, To, 8);
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000))
+        [&] { return m_Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000))
         << "the drag did not release the replay; it holds at " << pPlayer->currentProgressTime();
-    for (const auto& Request : Service.requests()) {
+    for (const auto& Request : m_Service.requests()) {
         if (Request.path == QStringLiteral("/tutorial/progress")) {
             const QJsonObject Report = QJsonDocument::fromJson(Request.body).object();
             EXPECT_EQ(Report.value("charactername").toString(), Newcomer);
@@ -813,12 +817,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
         << "the object did not arrive on the marked field";
     EXPECT_FALSE(holdsLooseObject(TSessiondumpDemo::LooseObjectX, TSessiondumpDemo::LooseObjectY))
         << "the object stayed where it was";
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] {
-            return std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession())
-                && LiveWorld.isLoggedIn(0);
-        },
-        15000))
+    ASSERT_TRUE(testsupport::waitUntil([&] { return theLiveWorldPlays(); }, 15000))
         << "the live world did not follow the staged tutorial";
     for (const QString& Fault : { QStringLiteral("lists no recording"), QStringLiteral("could not be loaded"),
              QStringLiteral("plays without hints"), QStringLiteral("did not arrive"), QStringLiteral("Cannot open"),
@@ -831,74 +830,46 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
 
 // A new player whose tutorial recording the web service does not have: the failed tutorial leaves the live world
 // that follows without the tutorial's overlay over the window and with the player's own options.
-TEST(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollows)
+TEST_F(ReplayEndToEnd, ATutorialWhoseRecordingIsMissingEndsBeforeTheLiveWorldFollows)
 {
-    zarno::qmlcomponents::registerQmlTypes();
     const QString World = QStringLiteral("Fernhollow");
     const QString SessionKey = QStringLiteral("key-of-fernhollow");
-    testsupport::TFakeGameServer LiveWorld;
-    ASSERT_TRUE(LiveWorld.listen());
-    ASSERT_TRUE(LiveWorld.listenUnprotected());
-    LiveWorld.setPlaysSession(true);
-    LiveWorld.setExpectedFirstLine(World.toLatin1());
-    LiveWorld.setSessionKey(SessionKey);
+    letTheWorldPlay(World, SessionKey);
 
-    testsupport::TFakeHttpServer Service;
-    ASSERT_TRUE(Service.listen());
-    Service.setRoute("POST", QStringLiteral("/login"),
-        tutorialLoginReply(SessionKey, World, LiveWorld, QStringLiteral("Tamsin Reedwell")));
+    m_Service.setRoute("POST", QStringLiteral("/login"),
+        tutorialLoginReply(SessionKey, World, m_LiveWorld, QStringLiteral("Tamsin Reedwell")));
     // No route for the recording: the service answers 404. The hints are there.
-    testsupport::TFakeHttpResponse Hints;
-    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
-                    "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
-                    "actions": {}})";
-    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+    m_Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), tutorialHints("{}"));
 
-    testsupport::TTemporaryBaseDirectory Base;
-    writeLoginConfig(Base, Service, false);
-    const auto pHelper = firstRecordingCatalogue(Base, Service);
-    const auto pOptions = optionsWithoutBalancingNotice(pHelper);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
+    ASSERT_NO_FATAL_FAILURE(startNewPlayersClient(false));
 
     // Whenever the dialog stack changes, from the first frames on: the failed recording's box is never on it.
     testsupport::TLogCapture Log;
-    const auto* pFailureBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    const auto* pFailureBox = m_pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
     int FailureBoxShown = 0;
     QObject::connect(zarno::gamewindow::TDialogStackController::instance().get(),
-        &zarno::gamewindow::TDialogStackController::dialogVisible, pClient.get(),
+        &zarno::gamewindow::TDialogStackController::dialogVisible, m_pClient.get(),
         [&] { FailureBoxShown += pFailureBox->isDialogOnStack() || pFailureBox->dialogItem() != nullptr ? 1 : 0; });
-    QObject::connect(&Window, &QQuickWindow::afterAnimating, pClient.get(),
+    QObject::connect(&m_Window, &QQuickWindow::afterAnimating, m_pClient.get(),
         [&] { FailureBoxShown += pFailureBox->dialogItem() != nullptr ? 1 : 0; });
-    Q_EMIT pClient->m_pGameWindowController->loginRequested(
-        QStringLiteral("tamsin@example.org"), QStringLiteral("rushes-by-the-weir"));
-    std::shared_ptr<zarno::game::TGameserverGameSession> pLive;
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] {
-            pLive = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession());
-            return pLive && LiveWorld.isLoggedIn(0);
-        },
-        15000))
+    logIn(QStringLiteral("tamsin@example.org"), QStringLiteral("rushes-by-the-weir"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return theLiveWorldPlays(); }, 15000))
         << "the live world did not follow the failed tutorial";
     // The tutorial was played first: its hints were read and its recording asked for.
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first-hints.json")), 1);
-    EXPECT_GE(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
-    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's overlay stayed";
-    EXPECT_EQ(pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/recordings/first-hints.json")), 1);
+    EXPECT_GE(m_Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
+    EXPECT_FALSE(m_pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's overlay stayed";
+    EXPECT_EQ(m_pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
     // Nothing of the failed recording shows over the live world, not even for a frame: the failure is the log's,
     // and a box, whose OK would call up the character list over the game, would stand over the world's start.
     EXPECT_EQ(FailureBoxShown, 0) << "the failed recording's box showed over the live world";
     EXPECT_EQ(pFailureBox->dialogItem(), nullptr) << "the failed recording's box stays over the live world";
     EXPECT_FALSE(pFailureBox->isDialogOnStack());
     EXPECT_TRUE(Log.contains(QStringLiteral("The replay stopped"))) << "the recording's failure was not logged";
-    LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
+    m_LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return showsTheGame(); }, 10000))
         << "the live world's game screen did not follow";
-    EXPECT_EQ(pClient->m_pAuthenticationProcessController->characterSelectionController()->dialogItem(), nullptr);
+    EXPECT_EQ(m_pClient->m_pAuthenticationProcessController->characterSelectionController()->dialogItem(), nullptr);
 }
 
 namespace {
@@ -920,22 +891,14 @@ void serveTutorial(testsupport::TFakeHttpServer& Service, const TTutorialOutcome
 {
     Service.setRoute("POST", QStringLiteral("/login"), tutorialLoginReply(SessionKey, World, LiveWorld, Newcomer));
     if (Outcome.recordingServed) {
-        testsupport::TFakeHttpResponse Recording;
-        Recording.body = TSessiondumpDemo::tutorialRecording();
-        Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+        Service.setRoute("GET", QStringLiteral("/recordings/first.session"), tutorialRecording());
     }
     // No condition holds the replay: it plays to its end, and reports the finished tutorial on the way if asked to.
     if (Outcome.hintsServed) {
-        testsupport::TFakeHttpResponse Hints;
-        Hints.body
-            = QByteArray(R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
-                        "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
-                        "actions": {)")
-            + (Outcome.reachesTutorialEnd
-                    ? R"("700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}])"
-                    : R"("650": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialHalfway"}])")
-            + "}}";
-        Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+        Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"),
+            tutorialHints(Outcome.reachesTutorialEnd
+                    ? R"({"700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]})"
+                    : R"({"650": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialHalfway"}]})"));
     }
     Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
 }
@@ -1005,7 +968,7 @@ void runNineAttemptsToTheBox(TReplayEndToEndClient& Client, const TLiveSessionCo
     EXPECT_EQ(Reaction.reconnectAttempts(), 0);
 }
 
-class TutorialBeforeARefusingWorld : public ::testing::TestWithParam<TTutorialOutcome>
+class TutorialBeforeARefusingWorld : public ReplayEndToEnd, public ::testing::WithParamInterface<TTutorialOutcome>
 {
 };
 
@@ -1020,45 +983,30 @@ class TutorialBeforeARefusingWorld : public ::testing::TestWithParam<TTutorialOu
 TEST_P(TutorialBeforeARefusingWorld, PlaysOnceALoginBeforeNineAttemptsAndTheBox)
 {
     const TTutorialOutcome& Outcome = GetParam();
-    zarno::qmlcomponents::registerQmlTypes();
     const QString World = QStringLiteral("Marrowfen");
     const QString SessionKey = QStringLiteral("key-of-marrowfen");
     const QString Newcomer = QStringLiteral("Brina Holloway");
-    testsupport::TFakeGameServer LiveWorld;
-    ASSERT_TRUE(LiveWorld.listen());
-    ASSERT_TRUE(LiveWorld.listenUnprotected());
-    testsupport::TFakeHttpServer Service;
-    ASSERT_TRUE(Service.listen());
-    serveTutorial(Service, Outcome, SessionKey, World, LiveWorld, Newcomer);
+    serveTutorial(m_Service, Outcome, SessionKey, World, m_LiveWorld, Newcomer);
     // The reply names the world's addresses; the world then refuses every connection to them.
-    LiveWorld.stopListening();
-    LiveWorld.stopListeningUnprotected();
+    m_LiveWorld.stopListening();
+    m_LiveWorld.stopListeningUnprotected();
 
-    testsupport::TTemporaryBaseDirectory Base;
-    writeLoginConfig(Base, Service, true);
-    const auto pHelper = firstRecordingCatalogue(Base, Service);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(
-        startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
-    const TLiveSessionCount Refused(*pClient);
+    ASSERT_NO_FATAL_FAILURE(startNewPlayersClient(true));
+    const TLiveSessionCount Refused(*m_pClient);
 
-    Q_EMIT pClient->m_pGameWindowController->loginRequested(
-        QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
-    ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
-    ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1)
+    logIn(QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
+    ASSERT_NO_FATAL_FAILURE(waitForTutorial(*m_pClient));
+    ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*m_pClient, Refused));
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/recordings/first.session")), 1)
         << "the recording was fetched again";
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first-hints.json")), 1)
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/recordings/first-hints.json")), 1)
         << "the hints were fetched again";
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")),
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/tutorial/progress")),
         Outcome.recordingServed && Outcome.hintsServed ? 1 : 0);
 
-    auto& Machine = *pClient->m_pAuthenticationProcessController;
+    auto& Machine = *m_pClient->m_pAuthenticationProcessController;
     const auto pSelection = Machine.characterSelectionController();
-    auto* pBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    auto* pBox = m_pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
     // Thirty seconds pass with the box open: a list timer running now would fire.
     if (pSelection->autoCloseTimer().isActive()) {
         ASSERT_TRUE(QMetaObject::invokeMethod(pSelection.get(), "onAutocloseTimer"));
@@ -1067,21 +1015,21 @@ TEST_P(TutorialBeforeARefusingWorld, PlaysOnceALoginBeforeNineAttemptsAndTheBox)
     EXPECT_TRUE(Machine.isAuthenticated()) << "the login ended under the box";
     EXPECT_EQ(Machine.getLoginCredentials().SessionKey, SessionKey);
 
-    QTest::keyClick(&Window, Qt::Key_Return);
+    QTest::keyClick(&m_Window, Qt::Key_Return);
     EXPECT_EQ(pBox->dialogItem(), nullptr) << "the box did not take Return";
     if (Outcome.reachesTutorialEnd) {
         ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
             << "the box's OK showed no character list";
         EXPECT_EQ(pSelection->characterList().size(), 1);
         EXPECT_TRUE(pSelection->autoCloseTimer().isActive());
-        EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the finished tutorial began again";
+        EXPECT_EQ(m_pClient->primaryGameSession(), nullptr) << "the finished tutorial began again";
     } else {
-        ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
-        ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
-        EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
+        ASSERT_NO_FATAL_FAILURE(waitForTutorial(*m_pClient));
+        ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*m_pClient, Refused));
+        EXPECT_EQ(m_Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
             << "the second login did not fetch the recording once";
     }
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
 }
 
 INSTANTIATE_TEST_SUITE_P(ReplayEndToEnd, TutorialBeforeARefusingWorld,
@@ -1094,66 +1042,42 @@ INSTANTIATE_TEST_SUITE_P(ReplayEndToEnd, TutorialBeforeARefusingWorld,
 // A new character whose tutorial recording is missing enters its world, which is then lost and refuses from then
 // on: the "Connection Lost" box's OK logs the lone character in again, which plays the tutorial once more, and the
 // world alone gets the nine attempts and then the failure box.
-TEST(ReplayEndToEnd, AWorldLostAfterAFailedTutorialIsTriedTenTimesAfterTheBoxesOk)
+TEST_F(ReplayEndToEnd, AWorldLostAfterAFailedTutorialIsTriedTenTimesAfterTheBoxesOk)
 {
-    zarno::qmlcomponents::registerQmlTypes();
     const QString World = QStringLiteral("Fernhollow");
     const QString SessionKey = QStringLiteral("key-of-fernhollow");
     const QString Newcomer = QStringLiteral("Tamsin Reedwell");
-    testsupport::TFakeGameServer LiveWorld;
-    ASSERT_TRUE(LiveWorld.listen());
-    ASSERT_TRUE(LiveWorld.listenUnprotected());
-    LiveWorld.setPlaysSession(true);
-    LiveWorld.setExpectedFirstLine(World.toLatin1());
-    LiveWorld.setSessionKey(SessionKey);
-    testsupport::TFakeHttpServer Service;
-    ASSERT_TRUE(Service.listen());
-    serveTutorial(
-        Service, TTutorialOutcome { "recordingMissing", false, true, false }, SessionKey, World, LiveWorld, Newcomer);
+    letTheWorldPlay(World, SessionKey);
+    serveTutorial(m_Service, TTutorialOutcome { "recordingMissing", false, true, false }, SessionKey, World,
+        m_LiveWorld, Newcomer);
 
-    testsupport::TTemporaryBaseDirectory Base;
-    writeLoginConfig(Base, Service, true);
-    const auto pHelper = firstRecordingCatalogue(Base, Service);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(
-        startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
-    const TLiveSessionCount Refused(*pClient);
+    ASSERT_NO_FATAL_FAILURE(startNewPlayersClient(true));
+    const TLiveSessionCount Refused(*m_pClient);
 
-    Q_EMIT pClient->m_pGameWindowController->loginRequested(
-        QStringLiteral("tamsin@example.org"), QStringLiteral("rushes-by-the-weir"));
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] {
-            return std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession())
-                && LiveWorld.isLoggedIn(0);
-        },
-        15000))
+    logIn(QStringLiteral("tamsin@example.org"), QStringLiteral("rushes-by-the-weir"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return theLiveWorldPlays(); }, 15000))
         << "the live world did not follow the failed tutorial";
-    LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
-        << "the world was not entered";
+    m_LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return showsTheGame(); }, 10000)) << "the world was not entered";
 
     // The world goes away and takes no connection any more.
-    LiveWorld.stopListening();
-    LiveWorld.stopListeningUnprotected();
-    LiveWorld.connection(0)->abort();
-    auto* pBox = pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
+    m_LiveWorld.stopListening();
+    m_LiveWorld.stopListeningUnprotected();
+    m_LiveWorld.connection(0)->abort();
+    auto* pBox = m_pClient->m_pGameSessionDisconnectReactionController->connectionLostDialog();
     ASSERT_TRUE(testsupport::waitUntil([&] { return pBox->dialogItem() != nullptr; }, 15000))
         << "the lost world showed no box";
     EXPECT_EQ(pBox->dialogItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
-    EXPECT_FALSE(pClient->reconnectTicks().isTicking()) << "a world that was entered was tried again";
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
+    EXPECT_FALSE(m_pClient->reconnectTicks().isTicking()) << "a world that was entered was tried again";
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
 
-    QTest::keyClick(&Window, Qt::Key_Return);
+    QTest::keyClick(&m_Window, Qt::Key_Return);
     EXPECT_EQ(pBox->dialogItem(), nullptr) << "the box did not take Return";
-    ASSERT_NO_FATAL_FAILURE(waitForTutorial(*pClient));
-    ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*pClient, Refused));
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
+    ASSERT_NO_FATAL_FAILURE(waitForTutorial(*m_pClient));
+    ASSERT_NO_FATAL_FAILURE(runNineAttemptsToTheBox(*m_pClient, Refused));
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/recordings/first.session")), 2)
         << "the login after the box did not fetch the recording once";
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/login")), 1) << "a second login at the service";
 }
 
 namespace {
@@ -1167,12 +1091,12 @@ struct TCancelAnswer
     const char* heldPath;
 };
 
-class CancelWhileTheTutorialLoads : public ::testing::TestWithParam<TCancelAnswer>
+class CancelWhileTheTutorialLoads : public ReplayEndToEnd, public ::testing::WithParamInterface<TCancelAnswer>
 {
 };
 
-// Answers the connecting box's Cancel as the player does: the key pressed on the window, or a press on the button,
-// a pass of the event loop, and the release.
+// Answers the connecting box's Cancel as the player does: the key pressed on the window, or a held click on the
+// button.
 void answerCancel(QQuickWindow& Window, zarno::gamewindow::TMessageDialogController& Box, const TCancelAnswer& Answer)
 {
     if (Answer.key != Qt::Key_unknown) {
@@ -1182,10 +1106,7 @@ void answerCancel(QQuickWindow& Window, zarno::gamewindow::TMessageDialogControl
     QQuickItem* pButton
         = zarno::qmlcomponents::findDescendantItem(Box.dialogItem(), QStringLiteral("messageDialogButton"));
     ASSERT_NE(pButton, nullptr);
-    const QPoint Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
-    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, Centre);
-    QCoreApplication::processEvents();
-    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, Centre);
+    testsupport::heldClickOn(Window, *pButton);
 }
 
 } // namespace
@@ -1198,63 +1119,42 @@ void answerCancel(QQuickWindow& Window, zarno::gamewindow::TMessageDialogControl
 TEST_P(CancelWhileTheTutorialLoads, EndsTheLoadAndTheLoginAtOnce)
 {
     const TCancelAnswer& Answer = GetParam();
-    zarno::qmlcomponents::registerQmlTypes();
     const QString World = QStringLiteral("Marrowfen");
     const QString SessionKey = QStringLiteral("key-of-marrowfen");
     const QString Newcomer = QStringLiteral("Brina Holloway");
-    testsupport::TFakeGameServer LiveWorld;
-    ASSERT_TRUE(LiveWorld.listen());
-    ASSERT_TRUE(LiveWorld.listenUnprotected());
-    testsupport::TFakeHttpServer Service;
-    ASSERT_TRUE(Service.listen());
-    QJsonObject Tutorial = testsupport::fakeLoginCharacter(Newcomer, 1);
-    Tutorial.insert(QStringLiteral("tutorial"), true);
-    Service.setRoute("POST", QStringLiteral("/login"),
-        testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld,
-            { Tutorial, testsupport::fakeLoginCharacter(QStringLiteral("Corwin Holloway"), 40) }));
+    m_Service.setRoute("POST", QStringLiteral("/login"),
+        tutorialLoginReply(SessionKey, World, m_LiveWorld, Newcomer,
+            { testsupport::fakeLoginCharacter(QStringLiteral("Corwin Holloway"), 40) }));
     // One document is held until the test lets it go.
     const QString HeldPath = QString::fromLatin1(Answer.heldPath);
-    testsupport::TFakeHttpResponse Recording;
-    Recording.body = TSessiondumpDemo::tutorialRecording();
+    testsupport::TFakeHttpResponse Recording = tutorialRecording();
     Recording.hold = HeldPath == QLatin1String("/recordings/first.session");
-    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
-    testsupport::TFakeHttpResponse Hints;
-    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
-                    "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
-                    "actions": {}})";
+    m_Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    testsupport::TFakeHttpResponse Hints = tutorialHints("{}");
     Hints.hold = !Recording.hold;
-    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+    m_Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
 
-    testsupport::TTemporaryBaseDirectory Base;
-    writeLoginConfig(Base, Service, false);
-    const auto pHelper = firstRecordingCatalogue(Base, Service);
-    const auto pOptions = optionsWithoutBalancingNotice(pHelper);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(startReplayClient(Engine, Window, pClient, pHelper, pOptions));
+    ASSERT_NO_FATAL_FAILURE(startNewPlayersClient(false));
     testsupport::TLogCapture Log;
-    QSignalSpy Failures(pClient.get(), &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+    QSignalSpy Failures(m_pClient.get(), &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
 
-    Q_EMIT pClient->m_pGameWindowController->loginRequested(
-        QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
-    const auto pSelection = pClient->m_pAuthenticationProcessController->characterSelectionController();
+    logIn(QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
+    const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
     ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }, 10000))
         << "the account's list did not show";
     // The player answers while the document is on its way, as the event loop that waits for it delivers the input:
     // the hints' download holds the start of the tutorial in a loop of its own.
-    auto& Box = *pClient->m_pConnectingDialog;
+    auto& Box = *m_pClient->m_pConnectingDialog;
     bool Answered = false;
     bool BoxStoodAtTheAnswer = false;
-    QObject::connect(&Service, &testsupport::TFakeHttpServer::requestReceived, pClient.get(),
+    QObject::connect(&m_Service, &testsupport::TFakeHttpServer::requestReceived, m_pClient.get(),
         [&](const testsupport::TFakeHttpRequest& Request) {
             if (Request.path != HeldPath) {
                 return;
             }
-            QTimer::singleShot(0, pClient.get(), [&] {
+            QTimer::singleShot(0, m_pClient.get(), [&] {
                 BoxStoodAtTheAnswer = Box.dialogItem() != nullptr;
-                answerCancel(Window, Box, Answer);
+                answerCancel(m_Window, Box, Answer);
                 Answered = true;
             });
         });
@@ -1264,20 +1164,20 @@ TEST_P(CancelWhileTheTutorialLoads, EndsTheLoadAndTheLoginAtOnce)
     EXPECT_TRUE(BoxStoodAtTheAnswer) << "no connecting box while the tutorial loaded";
     QCoreApplication::processEvents();
     EXPECT_EQ(Box.dialogItem(), nullptr) << "the connecting box did not take its Cancel";
-    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "the tutorial went on after the Cancel";
-    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's hold on the keys stayed";
-    EXPECT_EQ(pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
+    EXPECT_EQ(m_pClient->primaryGameSession(), nullptr) << "the tutorial went on after the Cancel";
+    EXPECT_FALSE(m_pClient->m_pTutorialOverlayController->tutorialMode()) << "the tutorial's hold on the keys stayed";
+    EXPECT_EQ(m_pOptions->getOptionsMode(), 0) << "the tutorial's options stayed in force";
     ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
         << "the Cancel did not show the list again";
-    EXPECT_TRUE(testsupport::waitUntil([&] { return Service.connectionCount() == 0; }))
+    EXPECT_TRUE(testsupport::waitUntil([&] { return m_Service.connectionCount() == 0; }))
         << "the download was not given up";
 
     // The service answers after all; nothing follows from it.
-    Service.release();
+    m_Service.release();
     testsupport::processEventsFor(300);
-    EXPECT_EQ(pClient->primaryGameSession(), nullptr);
-    EXPECT_EQ(LiveWorld.connectionCount(), 0) << "the world was asked after the Cancel";
-    EXPECT_EQ(Service.requestCount(HeldPath), 1);
+    EXPECT_EQ(m_pClient->primaryGameSession(), nullptr);
+    EXPECT_EQ(m_LiveWorld.connectionCount(), 0) << "the world was asked after the Cancel";
+    EXPECT_EQ(m_Service.requestCount(HeldPath), 1);
     EXPECT_EQ(Failures.count(), 0) << "the Cancel was reported as a failure";
     EXPECT_FALSE(Log.contains(QStringLiteral("The replay stopped"))) << "the Cancel was logged as a failed replay";
 }
@@ -1294,60 +1194,43 @@ INSTANTIATE_TEST_SUITE_P(ReplayEndToEnd, CancelWhileTheTutorialLoads,
 // Between two countdowns of a world that refuses, the connecting box of the next attempt stands for a moment before
 // the world is asked again: its Esc, pressed then, ends the login attempt. No further attempt is made, the tutorial
 // does not come back, and the account's list is shown again.
-TEST(ReplayEndToEnd, TheConnectingBoxBetweenTwoCountdownsAnswersItsEscape)
+TEST_F(ReplayEndToEnd, TheConnectingBoxBetweenTwoCountdownsAnswersItsEscape)
 {
-    zarno::qmlcomponents::registerQmlTypes();
     const QString World = QStringLiteral("Marrowfen");
     const QString SessionKey = QStringLiteral("key-of-marrowfen");
     const QString Newcomer = QStringLiteral("Brina Holloway");
-    testsupport::TFakeGameServer LiveWorld;
-    ASSERT_TRUE(LiveWorld.listen());
-    ASSERT_TRUE(LiveWorld.listenUnprotected());
-    testsupport::TFakeHttpServer Service;
-    ASSERT_TRUE(Service.listen());
-    QJsonObject Tutorial = testsupport::fakeLoginCharacter(Newcomer, 1);
-    Tutorial.insert(QStringLiteral("tutorial"), true);
-    Service.setRoute("POST", QStringLiteral("/login"),
-        testsupport::fakeLoginReply(SessionKey, false, World, LiveWorld,
-            { Tutorial, testsupport::fakeLoginCharacter(QStringLiteral("Corwin Holloway"), 40) }));
-    LiveWorld.stopListening();
-    LiveWorld.stopListeningUnprotected();
+    m_Service.setRoute("POST", QStringLiteral("/login"),
+        tutorialLoginReply(SessionKey, World, m_LiveWorld, Newcomer,
+            { testsupport::fakeLoginCharacter(QStringLiteral("Corwin Holloway"), 40) }));
+    m_LiveWorld.stopListening();
+    m_LiveWorld.stopListeningUnprotected();
     // No recording: the tutorial fails at once and the world follows.
-    testsupport::TTemporaryBaseDirectory Base;
-    writeLoginConfig(Base, Service, false);
-    const auto pHelper = firstRecordingCatalogue(Base, Service);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    std::unique_ptr<TReplayEndToEndClient> pClient;
-    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
-    ASSERT_NO_FATAL_FAILURE(
-        startReplayClient(Engine, Window, pClient, pHelper, optionsWithoutBalancingNotice(pHelper)));
-    const TLiveSessionCount Refused(*pClient);
+    ASSERT_NO_FATAL_FAILURE(startNewPlayersClient(false));
+    const TLiveSessionCount Refused(*m_pClient);
 
-    Q_EMIT pClient->m_pGameWindowController->loginRequested(
-        QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
-    const auto pSelection = pClient->m_pAuthenticationProcessController->characterSelectionController();
+    logIn(QStringLiteral("brina@example.org"), QStringLiteral("fen-lights-at-dusk"));
+    const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
     ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }, 10000))
         << "the account's list did not show";
     pSelection->loginCharacterByName(Newcomer);
-    auto& Ticks = pClient->reconnectTicks();
+    auto& Ticks = m_pClient->reconnectTicks();
     ASSERT_TRUE(
-        testsupport::waitUntil([&] { return Ticks.isTicking() && pClient->primaryGameSession() == nullptr; }, 15000))
+        testsupport::waitUntil([&] { return Ticks.isTicking() && m_pClient->primaryGameSession() == nullptr; }, 15000))
         << "no countdown after the first refusal";
     ASSERT_EQ(Refused.count(), 1);
 
     // The countdown runs out; the next attempt's box is drawn, and the world is not asked yet.
-    auto& Box = *pClient->m_pConnectingDialog;
+    auto& Box = *m_pClient->m_pConnectingDialog;
     Ticks.fireAll();
     QCoreApplication::sendPostedEvents();
     ASSERT_NE(Box.dialogItem(), nullptr) << "no connecting box for the next attempt";
-    QTest::keyClick(&Window, Qt::Key_Escape);
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
     EXPECT_EQ(Box.dialogItem(), nullptr) << "the connecting box did not take its Esc";
 
     testsupport::processEventsFor(300);
-    EXPECT_EQ(pClient->primaryGameSession(), nullptr) << "an attempt was made after the Esc";
+    EXPECT_EQ(m_pClient->primaryGameSession(), nullptr) << "an attempt was made after the Esc";
     EXPECT_EQ(Refused.count(), 1) << "the world was asked after the Esc";
     EXPECT_FALSE(Ticks.isTicking()) << "another countdown after the Esc";
     EXPECT_NE(pSelection->dialogItem(), nullptr) << "the Esc did not show the list again";
-    EXPECT_EQ(Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
+    EXPECT_EQ(m_Service.requestCount(QStringLiteral("/recordings/first.session")), 1);
 }
