@@ -4,6 +4,7 @@
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
+#include "support/PointerMoves.h"
 
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -348,11 +349,11 @@ TEST_F(SidebarManagerTest, TheButtonColumnOpensAndClosesSidebarsOfItsSide)
     m_Window.resize(100, 300);
     m_Window.show();
     ASSERT_TRUE(testsupport::waitUntil([this] { return m_Window.isExposed(); }));
-    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldDoubleClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pRemove->mapToScene(QPointF(pRemove->width() / 2, pRemove->height() / 2)).toPoint());
     EXPECT_EQ(sidebarIds(*m_pManager).size(), 2U);
     // Each click on the add button opens one more: a double click opens two.
-    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldDoubleClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pAdd->mapToScene(QPointF(pAdd->width() / 2, pAdd->height() / 2)).toPoint());
     EXPECT_EQ(sidebarIds(*m_pManager).size(), 4U);
     QQuickItem* pLenshelp = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("sidebarManagerLenshelp"));

@@ -420,7 +420,7 @@ TEST_F(ChatConsoleMouseTest, ADoubleClickOnTheCloseButtonClosesOneChannel)
     ASSERT_TRUE(pClose->isVisible());
     // The buttons' row places the shown close button on the next polish.
     m_Window.grabWindow();
-    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pClose));
+    testsupport::heldDoubleClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pClose));
     EXPECT_FALSE(isOpen(pTrade));
     EXPECT_TRUE(isOpen(pHelp)) << "the tab that moved into its place stays";
     EXPECT_EQ(Left, std::vector<quint32> { 5 });
@@ -461,7 +461,7 @@ TEST_F(ChatConsoleMouseTest, ADoubleClickOnAButtonThatOpensOrTogglesActsOnce)
         ASSERT_NE(pButton, nullptr);
         ASSERT_TRUE(pButton->isVisible() && pButton->isEnabled());
         m_Published.clear();
-        QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pButton));
+        testsupport::heldDoubleClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pButton));
         std::vector<int> Types;
         for (const auto& pAction : m_Published) {
             Types.push_back(pAction->type());
@@ -497,13 +497,13 @@ TEST_F(ChatConsoleMouseTest, EachClickOfADoubleClickOnTheTabArrowsAndTheVolumeCo
         QQuickItem* pArrow = child(Arrow.button);
         ASSERT_NE(pArrow, nullptr);
         ASSERT_TRUE(pArrow->isVisible() && pArrow->isEnabled());
-        QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pArrow));
+        testsupport::heldDoubleClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pArrow));
         EXPECT_EQ(pList->property("contentX").toReal(), Arrow.contentX);
     }
 
     QQuickItem* pVolume = child("chatSpeechVolumeButton");
     ASSERT_NE(pVolume, nullptr);
-    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pVolume));
+    testsupport::heldDoubleClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pVolume));
     EXPECT_EQ(m_pChat->property("currentSpeechVolume").toInt(), -1) << "say, yell, whisper";
 }
 

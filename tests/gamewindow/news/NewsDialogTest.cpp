@@ -183,7 +183,7 @@ TEST_F(NewsDialogTest, ADoubleClickOnAPageButtonTurnsTwoPages)
         auto* pButton = pDialog->dialogItem()->findChild<QQuickItem*>(Click.button);
         ASSERT_NE(pButton, nullptr);
         ASSERT_TRUE(pButton->isEnabled());
-        QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+        testsupport::heldDoubleClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
             pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
         EXPECT_EQ(pDialog->queriedEntriesBegin(), Click.begin);
     }

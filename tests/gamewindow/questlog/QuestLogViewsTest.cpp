@@ -200,7 +200,7 @@ TEST_F(QuestLogViewsTest, ADoubleClickOnBackShowsTheListAndKeepsTheLogOpen)
         = zarno::qmlcomponents::findDescendantItem(m_Controller.dialogItem(), QStringLiteral("closeButton"));
     ASSERT_NE(pBack, nullptr);
 
-    QTest::mouseDClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+    testsupport::heldDoubleClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pBack->mapToScene(QPointF(pBack->width() / 2, pBack->height() / 2)).toPoint());
     ASSERT_NE(m_Controller.dialogItem(), nullptr) << "the log stays open";
     EXPECT_FALSE(m_Controller.dialogItem()->property("detailsShown").toBool());
